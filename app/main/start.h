@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vela {
+
+/// Starts the app in the current runtime: picks the implementation of every port, opens the window
+/// and loads the boot scene. Both main() and the journeys call it.
+void StartApp();
+
+} // namespace vela

@@ -1,0 +1,59 @@
+set(QT_QML_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml")
+
+# vela_add_module(<target> [URI <QML module>] [LINK <library>...] [PRIVATE_LINK <library>...])
+#
+# Makes a static library of every source below the current folder, except main.cpp. With a URI it
+# is also a QML module that holds the folder's QML files and QML_ELEMENT classes.
+function(vela_add_module target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "LINK;PRIVATE_LINK")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+    add_library(${target} STATIC ${sources})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC ${arg_LINK} PRIVATE ${arg_PRIVATE_LINK})
+    vela_use_precompiled_header(${target} vela_pch)
+    if(arg_URI)
+        _vela_add_qml_module(${target} ${arg_URI} "${sources}")
+    endif()
+endfunction()
+
+# vela_add_executable(<target> <library>...) builds the current folder's main.cpp.
+function(vela_add_executable target)
+    add_executable(${target} main.cpp)
+    target_link_libraries(${target} PRIVATE ${ARGN})
+    vela_use_precompiled_header(${target} vela_pch)
+endfunction()
+
+function(_vela_add_qml_module target uri sources)
+    file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" *.qml)
+    foreach(file IN LISTS qml_files)
+        # QML files live beside their classes, but a module is flat: a file is found by name alone.
+        cmake_path(GET file FILENAME name)
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+        file(STRINGS ${file} is_singleton REGEX "^pragma Singleton")
+        if(is_singleton)
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE ON)
+        endif()
+    endforeach()
+
+    # The generated type registration includes each header by its bare name.
+    foreach(file IN LISTS sources)
+        cmake_path(GET file PARENT_PATH folder)
+        list(APPEND folders ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    target_include_directories(${target} PRIVATE ${folders})
+
+    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+        set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    else()
+        set(no_cachegen NO_CACHEGEN)
+    endif()
+    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_LINT ${no_cachegen}
+                      DEPENDENCIES QtQuick QML_FILES ${qml_files})
+    vela_use_precompiled_header(${target}plugin vela_pch)
+    # Whoever links the library gets its QML types too.
+    target_link_libraries(${target} INTERFACE ${target}plugin)
+endfunction()

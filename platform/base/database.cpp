@@ -1,0 +1,106 @@
+#include "platform/base/database.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace zemko {
+
+int SqlValue::BindTo(sqlite3_stmt* statement, int position) const {
+    if (const auto* number = std::get_if<qint64>(&value))
+        return sqlite3_bind_int64(statement, position, *number);
+    if (const auto* number = std::get_if<double>(&value))
+        return sqlite3_bind_double(statement, position, *number);
+    if (const auto* blob = std::get_if<QByteArray>(&value))
+        return sqlite3_bind_blob64(statement, position, blob->constData(), blob->size(),
+                                   SQLITE_TRANSIENT);
+    if (const auto* text = std::get_if<QString>(&value)) {
+        const QByteArray utf8 = text->toUtf8();
+        return sqlite3_bind_text64(statement, position, utf8.constData(), utf8.size(),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    return sqlite3_bind_null(statement, position);
+}
+
+bool SqlRow::IsNull(int column) const {
+    return sqlite3_column_type(statement, column) == SQLITE_NULL;
+}
+
+qint64 SqlRow::Integer(int column) const {
+    return sqlite3_column_int64(statement, column);
+}
+
+double SqlRow::Real(int column) const {
+    return sqlite3_column_double(statement, column);
+}
+
+QString SqlRow::Text(int column) const {
+    return QString::fromUtf8(Blob(column));
+}
+
+QByteArray SqlRow::Blob(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return {bytes, sqlite3_column_bytes(statement, column)};
+}
+
+Database::Database(const QString& path) : path(path), connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(QFile::encodeName(path).constData(), &opened);
+    connection.reset(opened);
+    Check(result);
+    // A commit then survives the process being killed without waiting for the disk.
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
+    Execute("PRAGMA foreign_keys = ON");
+}
+
+int Database::Execute(std::string_view sql, Arguments arguments) {
+    ForEach(sql, arguments, [](const SqlRow&) {});
+    return sqlite3_changes(connection.get());
+}
+
+void Database::ForEach(std::string_view sql, Arguments arguments,
+                       const std::function<void(const SqlRow&)>& visit) {
+    // The statement leaves the cache while it runs, so that `visit` may run the same query.
+    std::string key(sql);
+    Statement statement = TakeStatement(key);
+    int position = 0;
+    for (const SqlValue& argument : arguments)
+        Check(argument.BindTo(statement.get(), ++position));
+
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW)
+        visit(SqlRow(statement.get()));
+    Check(result);
+
+    sqlite3_reset(statement.get());
+    sqlite3_clear_bindings(statement.get());
+    idleStatements.try_emplace(std::move(key), std::move(statement));
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+    Execute("SAVEPOINT work");
+    try {
+        work();
+        Execute("RELEASE work");
+    } catch (...) {
+        // Not checked: after some failures, such as a full disk, SQLite has rolled back already.
+        sqlite3_exec(connection.get(), "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+Database::Statement Database::TakeStatement(const std::string& sql) {
+    if (auto idle = idleStatements.extract(sql))
+        return std::move(idle.mapped());
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &prepared, nullptr));
+    return {prepared, sqlite3_finalize};
+}
+
+void Database::Check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_DONE)
+        throw DatabaseError(path + ": " + QString::fromUtf8(sqlite3_errmsg(connection.get())));
+}
+
+} // namespace zemko

@@ -1,0 +1,154 @@
+#include "platform/base/json.h"
+
+#include <QJsonDocument>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace zemko::Json {
+namespace {
+
+QString DescribePlace(const QByteArray& text, qsizetype offset) {
+    const QByteArray before = text.left(std::clamp<qsizetype>(offset, 0, text.size()));
+    const qsizetype column = before.size() - before.lastIndexOf('\n') - 1;
+    return QString("line %1, column %2")
+        .arg(before.count('\n') + 1)
+        .arg(qMax<qsizetype>(column, 1));
+}
+
+template <class T>
+std::optional<T> OnlyIf(bool valid, T value) {
+    return valid ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+QJsonValue Parse(const QByteArray& text) {
+    const QByteArray trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        throw ParseError("No input");
+
+    // QJsonDocument takes only objects and arrays, so other values are parsed inside an array.
+    const bool isScalar =
+        !trimmed.startsWith('{') && !trimmed.startsWith('[') && !trimmed.startsWith("\xEF\xBB\xBF");
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(isScalar ? '[' + text + ']' : text, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw ParseError(error.errorString() + " at " +
+                         DescribePlace(text, error.offset - isScalar));
+    if (!isScalar)
+        return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    if (document.array().size() != 1)
+        throw ParseError("more than one value");
+    return document[0];
+}
+
+QByteArray Print(const QJsonValue& value) {
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.sliced(1, wrapped.size() - 2);
+}
+
+QJsonValue Merge(const QJsonValue& base, const QJsonValue& overlay) {
+    if (overlay.isUndefined())
+        return base;
+    if (!base.isObject() || !overlay.isObject())
+        return overlay;
+    QJsonObject merged = base.toObject();
+    const QJsonObject changes = overlay.toObject();
+    for (auto change = changes.begin(); change != changes.end(); ++change)
+        merged.insert(change.key(), Merge(merged.value(change.key()), change.value()));
+    return merged;
+}
+
+bool Reader::Reject(const QString& reason) {
+    problems.append(path.isEmpty() ? reason : path.join('/') + ": " + reason);
+    return false;
+}
+
+QString detail::KeyOf(const char* fieldName) {
+    const QString name = QString::fromLatin1(fieldName);
+    return name.endsWith('_') ? name.chopped(1) : name;
+}
+
+std::optional<qint64> detail::ToSigned(const QJsonValue& json) {
+    if (json.isString()) {
+        bool valid = false;
+        const qint64 number = json.toString().toLongLong(&valid);
+        return OnlyIf(valid, number);
+    }
+    // Only a whole number comes out the same whatever the fallback.
+    if (json.toInteger(0) == json.toInteger(1))
+        return json.toInteger();
+    const double real = json.toDouble(NAN);
+    return std::abs(real) < 0x1p63 ? std::optional(static_cast<qint64>(real)) : std::nullopt;
+}
+
+std::optional<quint64> detail::ToUnsigned(const QJsonValue& json) {
+    if (json.isString()) {
+        bool valid = false;
+        const quint64 number = json.toString().toULongLong(&valid);
+        return OnlyIf(valid, number);
+    }
+    const auto number = ToSigned(json);
+    return OnlyIf(number && *number >= 0, static_cast<quint64>(number.value_or(0)));
+}
+
+std::optional<double> detail::ToReal(const QJsonValue& json) {
+    bool valid = json.isDouble();
+    const double number = valid ? json.toDouble() : json.toString().toDouble(&valid);
+    return OnlyIf(valid && std::isfinite(number), number);
+}
+
+// Widening 0.1f directly would be written as 0.10000000149011612.
+double detail::ShortestDouble(float value) {
+    std::array<char, 32> text{};
+    const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    double shortest = value;
+    std::from_chars(text.data(), end, shortest);
+    return shortest;
+}
+
+bool Codec<bool>::Read(const QJsonValue& json, bool& value, Reader& reader) {
+    if (!json.isBool())
+        return reader.Reject("expected true or false");
+    value = json.toBool();
+    return true;
+}
+
+bool Codec<QString>::Read(const QJsonValue& json, QString& value, Reader& reader) {
+    if (json.isString() || json.isNull())
+        value = json.toString();
+    else if (json.isDouble() || json.isBool())
+        value = QString::fromUtf8(Print(json));
+    else
+        return reader.Reject("expected a text");
+    return true;
+}
+
+QJsonValue Codec<QDateTime>::Write(const QDateTime& value) {
+    return value.isValid() ? QJsonValue(value.toUTC().toString(Qt::ISODateWithMs)) : QJsonValue();
+}
+
+bool Codec<QDateTime>::Read(const QJsonValue& json, QDateTime& value, Reader& reader) {
+    const QDateTime time = QDateTime::fromString(json.toString(), Qt::ISODateWithMs);
+    if (!time.isValid() && !json.isNull())
+        return reader.Reject("expected a date and time");
+    value = time.toLocalTime();
+    return true;
+}
+
+bool Codec<QJsonValue>::Read(const QJsonValue& json, QJsonValue& value, Reader&) {
+    value = json;
+    return true;
+}
+
+bool Codec<QJsonObject>::Read(const QJsonValue& json, QJsonObject& value, Reader& reader) {
+    if (!json.isObject())
+        return reader.Reject("expected an object");
+    value = json.toObject();
+    return true;
+}
+
+} // namespace zemko::Json

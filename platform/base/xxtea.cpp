@@ -1,0 +1,71 @@
+#include "platform/base/xxtea.h"
+
+#include <QtEndian>
+
+#include <vector>
+
+namespace zemko::Xxtea {
+namespace {
+
+using Words = std::vector<quint32>;
+
+constexpr quint32 kDelta = 0x9E3779B9;
+
+Words ToWords(const QByteArray& bytes, qsizetype count) {
+    Words words(count);
+    qFromLittleEndian<quint32>(bytes.leftJustified(count * 4, '\0', true).constData(), count,
+                               words.data());
+    return words;
+}
+
+QByteArray ToBytes(const Words& words) {
+    QByteArray bytes(std::ssize(words) * 4, Qt::Uninitialized);
+    qToLittleEndian<quint32>(words.data(), std::ssize(words), bytes.data());
+    return bytes;
+}
+
+quint32 Cycles(const Words& block) {
+    return 6 + 52 / block.size();
+}
+
+/// What one cycle adds to the word at `index`, from its two neighbours in the ring.
+quint32 Mix(const Words& block, std::size_t index, quint32 sum, const Words& key) {
+    const quint32 z = block[(index + block.size() - 1) % block.size()];
+    const quint32 y = block[(index + 1) % block.size()];
+    return ((z >> 5 ^ y << 2) + (y >> 3 ^ z << 4)) ^
+           ((sum ^ y) + (key[(index ^ sum >> 2) & 3] ^ z));
+}
+
+} // namespace
+
+QByteArray Encrypt(const QByteArray& plain, const QByteArray& key) {
+    if (plain.isEmpty())
+        return {};
+    const Words keyWords = ToWords(key, 4);
+    Words block = ToWords(plain, (plain.size() + 3) / 4);
+    block.push_back(plain.size());
+    for (quint32 cycle = 1; cycle <= Cycles(block); ++cycle) {
+        for (std::size_t index = 0; index < block.size(); ++index)
+            block[index] += Mix(block, index, cycle * kDelta, keyWords);
+    }
+    return ToBytes(block);
+}
+
+std::optional<QByteArray> Decrypt(const QByteArray& encrypted, const QByteArray& key) {
+    if (encrypted.isEmpty())
+        return QByteArray();
+    if (encrypted.size() < 8 || encrypted.size() % 4 != 0)
+        return std::nullopt;
+    const Words keyWords = ToWords(key, 4);
+    Words block = ToWords(encrypted, encrypted.size() / 4);
+    for (quint32 cycle = Cycles(block); cycle > 0; --cycle) {
+        for (std::size_t index = block.size(); index-- > 0;)
+            block[index] -= Mix(block, index, cycle * kDelta, keyWords);
+    }
+    const qsizetype length = block.back();
+    if ((length + 3) / 4 != std::ssize(block) - 1)
+        return std::nullopt;
+    return ToBytes(block).first(length);
+}
+
+} // namespace zemko::Xxtea

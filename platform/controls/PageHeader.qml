@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Vela.Controls
+
+// The top of a page: a back button, a title, and whatever is put in it at the right.
+RowLayout {
+    id: header
+
+    property alias title: label.text
+    property bool backVisible: true
+
+    signal backClicked
+
+    spacing: 4
+
+    IconButton {
+        objectName: "backButton"
+        Layout.leftMargin: 4
+        visible: header.backVisible
+        iconName: "arrow_back"
+        text: qsTrId("TXT_CONTROL_BACK")
+        onClicked: header.backClicked()
+    }
+
+    Label {
+        id: label
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: 56
+        Layout.leftMargin: header.backVisible ? 0 : Theme.margin
+        font: header.backVisible ? Theme.heading : Theme.title
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+    }
+}

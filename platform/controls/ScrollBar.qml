@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Templates as T
+import Vela.Controls
+
+// A thin bar that shows while its view moves: `ScrollBar.vertical: ScrollBar {}`.
+T.ScrollBar {
+    id: control
+
+    implicitWidth: 8
+    implicitHeight: 8
+    padding: 2
+    minimumSize: 0.08
+    visible: size < 1
+    hoverEnabled: true
+
+    contentItem: Rectangle {
+        radius: 2
+        color: Theme.secondaryText
+        opacity: control.active ? 0.6 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.motion }
+        }
+    }
+}

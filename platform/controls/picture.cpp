@@ -1,0 +1,147 @@
+#include "platform/controls/picture.h"
+
+#include "platform/engine/background.h"
+#include "platform/engine/scene/property.h"
+
+#include <QCache>
+#include <QImageReader>
+#include <QPainter>
+#include <QQmlFile>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace zemko {
+namespace {
+
+/// Rendered built-in pictures, so that an avatar shows at once in every row of a list.
+struct RenderCache : Service<RenderCache> {
+    QCache<QString, QImage> images{8 << 20};
+};
+
+struct RenderJob {
+    QString path;
+    QImage image;
+    QSize size;
+    qreal radius = 0;
+    Qt::AspectRatioMode aspect = Qt::KeepAspectRatio;
+
+    /// Empty for pictures that may change.
+    QString CacheKey() const {
+        if (!path.startsWith(':') || !image.isNull())
+            return {};
+        return QString("%1x%2 %3 %4 ")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(radius)
+                   .arg(aspect) +
+               path;
+    }
+
+    QImage Scaled() const {
+        if (!image.isNull())
+            return image.scaled(size, aspect, Qt::SmoothTransformation);
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(!path.endsWith(".svg"));
+        reader.setScaledSize(reader.size().scaled(size, aspect));
+        return reader.read();
+    }
+
+    QImage operator()() const {
+        const QImage scaled = Scaled();
+        if (scaled.isNull())
+            return {};
+        QImage result(size, QImage::Format_ARGB32_Premultiplied);
+        result.fill(Qt::transparent);
+        const QRect place(QPoint(size.width() - scaled.width(), size.height() - scaled.height()) /
+                              2,
+                          scaled.size());
+        QPainter painter(&result);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(scaled);
+        painter.setBrushOrigin(place.topLeft());
+        painter.drawRoundedRect(place & result.rect(), radius, radius);
+        return result;
+    }
+};
+
+} // namespace
+
+Picture::Picture() {
+    setFlag(ItemHasContents);
+    connect(this, &Picture::sourceChanged, this, &Picture::OnContentChanged);
+    connect(this, &Picture::imageChanged, this, &Picture::OnContentChanged);
+    connect(this, &Picture::radiusChanged, this, &Picture::Invalidate);
+    connect(this, &Picture::fillModeChanged, this, &Picture::Invalidate);
+}
+
+void Picture::OnEnable() {
+    if (outdated)
+        Invalidate();
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+    Component::geometryChange(now, before);
+    if (now.size() != before.size())
+        Invalidate();
+}
+
+void Picture::OnContentChanged() {
+    rendering.Cancel();
+    Show({}, source.isEmpty() && image.isNull() ? Empty : Loading);
+    Invalidate();
+}
+
+void Picture::Invalidate() {
+    outdated = true;
+    if (IsActive() && status != Empty && !rendering.IsRunning())
+        rendering = Render();
+}
+
+// While the item is being resized, one job runs at a time and the last result is stretched.
+Task<> Picture::Render() {
+    while (std::exchange(outdated, false)) {
+        const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+        const RenderJob job{
+            QQmlFile::urlToLocalFileOrQrc(source), image, (size() * ratio).toSize(), radius * ratio,
+            fillMode == Crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio};
+        if (job.size.isEmpty())
+            co_return;
+
+        const QString key = job.CacheKey();
+        if (const QImage* cached = RenderCache::Ins().images.object(key)) {
+            Show(*cached, Ready);
+            continue;
+        }
+        const QImage pixels = co_await RunInBackground(job);
+        if (!key.isEmpty() && !pixels.isNull())
+            RenderCache::Ins().images.insert(key, new QImage(pixels), pixels.sizeInBytes());
+        Show(pixels, pixels.isNull() ? Failed : Ready);
+    }
+}
+
+void Picture::Show(QImage pixels, Status newStatus) {
+    shown = std::move(pixels);
+    textureOutdated = true;
+    update();
+    SetProperty(this, status, newStatus, &Picture::statusChanged);
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(previous);
+    if (std::exchange(textureOutdated, false) || shown.isNull())
+        delete std::exchange(node, nullptr);
+    if (shown.isNull())
+        return nullptr;
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setTexture(window()->createTextureFromImage(shown));
+        node->setSourceRect(shown.rect());
+        node->setFiltering(QSGTexture::Linear);
+    }
+    node->setRect(boundingRect());
+    return node;
+}
+
+} // namespace zemko

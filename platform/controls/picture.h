@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/engine/scene/component.h"
+
+#include <QImage>
+
+namespace zemko {
+
+/// A picture with rounded corners, from a local `source` or from an `image`. It is decoded and
+/// scaled to its shown size off the main thread, and needs no shader. It never uses the network.
+class Picture : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source MEMBER source NOTIFY sourceChanged)
+    Q_PROPERTY(QImage image MEMBER image NOTIFY imageChanged)
+    Q_PROPERTY(qreal radius MEMBER radius NOTIFY radiusChanged)
+    Q_PROPERTY(FillMode fillMode MEMBER fillMode NOTIFY fillModeChanged)
+    Q_PROPERTY(Status status READ CurrentStatus NOTIFY statusChanged)
+
+public:
+    enum FillMode { Crop, Fit };
+    Q_ENUM(FillMode)
+    enum Status { Empty, Loading, Ready, Failed };
+    Q_ENUM(Status)
+
+    Picture();
+
+    Status CurrentStatus() const { return status; }
+
+signals:
+    void sourceChanged();
+    void imageChanged();
+    void radiusChanged();
+    void fillModeChanged();
+    void statusChanged();
+
+protected:
+    void OnEnable() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
+
+private:
+    void OnContentChanged();
+    void Invalidate();
+    Task<> Render();
+    void Show(QImage pixels, Status newStatus);
+
+    QUrl source;
+    QImage image;
+    qreal radius = 0;
+    FillMode fillMode = Crop;
+    Status status = Empty;
+
+    QImage shown;
+    Task<> rendering;
+    bool outdated = false;
+    bool textureOutdated = false;
+};
+
+} // namespace zemko

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/runtime.h"
+
+namespace zemko {
+
+struct ApplicationInfo {
+    /// The executable's name, which is also the name of its default data folder.
+    QString name;
+    QString displayName;
+    QString description;
+    QStringList assetRoots{":/assets"};
+    /// Provides the ports, opens the window and loads the first scene.
+    std::function<void()> start;
+};
+
+/// All of main(): reads the command line, takes the data folder, and runs one Runtime until the
+/// window is closed or SIGINT or SIGTERM arrives. Returns the exit code.
+int RunApplication(int argc, char** argv, const ApplicationInfo& info);
+
+} // namespace zemko

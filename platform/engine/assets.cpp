@@ -1,0 +1,95 @@
+#include "platform/engine/assets.h"
+
+#include "platform/base/files.h"
+#include "platform/engine/runtime.h"
+
+#include <QDir>
+
+namespace zemko::Assets {
+namespace {
+
+QString FindSettings(const QString& typeName) {
+    return Find("GameAssets/" + typeName + ".json");
+}
+
+QJsonValue ParseFile(const QString& path) {
+    try {
+        return Json::Parse(Files::Read(path));
+    } catch (const Json::ParseError& error) {
+        throw Error(path + ": " + error.Message());
+    }
+}
+
+} // namespace
+
+QString Find(const QString& name) {
+    for (const QString& root : Runtime::Current().Options().assetRoots) {
+        if (const QString path = root + '/' + name; QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+QUrl Url(const QString& name) {
+    const QString path = Find(name);
+    return path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path);
+}
+
+QByteArray Read(const QString& name) {
+    const QString path = Find(name);
+    if (path.isEmpty())
+        throw Error("There is no asset " + name);
+    return Files::Read(path);
+}
+
+void CheckSettings() {
+    const RuntimeOptions& options = Runtime::Current().Options();
+    for (const QString& root : options.assetRoots) {
+        for (const QFileInfo& file : QDir(root + "/GameAssets").entryInfoList({"*.json"}))
+            ParseFile(file.filePath());
+    }
+    for (const QString& typeName : options.settings.keys()) {
+        if (FindSettings(typeName).isEmpty())
+            throw Error(QString("%1: there are no settings named \"%2\"")
+                            .arg(options.settingsName, typeName));
+    }
+}
+
+bool detail::LoadSettings(const QString& typeName, const SettingsReader& read) {
+    const RuntimeOptions& options = Runtime::Current().Options();
+    const QString path = FindSettings(typeName);
+    const QJsonValue overlay = options.settings.value(typeName);
+    if (path.isEmpty() && overlay.isUndefined())
+        return false;
+
+    Json::Reader reader;
+    read(Json::Merge(path.isEmpty() ? QJsonValue() : ParseFile(path), overlay), reader);
+    if (!reader.Problems().isEmpty()) {
+        const QString source =
+            overlay.isUndefined() ? path : options.settingsName + ": " + typeName;
+        throw Error(source + ": " + reader.Problems().join("; "));
+    }
+    return true;
+}
+
+} // namespace zemko::Assets
+
+namespace zemko::Json {
+
+bool Codec<QColor>::Read(const QJsonValue& json, QColor& color, Reader& reader) {
+    const QColor read = QColor::fromString(json.toString());
+    if (!read.isValid())
+        return reader.Reject("expected a colour");
+    color = read;
+    return true;
+}
+
+bool Codec<QPointF>::Read(const QJsonValue& json, QPointF& point, Reader& reader) {
+    std::pair<double, double> read;
+    if (!reader.Read(json, read))
+        return false;
+    point = {read.first, read.second};
+    return true;
+}
+
+} // namespace zemko::Json

@@ -1,0 +1,248 @@
+#include "platform/engine/clock.h"
+
+#include "platform/engine/runtime.h"
+
+#include <cmath>
+
+namespace zemko {
+
+struct detail::ScheduledCall {
+    Owner owner;
+    Clock::Callback callback;
+    TimeBase base = TimeBase::Real;
+    double dueTime = 0;
+    quint64 dueFrame = 0;
+    std::optional<double> period;
+    bool endOfFrame = false;
+    bool ended = false;
+
+    bool IsLive() const { return !ended && owner.IsAlive(); }
+};
+
+namespace {
+
+// Sums of frame lengths land a rounding error short of the time they were meant to reach.
+constexpr double kTolerance = 1e-7;
+
+// QTimer counts milliseconds in an int.
+constexpr double kLongestSleep = 3600;
+
+} // namespace
+
+bool Timer::IsActive() const {
+    const auto scheduled = call.lock();
+    return scheduled && scheduled->IsLive();
+}
+
+void Timer::Cancel() {
+    if (const auto scheduled = call.lock())
+        scheduled->ended = true;
+}
+
+Clock::Clock(Mode mode) : mode(mode) {
+    elapsed.start();
+    if (mode == Mode::Stepped)
+        wallOffsetMs = QDateTime::currentMSecsSinceEpoch();
+    wakeUp.setSingleShot(true);
+    wakeUp.setTimerType(Qt::PreciseTimer);
+    wakeUp.callOnTimeout([this] { RunFrame(); });
+}
+
+Clock::~Clock() {
+    Clear();
+}
+
+Clock& Clock::Ins() {
+    return Runtime::Current().GetClock();
+}
+
+double Clock::RealTime() const {
+    return steppedTime + (mode == Mode::Running ? elapsed.nsecsElapsed() / 1e9 : 0);
+}
+
+double Clock::GameTime() const {
+    return gameTimeAtScale + (RealTime() - realTimeAtScale) * timeScale;
+}
+
+void Clock::SetTimeScale(double scale) {
+    gameTimeAtScale = GameTime();
+    realTimeAtScale = RealTime();
+    timeScale = std::max(scale, 0.0);
+    Wake();
+}
+
+void Clock::SetTargetFrameRate(int framesPerSecond) {
+    frameInterval = 1.0 / std::max(framesPerSecond, 1);
+}
+
+QDateTime Clock::Now() const {
+    const qint64 system = mode == Mode::Running ? QDateTime::currentMSecsSinceEpoch() : 0;
+    return QDateTime::fromMSecsSinceEpoch(system + wallOffsetMs + std::llround(steppedTime * 1000));
+}
+
+void Clock::SetNow(const QDateTime& now) {
+    wallOffsetMs += Now().msecsTo(now);
+}
+
+Timer Clock::After(Owner owner, double seconds, TimeBase base, Callback callback) {
+    return Schedule(
+        {std::move(owner), std::move(callback), base, Time(base) + seconds, frameCount + 1});
+}
+
+Timer Clock::Every(Owner owner, double seconds, TimeBase base, Callback callback) {
+    return Schedule({std::move(owner), std::move(callback), base, Time(base) + seconds,
+                     frameCount + 1, seconds});
+}
+
+Timer Clock::AfterFrames(Owner owner, int frames, Callback callback) {
+    return Schedule({.owner = std::move(owner),
+                     .callback = std::move(callback),
+                     .dueFrame = frameCount + std::max(frames, 1)});
+}
+
+Timer Clock::NextFrame(Owner owner, Callback callback) {
+    return AfterFrames(std::move(owner), 1, std::move(callback));
+}
+
+Timer Clock::EachFrame(Owner owner, Callback callback) {
+    return Every(std::move(owner), 0, TimeBase::Real, std::move(callback));
+}
+
+Timer Clock::EndOfFrame(Owner owner, Callback callback) {
+    return Schedule(
+        {.owner = std::move(owner), .callback = std::move(callback), .endOfFrame = true});
+}
+
+void Clock::Post(Callback callback) {
+    const std::scoped_lock lock(postedMutex);
+    posted.push_back(std::move(callback));
+    // Queued even when stepped: it wakes a test that is waiting for events.
+    if (posted.size() == 1)
+        QMetaObject::invokeMethod(
+            &wakeUp, [this] { Wake(); }, Qt::QueuedConnection);
+}
+
+void Clock::Step(double seconds) {
+    steppedTime += seconds;
+    RunFrame();
+}
+
+void Clock::Advance(double seconds) {
+    const double end = RealTime() + seconds;
+    do {
+        const double next = std::min(NextFrameTime().value_or(end), end);
+        Step(std::max(next - RealTime(), 0.0));
+    } while (RealTime() < end - kTolerance);
+}
+
+void Clock::Clear() {
+    // Moved out first: destroying a callback may drop a task, which may schedule again.
+    const auto droppedCalls = std::exchange(calls, {});
+    std::vector<Callback> droppedPosts;
+    const std::scoped_lock lock(postedMutex);
+    droppedPosts.swap(posted);
+}
+
+Timer Clock::Schedule(detail::ScheduledCall call) {
+    const Timer timer(calls.emplace_back(std::make_shared<detail::ScheduledCall>(std::move(call))));
+    Wake();
+    return timer;
+}
+
+void Clock::RunFrame() {
+    if (inFrame)
+        return;
+    inFrame = true;
+    ++frameCount;
+    const double sinceLastFrame = RealTime() - std::exchange(lastFrameTime, RealTime());
+    frameDelta = slept ? std::min(sinceLastFrame, frameInterval) : sinceLastFrame;
+
+    std::vector<Callback> arrived;
+    {
+        const std::scoped_lock lock(postedMutex);
+        arrived.swap(posted);
+    }
+    for (const Callback& callback : arrived)
+        Guarded(callback);
+    RunDue(false);
+    RunDue(true);
+
+    // The ended calls are destroyed only once the list is whole again, as in Clear().
+    const auto all = std::exchange(calls, {});
+    std::ranges::copy_if(all, std::back_inserter(calls), &detail::ScheduledCall::IsLive);
+
+    const auto next = NextFrameTime();
+    slept = !next || *next > lastFrameTime + 2 * frameInterval;
+    inFrame = false;
+    Wake();
+}
+
+void Clock::RunDue(bool endOfFrame) {
+    for (const Call& call : std::vector(calls)) {
+        if (call->endOfFrame != endOfFrame || !call->IsLive() || call->dueFrame > frameCount ||
+            call->dueTime > Time(call->base) + kTolerance)
+            continue;
+        call->ended = !call->period;
+        Guarded(call->callback);
+        call->dueTime = call->period > 0.0 ? Time(call->base) + *call->period : 0;
+    }
+}
+
+std::optional<double> Clock::NextFrameTime() {
+    const double earliest = lastFrameTime + frameInterval;
+    if (const std::scoped_lock lock(postedMutex); !posted.empty())
+        return earliest;
+
+    const double gameTime = GameTime();
+    const double realTime = RealTime();
+    std::optional<double> next;
+    for (const Call& call : calls) {
+        double due = call->dueTime;
+        if (call->base == TimeBase::Game) {
+            const double left = due - gameTime;
+            if (left > kTolerance && timeScale == 0)
+                continue;
+            due = realTime + (left > kTolerance ? left / timeScale : 0);
+        }
+        if (call->IsLive())
+            next = std::min(next.value_or(due), due);
+    }
+    return next ? std::optional(std::max(*next, earliest)) : std::nullopt;
+}
+
+void Clock::Wake() {
+    if (mode == Mode::Stepped || inFrame)
+        return;
+    const auto next = NextFrameTime();
+    if (!next) {
+        wakeUp.stop();
+        return;
+    }
+    const double wait = std::clamp(*next - RealTime(), 0.0, kLongestSleep);
+    wakeUp.start(static_cast<int>(std::lround(wait * 1000)));
+}
+
+Task<> Delay(double seconds, TimeBase base) {
+    const Deferred<> done;
+    Clock::Ins().After(nullptr, seconds, base, [done] { done.Resolve(); });
+    return done.GetTask();
+}
+
+Task<> NextFrame() {
+    const Deferred<> done;
+    Clock::Ins().NextFrame(nullptr, [done] { done.Resolve(); });
+    return done.GetTask();
+}
+
+Task<> EndOfFrame() {
+    const Deferred<> done;
+    Clock::Ins().EndOfFrame(nullptr, [done] { done.Resolve(); });
+    return done.GetTask();
+}
+
+Task<> WaitUntil([[maybe_unused]] Owner owner, std::function<bool()> condition) {
+    while (!condition())
+        co_await NextFrame();
+}
+
+} // namespace zemko

@@ -1,0 +1,148 @@
+#include "platform/engine/net/web_request.h"
+
+#include "platform/base/json.h"
+
+#include <QNetworkAccessManager>
+
+namespace zemko {
+namespace {
+
+using Result = HttpResponse::Result;
+
+HttpRequest MakePost(QString url, const QByteArray& contentType, QByteArray body) {
+    return {"POST", std::move(url), {{"Content-Type", contentType}}, std::move(body)};
+}
+
+QNetworkRequest ToNetworkRequest(const HttpRequest& request) {
+    QNetworkRequest result{QUrl(request.url)};
+    // A null value would remove the header instead of sending it empty.
+    for (const auto& [name, value] : request.headers)
+        result.setRawHeader(name, value.isNull() ? QByteArray("") : value);
+    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                        result.hasRawHeader("authorization")
+                            ? QNetworkRequest::SameOriginRedirectPolicy
+                            : QNetworkRequest::NoLessSafeRedirectPolicy);
+    return result;
+}
+
+} // namespace
+
+QByteArray EncodeForm(const FormFields& fields) {
+    QByteArrayList pairs;
+    for (const auto& [name, value] : fields)
+        pairs.append(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
+    return pairs.join('&');
+}
+
+bool IsWebAddress(const QUrl& url) {
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == "http" || url.scheme() == "https");
+}
+
+HttpRequest HttpRequest::Get(QString url) {
+    return {.url = std::move(url)};
+}
+
+HttpRequest HttpRequest::PostForm(QString url, const FormFields& fields) {
+    return MakePost(std::move(url), "application/x-www-form-urlencoded", EncodeForm(fields));
+}
+
+HttpRequest HttpRequest::PostJson(QString url, const QJsonValue& json) {
+    return MakePost(std::move(url), "application/json", Json::Print(json));
+}
+
+void HttpRequest::SetHeader(const QByteArray& name, const QByteArray& value) {
+    std::erase_if(headers, [&](const auto& header) {
+        return header.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    headers.emplace_back(name, value);
+}
+
+WebRequest::WebRequest(HttpRequest request) : request(std::move(request)) {}
+
+WebRequest::~WebRequest() {
+    ReleaseReply();
+}
+
+Task<HttpResponse> WebRequest::Send() {
+    Q_ASSERT(!reply && !IsDone());
+    Runtime& runtime = Runtime::Current();
+    if (!IsWebAddress(QUrl(request.url))) {
+        deadline = Clock::Ins().NextFrame(
+            this, [this] { Finish(Result::ConnectionError, "Not a web address"); });
+        return done.GetTask();
+    }
+
+    auto& network = runtime.Get<QNetworkAccessManager>();
+    reply = request.method == "GET" ? network.get(ToNetworkRequest(request))
+                                    : network.sendCustomRequest(ToNetworkRequest(request),
+                                                                request.method, request.body);
+    connect(reply, &QNetworkReply::readyRead, this, &WebRequest::ReadAvailable);
+    connect(reply, &QNetworkReply::finished, this, &WebRequest::OnReplyFinished);
+    if (!request.staysOpen)
+        busy = runtime.MarkBusy();
+    if (request.timeout > 0) {
+        deadline = Clock::Ins().After(this, request.timeout, TimeBase::Real, [this] {
+            Finish(Result::ConnectionError, "Request timeout");
+        });
+    }
+    return done.GetTask();
+}
+
+void WebRequest::Abort() {
+    if (!IsDone())
+        Finish(Result::Aborted, "Request aborted");
+}
+
+void WebRequest::ReadAvailable() {
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray piece = reply->isReadable() ? reply->readAll() : QByteArray();
+    if (piece.isEmpty())
+        return;
+    response.body += piece;
+    Guarded([&] { received(piece); });
+}
+
+void WebRequest::OnReplyFinished() {
+    const QPointer self(this);
+    ReadAvailable();
+    if (!self || IsDone())
+        return;
+
+    if (response.status >= 400) {
+        const QString reason =
+            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        Finish(Result::ProtocolError,
+               QString("HTTP/1.1 %1 %2").arg(response.status).arg(reason).trimmed());
+    } else if (reply->error() != QNetworkReply::NoError) {
+        Finish(Result::ConnectionError, reply->errorString().remove(reply->url().toString()));
+    } else {
+        Finish(Result::Success, {});
+    }
+}
+
+void WebRequest::Finish(Result result, const QString& error) {
+    response.result = result;
+    response.error = error;
+    deadline.Cancel();
+    ReleaseReply();
+    // Held until the waiters have run, as they may destroy this request or send the next one.
+    const Runtime::BusyToken stillBusy = std::move(busy);
+    done.Resolve(response);
+}
+
+void WebRequest::ReleaseReply() {
+    if (!reply)
+        return;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    reply = nullptr;
+}
+
+Task<HttpResponse> Fetch(HttpRequest request) {
+    WebRequest exchange(std::move(request));
+    co_return co_await exchange.Send();
+}
+
+} // namespace zemko

@@ -1,0 +1,79 @@
+#include "platform/engine/runtime.h"
+
+#include "platform/base/error.h"
+#include "platform/engine/scene/stage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <boost/core/demangle.hpp>
+
+namespace zemko {
+namespace {
+
+Runtime* current = nullptr;
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions runOptions)
+    : options(std::move(runOptions)), clock(options.clockMode) {
+    Q_ASSERT(!current);
+    if (!QDir().mkpath(options.dataDir) || !QFileInfo(options.dataDir).isWritable())
+        throw Error(QString("Cannot write to the data folder %1").arg(options.dataDir));
+    options.dataDir = QDir(options.dataDir).absolutePath();
+    Log::SetEnabled(true);
+    current = this;
+}
+
+Runtime::~Runtime() {
+    Quit();
+    workers.waitForDone();
+    detail::DropAllTasks();
+    if (Stage* stage = Find<Stage>())
+        stage->Close();
+
+    // A destructor may bring back a singleton that has gone already, hence no plain clear().
+    while (!instances.empty()) {
+        auto [type, instance] = std::move(instances.back());
+        instances.pop_back();
+        instanceByType.erase(type);
+        instance.reset();
+        workers.waitForDone();
+        detail::DropAllTasks();
+        clock.Clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    clock.Clear();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    Q_ASSERT(current);
+    return *current;
+}
+
+void Runtime::SetPaused(bool nowPaused) {
+    if (std::exchange(paused, nowPaused) != nowPaused)
+        Guarded([this] { pauseChanged(paused); });
+}
+
+void Runtime::Quit() {
+    if (!std::exchange(quit, true))
+        Guarded(quitting);
+}
+
+void* Runtime::Lookup(std::type_index type) const {
+    const auto found = instanceByType.find(type);
+    return found == instanceByType.end() ? nullptr : found->second;
+}
+
+void* Runtime::Store(std::type_index type, std::shared_ptr<void> instance) {
+    return instanceByType[type] = instances.emplace_back(type, std::move(instance)).second.get();
+}
+
+void Runtime::ThrowMissing(std::type_index type) {
+    throw Error("Nothing was provided for " +
+                QString::fromStdString(boost::core::demangle(type.name())));
+}
+
+} // namespace zemko

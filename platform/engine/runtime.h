@@ -1,0 +1,127 @@
+#pragma once
+
+#include "platform/base/event.h"
+#include "platform/base/random_source.h"
+#include "platform/engine/clock.h"
+
+#include <QJsonObject>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <typeindex>
+#include <unordered_map>
+
+namespace zemko {
+
+struct RuntimeOptions {
+    /// Where all user data goes. It is created when missing.
+    QString dataDir;
+    /// True when the user chose `dataDir`; files that would go to their own folders then stay in
+    /// it.
+    bool customDataDir = true;
+    /// Folders searched for assets; the first that has one wins.
+    QStringList assetRoots{":/assets"};
+    /// {"<TypeName>": {...}} laid over the settings assets, and the name to report its errors
+    /// under.
+    QJsonObject settings;
+    QString settingsName = "settings";
+    Clock::Mode clockMode = Clock::Mode::Running;
+};
+
+/// One run of the app. It owns every singleton and all state that would otherwise be static, so a
+/// test restarts the app by making a new one. There is one at a time, used on the main thread.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    Q_DISABLE_COPY_MOVE(Runtime)
+    /// Quits, drops all tasks, destroys the scene, and then the singletons, newest first.
+    ~Runtime();
+
+    static Runtime& Current();
+
+    const RuntimeOptions& Options() const { return options; }
+    /// The path of `name` inside the data folder.
+    QString DataPath(const QString& name) const { return options.dataDir + '/' + name; }
+    Clock& GetClock() { return clock; }
+
+    /// The one T of this run, default-constructed on first use. The home of "static" state:
+    /// `Runtime::Current().Get<State>()`.
+    template <class T>
+    T& Get() {
+        T* existing = Find<T>();
+        return existing ? *existing : Provide<T>(std::make_shared<T>());
+    }
+
+    template <class T>
+    T* Find() const {
+        return static_cast<T*>(Lookup(typeid(T)));
+    }
+
+    /// Makes `instance` the one T. An earlier one is no longer found, but lives on to the end.
+    template <class T>
+    T& Provide(std::shared_ptr<std::type_identity_t<T>> instance) {
+        return *static_cast<T*>(Store(typeid(T), std::move(instance)));
+    }
+
+    /// The implementation that was provided for an interface. Throws when there is none.
+    template <class T>
+    T& Require() const {
+        T* instance = Find<T>();
+        if (!instance)
+            ThrowMissing(typeid(T));
+        return *instance;
+    }
+
+    /// The app went to the background (true) or came back (false).
+    Event<bool> pauseChanged;
+    /// Raised once, while everything is still alive. Handlers cannot wait for a later frame.
+    Event<> quitting;
+
+    bool IsPaused() const { return paused; }
+    void SetPaused(bool paused);
+    bool IsQuitting() const { return quit; }
+    void Quit();
+
+    /// Work that takes real time (a request, a background job) holds one of these while it runs.
+    /// A test does not run the clock ahead of such work.
+    using BusyToken = std::shared_ptr<void>;
+    BusyToken MarkBusy() const { return busy; }
+    bool IsBusy() const { return busy.use_count() > 1; }
+
+    QThreadPool& Workers() { return workers; }
+
+private:
+    void* Lookup(std::type_index type) const;
+    void* Store(std::type_index type, std::shared_ptr<void> instance);
+    [[noreturn]] static void ThrowMissing(std::type_index type);
+
+    RuntimeOptions options;
+    Clock clock;
+    QThreadPool workers;
+    BusyToken busy = std::make_shared<char>();
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> instances;
+    std::unordered_map<std::type_index, void*> instanceByType;
+    bool paused = false;
+    bool quit = false;
+};
+
+/// Gives a plain service its `Ins()`: one per run, made on first use.
+template <class T>
+struct Service {
+    static T& Ins() { return Runtime::Current().Get<T>(); }
+};
+
+/// Base of an interface to the outside world. `Ins()` is whatever start-up provided for it.
+template <class T>
+struct Port {
+    virtual ~Port() = default;
+
+    static T& Ins() { return Runtime::Current().Require<T>(); }
+};
+
+/// The random source that all of a run shares; a test seeds it.
+inline RandomSource& SharedRandom() {
+    return Runtime::Current().Get<RandomSource>();
+}
+
+} // namespace zemko

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/base/event.h"
+#include "platform/engine/scene/component.h"
+#include "platform/engine/tween.h"
+
+namespace zemko {
+
+/// What popups, drawers and views share: a named item that animates in and out in real time. Its
+/// layout binds opacity or position to `openness`, which goes from 0 (hidden) to 1 (shown).
+class Panel : public Component {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(qreal openness READ Openness NOTIFY opennessChanged)
+    Q_PROPERTY(qreal showDuration MEMBER showDuration)
+    Q_PROPERTY(qreal hideDuration MEMBER hideDuration)
+
+public:
+    enum class Phase { Hidden, Showing, Shown, Hiding };
+
+    Phase CurrentPhase() const { return phase; }
+    /// Showing or shown.
+    bool IsOpen() const { return phase == Phase::Showing || phase == Phase::Shown; }
+    qreal Openness() const { return openness; }
+
+    /// Each does nothing when the panel is on its way there already, and turns round otherwise.
+    void AnimateIn(bool instant = false);
+    void AnimateOut(bool instant = false);
+
+    /// What their handlers throw is logged. The panel is still enabled during `hideFinished`.
+    Event<> showStarted;
+    Event<> showFinished;
+    Event<> hideStarted;
+    Event<> hideFinished;
+
+    QString name;
+    qreal showDuration = 0.22;
+    qreal hideDuration = 0.16;
+
+signals:
+    void opennessChanged();
+
+protected:
+    /// Runs after `hideFinished`, unless a handler has shown the panel again.
+    virtual void AfterHidden() { setVisible(false); }
+
+    void FinishHiding();
+
+private:
+    void MoveTo(qreal target, qreal duration, std::function<void()> arrive);
+
+    Phase phase = Phase::Hidden;
+    qreal openness = 0;
+    Tween motion;
+};
+
+/// A full screen that is part of a scene. It is hidden at first, unless `shownAtStart` is set.
+class UIView : public Panel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool shownAtStart MEMBER shownAtStart)
+
+public:
+    UIView();
+
+    /// The first view of that name in the loaded scenes, or none.
+    static UIView* Find(const QString& name);
+
+    Q_INVOKABLE void ShowView() { AnimateIn(); }
+    Q_INVOKABLE void HideView() { AnimateOut(); }
+
+    bool shownAtStart = false;
+
+protected:
+    void componentComplete() override;
+};
+
+/// A panel that is part of a scene and slides in over it. It is closed at first.
+class UIDrawer : public Panel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    UIDrawer();
+
+    /// The first drawer of that name in the loaded scenes, or none.
+    static UIDrawer* Find(const QString& name);
+
+    Q_INVOKABLE void OpenDrawer() { AnimateIn(); }
+    Q_INVOKABLE void CloseDrawer() { AnimateOut(); }
+};
+
+} // namespace zemko

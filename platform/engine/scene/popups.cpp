@@ -1,0 +1,144 @@
+#include "platform/engine/scene/popups.h"
+
+#include "platform/base/error.h"
+#include "platform/engine/scene/stage.h"
+
+namespace zemko {
+
+UIPopup::UIPopup() {
+    setFlag(ItemIsFocusScope);
+    // A second click during the hide animation must not act again.
+    hideStarted.Add(this, [this] { setEnabled(false); });
+}
+
+void UIPopup::Hide() {
+    if (IsOpen()) {
+        AnimateOut();
+    } else if (CurrentPhase() == Phase::Hidden && !std::exchange(finished, true)) {
+        Guarded(hideStarted);
+        FinishHiding();
+    }
+}
+
+void UIPopup::HideAfterShown(double seconds) {
+    const auto arm = [this, seconds] {
+        autoHide.Cancel();
+        autoHide = Clock::Ins().After(this, seconds, TimeBase::Real, [this] { Hide(); });
+    };
+    if (CurrentPhase() == Phase::Shown)
+        arm();
+    else
+        showFinished.Add(this, arm);
+}
+
+void UIPopup::AfterHidden() {
+    setVisible(false);
+    Destroy(this);
+    Popups::Ins().Release(this);
+}
+
+UIPopup* Popups::Create(const QString& name) {
+    Stage& stage = Stage::Ins();
+    const QString layout = stage.HasLayout(name + "Popup") ? name + "Popup" : name;
+    if (!stage.HasLayout(layout))
+        return nullptr;
+    QQuickItem* item = stage.Instantiate(layout, Stage::Layer::Popups, {{"name", name}});
+    auto* popup = qobject_cast<UIPopup*>(item);
+    if (!popup) {
+        Component::DestroyNow(item);
+        throw Error("The layout " + layout + " is not a popup");
+    }
+    popup->setObjectName(name);
+    return popup;
+}
+
+void Popups::Show(UIPopup* popup, bool addToQueue) {
+    if (popup->finished)
+        return;
+    if (addToQueue)
+        queue.append(popup);
+    if (!addToQueue || queue.size() == 1)
+        Present(popup);
+    else
+        popup->setVisible(false);
+    if (addToQueue)
+        queueChanged();
+}
+
+QList<UIPopup*> Popups::Open() const {
+    QList<UIPopup*> open;
+    std::ranges::copy_if(visible, std::back_inserter(open),
+                         [](const UIPopup* popup) { return popup && popup->IsOpen(); });
+    return open;
+}
+
+UIPopup* Popups::FindOpen(const QString& name) const {
+    const QList<UIPopup*> open = Open();
+    const auto found = std::ranges::find(open.rbegin(), open.rend(), name, &Panel::name);
+    return found == open.rend() ? nullptr : *found;
+}
+
+void Popups::HideAll() {
+    for (UIPopup* popup : Open())
+        popup->Hide();
+}
+
+void Popups::Back() {
+    if (UIPopup* popup = FrontModal())
+        popup->RequestClose();
+    else
+        backPressed();
+}
+
+void Popups::Present(UIPopup* popup) {
+    if (QQuickItem* front = popup->parentItem()->childItems().constLast(); front != popup)
+        popup->stackAfter(front);
+    visible.append(popup);
+    // From here on Hide() animates; this keeps a handler of its hide events from ending it twice.
+    popup->finished = true;
+
+    if (QQuickWindow* window = popup->window(); window && popup->modal) {
+        connect(window, &QQuickWindow::activeFocusItemChanged, this, &Popups::KeepFocusInFront,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+        popup->previousFocus = window->activeFocusItem();
+        popup->forceActiveFocus();
+    }
+    popup->AnimateIn();
+}
+
+void Popups::Release(UIPopup* popup) {
+    visible.removeAll(popup);
+    if (popup->previousFocus && popup->previousFocus->isVisible() && !FrontModal())
+        popup->previousFocus->forceActiveFocus();
+    KeepFocusInFront();
+
+    const qsizetype position = queue.indexOf(popup);
+    if (position < 0)
+        return;
+    queue.removeAt(position);
+    queue.removeAll(nullptr);
+    if (position == 0 && !queue.isEmpty())
+        Present(queue.first());
+    Guarded(queueChanged);
+}
+
+UIPopup* Popups::FrontModal() const {
+    const QList<UIPopup*> open = Open();
+    const auto found = std::ranges::find(open.rbegin(), open.rend(), true, &UIPopup::modal);
+    return found == open.rend() ? nullptr : *found;
+}
+
+// Qt 6.4 has no public way to fence the Tab key in, so focus that has left is brought back.
+void Popups::KeepFocusInFront() {
+    UIPopup* popup = FrontModal();
+    if (!popup || !popup->window() || popup->hasActiveFocus())
+        return;
+    if (Stage::Ins()
+            .LayerItem(Stage::Layer::Overlay)
+            ->isAncestorOf(popup->window()->activeFocusItem()))
+        return;
+    QQuickItem* first = popup->nextItemInFocusChain();
+    (popup->isAncestorOf(first) ? first : popup)->forceActiveFocus(Qt::TabFocusReason);
+}
+
+} // namespace zemko

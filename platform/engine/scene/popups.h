@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/engine/runtime.h"
+#include "platform/engine/scene/panel.h"
+
+namespace zemko {
+
+/// A panel that is made for one showing, fills the stage, and is destroyed once it has hidden.
+class UIPopup : public Panel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool dismissible MEMBER dismissible NOTIFY dismissibleChanged)
+    Q_PROPERTY(bool modal MEMBER modal NOTIFY modalChanged)
+
+public:
+    UIPopup();
+
+    /// Hides it with its animation. One that is still waiting for its turn goes at once, with its
+    /// hide events but without being shown.
+    Q_INVOKABLE void Hide();
+
+    /// Hides it that many seconds of real time after it has finished showing.
+    void HideAfterShown(double seconds);
+
+    /// The user asked to leave: the back key, the close button or a tap outside. Hides it when it
+    /// is `dismissible`; a popup for which leaving means more overrides this.
+    Q_INVOKABLE void RequestClose() {
+        if (dismissible && IsOpen())
+            Guarded([this] { OnCloseRequested(); });
+    }
+
+    bool dismissible = true;
+    /// A modal popup keeps the keyboard and the back key from everything behind it.
+    bool modal = true;
+
+signals:
+    void dismissibleChanged();
+    void modalChanged();
+
+protected:
+    virtual void OnCloseRequested() { Hide(); }
+
+private:
+    friend class Popups;
+
+    void AfterHidden() final;
+
+    QPointer<QQuickItem> previousFocus;
+    Timer autoHide;
+    bool finished = false;
+};
+
+/// Popups by name, their queue and the back key.
+class Popups : public QObject, public Service<Popups> {
+    Q_OBJECT
+
+public:
+    /// A new popup from <name>PopupLayout.qml or <name>Layout.qml, or none when neither exists. It
+    /// is created and enabled, and must be handed to Show() before the next frame.
+    UIPopup* Create(const QString& name);
+
+    /// A queued popup shows when no popup that was queued before it is left; any other shows at
+    /// once.
+    void Show(UIPopup* popup, bool addToQueue);
+
+    /// The popups that wait, and the one that is visible through the queue.
+    qsizetype QueueSize() const { return queue.size(); }
+    Event<> queueChanged;
+
+    /// Those that are showing or shown, from the back to the front.
+    QList<UIPopup*> Open() const;
+    /// The frontmost open popup of that name, or none.
+    UIPopup* FindOpen(const QString& name) const;
+
+    /// Hides the open popups. Those that wait in the queue then get their turn.
+    void HideAll();
+
+    /// Goes to the frontmost modal popup or, when there is none, raises `backPressed`.
+    void Back();
+    Event<> backPressed;
+
+private:
+    friend UIPopup;
+
+    void Present(UIPopup* popup);
+    void Release(UIPopup* popup);
+    UIPopup* FrontModal() const;
+    void KeepFocusInFront();
+
+    QList<QPointer<UIPopup>> queue;
+    QList<QPointer<UIPopup>> visible;
+};
+
+} // namespace zemko

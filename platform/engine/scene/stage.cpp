@@ -1,0 +1,177 @@
+#include "platform/engine/scene/stage.h"
+
+#include "platform/base/error.h"
+#include "platform/engine/localization.h"
+
+#include <QDirIterator>
+
+namespace zemko {
+namespace {
+
+constexpr QSizeF kPhoneSize(390, 844);
+constexpr auto kModuleRoot = ":/qml";
+constexpr QLatin1String kLayoutSuffix("Layout.qml");
+
+[[noreturn]] void ThrowErrors(const QQmlComponent& source) {
+    throw Error(source.errorString().trimmed());
+}
+
+} // namespace
+
+void FillParent(QQuickItem* item) {
+    QQuickItem* parent = item->parentItem();
+    const auto resize = [item, parent] { item->setSize(parent->size()); };
+    QObject::connect(parent, &QQuickItem::widthChanged, item, resize);
+    QObject::connect(parent, &QQuickItem::heightChanged, item, resize);
+    resize();
+}
+
+Stage::Stage() : root(std::make_unique<QQuickItem>()) {
+    root->setSize(kPhoneSize);
+    for (QQuickItem*& layer : layers) {
+        layer = new QQuickItem(root.get());
+        FillParent(layer);
+    }
+    for (QDirIterator files(kModuleRoot, {"*" + kLayoutSuffix}, QDir::Files,
+                            QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString path = files.next();
+        layouts.insert(files.fileName().chopped(kLayoutSuffix.size()), QUrl("qrc" + path));
+    }
+}
+
+Stage::~Stage() {
+    Close();
+}
+
+QQmlEngine& Stage::Qml() {
+    if (!qml) {
+        Localization::Ins().languageChanged.Add(this, &Stage::Retranslate);
+        qml = std::make_unique<QQmlEngine>();
+        qml->addImportPath(kModuleRoot);
+    }
+    return *qml;
+}
+
+QQuickWindow* Stage::OpenWindow(const QString& layout) {
+    QQmlComponent& source = Source(layout, QQmlComponent::PreferSynchronous);
+    window.reset(qobject_cast<QQuickWindow*>(source.create()));
+    if (!window)
+        ThrowErrors(source);
+    connect(window.get(), &QWindow::windowStateChanged, this, [](Qt::WindowState state) {
+        Runtime::Current().SetPaused(state == Qt::WindowMinimized);
+    });
+    window->show();
+    return window.get();
+}
+
+bool Stage::HasLayout(const QString& layout) const {
+    return layouts.contains(layout);
+}
+
+QQuickItem* Stage::Instantiate(const QString& layout, QQuickItem* parent,
+                               const QVariantMap& properties) {
+    return Instantiate(Source(layout, QQmlComponent::PreferSynchronous), parent, properties);
+}
+
+QQuickItem* Stage::Instantiate(QQmlComponent& source, QQuickItem* parent,
+                               const QVariantMap& properties) {
+    return Create(source, parent, properties, false);
+}
+
+QQuickItem* Stage::Instantiate(const QString& layout, Layer layer, const QVariantMap& properties) {
+    return Create(Source(layout, QQmlComponent::PreferSynchronous), LayerItem(layer), properties,
+                  true);
+}
+
+void Stage::LoadScene(const QString& layout) {
+    const QList<QQuickItem*> previous = LayerItem(Layer::Scene)->childItems();
+    Instantiate(layout, Layer::Scene);
+    for (QQuickItem* item : previous) {
+        item->setVisible(false);
+        Component::Destroy(item);
+    }
+    sceneLoaded(layout);
+}
+
+Task<> Stage::LoadSceneAsync(QString layout) {
+    const Runtime::BusyToken busy = Runtime::Current().MarkBusy();
+    const QQmlComponent& source = Source(layout, QQmlComponent::Asynchronous);
+    do {
+        co_await NextFrame();
+    } while (source.isLoading());
+    LoadScene(layout);
+}
+
+void Stage::KeepAcrossScenes(QQuickItem* item) {
+    const bool filled = item->parentItem() && item->size() == item->parentItem()->size();
+    QQuickItem* layer = LayerItem(Layer::Persistent);
+    item->setParent(layer);
+    item->setParentItem(layer);
+    if (filled)
+        FillParent(item);
+}
+
+void Stage::Close() {
+    // All hooks run before anything is deleted, so a hook may still use any manager.
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+        Component::RunDestroyHooks(*layer);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        while (!(*layer)->childItems().isEmpty())
+            Component::DestroyNow((*layer)->childItems().constLast());
+    }
+    window.reset();
+    sources.clear();
+    qml.reset();
+}
+
+QQmlComponent& Stage::Source(const QString& layout, QQmlComponent::CompilationMode mode) {
+    if (!HasLayout(layout))
+        throw Error("There is no layout " + layout + kLayoutSuffix);
+    QQmlComponent*& source = sources[layout];
+    if (!source || (source->isLoading() && mode == QQmlComponent::PreferSynchronous))
+        source = new QQmlComponent(&Qml(), layouts[layout], mode, &Qml());
+    return *source;
+}
+
+QQuickItem* Stage::Create(QQmlComponent& source, QQuickItem* parent, const QVariantMap& properties,
+                          bool fill) {
+    // A QQmlComponent makes one object at a time, and a hook may ask for the same layout again.
+    std::optional<QQmlComponent> second;
+    if (creating.contains(&source))
+        second.emplace(&Qml(), source.url());
+    QQmlComponent& maker = second ? *second : source;
+
+    QQmlContext* context = maker.creationContext() ? maker.creationContext() : Qml().rootContext();
+    auto* item = qobject_cast<QQuickItem*>(maker.isReady() ? maker.beginCreate(context) : nullptr);
+    if (!item)
+        ThrowErrors(maker);
+
+    // The item is in its place before its bindings and hooks run.
+    item->setParent(parent);
+    item->setParentItem(parent);
+    if (fill)
+        FillParent(item);
+    maker.setInitialProperties(item, properties);
+    creating.append(&maker);
+    maker.completeCreate();
+    creating.removeLast();
+    if (maker.isError()) {
+        Component::DestroyNow(item);
+        ThrowErrors(maker);
+    }
+    return item;
+}
+
+void Stage::Retranslate() {
+    if (qml)
+        qml->retranslate();
+}
+
+void StageHost::componentComplete() {
+    QQuickItem::componentComplete();
+    Stage::Ins().Root()->setParentItem(this);
+    FillParent(Stage::Ins().Root());
+}
+
+} // namespace zemko

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/engine/runtime.h"
+#include "platform/engine/scene/component.h"
+
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+#include <array>
+
+namespace zemko {
+
+/// The root of the item tree, the QML engine that fills it and the window that shows it. The tree
+/// works without a window.
+///
+/// A layout is a QML file of any linked module, known by name: "Main" is MainLayout.qml.
+class Stage : public QObject, public Service<Stage> {
+    Q_OBJECT
+
+public:
+    /// From the back to the front. Each is as large as the app's column.
+    enum class Layer {
+        /// Components without looks that last the whole run.
+        Managers,
+        Scene,
+        /// What outlives a change of scene, such as the boot screen.
+        Persistent,
+        Popups,
+        /// Above everything: full-screen ads, system sheets, debug displays.
+        Overlay,
+    };
+
+    Stage();
+    ~Stage() override;
+
+    QQuickItem* Root() const { return root.get(); }
+    QQuickItem* LayerItem(Layer layer) const { return layers[static_cast<int>(layer)]; }
+    QQmlEngine& Qml();
+
+    /// Shows the tree in the window layout of that name, which must hold a StageHost.
+    QQuickWindow* OpenWindow(const QString& layout);
+    /// None until a window is opened.
+    QQuickWindow* Window() const { return window.get(); }
+
+    bool HasLayout(const QString& layout) const;
+
+    /// Makes a layout below `parent`, which owns it. Throws when it is missing or broken.
+    QQuickItem* Instantiate(const QString& layout, QQuickItem* parent,
+                            const QVariantMap& properties = {});
+    QQuickItem* Instantiate(QQmlComponent& source, QQuickItem* parent,
+                            const QVariantMap& properties = {});
+    /// The same, filling a layer.
+    QQuickItem* Instantiate(const QString& layout, Layer layer, const QVariantMap& properties = {});
+
+    /// Replaces the scene, then raises `sceneLoaded`.
+    void LoadScene(const QString& layout);
+    /// The same after compiling the layout off the main thread; always finishes in a later frame.
+    Task<> LoadSceneAsync(QString layout);
+    Event<const QString&> sceneLoaded;
+
+    /// Moves an item to the persistent layer.
+    void KeepAcrossScenes(QQuickItem* item);
+
+    /// Destroys the tree's contents and the window. The runtime calls it before it destroys
+    /// anything else.
+    void Close();
+
+private:
+    QQmlComponent& Source(const QString& layout, QQmlComponent::CompilationMode mode);
+    QQuickItem* Create(QQmlComponent& source, QQuickItem* parent, const QVariantMap& properties,
+                       bool fill);
+    void Retranslate();
+
+    QHash<QString, QUrl> layouts;
+    QHash<QString, QQmlComponent*> sources;
+    QList<QQmlComponent*> creating;
+    std::unique_ptr<QQmlEngine> qml;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> root;
+    std::array<QQuickItem*, 5> layers{};
+};
+
+/// The place in a window layout where the stage is shown.
+class StageHost : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void componentComplete() override;
+};
+
+/// Names a scene, for whoever decides when to load it.
+class SceneLoader : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString scene MEMBER scene)
+
+public:
+    Task<> LoadSceneAsync() const { return Stage::Ins().LoadSceneAsync(scene); }
+
+    QString scene;
+};
+
+/// Keeps `item` as large as its present parent.
+void FillParent(QQuickItem* item);
+
+} // namespace zemko

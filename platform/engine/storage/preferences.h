@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/engine/runtime.h"
+
+#include <QSettings>
+
+namespace zemko {
+
+/// Small values in a plain file, which outlive a logout. Written at once. Never for secrets.
+class Preferences : public Service<Preferences> {
+public:
+    Preferences();
+
+    bool HasKey(const QString& key) const { return file.contains(key); }
+    void DeleteKey(const QString& key);
+
+    int GetInt(const QString& key, int fallback = 0) const {
+        return file.value(key, fallback).toInt();
+    }
+    float GetFloat(const QString& key, float fallback = 0) const {
+        return file.value(key, fallback).toFloat();
+    }
+    QString GetString(const QString& key, const QString& fallback = {}) const {
+        return file.value(key, fallback).toString();
+    }
+
+    void SetInt(const QString& key, int value) { Set(key, value); }
+    void SetFloat(const QString& key, float value) { Set(key, double(value)); }
+    void SetString(const QString& key, const QString& value) { Set(key, value); }
+
+private:
+    void Set(const QString& key, const QVariant& value);
+    void Flush();
+
+    QSettings file;
+};
+
+} // namespace zemko

@@ -1,0 +1,119 @@
+#include "platform/engine/storage/save_store.h"
+
+#include "platform/engine/engine_settings.h"
+
+namespace zemko {
+namespace {
+
+// Paid once per start, about 15 ms.
+constexpr int kKeyIterations = 30'000;
+
+QByteArray FirstBlob(const SqlRow& row) {
+    return row.Blob(0);
+}
+
+/// Creates what is missing of the file, and returns the key for it.
+QByteArray Prepare(Database& database) {
+    database.Transaction([&] {
+        database.Execute(
+            "CREATE TABLE IF NOT EXISTS salt (id INTEGER PRIMARY KEY, bytes BLOB NOT NULL)");
+        database.Execute("INSERT OR IGNORE INTO salt VALUES (1, ?)", {Crypto::SecureRandom(16)});
+        // An entry's own fields are the row with an empty list name. Copy 0 is the live entry, and
+        // higher ones were set aside.
+        database.Execute("CREATE TABLE IF NOT EXISTS rows ("
+                         " entry TEXT NOT NULL, copy INTEGER NOT NULL, list TEXT NOT NULL,"
+                         " key INTEGER NOT NULL, sealed BLOB NOT NULL,"
+                         " PRIMARY KEY (entry, copy, list, key))");
+    });
+    return Crypto::DeriveKey(EngineSettings::Ins().savePassword.toUtf8(),
+                             database.First("SELECT bytes FROM salt", {}, FirstBlob).value(),
+                             kKeyIterations);
+}
+
+QByteArray PlaceOf(const QString& entry, const QString& list = {}, qint64 key = 0) {
+    return entry.toUtf8() + '\n' + list.toUtf8() + '\n' + QByteArray::number(key);
+}
+
+constexpr auto kSelectFields = "SELECT sealed FROM rows WHERE entry = ? AND copy = 0 AND list = ''";
+constexpr auto kWriteRow = "INSERT INTO rows VALUES (?, 0, ?, ?, ?)"
+                           " ON CONFLICT DO UPDATE SET sealed = excluded.sealed";
+
+} // namespace
+
+SaveStore::SaveStore()
+    : database(Runtime::Current().DataPath("save.db")), sealer(Prepare(database)) {}
+
+bool SaveStore::Exists(const QString& entry) {
+    return database
+        .First("SELECT 1 FROM rows WHERE entry = ? AND copy = 0 LIMIT 1", {entry}, FirstBlob)
+        .has_value();
+}
+
+void SaveStore::SetAside(const QString& entry) {
+    database.Execute("UPDATE rows SET copy = (SELECT max(copy) + 1 FROM rows WHERE entry = ?1)"
+                     " WHERE entry = ?1 AND copy = 0",
+                     {entry});
+}
+
+void SaveStore::Delete(const QString& entry) {
+    database.Execute("DELETE FROM rows WHERE entry = ?", {entry});
+}
+
+QJsonValue SaveStore::LoadEntry(const QString& entry, const RowLists& lists) {
+    const auto sealed = database.First(kSelectFields, {entry}, FirstBlob);
+    if (!sealed)
+        throw Error("The save store has no entry " + entry);
+    const QJsonValue fields = Unseal(*sealed, PlaceOf(entry));
+
+    for (const auto& [name, list] : lists) {
+        database.ForEach(
+            "SELECT key, sealed FROM rows WHERE entry = ? AND copy = 0 AND list = ? ORDER BY key",
+            {entry, name}, [&](const SqlRow& row) {
+                list->ReadRow(Unseal(row.Blob(1), PlaceOf(entry, name, row.Integer(0))));
+                list->keys.push_back(row.Integer(0));
+            });
+        list->matchesStore = true;
+    }
+    return fields;
+}
+
+void SaveStore::SaveEntry(const QString& entry, const QJsonValue& fields, const RowLists& lists) {
+    database.Transaction([&] {
+        database.Execute(kWriteRow,
+                         {entry, "", 0, sealer.Seal(Json::Print(fields), PlaceOf(entry))});
+        for (const auto& [name, list] : lists)
+            SaveRows(entry, name, *list);
+    });
+    for (const auto& [name, list] : lists) {
+        list->touched.clear();
+        list->matchesStore = true;
+    }
+}
+
+void SaveStore::SaveRows(const QString& entry, const QString& listName, const RowListBase& list) {
+    if (!list.matchesStore)
+        database.Execute("DELETE FROM rows WHERE entry = ? AND copy = 0 AND list = ?",
+                         {entry, listName});
+
+    for (const qint64 key : list.touched) {
+        const auto found = std::ranges::lower_bound(list.keys, key);
+        if (found == list.keys.end() || *found != key) {
+            database.Execute(
+                "DELETE FROM rows WHERE entry = ? AND copy = 0 AND list = ? AND key = ?",
+                {entry, listName, key});
+            continue;
+        }
+        const QByteArray row = Json::Print(list.WriteRow(found - list.keys.begin()));
+        database.Execute(kWriteRow,
+                         {entry, listName, key, sealer.Seal(row, PlaceOf(entry, listName, key))});
+    }
+}
+
+QJsonValue SaveStore::Unseal(const QByteArray& sealed, const QByteArray& place) {
+    const auto plain = sealer.Open(sealed, place);
+    if (!plain)
+        throw Error("The entry is damaged, or was saved under another password");
+    return Json::Parse(*plain);
+}
+
+} // namespace zemko

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/base/crypto.h"
+#include "platform/base/database.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/storage/row_list.h"
+
+namespace zemko {
+
+/// Described records by entry name, enciphered under the save password, in one SQLite file. A save
+/// is one transaction, and writes only the changed rows of a record's RowList fields.
+/// Failures throw an Error.
+class SaveStore : public Service<SaveStore> {
+public:
+    SaveStore();
+
+    bool Exists(const QString& entry);
+
+    /// Fills a newly made `record`. Throws when the entry is missing, damaged, or was written under
+    /// another password; the record may then be partly filled.
+    template <Json::Record T>
+    void Load(const QString& entry, T& record) {
+        const QJsonValue fields = LoadEntry(entry, RowListsOf(record));
+        Json::ReadInto(fields, record);
+    }
+
+    /// After a failure the store is as it was, and the next save writes these changes too.
+    template <Json::Record T>
+    void Save(const QString& entry, T& record) {
+        SaveEntry(entry, Json::Write(record), RowListsOf(record));
+    }
+
+    /// Moves an entry that cannot be read out of the way, keeping its bytes.
+    void SetAside(const QString& entry);
+
+    /// Removes the entry, and whatever was set aside of it.
+    void Delete(const QString& entry);
+
+private:
+    using RowLists = std::vector<std::pair<QString, RowListBase*>>;
+
+    template <class T>
+    static RowLists RowListsOf(T& record) {
+        RowLists lists;
+        Json::ForEachField(record, [&]<class Field>(const QString& key, Field& field) {
+            if constexpr (std::derived_from<Field, RowListBase>)
+                lists.emplace_back(key, &field);
+        });
+        return lists;
+    }
+
+    QJsonValue LoadEntry(const QString& entry, const RowLists& lists);
+    void SaveEntry(const QString& entry, const QJsonValue& fields, const RowLists& lists);
+    void SaveRows(const QString& entry, const QString& listName, const RowListBase& list);
+    QJsonValue Unseal(const QByteArray& sealed, const QByteArray& place);
+
+    Database database;
+    Crypto::Sealer sealer;
+};
+
+} // namespace zemko

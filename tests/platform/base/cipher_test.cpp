@@ -1,0 +1,38 @@
+#include "platform/base/crypto.h"
+#include "platform/base/xxtea.h"
+#include "tests/support/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace zemko {
+namespace {
+
+TEST(Xxtea, MatchesTheWireFormat) {
+    const QByteArray key = "Tq9!hW%3yL-eB^k";
+    const QByteArray plain =
+        R"({"chat":"hello","hasBotRole":"{\"$content\":false,\"$type\":\"System.Boolean\"}",)"
+        R"("requestTime":"1700000000"})";
+    const QByteArray encrypted = Xxtea::Encrypt(plain, key);
+
+    EXPECT_EQ(encrypted.toBase64(), "Bolm8crg5KKzxpzHqbfzLy2FprsLYKaIrR8wbMAgop9ekZ7Fj9fQ6tqfkMLWzz"
+                                    "2hqHOxT/L/UOOu0BdEkdB2DFGOE+0Q"
+                                    "P8ErIm+vYF9wXkyK0EfWKwwQSuTX9mzeKCAXOtLFivMWaZSWfKkuSKa3xw==");
+    EXPECT_EQ(Xxtea::Decrypt(encrypted, key), plain);
+    EXPECT_EQ(Xxtea::Decrypt(encrypted, "another key"), std::nullopt);
+    EXPECT_EQ(Xxtea::Decrypt(encrypted.chopped(1), key), std::nullopt);
+}
+
+TEST(Sealer, OpensOnlyWhatItSealedForThatPlace) {
+    Crypto::Sealer sealer(Crypto::SecureRandom(32));
+    QByteArray sealed = sealer.Seal("secret", "here");
+
+    EXPECT_EQ(sealer.Open(sealed, "here"), "secret");
+    EXPECT_EQ(sealer.Open(sealed, "there"), std::nullopt);
+    EXPECT_EQ(sealer.Open(sealed.first(5), "here"), std::nullopt);
+    EXPECT_EQ(Crypto::Sealer(Crypto::SecureRandom(32)).Open(sealed, "here"), std::nullopt);
+    sealed.back() ^= 1;
+    EXPECT_EQ(sealer.Open(sealed, "here"), std::nullopt);
+}
+
+} // namespace
+} // namespace zemko

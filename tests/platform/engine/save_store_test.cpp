@@ -1,0 +1,92 @@
+#include "platform/base/files.h"
+#include "platform/engine/storage/save_store.h"
+#include "tests/support/engine_test.h"
+
+namespace zemko {
+namespace {
+
+using namespace testing;
+
+struct Diary {
+    QString title;
+    RowList<QString> pages;
+};
+BOOST_DESCRIBE_STRUCT(Diary, (), (title, pages))
+
+class SaveStoreTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        diary.title = "private thoughts";
+        for (const char* page : {"one", "two", "three"})
+            diary.pages.Append(page);
+        SaveStore::Ins().Save("diary", diary);
+    }
+
+    QStringList StoredPages() {
+        Diary loaded;
+        SaveStore::Ins().Load("diary", loaded);
+        return {loaded.pages.begin(), loaded.pages.end()};
+    }
+
+    Database OpenFile() { return Database(dataDir.filePath("save.db")); }
+
+    /// Each write has a new nonce, so a row that was written again looks different.
+    QSet<QByteArray> SealedRows() {
+        QSet<QByteArray> rows;
+        OpenFile().ForEach("SELECT sealed FROM rows", {},
+                           [&](const SqlRow& row) { rows << row.Blob(0); });
+        return rows;
+    }
+
+    Diary diary;
+};
+
+TEST_F(SaveStoreTest, WritesOnlyTheRowsThatChanged) {
+    const QSet<QByteArray> before = SealedRows();
+    diary.pages.RemoveIf([](const QString& page) { return page == "three"; });
+    diary.pages.Append("four");
+    diary.pages.Edit(0) = "first";
+    SaveStore::Ins().Save("diary", diary);
+    Restart();
+
+    EXPECT_THAT(StoredPages(), ElementsAre("first", "two", "four"));
+    EXPECT_EQ((SealedRows() & before).size(), 1);
+}
+
+TEST_F(SaveStoreTest, ANewRecordReplacesTheStoredRows) {
+    Diary fresh;
+    fresh.pages.Append("new");
+    SaveStore::Ins().Save("diary", fresh);
+
+    EXPECT_THAT(StoredPages(), ElementsAre("new"));
+}
+
+TEST_F(SaveStoreTest, AFailedSaveChangesNothingAndIsMadeUpFor) {
+    OpenFile().Execute("CREATE TRIGGER full BEFORE INSERT ON rows WHEN new.key = 3"
+                       " BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    diary.pages.Edit(0) = "first";
+    diary.pages.Append("four");
+    EXPECT_THROW(SaveStore::Ins().Save("diary", diary), DatabaseError);
+    EXPECT_THAT(StoredPages(), ElementsAre("one", "two", "three"));
+
+    OpenFile().Execute("DROP TRIGGER full");
+    SaveStore::Ins().Save("diary", diary);
+    EXPECT_THAT(StoredPages(), ElementsAre("first", "two", "three", "four"));
+}
+
+TEST_F(SaveStoreTest, IsUnreadableWithoutThePasswordAndCanBeSetAside) {
+    OverrideSettings("EngineSettings", R"({"savePassword": "wrongwrong"})");
+    Restart();
+    EXPECT_FALSE(Files::Read(dataDir.filePath("save.db")).contains("private thoughts"));
+    EXPECT_THROW(StoredPages(), Error);
+
+    SaveStore::Ins().SetAside("diary");
+    EXPECT_FALSE(SaveStore::Ins().Exists("diary"));
+    EXPECT_EQ(SealedRows().size(), 4);
+    SaveStore::Ins().Delete("diary");
+    EXPECT_THAT(SealedRows(), IsEmpty());
+}
+
+} // namespace
+} // namespace zemko

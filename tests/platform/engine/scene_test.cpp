@@ -1,0 +1,127 @@
+#include "platform/engine/localization.h"
+#include "platform/engine/scene/popups.h"
+#include "tests/support/ui_test.h"
+
+namespace zemko {
+namespace {
+
+using namespace testing;
+
+class Probe : public Component {
+public:
+    static inline QStringList calls;
+
+    Routine Count() {
+        while (true) {
+            co_await NextFrame();
+            calls << "routine";
+        }
+    }
+
+    using Component::SetUpdating;
+
+protected:
+    void OnCreate() override { calls << "create"; }
+    void OnEnable() override { calls << "enable"; }
+    void OnFirstFrame() override { calls << "first"; }
+    void OnFrame() override { calls << "frame"; }
+    void OnDisable() override { calls << "disable"; }
+    void OnDestroy() override { calls << "destroy"; }
+};
+
+class SceneTest : public test::UiTest {
+protected:
+    SceneTest() { Probe::calls.clear(); }
+
+    static QString Calls() { return std::exchange(Probe::calls, {}).join(' '); }
+
+    UIPopup* MakePopup(const QByteArray& name, const QByteArray& more = {}) {
+        auto* popup =
+            static_cast<UIPopup*>(Load(R"(UIPopup { id: popup; anchors.fill: parent; )" + more + R"(
+            objectName: ")" + name + R"("
+            PopupCard { popup: popup; Button { objectName: "inside"; text: "OK" } } })"));
+        return popup;
+    }
+};
+
+TEST_F(SceneTest, HooksFollowEffectiveVisibility) {
+    QQuickItem* parent = Load("Item {}");
+    Probe* probe = Component::Create<Probe>(parent);
+    EXPECT_EQ(Calls(), "create enable");
+
+    probe->SetUpdating(true);
+    probe->Count();
+    Frames();
+    EXPECT_EQ(Calls(), "first frame routine");
+
+    parent->setVisible(false);
+    Frames();
+    parent->setVisible(true);
+    Frames();
+    EXPECT_EQ(Calls(), "disable enable frame");
+
+    probe->SetUpdating(false);
+    Component::Destroy(parent);
+    Frames();
+    EXPECT_EQ(Calls(), "disable destroy");
+}
+
+TEST_F(SceneTest, AnItemThatQmlDeletesGetsItsLastHooks) {
+    qmlRegisterType<Probe>("Probes", 1, 0, "Probe");
+    QQuickItem* loader = Load("import Probes; Loader { sourceComponent: Item { Probe {} } }");
+    loader->setProperty("active", false);
+    Frames();
+
+    EXPECT_EQ(Calls(), "create enable disable destroy");
+}
+
+TEST_F(SceneTest, QueuedPopupsShowInOrderAndOthersAtOnce) {
+    Popups& popups = Popups::Ins();
+    const QPointer withdrawn = MakePopup("withdrawn");
+    popups.Show(MakePopup("first"), true);
+    popups.Show(withdrawn, true);
+    popups.Show(MakePopup("second"), true);
+    popups.Show(MakePopup("urgent"), false);
+    withdrawn->Hide();
+    EXPECT_TRUE(IsShown("first") && IsShown("urgent") && !IsShown("second"));
+
+    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(Disappears("urgent"));
+    Click("first/closeButton");
+
+    EXPECT_TRUE(Appears("second"));
+    EXPECT_EQ(popups.QueueSize(), 1);
+    EXPECT_TRUE(withdrawn.isNull());
+}
+
+TEST_F(SceneTest, AModalPopupKeepsInputFromThePage) {
+    QQuickItem* page =
+        Load(R"(Button { objectName: "page"; property int clicks; onClicked: clicks++ })");
+    int backs = 0;
+    Popups::Ins().backPressed.Add(nullptr, [&] { ++backs; });
+    UIPopup* popup = MakePopup("locked", "dismissible: false");
+    Popups::Ins().Show(popup, false);
+
+    Click("page");
+    PressKey(Qt::Key_Escape);
+    for (int press = 0; press < 3; ++press) {
+        PressKey(Qt::Key_Tab);
+        EXPECT_TRUE(Find("inside")->hasActiveFocus());
+    }
+
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(page->property("clicks"), 0);
+    EXPECT_EQ(backs, 0);
+}
+
+TEST_F(SceneTest, TextsFallBackToEnglish) {
+    Localization::Ins().SetLanguage("xx-XX");
+    Restart();
+
+    EXPECT_EQ(Localization::Ins().Language(), "xx-XX");
+    EXPECT_EQ(Localization::Ins().Translate("TXT_CONTROL_CLOSE"), "Close");
+    EXPECT_EQ(Load(R"(Label { text: qsTrId("TXT_CONTROL_CLOSE") })")->property("text"), "Close");
+}
+
+} // namespace
+} // namespace zemko

@@ -1,0 +1,80 @@
+#include "platform/engine/net/web_request.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/test_server.h"
+
+#include <semaphore>
+
+namespace zemko {
+namespace {
+
+using Result = HttpResponse::Result;
+
+class WebRequestTest : public test::EngineTest {
+protected:
+    WebRequestTest() {
+        server.http.Get("/stream", [this](const auto&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [this](auto, httplib::DataSink& sink) {
+                                                      sink.write("half", 4);
+                                                      goOn.acquire();
+                                                      return false;
+                                                  });
+        });
+    }
+    ~WebRequestTest() override { goOn.release(); }
+
+    std::counting_semaphore<> goOn{0};
+    test::TestServer server;
+};
+
+TEST_F(WebRequestTest, SendsAFormInOrderAndReadsAnErrorAnswer) {
+    server.http.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.status = 418;
+        response.set_content(request.target + ' ' + request.body, "text/plain");
+    });
+
+    const HttpResponse response =
+        Await(Fetch(HttpRequest::PostForm(server.Url("/echo?"), {{"z", "a+b= é"}, {"a", ""}})));
+
+    EXPECT_EQ(response.result, Result::ProtocolError);
+    EXPECT_EQ(response.status, 418);
+    EXPECT_EQ(response.body, "/echo? z=a%2Bb%3D%20%C3%A9&a=");
+}
+
+TEST_F(WebRequestTest, KeepsAGrowingBodyWhenTheStreamIsCut) {
+    WebRequest request(HttpRequest::Get(server.Url("/stream")));
+    const Task<HttpResponse> answer = request.Send();
+    ASSERT_TRUE(Eventually([&] { return request.Response().body == "half"; }));
+    EXPECT_FALSE(request.IsDone());
+
+    goOn.release();
+
+    EXPECT_EQ(Await(answer).result, Result::ConnectionError);
+    EXPECT_EQ(answer.Result().body, "half");
+}
+
+TEST_F(WebRequestTest, TheTimeOutIsATotal) {
+    const Task<HttpResponse> answer = Fetch({.url = server.Url("/stream"), .timeout = 180});
+    Advance(179);
+    EXPECT_FALSE(answer.IsFinished());
+    Advance(1);
+    EXPECT_EQ(Await(answer).error, "Request timeout");
+}
+
+TEST_F(WebRequestTest, OpensNoFilesAndSendsNoTokenElsewhere) {
+    test::TestServer elsewhere;
+    elsewhere.http.Get("/",
+                       [](const auto&, httplib::Response& response) { response.body = "reached"; });
+    server.http.Get("/moved", [&](const auto&, httplib::Response& response) {
+        response.set_redirect(elsewhere.Url("/").toStdString());
+    });
+    HttpRequest request = HttpRequest::Get(server.Url("/moved"));
+    EXPECT_EQ(Await(Fetch(request)).body, "reached");
+
+    request.SetHeader("authorization", "Bearer token");
+    EXPECT_EQ(Await(Fetch(request)).result, Result::ConnectionError);
+    EXPECT_EQ(Await(Fetch(HttpRequest::Get("file:///etc/passwd"))).error, "Not a web address");
+}
+
+} // namespace
+} // namespace zemko

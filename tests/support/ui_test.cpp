@@ -1,0 +1,207 @@
+#include "tests/support/ui_test.h"
+
+#include "platform/controls/theme_mode.h"
+
+#include <QAnimationDriver>
+#include <QDir>
+#include <QTest>
+
+namespace zemko::test {
+namespace {
+
+class ClockAnimationDriver : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return std::llround((now - startedAt) * 1000); }
+
+    void advance() override {
+        const double clock = Clock::Ins().RealTime();
+        // The clock starts over with each runtime.
+        now += std::max(clock - std::exchange(lastClock, clock), 0.0);
+        if (isRunning())
+            advanceAnimation();
+    }
+
+protected:
+    void start() override {
+        startedAt = now;
+        QAnimationDriver::start();
+    }
+
+private:
+    double now = 0;
+    double startedAt = 0;
+    double lastClock = 0;
+};
+
+QQuickWindow* Window() {
+    return Stage::Ins().Window();
+}
+
+/// The visible items at or below `item`, from the front to the back.
+void CollectVisible(QQuickItem* item, std::vector<QQuickItem*>& found) {
+    if (!item->isVisible())
+        return;
+    const QList<QQuickItem*> children = item->childItems();
+    std::for_each(children.rbegin(), children.rend(),
+                  [&](QQuickItem* child) { CollectVisible(child, found); });
+    found.push_back(item);
+}
+
+QQuickItem* FindBelow(QQuickItem* root, const QStringList& names) {
+    std::vector<QQuickItem*> items;
+    CollectVisible(root, items);
+    for (QQuickItem* item : items) {
+        if (item->objectName() != names.first())
+            continue;
+        if (QQuickItem* match = names.size() == 1 ? item : FindBelow(item, names.sliced(1)))
+            return match;
+    }
+    return nullptr;
+}
+
+void ScrollIntoView(QQuickItem* item) {
+    for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QPointF centre = item->mapToItem(view, item->boundingRect().center());
+        const auto scroll = [view](const char* position, qreal at, qreal extent) {
+            if (at < 0 || at > extent)
+                view->setProperty(position, view->property(position).toReal() + at - extent / 2);
+        };
+        scroll("contentX", centre.x(), view->width());
+        scroll("contentY", centre.y(), view->height());
+    }
+}
+
+} // namespace
+
+UiTest::UiTest() : animations(std::make_unique<ClockAnimationDriver>()) {
+    animations->install();
+}
+
+UiTest::~UiTest() = default;
+
+void UiTest::OnRuntimeStarted() {
+    Stage::Ins().OpenWindow("AppWindow");
+}
+
+void UiTest::AfterFrame() {
+    animations->advance();
+}
+
+QQuickItem* UiTest::Load(const QByteArray& qml) {
+    Stage& stage = Stage::Ins();
+    auto* source = new QQmlComponent(&stage.Qml(), &stage.Qml());
+    source->setData(
+        "import QtQuick; import QtQuick.Layouts; import Vela.Engine; import Vela.Controls;" + qml,
+        QUrl("qrc:/test.qml"));
+    return stage.Instantiate(*source, stage.LayerItem(Stage::Layer::Scene));
+}
+
+QQuickItem* UiTest::FindNow(const QString& path) const {
+    return FindBelow(Stage::Ins().Root(), path.split('/'));
+}
+
+bool UiTest::ShowsText(const QString& text) const {
+    std::vector<QQuickItem*> items;
+    CollectVisible(Stage::Ins().Root(), items);
+    return std::ranges::any_of(items, [&](const QQuickItem* item) {
+        return item->flags().testFlag(QQuickItem::ItemHasContents) &&
+               item->property("text").toString().contains(text);
+    });
+}
+
+QQuickItem* UiTest::Find(const QString& path) {
+    if (!Appears(path)) {
+        Screenshot("failed-" +
+                   QString(testing::UnitTest::GetInstance()->current_test_info()->name())
+                       .replace('/', '-'));
+        throw std::logic_error("No item " + path.toStdString() + " came on screen");
+    }
+    return FindNow(path);
+}
+
+bool UiTest::Appears(const QString& path) {
+    return Eventually([&] { return IsShown(path); });
+}
+
+bool UiTest::Disappears(const QString& path) {
+    return Eventually([&] { return !IsShown(path); });
+}
+
+bool UiTest::TextAppears(const QString& text) {
+    return Eventually([&] { return ShowsText(text); });
+}
+
+QPoint UiTest::ReadyToTouch(QQuickItem* target) {
+    const QPointer item(target);
+    const std::string name = target->objectName().toStdString();
+    QPointF last(-1, -1);
+    for (int restingFrames = 0, frames = 0; restingFrames < 2; ++frames) {
+        if (!Eventually([&] { return !item || item->isEnabled(); }) || !item || frames > 600)
+            throw std::logic_error("The item " + name + " never became ready to touch");
+        // Layouts are only brought up to date when a frame is drawn.
+        Window()->grabWindow();
+        ScrollIntoView(item);
+        const QPointF centre = item->mapToScene(item->boundingRect().center());
+        restingFrames =
+            QLineF(std::exchange(last, centre), centre).length() < 0.5 ? restingFrames + 1 : 0;
+        if (restingFrames < 2)
+            Frames();
+    }
+    return last.toPoint();
+}
+
+void UiTest::Click(QQuickItem* item) {
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, ReadyToTouch(item));
+    Frames();
+}
+
+void UiTest::Type(const QString& path, const QString& text) {
+    Click(path);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_Delete);
+    for (const char32_t character : text.toUcs4()) {
+        QKeyEvent press(QEvent::KeyPress, 0, {}, QString::fromUcs4(&character, 1));
+        QCoreApplication::sendEvent(Window(), &press);
+    }
+    Frames();
+}
+
+void UiTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(Window(), key, modifiers);
+    Frames();
+}
+
+void UiTest::Drag(const QString& path, QPoint offset) {
+    constexpr int kSteps = 12;
+    constexpr int kStepMs = 16;
+    const QPoint start = ReadyToTouch(Find(path));
+    QTest::mousePress(Window(), Qt::LeftButton, {}, start);
+    for (int step = 1; step <= kSteps; ++step) {
+        QTest::mouseMove(Window(), start + offset * step / kSteps, kStepMs);
+        Frames();
+    }
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, start + offset, kStepMs);
+    Frames();
+}
+
+void UiTest::Screenshot(const QString& name) {
+    QDir().mkpath(VELA_SCREENS_DIR);
+    const auto settle = [this] {
+        Window()->grabWindow();
+        Advance(0.3);
+    };
+    ThemeMode& theme = ThemeMode::Ins();
+    settle();
+    // The other theme first, so that the test goes on in the one it had.
+    for (const bool dark : {!theme.IsDark(), theme.IsDark()}) {
+        theme.SetDark(dark);
+        settle();
+        const QString file =
+            QString("%1/%2-%3.png").arg(VELA_SCREENS_DIR, name, dark ? "dark" : "light");
+        EXPECT_TRUE(Window()->grabWindow().save(file)) << file.toStdString();
+    }
+}
+
+} // namespace zemko::test

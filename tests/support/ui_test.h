@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/engine/scene/stage.h"
+#include "tests/support/engine_test.h"
+
+class QAnimationDriver;
+
+namespace zemko::test {
+
+/// A test with the app's window, driven as a user would. QML animations follow the stepped clock.
+///
+/// Items are named by objectName; "ConfirmDialog/yesButton" is a yesButton anywhere below a
+/// ConfirmDialog. Only visible items count, and of several the frontmost. An operation waits for
+/// its item, and ends the test with an exception when it never comes.
+class UiTest : public EngineTest {
+protected:
+    UiTest();
+    ~UiTest() override;
+
+    /// Opens the empty window. A fixture that starts a whole app overrides this.
+    void OnRuntimeStarted() override;
+    void AfterFrame() override;
+
+    /// Makes an item from QML text in the scene layer. QtQuick, its layouts, Vela.Engine and
+    /// Vela.Controls are imported already.
+    QQuickItem* Load(const QByteArray& qml);
+
+    /// None when it is not on screen now.
+    QQuickItem* FindNow(const QString& path) const;
+    bool IsShown(const QString& path) const { return FindNow(path) != nullptr; }
+    /// True when a visible item's text contains `text`.
+    bool ShowsText(const QString& text) const;
+
+    QQuickItem* Find(const QString& path);
+    template <class T>
+    T* Find(const QString& path) {
+        return &dynamic_cast<T&>(*Find(path));
+    }
+    QString TextOf(const QString& path) { return Find(path)->property("text").toString(); }
+
+    [[nodiscard]] bool Appears(const QString& path);
+    [[nodiscard]] bool Disappears(const QString& path);
+    [[nodiscard]] bool TextAppears(const QString& text);
+
+    /// Waits until the item is enabled and at rest, scrolls it into view, and clicks its centre.
+    void Click(const QString& path) { Click(Find(path)); }
+    void Click(QQuickItem* item);
+    /// Clicks the field and types over what it holds.
+    void Type(const QString& path, const QString& text);
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Drags from the item's centre by `offset`.
+    void Drag(const QString& path, QPoint offset);
+
+    /// Saves build/screens/<name>-dark.png and -light.png once pictures and motion have settled.
+    void Screenshot(const QString& name);
+
+private:
+    QPoint ReadyToTouch(QQuickItem* item);
+
+    std::unique_ptr<QAnimationDriver> animations;
+};
+
+} // namespace zemko::test
