@@ -40,6 +40,8 @@ struct RenderJob {
     QImage Scaled() const {
         if (!image.isNull())
             return image.scaled(size, aspect, Qt::SmoothTransformation);
+        if (path.isEmpty())
+            return {};
         QImageReader reader(path);
         reader.setDecideFormatFromContent(!path.endsWith(".svg"));
         reader.setScaledSize(reader.size().scaled(size, aspect));

@@ -169,6 +169,8 @@ void UiTest::Type(const QString& path, const QString& text) {
 }
 
 void UiTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // Shortcuts reach only an active window, and activation arrives as an event.
+    EXPECT_TRUE(Eventually([] { return Window()->isActive(); }));
     QTest::keyClick(Window(), key, modifiers);
     Frames();
 }
