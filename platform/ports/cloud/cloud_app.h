@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/base/error.h"
+#include "platform/engine/runtime.h"
+
+#include <boost/describe.hpp>
+
+namespace zemko {
+
+/// What the tasks of every cloud port throw when a call is refused or gets no answer.
+class CloudError : public Error {
+public:
+    CloudError(const QString& message, int status) : Error(message), status(status) {}
+
+    /// The HTTP status of the refusal; 0 when there was no answer.
+    int Status() const { return status; }
+
+private:
+    int status;
+};
+
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavilableMissing,
+    UnavailablePermission,
+    UnavailableUpdaterequired,
+    UnavailableUpdating,
+    UnavailableOther,
+};
+BOOST_DESCRIBE_ENUM(DependencyStatus, Available, UnavailableDisabled, UnavailableInvalid,
+                    UnavilableMissing, UnavailablePermission, UnavailableUpdaterequired,
+                    UnavailableUpdating, UnavailableOther)
+
+/// The cloud client as a whole.
+class CloudApp : public Port<CloudApp> {
+public:
+    /// Whether the client has what it needs to work. It does not need the network to tell.
+    virtual Task<DependencyStatus> CheckDependencies() = 0;
+
+    /// A secret that stands for this installation.
+    virtual Task<QString> InstallationToken(bool forceRefresh) = 0;
+};
+
+} // namespace zemko

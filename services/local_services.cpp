@@ -1,0 +1,18 @@
+#include "services/local_services.h"
+
+#include "services/cloud/cloud_services.h"
+
+namespace zemko::services {
+
+LocalServices::LocalServices(Options options) : Host(std::move(options)) {
+    AddCloudServices(*this);
+
+    Start();
+}
+
+void LocalServices::Start() {
+    if (!listener)
+        port = listener.emplace(*this).Port();
+}
+
+} // namespace zemko::services

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <chrono>
+
+namespace zemko::services {
+
+struct Options {
+    /// Where the database and the mails go. It is created when missing.
+    QString dataDir;
+    /// 0 takes a free one.
+    int port = 0;
+    /// {"<TypeName>": {...}} laid over the settings that the services read.
+    QJsonObject settings;
+
+    int passwordIterations = 600'000;
+    /// The pause between the pieces of a streamed answer.
+    std::chrono::milliseconds streamPause{30};
+    qsizetype maxBodyBytes = 16 * 1024 * 1024;
+    /// Keeps every request, secrets included, for Router::Requests().
+    bool recordRequests = false;
+};
+
+} // namespace zemko::services
