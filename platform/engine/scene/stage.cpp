@@ -95,12 +95,19 @@ void Stage::LoadScene(const QString& layout) {
 }
 
 Task<> Stage::LoadSceneAsync(QString layout) {
+    co_await CompileAsync(layout);
+    LoadScene(layout);
+}
+
+Task<QQmlComponent*> Stage::CompileAsync(QString layout) {
     const Runtime::BusyToken busy = Runtime::Current().MarkBusy();
-    const QQmlComponent& source = Source(layout, QQmlComponent::Asynchronous);
+    QQmlComponent& source = Source(layout, QQmlComponent::Asynchronous);
     do {
         co_await NextFrame();
     } while (source.isLoading());
-    LoadScene(layout);
+    if (source.isError())
+        ThrowErrors(source);
+    co_return &source;
 }
 
 void Stage::KeepAcrossScenes(QQuickItem* item) {

@@ -52,9 +52,12 @@ public:
     /// The same, filling a layer.
     QQuickItem* Instantiate(const QString& layout, Layer layer, const QVariantMap& properties = {});
 
+    /// Compiles a layout off the main thread; always finishes in a later frame.
+    Task<QQmlComponent*> CompileAsync(QString layout);
+
     /// Replaces the scene, then raises `sceneLoaded`.
     void LoadScene(const QString& layout);
-    /// The same after compiling the layout off the main thread; always finishes in a later frame.
+    /// The same after CompileAsync().
     Task<> LoadSceneAsync(QString layout);
     Event<const QString&> sceneLoaded;
 
