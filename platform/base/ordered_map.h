@@ -12,6 +12,9 @@ template <class Key, class Value>
 class OrderedMap {
 public:
     using Entry = std::pair<Key, Value>;
+    using value_type = Entry;
+    using iterator = typename std::vector<Entry>::iterator;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> initial) {

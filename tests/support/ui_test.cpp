@@ -1,5 +1,6 @@
 #include "tests/support/ui_test.h"
 
+#include "platform/base/files.h"
 #include "platform/controls/theme_mode.h"
 
 #include <QAnimationDriver>
@@ -8,6 +9,9 @@
 
 namespace zemko::test {
 namespace {
+
+constexpr auto kImports =
+    "import QtQuick; import QtQuick.Layouts; import Vela.Engine; import Vela.Controls;";
 
 class ClockAnimationDriver : public QAnimationDriver {
 public:
@@ -92,10 +96,14 @@ void UiTest::AfterFrame() {
 QQuickItem* UiTest::Load(const QByteArray& qml) {
     Stage& stage = Stage::Ins();
     auto* source = new QQmlComponent(&stage.Qml(), &stage.Qml());
-    source->setData(
-        "import QtQuick; import QtQuick.Layouts; import Vela.Engine; import Vela.Controls;" + qml,
-        QUrl("qrc:/test.qml"));
+    source->setData(kImports + qml, QUrl("qrc:/test.qml"));
     return stage.Instantiate(*source, stage.LayerItem(Stage::Layer::Scene));
+}
+
+void UiTest::DefineLayout(const QString& name, const QByteArray& qml) {
+    const QString path = dataDir.filePath("layouts/" + name + "Layout.qml");
+    Files::Write(path, kImports + qml);
+    Stage::Ins().AddLayout(name, QUrl::fromLocalFile(path));
 }
 
 QQuickItem* UiTest::FindNow(const QString& path) const {

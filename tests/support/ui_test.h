@@ -25,6 +25,10 @@ protected:
     /// Vela.Controls are imported already.
     QQuickItem* Load(const QByteArray& qml);
 
+    /// Makes such text the layout of that name, so that it can be shown as a popup or loaded as a
+    /// scene.
+    void DefineLayout(const QString& name, const QByteArray& qml);
+
     /// None when it is not on screen now.
     QQuickItem* FindNow(const QString& path) const;
     bool IsShown(const QString& path) const { return FindNow(path) != nullptr; }

@@ -43,6 +43,8 @@ public:
     QQuickWindow* Window() const { return window.get(); }
 
     bool HasLayout(const QString& layout) const;
+    /// Adds a layout that is no file of a module.
+    void AddLayout(const QString& layout, const QUrl& url) { layouts.insert(layout, url); }
 
     /// Makes a layout below `parent`, which owns it. Throws when it is missing or broken.
     QQuickItem* Instantiate(const QString& layout, QQuickItem* parent,

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <boost/describe.hpp>
+
+namespace zemko {
+
+enum class AdsType { BANNER, INTERSTITIAL, REWARDED, NATIVE, RWD_INTER, APP_OPEN };
+BOOST_DESCRIBE_ENUM(AdsType, BANNER, INTERSTITIAL, REWARDED, NATIVE, RWD_INTER, APP_OPEN)
+
+enum class AdsAction { None, Loaded, LoadFailed, Show, RewardReceived, Click, Canceled, NoFill };
+BOOST_DESCRIBE_ENUM(AdsAction, None, Loaded, LoadFailed, Show, RewardReceived, Click, Canceled,
+                    NoFill)
+
+/// What one impression earned.
+struct AdsValue {
+    QString AdUnit;
+    QString AdsFormat;
+    QString AdsSourceName;
+    /// Despite its name, in whole units of the currency.
+    double ValueMicros = 0;
+    QString CurrencyCode;
+    int PrecisionType = 0;
+};
+
+} // namespace zemko
