@@ -9,6 +9,12 @@ function(vela_add_module target)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
+    # moc runs again only when a file that it has seen changes, so it would miss a new header.
+    if(NOT sources STREQUAL "${${target}_SCANNED}")
+        set(${target}_SCANNED "${sources}" CACHE INTERNAL "The sources that moc was last given")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
+
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
