@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/cloud/rest_call.h"
+#include "platform/ports/cloud/cloud_auth.h"
+
+namespace zemko {
+
+/// What the save store remembers of the signed-in user.
+struct CloudSession {
+    CloudUser user;
+    QString refreshToken;
+};
+BOOST_DESCRIBE_STRUCT(CloudSession, (), (user, refreshToken))
+
+class RestAuth final : public CloudAuth, public Trackable {
+public:
+    explicit RestAuth(CloudSettings settings);
+
+    std::optional<CloudUser> CurrentUser() const override;
+
+    Task<CloudUser> SignInAnonymously() override;
+    Task<CloudUser> SignIn(CloudCredential credential) override;
+    Task<CloudUser> CreateUser(QString email, QString password) override;
+    void SignOut() override;
+
+    Task<> SendPasswordResetEmail(QString email) override;
+    Task<QStringList> FetchProviders(QString email) override;
+
+    Task<QString> IdToken(bool forceRefresh) override;
+    Task<CloudUser> Link(CloudCredential credential) override;
+    Task<> Reauthenticate(CloudCredential credential) override;
+    Task<CloudUser> Reload() override;
+    Task<CloudUser> UpdateProfile(QString displayName, QString photoUrl) override;
+    Task<> UpdatePassword(QString password) override;
+    Task<> SendEmailVerification() override;
+    Task<> DeleteUser() override;
+
+private:
+    /// Throws an AuthException, also when the user has changed by the time the answer arrives.
+    Task<QJsonValue> Send(HttpRequest request);
+    Task<QJsonValue> Call(QString action, QJsonObject body);
+    Task<QJsonValue> CallAsUser(QString action, QJsonObject body);
+    Task<QJsonValue> Present(CloudCredential credential);
+
+    /// Makes the user of an answer that holds tokens the signed-in one.
+    Task<CloudUser> Adopt(QJsonValue answer);
+    Task<QString> RefreshIdToken();
+    void KeepIdToken(const QJsonValue& token, const QJsonValue& lifetime);
+    CloudSession& RequireSession();
+    void Remember();
+
+    const CloudSettings settings;
+    std::optional<CloudSession> session;
+    /// Counts sign-outs and changes of user.
+    int generation = 0;
+    QString idToken;
+    QDateTime idTokenExpiry;
+    Task<QString> refreshing;
+};
+
+} // namespace zemko

@@ -1,0 +1,86 @@
+#include "services/cloud/account_mail.h"
+
+#include "platform/base/files.h"
+
+#include <cstdio>
+
+namespace zemko::services {
+namespace {
+
+using Purpose = AccountStore::Purpose;
+
+const QString kVerifyPage = "/account/verify";
+const QString kResetPage = "/account/reset";
+
+Response Page(const QString& title, const QString& content) {
+    const QString page = "<!doctype html><title>%1</title>"
+                         "<body style='font-family:sans-serif;margin:4em auto;max-width:28em'>"
+                         "<h1>%1</h1>%2</body>";
+    return Response::Bytes("text/html; charset=utf-8", page.arg(title, content).toUtf8());
+}
+
+} // namespace
+
+AccountMail::AccountMail(Host& host, AccountStore& accounts) : host(host), accounts(accounts) {
+    host.router.Get(kVerifyPage, std::bind_front(&AccountMail::Verify, this));
+    host.router.Get(kResetPage, std::bind_front(&AccountMail::AskForPassword, this));
+    host.router.Post(kResetPage, std::bind_front(&AccountMail::ResetPassword, this));
+}
+
+void AccountMail::SendVerification(const Account& account) {
+    Send(account, "Verify your e-mail address",
+         kVerifyPage + "?oobCode=" + accounts.IssueSecret(account.localId, Purpose::VerifyEmail));
+}
+
+void AccountMail::SendPasswordReset(const Account& account) {
+    Send(account, "Reset your password",
+         kResetPage + "?oobCode=" + accounts.IssueSecret(account.localId, Purpose::ResetPassword));
+}
+
+void AccountMail::Send(const Account& account, const QString& subject, const QString& link) {
+    const QString path = QString("%1/mail/%2-%3.txt")
+                             .arg(host.options.dataDir,
+                                  host.clock.Now().toString("yyyyMMdd-HHmmss-zzz"), RandomId(4));
+    Files::Write(path,
+                 QString("To: %1\nSubject: %2\n\nOpen this link while Vela is running:\n\n%3\n")
+                     .arg(account.email, subject, host.Url(link))
+                     .toUtf8());
+    // Not through the log, which a launch profile may switch off.
+    std::printf("%s: the mail is in %s\n", qUtf8Printable(subject), qUtf8Printable(path));
+    std::fflush(stdout);
+}
+
+Account AccountMail::RequireAccount(const Request& request, Purpose purpose) {
+    if (const auto account = accounts.FindBySecret(request.Query().value("oobCode"), purpose))
+        return *account;
+    throw HttpError(400, "INVALID_OOB_CODE : This link has expired or was used already");
+}
+
+Response AccountMail::Verify(const Request& request) {
+    host.store.Transact([&](Database&) {
+        Account account = RequireAccount(request, Purpose::VerifyEmail);
+        account.emailVerified = true;
+        accounts.Save(account);
+    });
+    return Page("Your address is verified", "<p>You can sign in now.</p>");
+}
+
+Response AccountMail::AskForPassword(const Request& request) {
+    const Account account = RequireAccount(request, Purpose::ResetPassword);
+    return Page("Reset your password",
+                "<form method=post><p><label>New password for " + account.email.toHtmlEscaped() +
+                    "<br><input type=password name=newPassword minlength=6 required autofocus>"
+                    "</label></p><button>Save</button></form>");
+}
+
+Response AccountMail::ResetPassword(const Request& request) {
+    const QString hash = accounts.HashPassword(request.Form().value("newPassword"));
+    host.store.Transact([&](Database&) {
+        Account account = RequireAccount(request, Purpose::ResetPassword);
+        account.emailVerified = true;
+        accounts.SetPassword(account, hash);
+    });
+    return Page("Your password is changed", "<p>You can sign in now.</p>");
+}
+
+} // namespace zemko::services
