@@ -1,9 +1,8 @@
 #pragma once
 
 #include "framework/core/util/string_ext.h"
+#include "platform/base/json.h"
 #include "platform/engine/runtime.h"
-
-#include <boost/describe.hpp>
 
 #include <algorithm>
 #include <climits>
@@ -46,7 +45,20 @@ struct Range {
     float min = 0;
     float max = 0;
 };
-BOOST_DESCRIBE_STRUCT(Range, (), (min, max))
+
+/// [min, max]; a single number is read as both ends.
+template <>
+struct Json::Codec<Range> {
+    static QJsonValue Write(Range range) { return Json::Write(std::pair(range.min, range.max)); }
+
+    static bool Read(const QJsonValue& json, Range& range, Reader& reader) {
+        std::pair<float, float> ends;
+        if (!reader.Read(json.isArray() ? json : QJsonArray{json, json}, ends))
+            return false;
+        range = {ends.first, ends.second};
+        return true;
+    }
+};
 
 struct Size {
     Size operator*(float factor) const { return {width * factor, height * factor}; }
