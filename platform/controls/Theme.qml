@@ -25,6 +25,7 @@ QtObject {
     readonly property color scrim: dark ? "#B3000000" : "#80171823"
     readonly property color windowMargin: dark ? "#08090D" : "#E6E6F0"
 
+    readonly property font display: Qt.font({ family: "Inter", pixelSize: 36, weight: Font.Bold })
     readonly property font title: Qt.font({ family: "Inter", pixelSize: 22, weight: Font.DemiBold })
     readonly property font heading: Qt.font({ family: "Inter", pixelSize: 17, weight: Font.DemiBold })
     readonly property font body: Qt.font({ family: "Inter", pixelSize: 15 })

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="TXT_TEST_STORE_TITLE"><source></source><translation>Test store</translation></message>
+    <message id="TXT_TEST_STORE_PAGE"><source></source><translation>On a phone, the app's store page would open now.</translation></message>
+    <message id="TXT_TEST_STORE_REVIEW"><source></source><translation>On a phone, the store would ask for your rating now.</translation></message>
+    <message id="TXT_TEST_STORE_UPDATE"><source></source><translation>On a phone, the store would install the update and restart the app now.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,38 @@
+#include "framework/core/device/application_ext.h"
+
+#include "platform/engine/engine_settings.h"
+#include "platform/engine/net/addresses.h"
+#include "platform/ports/device/launcher.h"
+#include "platform/ports/device/platform_classes.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace zemko {
+
+void ApplicationExt::OpenStore(const QString& identifier) {
+    const QString& id = identifier.isEmpty() ? EngineSettings::Ins().identifier : identifier;
+    Launcher::Ins().OpenUrl("market://details?id=" + QUrl::toPercentEncoding(id));
+}
+
+void ApplicationExt::OpenStoreReview() {
+    OpenStore();
+}
+
+void LinkUrl::Open() const {
+    Launcher::Ins().OpenUrl(Addresses::Resolve(url));
+}
+
+void Clipboard::Copy(const QString& content) {
+    QGuiApplication::clipboard()->setText(content);
+}
+
+QString Clipboard::Paste() {
+    return QGuiApplication::clipboard()->text();
+}
+
+int BundleVersion::Code() {
+    return PlatformClasses::Ins().CallStatic("com.zemkos.AndroidNative", "GetVersionCode").toInt();
+}
+
+} // namespace zemko

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/base/json.h"
+
+namespace zemko {
+
+namespace ApplicationExt {
+
+/// Opens an app's store page; this app's when `identifier` is empty.
+void OpenStore(const QString& identifier = {});
+void OpenStoreReview();
+
+} // namespace ApplicationExt
+
+/// An address that a setting or a screen holds.
+class LinkUrl {
+public:
+    LinkUrl() = default;
+    explicit LinkUrl(QString url) : url(std::move(url)) {}
+
+    void Open() const;
+
+private:
+    QString url;
+
+    BOOST_DESCRIBE_CLASS(LinkUrl, (), (), (), (url))
+};
+
+namespace Clipboard {
+
+void Copy(const QString& content);
+QString Paste();
+
+} // namespace Clipboard
+
+namespace BundleVersion {
+
+/// The number of this build, as the platform reports it.
+int Code();
+
+} // namespace BundleVersion
+} // namespace zemko
