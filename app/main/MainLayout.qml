@@ -11,6 +11,7 @@ UIView {
 
     PageHeader {
         width: parent.width
+        backVisible: false
         title: qsTrId("TXT_SPLASH_NAME")
     }
 

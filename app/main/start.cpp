@@ -1,11 +1,18 @@
 #include "app/main/start.h"
 
+#include "framework/core/settings/global_config.h"
+#include "platform/desktop/device/desktop_device.h"
 #include "platform/engine/scene/stage.h"
 
 namespace vela {
 
 void StartApp() {
+    // Read first, so that a mistake in it ends the program before there is a window.
+    zemko::GlobalConfig::Ins();
+    zemko::ProvideDesktopDevice();
+
     zemko::Stage::Ins().OpenWindow("AppWindow");
+    zemko::Stage::Ins().LoadScene("Boot");
 }
 
 } // namespace vela

@@ -4,6 +4,7 @@
 #include "framework/core/scene/game_object_ext.h"
 #include "framework/core/util/string_ext.h"
 #include "framework/core/util/tick_interval.h"
+#include "platform/base/error.h"
 
 namespace zemko {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/scene/rect_transform.h"
+#include "platform/base/event.h"
 #include "platform/engine/scene/component.h"
 
 namespace zemko {

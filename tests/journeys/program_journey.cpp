@@ -1,0 +1,91 @@
+#include "platform/base/files.h"
+#include "tests/support/printers.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace vela::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the built program, in real time.
+class ProgramJourney : public testing::Test {
+protected:
+    struct Outcome {
+        int exitCode;
+        std::string output;
+    };
+
+    void Start(QProcess& process, const QStringList& arguments) {
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QCoreApplication::applicationDirPath() + "/../vela",
+                      QStringList{"--data-dir", folder.filePath("data")} + arguments);
+    }
+
+    static Outcome Finish(QProcess& process) {
+        EXPECT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), process.readAll().toStdString()};
+    }
+
+    Outcome Run(const QStringList& arguments = {}) {
+        QProcess process;
+        Start(process, arguments);
+        return Finish(process);
+    }
+
+    QStringList Settings(const QByteArray& json) {
+        zemko::Files::Write(folder.filePath("mine.json"), json);
+        return {"--settings", folder.filePath("mine.json")};
+    }
+
+    QTemporaryDir folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_F(ProgramJourney, WithoutADisplayOnlyHelpAndVersionWork) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+    const std::tuple<QStringList, int, const char*> cases[] = {
+        {{"--help"}, 0, "--settings <file>"}, {{"--version"}, 0, "vela 1."}, {{}, 1, "no display"}};
+    for (const auto& [arguments, exitCode, text] : cases) {
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.exitCode, exitCode) << text;
+        EXPECT_THAT(outcome.output, HasSubstr(text));
+    }
+}
+
+TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n  \"GlobalConfig\": {,}\n}", "line 2"},
+        {R"({"GlobalConfg": {}})", "GlobalConfg"},
+        {R"({"GlobalConfig": {"targetDPI": "high"}})", "targetDPI"}};
+    for (const auto& [json, place] : cases) {
+        const Outcome outcome = Run(Settings(json));
+        EXPECT_EQ(outcome.exitCode, 1) << place;
+        EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("mine.json"), HasSubstr(place)));
+    }
+}
+
+TEST_F(ProgramJourney, RefusesASecondInstanceAndQuitsCleanlyOnSigterm) {
+    QProcess first;
+    Start(first, Settings(R"({"GlobalConfig": {"selectedProfileId": 2}})"));
+    for (QByteArray output; !output.contains("Boot - Step"); output += first.readAll())
+        ASSERT_TRUE(first.waitForReadyRead()) << output.toStdString();
+
+    const Outcome second = Run();
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_THAT(second.output, HasSubstr("Another instance"));
+
+    first.terminate();
+    const Outcome outcome = Finish(first);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_FALSE(QFile::exists(folder.filePath("data/instance.lock")));
+}
+
+} // namespace
+} // namespace vela::test
