@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 
 namespace vela::test {

@@ -19,9 +19,10 @@ bool IsAlive(const std::shared_ptr<Sound>& controller) {
 }
 
 Tween Fade(Sound* sound, float volume, float duration, std::function<void()> onComplete = {}) {
-    return Tween::To(sound, sound->Volume(), volume,
-                     {.duration = duration, .ease = QEasingCurve::Linear, .onComplete = std::move(onComplete)},
-                     std::bind_front(&Sound::SetVolume, sound));
+    return Tween::To(
+        sound, sound->Volume(), volume,
+        {.duration = duration, .ease = QEasingCurve::Linear, .onComplete = std::move(onComplete)},
+        std::bind_front(&Sound::SetVolume, sound));
 }
 
 } // namespace
@@ -34,9 +35,11 @@ std::shared_ptr<Sound> SoundPlayerBase::Play(const SoundyData& data) const {
     if (data.source == SoundyData::Named)
         return SoundDatabase::Ins().Play(data.databaseName, data.soundName);
     if (data.source == SoundyData::Clip)
-        return SoundDatabase::PlayClip(data.audioClip, {data.outputMixerGroup, volume, pitch, loop});
+        return SoundDatabase::PlayClip(data.audioClip,
+                                       {data.outputMixerGroup, volume, pitch, loop});
     if (data.source == SoundyData::OutsidePackage && GlobalConfig::Ins().VerboseLog())
-        Log::Info(QString("The sound %1 is played by an outside audio package").arg(data.soundName));
+        Log::Info(
+            QString("The sound %1 is played by an outside audio package").arg(data.soundName));
     return nullptr;
 }
 
@@ -69,7 +72,8 @@ void SoundyPlayer::PlayOwnSound() {
     if (singleChannel && soundController) {
         UpdateSingleChannel(Id(), true);
         // Without an owner: the block must end even when this player does so first.
-        Clock::Ins().After(nullptr, skipDuration, TimeBase::Game, [key = Id()] { UpdateSingleChannel(key, false); });
+        Clock::Ins().After(nullptr, skipDuration, TimeBase::Game,
+                           [key = Id()] { UpdateSingleChannel(key, false); });
     }
 }
 

@@ -16,7 +16,8 @@ struct Fades : Service<Fades> {
 void FadeTo(const QString& volumeParam, float target, float duration) {
     Tween& fade = Fades::Ins().dts[volumeParam];
     fade.Kill();
-    fade = Tween::To(nullptr, GetVolume(volumeParam), target, {.duration = duration, .ease = QEasingCurve::Linear},
+    fade = Tween::To(nullptr, GetVolume(volumeParam), target,
+                     {.duration = duration, .ease = QEasingCurve::Linear},
                      [volumeParam](float volume) { SetVolume(volumeParam, volume); });
 }
 

@@ -11,12 +11,14 @@ FPSDisplay {
 
     Rectangle {
         anchors.right: parent.right
-        width: 350 / Screen.devicePixelRatio
+        width: Math.max(root.width * 350 / 1080, label.contentWidth + 4)
         height: root.lineSize * root.line
         color: Qt.alpha("black", 0.6)
     }
 
     Label {
+        id: label
+
         width: parent.width
         text: root.text
         color: "yellow"

@@ -50,8 +50,10 @@ void BootLoader::OnCreate() {
 }
 
 void BootLoader::OnEnable() {
-    InternetConnectionWatcher::OnNoConnection().Add(WhileActive(), [] { Log::Info("BootLoader - OnNoConnection"); });
-    InternetConnectionWatcher::OnHaveConnection().Add(WhileActive(), [this] { OnHaveConnection(); });
+    InternetConnectionWatcher::OnNoConnection().Add(
+        WhileActive(), [] { Log::Info("BootLoader - OnNoConnection"); });
+    InternetConnectionWatcher::OnHaveConnection().Add(WhileActive(),
+                                                      [this] { OnHaveConnection(); });
     if (bootOnStart && initialized)
         StartBoot();
 }
@@ -64,9 +66,14 @@ void BootLoader::OnFirstFrame() {
         if (!step->isVisible())
             continue;
         bootSteps.append(step);
+        connect(step, &BootStep::stepEvent, this, [this] { SetWaiting(false); });
         step->stepOrder = static_cast<int>(bootSteps.size());
-        step->onStatusUpdate = [this](const QString& text) { EventMessage::SendEvent(bootStatusEvent, text); };
-        step->onProgressUpdate = [this](float share, const QString& text) { ProgressMessage::SendEvent(progressEvent, share, text); };
+        step->onStatusUpdate = [this](const QString& text) {
+            EventMessage::SendEvent(bootStatusEvent, text);
+        };
+        step->onProgressUpdate = [this](float share, const QString& text) {
+            ProgressMessage::SendEvent(progressEvent, share, text);
+        };
     }
     if (bootSteps.isEmpty())
         throw Error("The boot loader has no steps");
@@ -79,7 +86,8 @@ void BootLoader::StartBoot() {
     if (BootStep* abandoned = std::exchange(currentBootStep, nullptr))
         abandoned->Abandon();
     ForceNextStep = nullptr;
-    SetStepCancel(false);
+    stepCancel = false;
+    SetWaiting(false);
     SetProgress(0);
 
     emit startBootEvent();
@@ -106,7 +114,8 @@ void BootLoader::PerformBootStep() {
         return;
     }
     LogStep(QString("Boot - Step [%1]").arg(step->ToString()));
-    SetProgress(step->StepOrder() / (bootSteps.isEmpty() ? 1.f : bootSteps.last()->StepOrder() + 1.f));
+    SetProgress(step->StepOrder() /
+                (bootSteps.isEmpty() ? 1.f : bootSteps.last()->StepOrder() + 1.f));
     if (const QString status = step->Status(); !status.isEmpty())
         EventMessage::SendEvent(bootStatusEvent, status);
     Guarded([step] { OnStepStarted()(step->StepOrder()); });
@@ -115,7 +124,10 @@ void BootLoader::PerformBootStep() {
             UpdateBootStep();
             PerformNextFrame();
         },
-        [this] { SetStepCancel(true); });
+        [this] {
+            stepCancel = true;
+            SetWaiting(true);
+        });
 }
 
 void BootLoader::PerformNextFrame() {
@@ -146,13 +158,12 @@ void BootLoader::BootCompleted() const {
 }
 
 void BootLoader::OnHaveConnection() {
-    if (stepCancel)
+    if (std::exchange(stepCancel, false))
         PerformNextFrame();
-    SetStepCancel(false);
 }
 
-void BootLoader::SetStepCancel(bool waiting) {
-    SetProperty(this, stepCancel, waiting, &BootLoader::stepCancelChanged);
+void BootLoader::SetWaiting(bool isWaiting) {
+    SetProperty(this, waiting, isWaiting, &BootLoader::waitingChanged);
 }
 
 void BootLoader::SetProgress(float share) {

@@ -19,7 +19,8 @@ class BootLoader : public Component {
     Q_PROPERTY(zemko::SceneLoader* sceneLoader MEMBER sceneLoader)
     /// The share of this run that is behind it.
     Q_PROPERTY(float progress MEMBER progress NOTIFY progressChanged)
-    Q_PROPERTY(bool waitingForConnection MEMBER stepCancel NOTIFY stepCancelChanged)
+    /// True from when a step gives up until it starts, however many tries that takes.
+    Q_PROPERTY(bool waitingForConnection MEMBER waiting NOTIFY waitingChanged)
 
 public:
     /// The loader that started last. Throws when there is none.
@@ -39,7 +40,7 @@ public:
 signals:
     void startBootEvent();
     void progressChanged();
-    void stepCancelChanged();
+    void waitingChanged();
 
 protected:
     void OnCreate() override;
@@ -54,7 +55,7 @@ private:
     static Task<> CompleteWhenLoaded(Owner run, BootLoader& loader);
     void BootCompleted() const;
     void OnHaveConnection();
-    void SetStepCancel(bool waiting);
+    void SetWaiting(bool isWaiting);
     void SetProgress(float share);
     void LogStep(const QString& line) const;
 
@@ -74,6 +75,7 @@ private:
     Task<> mainSceneLoad;
     float progress = 0;
     bool stepCancel = false;
+    bool waiting = false;
     bool initialized = false;
     bool firstBoot = true;
 };

@@ -17,7 +17,9 @@ struct ProgressMessage {
     static void SendEvent(const QString& messageName, float progress, const QString& content) {
         Channels<ProgressMessage>::Named(messageName)({content, progress});
     }
-    static void SendEvent(float progress, const QString& content) { SendEvent({}, progress, content); }
+    static void SendEvent(float progress, const QString& content) {
+        SendEvent({}, progress, content);
+    }
 
     QString content;
     float progress = 0;

@@ -41,10 +41,11 @@ void BootStatusNode::OnTick() {
 void BootProgressNode::OnFirstFrame() {
     if (!progressor)
         throw Error("A BootProgressNode needs a progressor");
-    Channels<ProgressMessage>::Named(progressEvent).Add(this, [this](const ProgressMessage& message) {
-        progressor->setVisible(true);
-        progressor->SetValue(message.progress);
-    });
+    Channels<ProgressMessage>::Named(progressEvent)
+        .Add(this, [this](const ProgressMessage& message) {
+            progressor->setVisible(true);
+            progressor->SetValue(message.progress);
+        });
 }
 
 void GameEventTrigger::Trigger(const QString& name) {

@@ -28,7 +28,8 @@ Task<> GameUpdator::RunUpdate() {
         co_return;
 
     const bool immediate = config.updateType == UpdateType::Immediate;
-    const auto request = AppUpdates::Ins().StartUpdate({.immediate = immediate, .allowAssetPackDeletion = info->flexibleAllowed});
+    const auto request = AppUpdates::Ins().StartUpdate(
+        {.immediate = immediate, .allowAssetPackDeletion = info->flexibleAllowed});
     if (immediate) {
         co_await WaitUntil(this, [request] { return request->isDone; });
         Log::Error("StartImmediateUpdate should not be reach");

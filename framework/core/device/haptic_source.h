@@ -19,7 +19,16 @@ class HapticSource : public Component {
 
 public:
     /// HapticType, for QML.
-    enum class Type { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, None };
+    enum class Type {
+        Selection,
+        Success,
+        Warning,
+        Failure,
+        LightImpact,
+        MediumImpact,
+        HeavyImpact,
+        None
+    };
     Q_ENUM(Type)
     static_assert(int(Type::None) == int(HapticType::None));
 

@@ -31,7 +31,8 @@ void SafeArea::Refresh() {
 
 void SafeArea::ForceRefresh() {
     const QRectF area = GetSafeArea();
-    if (!isComponentComplete() || std::isnan(area.right() + area.bottom()) || Display::Ins().ScreenSize().isEmpty())
+    if (!isComponentComplete() || std::isnan(area.right() + area.bottom()) ||
+        Display::Ins().ScreenSize().isEmpty())
         return;
     ApplySafeArea(area);
     onApplied();
@@ -50,7 +51,9 @@ QRectF SafeArea::UpdateConform(QRectF area) const {
 void SafeArea::ApplySafeArea(QRectF area) {
     lastSafeArea = area;
     lastScreenSize = Display::Ins().ScreenSize();
-    const QRectF share = QTransform::fromScale(1.0 / lastScreenSize.width(), 1.0 / lastScreenSize.height()).mapRect(UpdateConform(area));
+    const QRectF share =
+        QTransform::fromScale(1.0 / lastScreenSize.width(), 1.0 / lastScreenSize.height())
+            .mapRect(UpdateConform(area));
     applyingSafeArea = share.top() != 0 || std::abs(share.bottom() - 1) >= 1e-6;
     RectTransform{.anchorMin = applyBottom ? share.topLeft() : QPointF(0, 0),
                   .anchorMax = applyTop ? share.bottomRight() : QPointF(1, 1)}
@@ -77,12 +80,15 @@ void InvertSafeArea::Apply() {
     const QPointF span = panel.anchorMax - panel.anchorMin;
     if (span.x() <= 0 || span.y() <= 0)
         return;
-    const QTransform toScreen = QTransform::fromScale(parentSafeArea->width() / span.x(), parentSafeArea->height() / span.y());
+    const QTransform toScreen = QTransform::fromScale(parentSafeArea->width() / span.x(),
+                                                      parentSafeArea->height() / span.y());
 
     // From the authored place each time, or every resize of the window would add to the growth.
     RectTransform place = authored;
-    place.SetOffsets(parentSafeArea->ApplyBottom() ? -toScreen.map(panel.anchorMin) : place.OffsetMin(),
-                     parentSafeArea->ApplyTop() ? toScreen.map(QPointF(1, 1) - panel.anchorMax) : place.OffsetMax());
+    place.SetOffsets(parentSafeArea->ApplyBottom() ? -toScreen.map(panel.anchorMin)
+                                                   : place.OffsetMin(),
+                     parentSafeArea->ApplyTop() ? toScreen.map(QPointF(1, 1) - panel.anchorMax)
+                                                : place.OffsetMax());
     if (!useNormal)
         place.sizeDelta.rx() += place.Geometry(parentItem()->size()).height();
     place.ApplyTo(this);

@@ -11,7 +11,11 @@ struct ScaleState : Service<ScaleState> {
 
 void LogSizes(QSize screen) {
     const QSize monitor = Display::Ins().Resolution();
-    Log::Info(QString("%1 - %2 - %3 - %4").arg(screen.width()).arg(screen.height()).arg(monitor.width()).arg(monitor.height()));
+    Log::Info(QString("%1 - %2 - %3 - %4")
+                  .arg(screen.width())
+                  .arg(screen.height())
+                  .arg(monitor.width())
+                  .arg(monitor.height()));
 }
 
 } // namespace
@@ -25,7 +29,8 @@ void ScreenScale::LowerTo(int targetDPI) {
     const QSize screen = display.ScreenSize();
     LogSizes(screen);
 
-    const float factor = display.Dpi() > 0 && targetDPI > 0 ? std::min(targetDPI / display.Dpi(), 1.f) : 1;
+    const float factor =
+        display.Dpi() > 0 && targetDPI > 0 ? std::min(targetDPI / display.Dpi(), 1.f) : 1;
     ScaleState::Ins().factor = factor;
     const QSize lowered(int(screen.width() * factor), int(screen.height() * factor));
     display.SetResolution(lowered);
@@ -33,7 +38,8 @@ void ScreenScale::LowerTo(int targetDPI) {
 }
 
 float RenderScaler::CalculateRenderScale() const {
-    const float share = float(designSize.width()) / std::max(Display::Ins().ScreenSize().width(), 1);
+    const float share =
+        float(designSize.width()) / std::max(Display::Ins().ScreenSize().width(), 1);
     return std::lerp(0.7f, 1.f, std::clamp(share, 0.6f, 1.f));
 }
 

@@ -40,7 +40,9 @@ public:
 protected:
     explicit ListBinding(std::size_t viewsKept) : viewsKept(viewsKept) {}
 
-    virtual Prefab GetPrefab(const T& /*element*/, int /*index*/) { return ViewTemplate::In(listContainer); }
+    virtual Prefab GetPrefab(const T& /*element*/, int /*index*/) {
+        return ViewTemplate::In(listContainer);
+    }
 
     void Show(QQuickItem* parent, std::vector<T> list, const Handler& onUpdated) {
         if (!Collect(parent))
@@ -129,7 +131,8 @@ public:
 
     using Base::SetList;
     /// Calls `onUpdated` after each view's SetData(). Without a parent it shows nothing.
-    void SetList(QQuickItem* parent, std::vector<T> list, const typename Base::Handler& onUpdated = {}) {
+    void SetList(QQuickItem* parent, std::vector<T> list,
+                 const typename Base::Handler& onUpdated = {}) {
         this->Show(parent, std::move(list), onUpdated);
     }
 };

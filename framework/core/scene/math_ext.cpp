@@ -15,7 +15,8 @@ QRectF RectExt::ScaleSizeBy(const QRectF& rect, QVector2D scale, QPointF pivotPo
 
 float Vector3Ext::AngleY(QVector3D from, QVector3D to) {
     const QVector3D direction = to - from;
-    return direction.length() > 1e-5f ? qRadiansToDegrees(std::atan2(direction.x(), direction.z())) : 0;
+    return direction.length() > 1e-5f ? qRadiansToDegrees(std::atan2(direction.x(), direction.z()))
+                                      : 0;
 }
 
 QColor ColorExt::Parse(const QString& htmlColor) {
@@ -31,8 +32,10 @@ QColor ColorExt::Parse(const QString& htmlColor) {
 
 bool TypeExt::IsNumericType(QMetaType type) {
     using enum QMetaType::Type;
-    constexpr std::array kNumbers{SChar, UChar, Short, UShort, Int, UInt, Long, ULong, LongLong, ULongLong, Float, Double};
-    return type.flags().testFlag(QMetaType::IsEnumeration) || std::ranges::count(kNumbers, type.id()) > 0;
+    constexpr std::array kNumbers{SChar, UChar, Short,    UShort,    Int,   UInt,
+                                  Long,  ULong, LongLong, ULongLong, Float, Double};
+    return type.flags().testFlag(QMetaType::IsEnumeration) ||
+           std::ranges::count(kNumbers, type.id()) > 0;
 }
 
 } // namespace zemko

@@ -11,26 +11,42 @@ namespace zemko {
 
 namespace RectExt {
 
-inline QPointF TopLeft(const QRectF& rect) { return rect.topLeft(); }
-inline QPointF Center(const QRectF& rect) { return rect.center(); }
+inline QPointF TopLeft(const QRectF& rect) {
+    return rect.topLeft();
+}
+inline QPointF Center(const QRectF& rect) {
+    return rect.center();
+}
 
 QRectF ScaleSizeBy(const QRectF& rect, QVector2D scale, QPointF pivotPoint);
-inline QRectF ScaleSizeBy(const QRectF& rect, QVector2D scale) { return ScaleSizeBy(rect, scale, rect.center()); }
-inline QRectF ScaleSizeBy(const QRectF& rect, float scale, QPointF pivotPoint) { return ScaleSizeBy(rect, {scale, scale}, pivotPoint); }
-inline QRectF ScaleSizeBy(const QRectF& rect, float scale) { return ScaleSizeBy(rect, scale, rect.center()); }
+inline QRectF ScaleSizeBy(const QRectF& rect, QVector2D scale) {
+    return ScaleSizeBy(rect, scale, rect.center());
+}
+inline QRectF ScaleSizeBy(const QRectF& rect, float scale, QPointF pivotPoint) {
+    return ScaleSizeBy(rect, {scale, scale}, pivotPoint);
+}
+inline QRectF ScaleSizeBy(const QRectF& rect, float scale) {
+    return ScaleSizeBy(rect, scale, rect.center());
+}
 
 } // namespace RectExt
 
 namespace Vector4Ext {
 
-inline QVector3D ToXYZ(QVector4D vector) { return vector.toVector3D(); }
+inline QVector3D ToXYZ(QVector4D vector) {
+    return vector.toVector3D();
+}
 
 } // namespace Vector4Ext
 
 namespace Vector3Ext {
 
-inline float SqrDistance(QVector3D from, QVector3D to) { return (to - from).lengthSquared(); }
-inline float Distance(QVector3D from, QVector3D to) { return from.distanceToPoint(to); }
+inline float SqrDistance(QVector3D from, QVector3D to) {
+    return (to - from).lengthSquared();
+}
+inline float Distance(QVector3D from, QVector3D to) {
+    return from.distanceToPoint(to);
+}
 /// The heading about the vertical axis in degrees: 0 along +z, and 90 along +x.
 float AngleY(QVector3D from, QVector3D to);
 
@@ -38,10 +54,18 @@ float AngleY(QVector3D from, QVector3D to);
 
 namespace Vector2Ext {
 
-inline QVector3D ToVector3(QVector2D vector, float z) { return {vector, z}; }
-inline float SqrDistance(QVector2D from, QVector2D to) { return (to - from).lengthSquared(); }
-inline float Distance(QVector2D from, QVector2D to) { return from.distanceToPoint(to); }
-inline float AngleY(QVector2D from, QVector2D to) { return Vector3Ext::AngleY(ToVector3(from, 0), ToVector3(to, 0)); }
+inline QVector3D ToVector3(QVector2D vector, float z) {
+    return {vector, z};
+}
+inline float SqrDistance(QVector2D from, QVector2D to) {
+    return (to - from).lengthSquared();
+}
+inline float Distance(QVector2D from, QVector2D to) {
+    return from.distanceToPoint(to);
+}
+inline float AngleY(QVector2D from, QVector2D to) {
+    return Vector3Ext::AngleY(ToVector3(from, 0), ToVector3(to, 0));
+}
 
 } // namespace Vector2Ext
 
@@ -56,7 +80,9 @@ QColor Parse(const QString& htmlColor);
 namespace MathExt {
 
 /// `max` wins when the bounds cross.
-constexpr qint64 Clamp(qint64 value, qint64 min, qint64 max) { return std::min(std::max(min, value), max); }
+constexpr qint64 Clamp(qint64 value, qint64 min, qint64 max) {
+    return std::min(std::max(min, value), max);
+}
 
 } // namespace MathExt
 

@@ -21,6 +21,7 @@ namespace zemko::PathTweenExt {
 
 Tween DOJump3D(QQuickItem* item, QPointF target, double jumpPower, double duration);
 Tween DOJump3D(QQuickItem* item, QPointF target, double duration, QPointF midPointOffset);
-Tween DOJump3D(QQuickItem* item, QPointF target, double duration, QPointF midPointOffset1, QPointF midPointOffset2);
+Tween DOJump3D(QQuickItem* item, QPointF target, double duration, QPointF midPointOffset1,
+               QPointF midPointOffset2);
 
 } // namespace zemko::PathTweenExt

@@ -24,9 +24,12 @@ QQuickItem* CameraFacingBillboard::Camera() const {
 void CameraFacingBillboard::OnFrame() {
     if (!parentItem())
         return;
-    const auto fromCamera = [this](QPointF point) { return parentItem()->mapFromItem(Camera(), point); };
+    const auto fromCamera = [this](QPointF point) {
+        return parentItem()->mapFromItem(Camera(), point);
+    };
     const QLineF up = selfFacing ? QLineF(fromCamera({0, 1}), fromCamera({0, 0}))
-                                 : QLineF(position() + boundingRect().center(), fromCamera(Camera()->boundingRect().center()));
+                                 : QLineF(position() + boundingRect().center(),
+                                          fromCamera(Camera()->boundingRect().center()));
     // A line's angle runs anticlockwise from the right; a rotation, clockwise from upright.
     if (!up.isNull())
         setRotation(std::remainder(90 - up.angle(), 360));

@@ -24,7 +24,9 @@ QQuickItem* PoolSystem::RequireObjectFromResources(const QString& path) {
     if (isNew && Stage::Ins().HasLayout(path))
         entry->second = path;
     else if (isNew)
-        Log::Error(QString(R"(DefaultPool failed to load "%1" . Make sure it's in a "Resources" folder.)").arg(path));
+        Log::Error(
+            QString(R"(DefaultPool failed to load "%1" . Make sure it's in a "Resources" folder.)")
+                .arg(path));
     return entry->second ? RequireObject(entry->second) : nullptr;
 }
 
@@ -44,7 +46,8 @@ void PoolSystem::ReturnObject(QQuickItem* copy) {
         if (pool.requiredObjects.contains(copy) || pool.freeObjects.contains(copy))
             return pool.ReturnObject(copy);
     }
-    Log::Warning(QString("PoolSystem: %1 does not exist in Prefab Object Maps").arg(copy->objectName()));
+    Log::Warning(
+        QString("PoolSystem: %1 does not exist in Prefab Object Maps").arg(copy->objectName()));
 }
 
 void PoolSystem::ReleasePool(const Prefab& prefab) {

@@ -15,7 +15,9 @@ public:
     Prefab(QQmlComponent* source) : source(source), identity(source) {}
 
     explicit operator bool() const { return source || !layout.isEmpty(); }
-    bool operator==(const Prefab& other) const { return layout == other.layout && identity == other.identity; }
+    bool operator==(const Prefab& other) const {
+        return layout == other.layout && identity == other.identity;
+    }
 
     QString Name() const { return source ? source->objectName() : layout; }
     /// None for a layout.

@@ -27,7 +27,8 @@ void OptimizedProgressTargetImage::UpdateTarget(const Progressor& progressor) {
     if (!slideImage)
         return;
     const bool inverse = targetProgress == TargetProgress::InverseProgress;
-    const float length = (inverse ? progressor.InverseProgress() : progressor.Progress()) * maxLength;
+    const float length =
+        (inverse ? progressor.InverseProgress() : progressor.Progress()) * maxLength;
     slideImage->setSize({length, length < minLength ? thickness * length / minLength : thickness});
 }
 

@@ -20,7 +20,8 @@ public:
     }
 
     static Keeper* Of(const QQuickItem* item) {
-        return dynamic_cast<Keeper*>(item->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly));
+        return dynamic_cast<Keeper*>(
+            item->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly));
     }
 
     void FollowParent() {
@@ -73,7 +74,9 @@ void RectTransform::ApplyTo(QQuickItem* item) const {
 
 QRectF RectTransform::Geometry(QSizeF parent) const {
     const QPointF extent(parent.width(), parent.height());
-    return Canvas::FlipY({Scaled(extent, anchorMin) + OffsetMin(), Scaled(extent, anchorMax) + OffsetMax()}, parent.height());
+    return Canvas::FlipY(
+        {Scaled(extent, anchorMin) + OffsetMin(), Scaled(extent, anchorMax) + OffsetMax()},
+        parent.height());
 }
 
 QPointF RectTransform::OffsetMin() const {
@@ -87,7 +90,11 @@ void RectTransform::SetOffsets(QPointF min, QPointF max) {
 
 void RectTransormExt::FitParent(QQuickItem* item, QPointF size, QPointF anchorPosition) {
     const bool negligible = QPointF::dotProduct(size, size) < 1e-10;
-    Stretch(item, {{0, 0}, {1, 1}, RectTransform::Of(item).pivot, anchorPosition, negligible ? QPointF() : size});
+    Stretch(item, {{0, 0},
+                   {1, 1},
+                   RectTransform::Of(item).pivot,
+                   anchorPosition,
+                   negligible ? QPointF() : size});
 }
 
 void RectTransormExt::MidStretch(QQuickItem* item, qreal height, qreal posY) {
@@ -106,8 +113,10 @@ void RectTransormExt::RightStretch(QQuickItem* item, qreal width, qreal posX) {
     Stretch(item, {{0, 0}, {0, 1}, {0, 0.5}, {posX, 0}, {width, 0}});
 }
 
-QPointF RectTransormExt::ConvertToPositionOfTarget(const QQuickItem* item, const QQuickItem* target) {
-    const QRectF pivot(Scaled({item->width(), item->height()}, RectTransform::Of(item).pivot), QSizeF(0, 0));
+QPointF RectTransormExt::ConvertToPositionOfTarget(const QQuickItem* item,
+                                                   const QQuickItem* target) {
+    const QRectF pivot(Scaled({item->width(), item->height()}, RectTransform::Of(item).pivot),
+                       QSizeF(0, 0));
     return item->mapToItem(target, Canvas::FlipY(pivot, item->height()).topLeft());
 }
 

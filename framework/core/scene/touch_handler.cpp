@@ -17,7 +17,8 @@ const QQuickItem* FrontmostAt(const QQuickItem* item, QPointF point, const QQuic
             return found;
     }
     // A Text accepts buttons for the sake of its links, and lets other clicks through.
-    const bool takesClicks = item->isEnabled() && item->acceptedMouseButtons() && !item->inherits("QQuickText");
+    const bool takesClicks =
+        item->isEnabled() && item->acceptedMouseButtons() && !item->inherits("QQuickText");
     return inside && (item == target || takesClicks) ? item : nullptr;
 }
 
@@ -69,9 +70,11 @@ void TouchHandler::ListenTouch(const QTouchEvent& event) {
 
 void TouchHandler::ListenMouse(const QMouseEvent& event) {
     // Qt repeats a touch that nothing took as mouse events, and a second press as a double click.
-    if (event.deviceType() == QInputDevice::DeviceType::TouchScreen || event.type() == QEvent::MouseButtonDblClick)
+    if (event.deviceType() == QInputDevice::DeviceType::TouchScreen ||
+        event.type() == QEvent::MouseButtonDblClick)
         return;
-    if (event.type() == QEvent::MouseMove ? event.buttons().testFlag(Qt::LeftButton) : event.button() == Qt::LeftButton)
+    if (event.type() == QEvent::MouseMove ? event.buttons().testFlag(Qt::LeftButton)
+                                          : event.button() == Qt::LeftButton)
         Listen(event.points().first());
 }
 

@@ -34,7 +34,9 @@ class TouchPlane : public Component, public SingletonMono<TouchPlane> {
 
 public:
     TouchPlane() { setSize({4000, 4000}); }
-    void MoveTo(QPointF scenePoint) { setPosition(parentItem()->mapFromScene(scenePoint) - boundingRect().center()); }
+    void MoveTo(QPointF scenePoint) {
+        setPosition(parentItem()->mapFromScene(scenePoint) - boundingRect().center());
+    }
 };
 
 /// Turns the first finger, or the left mouse button, on an item into began, moved, ended and click

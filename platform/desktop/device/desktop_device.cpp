@@ -45,8 +45,9 @@ void ProvideDesktopDevice() {
     runtime.Provide<Haptics>(std::make_shared<NoHaptics>());
     runtime.Provide<AppUpdates>(std::make_shared<TestStoreUpdates>(settings.update));
     runtime.Provide<AppReviews>(std::make_shared<TestStoreReviews>());
-    PlatformClasses::Ins().Register("com.zemkos.AndroidNative", "GetVersionCode",
-                                    [](const QVariantList&) { return EngineSettings::Ins().versionCode; });
+    PlatformClasses::Ins().Register(
+        "com.zemkos.AndroidNative", "GetVersionCode",
+        [](const QVariantList&) { return EngineSettings::Ins().versionCode; });
 }
 
 } // namespace zemko

@@ -27,7 +27,10 @@ std::shared_ptr<const AppUpdateRequest> TestStoreUpdates::StartUpdate(AppUpdateO
     }
     const auto finish = [request] { *request = {AppUpdateStatus::Downloaded, 1, true}; };
     Tween::To(this, 0.f, 1.f,
-              {.duration = update.downloadSeconds, .ease = QEasingCurve::Linear, .base = TimeBase::Real, .onComplete = finish},
+              {.duration = update.downloadSeconds,
+               .ease = QEasingCurve::Linear,
+               .base = TimeBase::Real,
+               .onComplete = finish},
               [request](float progress) { request->downloadProgress = progress; });
     return request;
 }

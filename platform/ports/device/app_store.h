@@ -20,7 +20,16 @@ struct AppUpdateOptions {
     bool allowAssetPackDeletion = false;
 };
 
-enum class AppUpdateStatus { Unknown, Pending, Downloading, Downloaded, Installing, Installed, Failed, Canceled };
+enum class AppUpdateStatus {
+    Unknown,
+    Pending,
+    Downloading,
+    Downloaded,
+    Installing,
+    Installed,
+    Failed,
+    Canceled
+};
 
 /// One running update, which the store changes in place.
 struct AppUpdateRequest {

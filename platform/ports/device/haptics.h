@@ -4,7 +4,16 @@
 
 namespace zemko {
 
-enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, None };
+enum class HapticType {
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    None
+};
 
 /// Plays a short pattern that the user can feel.
 class Haptics : public Port<Haptics> {

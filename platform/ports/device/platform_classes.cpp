@@ -5,7 +5,8 @@
 
 namespace zemko {
 
-QVariant PlatformClasses::CallStatic(const QString& className, const QString& method, const QVariantList& arguments) {
+QVariant PlatformClasses::CallStatic(const QString& className, const QString& method,
+                                     const QVariantList& arguments) {
     const auto found = methods.find({className, method});
     if (found == methods.end())
         throw Error(QString("The platform has no method %1.%2").arg(className, method));
@@ -20,7 +21,8 @@ void PlatformClasses::Register(const QString& className, const QString& method, 
     methods[{className, method}] = std::move(body);
 }
 
-void PlatformClasses::SendMessage(const QString& receiver, const QString& message, const QString& payload) {
+void PlatformClasses::SendMessage(const QString& receiver, const QString& message,
+                                  const QString& payload) {
     Clock::Ins().Post([=, this] {
         if (const auto& listeners = Message(receiver, message); listeners.HasHandlers())
             listeners(payload);

@@ -16,7 +16,8 @@ public:
     using Method = std::function<QVariant(const QVariantList& arguments)>;
 
     /// Throws when there is no such method, and passes on what the method throws.
-    QVariant CallStatic(const QString& className, const QString& method, const QVariantList& arguments = {});
+    QVariant CallStatic(const QString& className, const QString& method,
+                        const QVariantList& arguments = {});
     /// The app listens here for one message to the receiver of that name.
     Event<const QString&>& Message(const QString& receiver, const QString& message);
 
