@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/base/json.h"
+#include "services/options.h"
+
+namespace zemko::services {
+
+/// The "LocalServices" section of the settings.
+struct Settings {
+    /// content/settings.json, then the VELA_MODEL_* variables, then the options' settings.
+    static Settings Load(const Options& options);
+
+    QString formKey;
+    QString leaderboardKey;
+
+    /// The model server. Without an address, the built-in generators answer.
+    QString modelUrl;
+    QString modelKey;
+    QString chatModel;
+    QString imageModel;
+
+    bool maintenance = false;
+    bool pictureMaintenance = false;
+    /// A client whose "version" header is lower is told to update.
+    int minimumVersion = 0;
+};
+BOOST_DESCRIBE_STRUCT(Settings, (),
+                      (formKey, leaderboardKey, modelUrl, modelKey, chatModel, imageModel,
+                       maintenance, pictureMaintenance, minimumVersion))
+
+} // namespace zemko::services
