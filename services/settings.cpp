@@ -5,7 +5,8 @@
 namespace zemko::services {
 
 Settings Settings::Load(const Options& options) {
-    auto settings = Json::Deserialize<Settings>(Files::Read(":/services/settings.json"));
+    auto settings =
+        Json::Deserialize<Settings>(Files::Read(":/assets/GameAssets/LocalServices.json"));
     settings.modelUrl = qEnvironmentVariable("VELA_MODEL_URL");
     settings.modelKey = qEnvironmentVariable("VELA_MODEL_KEY");
     settings.chatModel = qEnvironmentVariable("VELA_MODEL_CHAT");

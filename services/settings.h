@@ -7,7 +7,7 @@ namespace zemko::services {
 
 /// The "LocalServices" section of the settings.
 struct Settings {
-    /// content/settings.json, then the VELA_MODEL_* variables, then the options' settings.
+    /// Its asset, then the VELA_MODEL_* variables, then the options' settings.
     static Settings Load(const Options& options);
 
     QString formKey;
