@@ -27,11 +27,13 @@ struct ProfileConfig : BaseData {
     LaunchEnvironment environment = LaunchEnvironment::Local;
     /// Runs the local services inside the app; addresses reach them as "{local}".
     bool localServices = false;
+    /// What "{local}" stands for when they do not run inside the app.
+    QString servicesUrl;
 };
 BOOST_DESCRIBE_STRUCT(ProfileConfig, (BaseData),
                       (usePhoton, verboseLog, debugLog, logRestApi, cheatEnabled, cheatNewDay,
                        syncDate, syncArena, authenticateUser, storeRemoteData, fakeUserId,
-                       leaderboardUrl, environment, localServices))
+                       leaderboardUrl, environment, localServices, servicesUrl))
 
 struct Profiles : SingletonScriptObject<Profiles> {
     static constexpr auto kAssetName = "Profiles";

@@ -15,12 +15,17 @@ template <std::derived_from<EngineTest> Fixture>
 class WithServices : public Fixture {
 protected:
     void OnRuntimeStarted() override {
-        if (!localServices)
-            localServices = std::make_shared<TestServices>(this->options);
-        Runtime::Current().Provide<services::LocalServices>(localServices);
+        ProvideServices();
         Addresses::SetLocalServices(localServices->Url());
         ProvideRestCloud();
         Fixture::OnRuntimeStarted();
+    }
+
+    /// Only the services, for a fixture whose app connects to them by itself.
+    void ProvideServices() {
+        if (!localServices)
+            localServices = std::make_shared<TestServices>(this->options);
+        Runtime::Current().Provide<services::LocalServices>(localServices);
     }
 
     /// For example Services().router.Requests(":commit"), Services().clock.Advance(2h) or

@@ -1,0 +1,31 @@
+#include "app/main/connect_services.h"
+
+#include "framework/core/settings/global_config.h"
+#include "platform/cloud/rest_cloud.h"
+#include "platform/engine/net/addresses.h"
+#include "services/local_services.h"
+
+namespace vela {
+
+using namespace zemko;
+
+namespace {
+
+services::LocalServices& RunningServices() {
+    Runtime& runtime = Runtime::Current();
+    if (auto* given = runtime.Find<services::LocalServices>())
+        return *given;
+    const services::Options options{.dataDir = runtime.DataPath("services"), .settings = runtime.Options().settings};
+    return runtime.Provide<services::LocalServices>(std::make_shared<services::LocalServices>(options));
+}
+
+} // namespace
+
+void ConnectServices() {
+    const ProfileConfig* profile = Profiles::Ins().Find(GlobalConfig::Ins().selectedProfileId);
+    if (profile)
+        Addresses::SetLocalServices(profile->localServices ? RunningServices().Url() : profile->servicesUrl);
+    ProvideRestCloud();
+}
+
+} // namespace vela
