@@ -10,7 +10,8 @@ namespace zemko::services {
 struct Options {
     /// Where the database and the mails go. It is created when missing.
     QString dataDir;
-    /// 0 takes a free one.
+    /// 0 takes the one that this data folder had last time, so that links in mails and saved
+    /// picture addresses go on working, or else any free one.
     int port = 0;
     /// {"<TypeName>": {...}} laid over the settings that the services read.
     QJsonObject settings;

@@ -15,8 +15,10 @@ services::LocalServices& RunningServices() {
     Runtime& runtime = Runtime::Current();
     if (auto* given = runtime.Find<services::LocalServices>())
         return *given;
-    const services::Options options{.dataDir = runtime.DataPath("services"), .settings = runtime.Options().settings};
-    return runtime.Provide<services::LocalServices>(std::make_shared<services::LocalServices>(options));
+    const services::Options options{.dataDir = runtime.DataPath("services"),
+                                    .settings = runtime.Options().settings};
+    return runtime.Provide<services::LocalServices>(
+        std::make_shared<services::LocalServices>(options));
 }
 
 } // namespace
@@ -24,7 +26,8 @@ services::LocalServices& RunningServices() {
 void ConnectServices() {
     const ProfileConfig* profile = Profiles::Ins().Find(GlobalConfig::Ins().selectedProfileId);
     if (profile)
-        Addresses::SetLocalServices(profile->localServices ? RunningServices().Url() : profile->servicesUrl);
+        Addresses::SetLocalServices(profile->localServices ? RunningServices().Url()
+                                                           : profile->servicesUrl);
     ProvideRestCloud();
 }
 

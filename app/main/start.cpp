@@ -1,5 +1,6 @@
 #include "app/main/start.h"
 
+#include "app/main/connect_services.h"
 #include "framework/core/settings/global_config.h"
 #include "platform/desktop/device/desktop_device.h"
 #include "platform/engine/scene/stage.h"
@@ -10,6 +11,7 @@ void StartApp() {
     // Read first, so that a mistake in it ends the program before there is a window.
     zemko::GlobalConfig::Ins();
     zemko::ProvideDesktopDevice();
+    ConnectServices();
 
     zemko::Stage::Ins().OpenWindow("AppWindow");
     zemko::Stage::Ins().LoadScene("Boot");

@@ -62,7 +62,7 @@ Request ToRequest(const httplib::Request& from, QByteArray body) {
 
 class Listener::Server final : public httplib::Server {
 public:
-    explicit Server(Host& host) : host(host), port(host.Port()) {
+    Server(Host& host, int wantedPort) : host(host), port(wantedPort) {
         new_task_queue = [] { return new ThreadPerConnection; };
         set_tcp_nodelay(true);
         // The library's default would let a second server share the port.
@@ -77,7 +77,7 @@ public:
         else if (!bind_to_port(kLoopback, port))
             port = -1;
         if (port < 0)
-            throw Error(QString("Cannot listen on %1:%2").arg(kLoopback).arg(host.Port()));
+            throw Error(QString("Cannot listen on %1:%2").arg(kLoopback).arg(wantedPort));
         // The library's backlog of 5 makes a burst of clients wait for a second.
         ::listen(svr_sock_, SOMAXCONN);
 
@@ -197,7 +197,7 @@ private:
     bool closing = false;
 };
 
-Listener::Listener(Host& host) : server(std::make_unique<Server>(host)) {}
+Listener::Listener(Host& host, int port) : server(std::make_unique<Server>(host, port)) {}
 
 Listener::~Listener() = default;
 

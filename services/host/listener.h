@@ -8,8 +8,8 @@ namespace zemko::services {
 /// connection, and returns when the handlers have.
 class Listener {
 public:
-    /// Throws when the host's port is taken.
-    explicit Listener(Host& host);
+    /// Port 0 is any free one. Throws when the port is taken.
+    Listener(Host& host, int port);
     ~Listener();
 
     int Port() const;

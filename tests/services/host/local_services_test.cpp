@@ -66,15 +66,17 @@ TEST_F(LocalServicesTest, BadInputGetsAJsonErrorAndTheServerGoesOn) {
     Services().router.ClearRequests();
 }
 
-TEST_F(LocalServicesTest, DataAndTokensOutliveTheServer) {
+TEST_F(LocalServicesTest, DataTokensAndPortOutliveTheServer) {
     const QString own = kDocuments + "/Users/" + SignInAnonymously();
     const QString token = Await(CloudAuth::Ins().IdToken(false));
     Send("PATCH", own, token, R"({"fields": {"a": {"stringValue": "kept"}}})");
 
-    const services::Options same{.dataDir = Services().options.dataDir, .port = Services().Port()};
-    EXPECT_THROW(services::LocalServices{same}, Error);
     Services().Stop();
-    const services::LocalServices next(same);
+    const QString folder = Services().options.dataDir;
+    const services::LocalServices next({.dataDir = folder});
+    EXPECT_EQ(next.Port(), Services().Port());
+    EXPECT_THROW(services::LocalServices({.dataDir = folder, .port = next.Port()}), Error);
+    EXPECT_NE(services::LocalServices({.dataDir = folder}).Port(), next.Port());
     EXPECT_TRUE(Send("GET", own, token).body.contains("kept"));
     EXPECT_NO_THROW(Await(CloudAuth::Ins().IdToken(true)));
 }

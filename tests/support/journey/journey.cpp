@@ -4,14 +4,8 @@
 
 namespace vela::test {
 
-Journey::Journey() {
-    probe.http.Get("/probe", [this](const httplib::Request&, httplib::Response& response) {
-        response.status = online ? 204 : 503;
-    });
-    OverrideSettings("GlobalConfig", QJsonObject{{"connectivityProbe", probe.Url("/probe")}});
-}
-
 void Journey::OnRuntimeStarted() {
+    ProvideServices();
     StartApp();
     RecordOpenedAddresses();
 }
@@ -21,6 +15,10 @@ void Journey::WaitForMain() {
         Screenshot("failed-boot");
         throw std::logic_error("The boot did not reach the main scene");
     }
+}
+
+void Journey::SetOnline(bool isOnline) {
+    Services().router.Override("/probe", {.status = isOnline ? 200 : 503});
 }
 
 } // namespace vela::test

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/support/device/test_device.h"
-#include "tests/support/test_server.h"
+#include "tests/support/services/services_test.h"
 #include "tests/support/ui_test.h"
 
 namespace vela::test {
@@ -10,19 +10,15 @@ using namespace zemko::test;
 
 /// The real app, started as main() starts it, on a data folder of its own and a stepped clock. A
 /// test begins at the splash, before the first frame. No browser opens: see OpenedAddresses().
-class Journey : public UiTest {
+class Journey : public WithServices<UiTest> {
 protected:
-    Journey();
     void OnRuntimeStarted() override;
 
     /// Waits until the boot has ended and the splash has gone. Throws when that never happens.
     void WaitForMain();
-    /// Whether the app finds a connection when it next looks.
-    void SetOnline(bool isOnline) { online = isOnline; }
-
-private:
-    std::atomic<bool> online = true;
-    TestServer probe;
+    /// Whether the app finds a connection when it next looks. Other routes go on answering; to
+    /// silence them too, use Services().Stop().
+    void SetOnline(bool isOnline);
 };
 
 } // namespace vela::test

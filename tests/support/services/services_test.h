@@ -10,7 +10,8 @@
 namespace zemko::test {
 
 /// Adds the local services to a fixture, and the cloud client to each of its runtimes. The services
-/// keep their port and data across Restart(). Their clock is their own: Advance() does not move it.
+/// keep their port and data across Restart(). They read the settings once, at the first start.
+/// Their clock is their own: Advance() does not move it.
 template <std::derived_from<EngineTest> Fixture>
 class WithServices : public Fixture {
 protected:
