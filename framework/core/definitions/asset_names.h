@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/scene/prefab.h"
 #include "platform/engine/assets.h"
 
 namespace zemko {
@@ -17,6 +18,7 @@ struct Sprite {
 
 /// A view template, known by its layout's name. The empty name is "none". In JSON it is that text.
 struct Template {
+    operator Prefab() const { return layout; }
     explicit operator bool() const { return !layout.isEmpty(); }
     bool operator==(const Template&) const = default;
 

@@ -1,5 +1,7 @@
 #include "framework/core/definitions/flexible_asset.h"
 
+#include "framework/core/scene/pool_system.h"
+
 namespace zemko {
 
 Task<> SharedAssetLoad::Load(const AssetReference& reference) const {
@@ -12,6 +14,8 @@ Task<> SharedAssetLoad::Run(std::shared_ptr<State> state, AssetReference referen
     if (!std::holds_alternative<std::monostate>(state->origin))
         co_return;
     state->origin = co_await AssetReference::Load(reference);
+    if (auto* const* layout = std::get_if<QQmlComponent*>(&state->origin))
+        PoolSystem::SetObject(reference.Name(), *layout);
 }
 
 } // namespace zemko

@@ -10,7 +10,7 @@ namespace zemko {
 
 QString BaseReward::AmountString() const {
     if (useRange)
-        return StatValue(amount.min).ToString() + '~' + StatValue(amount.max).ToString();
+        return StringExt::Format("{0}~{1}", amount.min, amount.max);
     return NumberExt::ToShortString(amount.min, 6);
 }
 

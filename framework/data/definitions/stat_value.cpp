@@ -1,6 +1,6 @@
 #include "framework/data/definitions/stat_value.h"
 
-#include <QLocale>
+#include "framework/core/util/string_ext.h"
 
 #include <bit>
 #include <cmath>
@@ -51,9 +51,7 @@ int StatValue::GetHashCode() const {
 }
 
 QString StatValue::ToString() const {
-    if (type() == StatValueType::Int)
-        return QString::number(AsInt());
-    return QString::number(Json::Write(AsFloat()).toDouble(), 'g', QLocale::FloatingPointShortest);
+    return std::visit([](auto number) { return StringExt::ToText(number); }, value);
 }
 
 StatValue StatValue::Combine(const StatValue& other, int sign) const {

@@ -110,7 +110,9 @@ TEST_F(FlexibleAssets, CallersShareOneLoadAndItsFailure) {
     FlexibleAsset<QImage> asset;
     asset.useReference = true;
     asset.assetReference = QString("dot.png");
-    const auto loadTwice = [&] { return std::array{asset.LoadAssetAsync(), asset.LoadAssetAsync()}; };
+    const auto loadTwice = [&] {
+        return std::array{asset.LoadAssetAsync(), asset.LoadAssetAsync()};
+    };
 
     Files::Write(dataDir.filePath("dot.png"), "not a picture");
     for (const Task<>& load : loadTwice())

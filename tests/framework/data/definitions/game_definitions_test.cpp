@@ -21,7 +21,8 @@ TEST_F(GameDefinitions, OnlyEmptyListsAreSeeded) {
 
 TEST_F(GameDefinitions, ExchangesRoundUp) {
     GameDefinitionAsset table;
-    table.currencyExchanges = {{.srcCurrency = 1, .destCurrency = 2, .srcValue = 3, .destValue = 2}};
+    table.currencyExchanges = {
+        {.srcCurrency = 1, .destCurrency = 2, .srcValue = 3, .destValue = 2}};
     EXPECT_EQ(table.GetExchangeValue(1, 2, 5), 8);
     EXPECT_EQ(table.GetExchangeValue(2, 1, 5.5), 5.5);
 }
@@ -38,9 +39,9 @@ TEST(Actions, MatchByTheirArguments) {
     const auto require = Json::Deserialize<ActionRequires>(R"({"actions": [
         {"actionParams": [{"type": "Currency", "content": 5}, {"type": "IntValue", "content": 10}]},
         {"actionParams": [{"type": "Item", "content": -1}, {}, {"type": "Chest", "content": 2}]}]})");
-    const std::pair<ActionData, bool> cases[] = {
-        {{0, 5, 10, 9}, true},  {{0, -1, 11, 9}, true}, {{0, 5, 9, 9}, false},
-        {{0, 6, 10, 9}, false}, {{0, 5, -1, 9}, false}, {{0, 6, 0, 2}, true}};
+    const std::pair<ActionData, bool> cases[] = {{{0, 5, 10, 9}, true},  {{0, -1, 11, 9}, true},
+                                                 {{0, 5, 9, 9}, false},  {{0, 6, 10, 9}, false},
+                                                 {{0, 5, -1, 9}, false}, {{0, 6, 0, 2}, true}};
     for (const auto& [data, matches] : cases)
         EXPECT_EQ(require.Satify(data), matches) << data.arg1 << ' ' << data.arg2;
     EXPECT_FALSE(ActionRequires().Satify({}));

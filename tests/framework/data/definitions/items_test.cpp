@@ -1,3 +1,4 @@
+#include "framework/core/scene/pool_system.h"
 #include "framework/data/definitions/item_asset.h"
 #include "framework/data/definitions/reward_detail.h"
 #include "framework/data/definitions/unlock_content_asset.h"
@@ -8,8 +9,15 @@ namespace {
 
 using testing::ElementsAre;
 
+struct SwordCard : UIItemDetail {
+    void SetItemDetail(const ItemDetail& item) override { shown = &item; }
+
+    const ItemDetail* shown = nullptr;
+};
+
 struct ItemTable : EngineTest {
     ItemTable() {
+        qmlRegisterType<SwordCard>("ItemViews", 1, 0, "SwordCard");
         OverrideSettings("GameDefinitionAsset", R"({
             "currencies": [{"id": 30, "name": "Gold", "bigIcon": "gold.svg"}],
             "enums": [{"id": 40, "stringList": ["Common", "Rare"]}]})");
@@ -67,6 +75,28 @@ TEST_F(ItemTable, AnEntryTakesWhatItLeavesOutFromItsDefinition) {
     const ItemDetail fresh(*saber.Definition());
     EXPECT_EQ(fresh.initAmount, 2);
     EXPECT_TRUE(fresh.Stat(5)->value == 1.0f);
+}
+
+TEST_F(ItemTable, AnEntrysViewIsHandedTheEntry) {
+    QQuickItem* parent = Stage::Ins().Root();
+    const ItemDetail* saber = Table().Find(11);
+    const auto* card = dynamic_cast<SwordCard*>(saber->UIInstance().Instantiate(parent));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->shown, saber);
+    EXPECT_FALSE(Table().Find(12)->UIInstance().Instantiate(parent));
+}
+
+TEST_F(ItemTable, ALoadedTemplateIsAvailableFromThePool) {
+    const auto value =
+        Json::Deserialize<AssetReferenceDetail>(R"({"assetReference": "SwordCard"})");
+    Await(value.LoadAssetAsync());
+    EXPECT_TRUE(value.AssetAs<QQmlComponent*>());
+    EXPECT_TRUE(value.AssetAs<QImage>().isNull());
+
+    const QPointer<QQuickItem> copy = PoolSystem::RequireObject(QString("SwordCard"));
+    ASSERT_TRUE(copy);
+    PoolSystem::ReleasePool(value.AssetAs<QQmlComponent*>());
+    EXPECT_TRUE(Eventually([&] { return !copy; }));
 }
 
 TEST_F(ItemTable, DrawsFollowTheWeightsOfWhatIsAvailable) {
