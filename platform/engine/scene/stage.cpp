@@ -16,6 +16,16 @@ constexpr QLatin1String kLayoutSuffix("Layout.qml");
     throw Error(source.errorString().trimmed());
 }
 
+// Qt 6.4's software renderer frees the textures of images only while it draws a frame, and leaks
+// those that it still has when the window goes.
+void ReleaseTextures(QQuickWindow& window) {
+    if (window.isVisible() &&
+        window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        window.releaseResources();
+        window.grabWindow();
+    }
+}
+
 } // namespace
 
 void FillParent(QQuickItem* item) {
@@ -127,6 +137,8 @@ void Stage::Close() {
         while (!(*layer)->childItems().isEmpty())
             Component::DestroyNow((*layer)->childItems().constLast());
     }
+    if (window)
+        ReleaseTextures(*window);
     window.reset();
     sources.clear();
     qml.reset();
