@@ -22,7 +22,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     # CMake would also name the header's source, by an absolute path that ccache does not rewrite.
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
@@ -34,6 +34,7 @@ function(vela_add_precompiled_header target)
     file(CONFIGURE OUTPUT "${target}.cpp" CONTENT "")
     add_library(${target} OBJECT "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
     target_link_libraries(${target} PUBLIC ${arg_LINK})
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
     target_precompile_headers(${target} PRIVATE ${arg_HEADERS})
     # The header records absolute paths, so it must not come from another checkout's cache.
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
@@ -47,9 +48,12 @@ function(vela_use_precompiled_header target header_target)
     target_link_libraries(${target} PRIVATE ${libraries})
 endfunction()
 
+# The engine's core is in it because nearly every file needs it, and parsing it took half of their
+# time. scripts/lint, not the compiler, keeps a layer from using what is not its own.
 set(vela_common_headers
-    <algorithm> <any> <coroutine> <functional> <map> <memory> <optional> <ranges> <span>
-    <unordered_map> <variant> <vector> <boost/describe.hpp> <boost/mp11.hpp>
-    <QAbstractListModel> <QColor> <QDateTime> <QDir> <QEasingCurve> <QFile> <QImage> <QJsonArray>
-    <QJsonDocument> <QJsonObject> <QPointer> <QQmlEngine> <QQuickItem> <QRegularExpression> <QUrl>)
+    <algorithm> <any> <chrono> <coroutine> <functional> <map> <memory> <optional> <ranges> <set> <span>
+    <unordered_map> <variant> <vector>
+    <QAbstractListModel> <QCoreApplication> <QDir> <QEasingCurve> <QFile> <QImage> <QJsonDocument>
+    <QNetworkReply> <QPainter> <QRegularExpression> <QSettings> <QUrl> <QUuid>
+    <platform/base/json.h> <platform/engine/assets.h> <platform/engine/scene/stage.h>)
 vela_add_precompiled_header(vela_pch HEADERS ${vela_common_headers} LINK Qt6::Quick Boost::headers)
