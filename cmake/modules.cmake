@@ -16,6 +16,7 @@ function(vela_add_module target)
     endif()
 
     add_library(${target} STATIC ${sources})
+    set_property(GLOBAL APPEND PROPERTY VELA_MODULES ${target})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${arg_LINK} PRIVATE ${arg_PRIVATE_LINK})
@@ -30,6 +31,28 @@ function(vela_add_executable target)
     add_executable(${target} main.cpp)
     target_link_libraries(${target} PRIVATE ${ARGN})
     vela_use_precompiled_header(${target} vela_pch)
+endfunction()
+
+# vela_add_assets(<target> <prefix>) compiles the current folder into the program, below ":<prefix>".
+function(vela_add_assets target prefix)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" *)
+    list(FILTER files EXCLUDE REGEX "^(CMakeLists\\.txt|i18n/)")
+
+    # Each language is a folder with one file per feature; they are merged into one catalogue.
+    file(GLOB languages CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}/i18n" i18n/*)
+    foreach(language IN LISTS languages)
+        file(GLOB texts CONFIGURE_DEPENDS "i18n/${language}/*.ts")
+        set(catalogue "${CMAKE_CURRENT_BINARY_DIR}/${language}.qm")
+        add_custom_command(OUTPUT ${catalogue} DEPENDS ${texts}
+                           COMMAND Qt6::lrelease -silent -idbased ${texts} -qm ${catalogue})
+        set_source_files_properties(${catalogue} PROPERTIES QT_RESOURCE_ALIAS "i18n/${language}.qm")
+        list(APPEND files ${catalogue})
+    endforeach()
+
+    file(CONFIGURE OUTPUT assets.cpp CONTENT "")
+    add_library(${target} STATIC "${CMAKE_CURRENT_BINARY_DIR}/assets.cpp")
+    target_link_libraries(${target} PRIVATE Qt6::Core)
+    qt_add_resources(${target} ${target} PREFIX ${prefix} FILES ${files})
 endfunction()
 
 function(_vela_add_qml_module target uri sources)

@@ -8,13 +8,17 @@
 namespace vela {
 
 void StartApp() {
+    StartWithBootScene("Boot");
+}
+
+void StartWithBootScene(const QString& bootScene) {
     // Read first, so that a mistake in it ends the program before there is a window.
     zemko::GlobalConfig::Ins();
     zemko::ProvideDesktopDevice();
     ConnectServices();
 
     zemko::Stage::Ins().OpenWindow("AppWindow");
-    zemko::Stage::Ins().LoadScene("Boot");
+    zemko::Stage::Ins().LoadScene(bootScene);
 }
 
 } // namespace vela

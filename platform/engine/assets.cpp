@@ -20,6 +20,39 @@ QJsonValue ParseFile(const QString& path) {
     }
 }
 
+/// Objects are merged, and lists extended; an entry whose id is in the list already is merged too.
+QJsonValue Extend(const QJsonValue& base, const QJsonValue& addition) {
+    if (base.isObject() && addition.isObject()) {
+        QJsonObject object = base.toObject();
+        for (const QString& key : addition.toObject().keys())
+            object.insert(key, Extend(object.value(key), addition[key]));
+        return object;
+    }
+    if (!base.isArray() || !addition.isArray())
+        return addition;
+    QJsonArray list = base.toArray();
+    for (const QJsonValue entry : addition.toArray()) {
+        const auto same = std::find_if(list.begin(), list.end(), [&](const QJsonValue& other) {
+            return entry["id"].isDouble() && other["id"] == entry["id"];
+        });
+        if (same == list.end())
+            list.append(entry);
+        else
+            *same = Extend(*same, entry);
+    }
+    return list;
+}
+
+QJsonValue ParseWithAdditions(const QString& path, const QString& typeName) {
+    QJsonValue settings = ParseFile(path);
+    for (const QString& root : Runtime::Current().Options().assetRoots) {
+        for (const QFileInfo& file :
+             QDir(root + "/GameAssets/" + typeName).entryInfoList({"*.json"}))
+            settings = Extend(settings, ParseFile(file.filePath()));
+    }
+    return settings;
+}
+
 } // namespace
 
 QString Find(const QString& name) {
@@ -63,7 +96,8 @@ bool detail::LoadSettings(const QString& typeName, const SettingsReader& read) {
         return false;
 
     Json::Reader reader;
-    read(Json::Merge(path.isEmpty() ? QJsonValue() : ParseFile(path), overlay), reader);
+    read(Json::Merge(path.isEmpty() ? QJsonValue() : ParseWithAdditions(path, typeName), overlay),
+         reader);
     if (!reader.Problems().isEmpty()) {
         const QString source =
             overlay.isUndefined() ? path : options.settingsName + ": " + typeName;

@@ -25,7 +25,8 @@ using SettingsReader = std::function<void(const QJsonValue&, Json::Reader&)>;
 bool LoadSettings(const QString& typeName, const SettingsReader& read);
 } // namespace detail
 
-/// Fills `settings` from GameAssets/<typeName>.json with the run's overlay laid over it. False when
+/// Fills `settings` from GameAssets/<typeName>.json, extended by the files in
+/// GameAssets/<typeName>/ of every asset folder, with the run's overlay laid over it. False when
 /// there is no such asset. A value that does not fit its field throws, with the file and the place.
 template <class T>
 bool LoadSettings(const QString& typeName, T& settings) {

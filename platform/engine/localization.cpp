@@ -1,9 +1,9 @@
 #include "platform/engine/localization.h"
 
-#include "platform/engine/assets.h"
 #include "platform/engine/storage/preferences.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace zemko {
 namespace {
@@ -15,32 +15,51 @@ constexpr auto kFallbackLanguage = "en-US";
 
 Localization::Localization()
     : language(Preferences::Ins().GetString(kLanguageKey, kFallbackLanguage)) {
-    QCoreApplication::installTranslator(&Catalogue(kFallbackLanguage));
-    QCoreApplication::installTranslator(&Catalogue(language));
+    Install(language);
 }
 
 void Localization::SetLanguage(const QString& code) {
     if (code == language)
         return;
-    QCoreApplication::removeTranslator(&Catalogue(language));
+    for (QTranslator& texts : Catalogue(language))
+        QCoreApplication::removeTranslator(&texts);
     language = code;
-    QCoreApplication::installTranslator(&Catalogue(language));
+    Install(language);
     Preferences::Ins().SetString(kLanguageKey, code);
     languageChanged();
 }
 
 QString Localization::Translate(const QString& id, const QString& languageCode) {
-    const QByteArray key = id.toUtf8();
-    const QString text = Catalogue(languageCode).translate(nullptr, key);
-    return text.isEmpty() ? Catalogue(kFallbackLanguage).translate(nullptr, key) : text;
+    for (const QString& code : {languageCode, QString(kFallbackLanguage)}) {
+        const auto& catalogue = Catalogue(code);
+        for (auto texts = catalogue.rbegin(); texts != catalogue.rend(); ++texts) {
+            if (const QString text = texts->translate(nullptr, id.toUtf8()); !text.isEmpty())
+                return text;
+        }
+    }
+    return {};
 }
 
-QTranslator& Localization::Catalogue(const QString& languageCode) {
+void Localization::Install(const QString& languageCode) {
+    // Qt asks the translator that was installed last first.
+    for (const QString& code : {QString(kFallbackLanguage), languageCode}) {
+        for (QTranslator& texts : Catalogue(code)) {
+            QCoreApplication::removeTranslator(&texts);
+            QCoreApplication::installTranslator(&texts);
+        }
+    }
+}
+
+std::list<QTranslator>& Localization::Catalogue(const QString& languageCode) {
     const QString name = languageCode.section('-', 0, 0).toLower();
     const auto [entry, isNew] = catalogues.try_emplace(name);
-    if (const QString path = isNew ? Assets::Find("i18n/" + name + ".qm") : QString();
-        !path.isEmpty() && !entry->second.load(path))
-        Log::Error("Cannot read the texts in " + path);
+    if (isNew) {
+        for (const QString& root : Runtime::Current().Options().assetRoots) {
+            const QString path = root + "/i18n/" + name + ".qm";
+            if (QFile::exists(path) && !entry->second.emplace_front().load(path))
+                Log::Error("Cannot read the texts in " + path);
+        }
+    }
     return entry->second;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QTranslator>
 
+#include <list>
 #include <map>
 
 namespace zemko {
@@ -24,10 +25,12 @@ public:
     QString Translate(const QString& id, const QString& languageCode);
 
 private:
-    QTranslator& Catalogue(const QString& languageCode);
+    /// One translator for each asset folder that has the language, the first folder's last.
+    std::list<QTranslator>& Catalogue(const QString& languageCode);
+    void Install(const QString& languageCode);
 
     QString language;
-    std::map<QString, QTranslator> catalogues;
+    std::map<QString, std::list<QTranslator>> catalogues;
 };
 
 } // namespace zemko

@@ -19,7 +19,8 @@ bool Scrolls(const QQuickItem& item, bool sideways) {
 } // namespace
 
 void ForwardParentDrag::FindAndStoreNestedParent() {
-    parent = dynamic_cast<QQuickItem*>(GameObjectExt::FindInParents<IDragHandler>(owner->parentItem()));
+    parent =
+        dynamic_cast<QQuickItem*>(GameObjectExt::FindInParents<IDragHandler>(owner->parentItem()));
     cachedParent = true;
 }
 
@@ -54,7 +55,8 @@ void ForwardParentDrag::OnEndDrag(const DragEvent& event) {
         Parent()->OnEndDrag(event);
 }
 
-DragRecognizer::DragRecognizer(QQuickItem& item, IDragHandler& handler) : item(item), handler(handler) {
+DragRecognizer::DragRecognizer(QQuickItem& item, IDragHandler& handler)
+    : item(item), handler(handler) {
     item.setAcceptedMouseButtons(Qt::LeftButton);
     item.setFiltersChildMouseEvents(true);
 }
@@ -110,7 +112,8 @@ void DragRecognizer::Move(QQuickItem* receiver, QPointF position) {
 bool DragRecognizer::BelongsToChild(const QQuickItem* receiver, QPointF movement) const {
     const bool sideways = std::abs(movement.x()) >= std::abs(movement.y());
     for (; receiver && receiver != &item; receiver = receiver->parentItem()) {
-        if (receiver->keepMouseGrab() || receiver->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) ||
+        if (receiver->keepMouseGrab() ||
+            receiver->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) ||
             Scrolls(*receiver, sideways))
             return true;
     }

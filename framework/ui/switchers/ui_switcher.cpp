@@ -32,7 +32,8 @@ void UISwitcherGroup::OnFirstFrame() {
 }
 
 void UISwitcherGroup::OnSwitchedOn(UISwitcher* switcher) {
-    if (UISwitcher* previous = std::exchange(switcherOn, switcher); previous && previous != switcher)
+    if (UISwitcher* previous = std::exchange(switcherOn, switcher);
+        previous && previous != switcher)
         previous->SetOn(false);
 }
 

@@ -7,7 +7,8 @@
 
 namespace zemko {
 
-/// An on or off state, which it pushes to its `targets` in order. A layout can also just bind to it.
+/// An on or off state, which it pushes to its `targets` in order. A layout can also just bind to
+/// it.
 class UISwitcher : public Component {
     Q_OBJECT
     QML_ELEMENT

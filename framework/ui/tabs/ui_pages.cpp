@@ -183,7 +183,8 @@ void UIPages::OnEndDrag(const DragEvent& event) {
     const qreal pageSize = CurrTabContent()->width();
     const qreal travelled = std::abs(event.position.x() - event.pressPosition.x());
     const int back = Offset() >= 0 ? 1 : -1;
-    if (dragEnabled && float(travelled / pageSize) >= dragThreshold && CanReach(CurrTabIndex() - back)) {
+    if (dragEnabled && float(travelled / pageSize) >= dragThreshold &&
+        CanReach(CurrTabIndex() - back)) {
         UpdateVisibility(back);
         SmoothChangePage(-back, back * pageSize - Offset());
     } else {

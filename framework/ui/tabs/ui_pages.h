@@ -55,7 +55,9 @@ protected:
     /// Kept between 0 and the number of items.
     void SetVisiblePage(int count);
 
-    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override { return gestures.Filter(item, event); }
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override {
+        return gestures.Filter(item, event);
+    }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent*) override { gestures.End(); }
@@ -63,7 +65,9 @@ protected:
 
 private:
     bool Slides() const { return playAnimation && CurrTabContent(); }
-    bool CanReach(int index) { return index >= 0 && index < std::min<int>(visiblePage, TabItems().size()); }
+    bool CanReach(int index) {
+        return index >= 0 && index < std::min<int>(visiblePage, TabItems().size());
+    }
     qreal Offset() const { return CurrTabContent()->x(); }
 
     void ShowCurrentPage();

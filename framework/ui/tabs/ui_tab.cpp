@@ -7,7 +7,8 @@ namespace {
 
 /// Inside a hidden container every item reads as hidden, so there none is left out.
 bool IsLeftOut(const QQuickItem* container, const UITabItem* item) {
-    return container && container->isVisible() && container->isAncestorOf(item) && !item->isVisible();
+    return container && container->isVisible() && container->isAncestorOf(item) &&
+           !item->isVisible();
 }
 
 } // namespace
@@ -25,7 +26,8 @@ const QList<QPointer<UITabItem>>& UITab::TabItems() {
 
 UITabItem* UITab::TabItem(const QString& name) {
     const auto& items = TabItems();
-    const auto found = std::ranges::find_if(items, [&](UITabItem* item) { return item->Name() == name; });
+    const auto found =
+        std::ranges::find_if(items, [&](UITabItem* item) { return item->Name() == name; });
     return found == items.end() ? nullptr : found->data();
 }
 
@@ -103,12 +105,14 @@ void UITab::PlayCursorAnim(QQuickItem* target) {
 
     // A cursor without a size has nowhere to come from.
     const QRectF from(cursor->position(), cursor->size());
-    cursorAnim = Tween::Start(cursor, {.duration = from.isEmpty() ? 0 : scrollDuration, .ease = QEasingCurve::Linear},
-                              [this, from](double progress) { PlaceCursor(from, progress); });
+    cursorAnim = Tween::Start(
+        cursor, {.duration = from.isEmpty() ? 0 : scrollDuration, .ease = QEasingCurve::Linear},
+        [this, from](double progress) { PlaceCursor(from, progress); });
 
     following = std::make_unique<QObject>();
     for (QQuickItem* item = target; item && item != this; item = item->parentItem()) {
-        for (const auto moved : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+        for (const auto moved : {&QQuickItem::xChanged, &QQuickItem::yChanged,
+                                 &QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
             connect(item, moved, following.get(), [this] {
                 if (!cursorAnim.IsPlaying())
                     PlaceCursor({}, 1);
@@ -120,7 +124,8 @@ void UITab::PlayCursorAnim(QQuickItem* target) {
 void UITab::PlaceCursor(const QRectF& from, double progress) {
     if (!cursorTarget)
         return;
-    const QRectF to = cursorTarget->mapRectToItem(cursor->parentItem(), cursorTarget->boundingRect());
+    const QRectF to =
+        cursorTarget->mapRectToItem(cursor->parentItem(), cursorTarget->boundingRect());
     cursor->setPosition(from.topLeft() + (to.topLeft() - from.topLeft()) * progress);
     cursor->setSize(from.size() + (to.size() - from.size()) * progress);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/main/start.h"
+#include "platform/engine/application.h"
+
+namespace vela {
+
+/// The gallery runs on the app's ports and services, with a data folder, demo assets and scenes of
+/// its own.
+inline zemko::ApplicationInfo GalleryApplication() {
+    return {.name = "vela-gallery",
+            .displayName = "Vela Gallery",
+            .description = "Try out the views of Vela's framework.",
+            .assetRoots = {":/gallery", ":/assets"},
+            .start = [] { StartWithBootScene("GalleryBoot"); }};
+}
+
+} // namespace vela

@@ -1,0 +1,40 @@
+import QtQuick
+import Vela.Core
+import Vela.Engine
+import Vela.Main
+
+// The gallery's first scene.
+DontDestroy {
+    BootLoader {
+        id: loader
+
+        bootOnStart: true
+        logStep: true
+        sceneLoader: SceneLoader {
+            scene: "Gallery"
+        }
+        onStartBootEvent: splash.restart()
+
+        CheckConnection {
+            status: "TXT_BOOT_CONNECTING"
+        }
+    }
+
+    Splash {
+        id: splash
+
+        anchors.fill: parent
+        progress: loader.progress
+        offline: loader.waitingForConnection
+    }
+
+    GameEventListener {
+        gameEvent: "GoToMain"
+        onRaised: splash.HideView()
+    }
+
+    GameEventListener {
+        gameEvent: "Reboot"
+        onRaised: loader.StartBoot()
+    }
+}
