@@ -2,6 +2,7 @@
 
 #include "app/main/connect_services.h"
 #include "framework/core/settings/global_config.h"
+#include "framework/data/records/framework_records.h"
 #include "platform/desktop/device/desktop_device.h"
 #include "platform/engine/scene/stage.h"
 
@@ -15,6 +16,7 @@ void StartWithBootScene(const QString& bootScene) {
     // Read first, so that a mistake in it ends the program before there is a window.
     zemko::GlobalConfig::Ins();
     zemko::ProvideDesktopDevice();
+    zemko::RegisterFrameworkRecords();
     ConnectServices();
 
     zemko::Stage::Ins().OpenWindow("AppWindow");

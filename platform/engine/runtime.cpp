@@ -1,12 +1,11 @@
 #include "platform/engine/runtime.h"
 
 #include "platform/base/error.h"
+#include "platform/base/type_name.h"
 #include "platform/engine/scene/stage.h"
 
 #include <QCoreApplication>
 #include <QDir>
-
-#include <boost/core/demangle.hpp>
 
 namespace zemko {
 namespace {
@@ -72,8 +71,7 @@ void* Runtime::Store(std::type_index type, std::shared_ptr<void> instance) {
 }
 
 void Runtime::ThrowMissing(std::type_index type) {
-    throw Error("Nothing was provided for " +
-                QString::fromStdString(boost::core::demangle(type.name())));
+    throw Error("Nothing was provided for " + FullTypeName(type));
 }
 
 } // namespace zemko

@@ -1,21 +1,13 @@
 #include "framework/data/definitions/stat_value.h"
 
 #include "framework/core/util/string_ext.h"
+#include "platform/base/saturate.h"
+
 
 #include <bit>
 #include <cmath>
-#include <limits>
 
 namespace zemko {
-namespace {
-
-template <class T>
-T Saturate(double value) {
-    using Limits = std::numeric_limits<T>;
-    return static_cast<T>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
-}
-
-} // namespace
 
 InvalidCastError::InvalidCastError(const QString& valueKind, const QString& wanted,
                                    const QString& held)
@@ -35,7 +27,7 @@ StatValue::operator float() const {
 }
 
 int StatValue::AsInt() const {
-    return std::isnan(AsDouble()) ? 0 : Saturate<int>(AsDouble());
+    return Saturate<int>(AsDouble());
 }
 
 double StatValue::AsDouble() const {

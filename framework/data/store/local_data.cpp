@@ -1,0 +1,125 @@
+#include "framework/data/store/local_data.h"
+
+#include "platform/engine/storage/save_store.h"
+
+namespace zemko {
+
+LocalData::LocalData() : store(SaveStore::Ins()) {
+    Runtime::Current().pauseChanged.Add(this, &LocalData::OnPauseChanged);
+    Runtime::Current().quitting.Add(this, &LocalData::OnQuit);
+    ScheduleSave(0);
+}
+
+void LocalData::Save(BaseUserData& record) {
+    if (!record.saveLocally)
+        return;
+    try {
+        record.WriteTo(Ins().store, EncodeString(record.TypeName()));
+        record.dirty = false;
+    } catch (const Error& error) {
+        record.dirty = true;
+        Log::Error("LocalData failed to save " + record.TypeName() + ": " + error.Message());
+    }
+}
+
+void LocalData::SaveAll(bool forced) {
+    if (!allowSave)
+        return;
+    for (const QString& name : userDatas.Keys()) {
+        if (BaseUserData& record = *Cached(name); forced || record.dirty)
+            Save(record);
+    }
+}
+
+void LocalData::DeleteAll() {
+    LocalData& self = Ins();
+    // All are told before any goes, so that a listener cannot bring a deleted record back.
+    for (const QString& name : self.userDatas.Keys()) {
+        if (BaseUserData* record = self.Cached(name); record && !record->preventDelete)
+            Guarded([record] { record->OnWillDeleted(); });
+    }
+    for (const auto& [name, make] : OrderedMap(self.recordTypes)) {
+        const BaseUserData* cached = self.Cached(name);
+        if (cached ? cached->preventDelete : make()->preventDelete)
+            continue;
+        Guarded([&] { self.store.Delete(EncodeString(name)); });
+        // Destroyed only once the map is whole again.
+        const auto record = std::move(self.userDatas[name]);
+        self.userDatas.Remove(name);
+    }
+}
+
+QString LocalData::EncodeString(const QString& id) {
+    return QString::fromLatin1(id.toLatin1().toBase64());
+}
+
+BaseUserData* LocalData::Cached(const QString& name) const {
+    const auto* record = userDatas.Find(name);
+    return record ? record->get() : nullptr;
+}
+
+BaseUserData& LocalData::Load(const QString& name, Factory make) {
+    if (BaseUserData* cached = Cached(name))
+        return *cached;
+    recordTypes[name] = make;
+    auto stored = ReadStored(name, make);
+    if (!stored)
+        return CreateNew(name, make);
+    BaseUserData& record = *(userDatas[name] = std::move(stored));
+    record.OnLoad();
+    return record;
+}
+
+std::unique_ptr<BaseUserData> LocalData::ReadStored(const QString& name, Factory make) {
+    const QString entry = EncodeString(name);
+    if (!store.Exists(entry))
+        return nullptr;
+    try {
+        auto record = make();
+        record->ReadFrom(store, entry);
+        return record;
+    } catch (const Error& error) {
+        Log::Warning("LocalData failed to " + name + " data with Exeception: " + error.Message());
+        store.SetAside(entry);
+        return nullptr;
+    }
+}
+
+BaseUserData& LocalData::CreateNew(const QString& name, Factory make) {
+    BaseUserData& record = *(userDatas[name] = make());
+    record.OnInit();
+    record.OnLoad();
+    Save(record);
+    return record;
+}
+
+void LocalData::RunHook(void (BaseUserData::*hook)()) {
+    // One record's failure must not keep the others from being saved.
+    for (const QString& name : userDatas.Keys()) {
+        if (BaseUserData* record = Cached(name))
+            Guarded([&] { (record->*hook)(); });
+    }
+}
+
+void LocalData::ScheduleSave(double seconds) {
+    nextSave.Cancel();
+    nextSave = Clock::Ins().After(this, seconds, TimeBase::Real, [this] {
+        ScheduleSave(SaveDataFrequency);
+        SaveAll(false);
+    });
+}
+
+void LocalData::OnPauseChanged(bool paused) {
+    if (!paused)
+        return;
+    RunHook(&BaseUserData::OnPause);
+    SaveAll(false);
+    ScheduleSave(SaveDataFrequency);
+}
+
+void LocalData::OnQuit() {
+    RunHook(&BaseUserData::OnQuit);
+    SaveAll(true);
+}
+
+} // namespace zemko

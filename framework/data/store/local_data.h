@@ -1,0 +1,75 @@
+#pragma once
+
+#include "framework/core/singleton.h"
+#include "framework/data/store/base_user_data.h"
+#include "platform/base/ordered_map.h"
+#include "platform/base/type_name.h"
+
+namespace zemko {
+
+/// Owns the user records. It writes the changed ones every 20 s and on pause, and all on quit.
+class LocalData : public Trackable, public SingletonMono<LocalData> {
+public:
+    static constexpr double SaveDataFrequency = 20;
+
+    LocalData();
+
+    /// Makes record types known at start-up, so that DeleteAll() finds their entries even when this
+    /// run has not used them.
+    template <std::derived_from<BaseUserData>... T>
+    static void Register() {
+        ((Ins().recordTypes[SimpleTypeName<T>()] = &Make<T>), ...);
+    }
+
+    /// The record in memory, else the stored one, else a new one. An entry that cannot be read is
+    /// set aside first.
+    template <std::derived_from<BaseUserData> T>
+    static T& Get() {
+        return static_cast<T&>(Ins().Load(SimpleTypeName<T>(), &Make<T>));
+    }
+
+    /// The record when it is in memory; never loads it.
+    template <std::derived_from<BaseUserData> T>
+    static T* Find() {
+        LocalData* store = Existing();
+        return store ? static_cast<T*>(store->Cached(SimpleTypeName<T>())) : nullptr;
+    }
+
+    /// A write that fails is logged, and leaves the record marked as changed.
+    static void Save(BaseUserData& record);
+    /// Writes the changed records or, when `forced`, all of them.
+    void SaveAll(bool forced);
+
+    /// Deletes every record without `preventDelete`, in memory and on disk.
+    static void DeleteAll();
+
+    /// The name of the entry that holds the record type named `id`.
+    static QString EncodeString(const QString& id);
+
+    /// While false, the automatic, pause and quit saves write nothing.
+    bool allowSave = true;
+
+private:
+    using Factory = std::unique_ptr<BaseUserData> (*)();
+
+    template <class T>
+    static std::unique_ptr<BaseUserData> Make() {
+        return std::make_unique<T>();
+    }
+
+    BaseUserData* Cached(const QString& name) const;
+    BaseUserData& Load(const QString& name, Factory make);
+    std::unique_ptr<BaseUserData> ReadStored(const QString& name, Factory make);
+    BaseUserData& CreateNew(const QString& name, Factory make);
+    void RunHook(void (BaseUserData::*hook)());
+    void ScheduleSave(double seconds);
+    void OnPauseChanged(bool paused);
+    void OnQuit();
+
+    SaveStore& store;
+    OrderedMap<QString, Factory> recordTypes;
+    OrderedMap<QString, std::unique_ptr<BaseUserData>> userDatas;
+    Timer nextSave;
+};
+
+} // namespace zemko
