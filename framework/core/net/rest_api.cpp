@@ -14,15 +14,14 @@ struct Limit : Service<Limit> {
     int seconds = 0;
 };
 
-/// Masks name=value in an address and "name":"value" in JSON.
+} // namespace
+
 QString MaskSecrets(QString text) {
     static const QRegularExpression secret(
         QString(R"((\b%1(?:=|"\s*:\s*"?))[^"&/,}\s]+)").arg(kSecretNames),
         QRegularExpression::CaseInsensitiveOption);
     return text.replace(secret, R"(\1***)");
 }
-
-} // namespace
 
 int& timeOut() {
     return Limit::Ins().seconds;

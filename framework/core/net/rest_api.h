@@ -50,6 +50,8 @@ void LogResponse(const QString& method, const QString& uri, const QString& respo
 
 /// True for the names whose values never go into the log: session ids, tokens and the like.
 bool IsSecretName(const QString& name);
+/// Masks their values in name=value and in "name":"value".
+QString MaskSecrets(QString text);
 
 /// From the last "/" on.
 QString ShortifyURI(const QString& uri);

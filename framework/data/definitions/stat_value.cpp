@@ -3,7 +3,6 @@
 #include "framework/core/util/string_ext.h"
 #include "platform/base/saturate.h"
 
-
 #include <bit>
 #include <cmath>
 

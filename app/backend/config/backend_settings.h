@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/backend/namespace.h"
+#include "framework/core/singleton.h"
+
+namespace vela {
+
+/// What the backend client needs beside GameConfig::GameServiceURL. Addresses may use "{local}".
+struct BackendSettings : SingletonScriptObject<BackendSettings> {
+    static constexpr auto kAssetName = "BackendSettings";
+
+    /// The key of the encrypted request forms, shared with the backend.
+    QString formKey;
+    QString promptSearchUrl;
+    /// A picture's id is appended to it.
+    QString promptImageUrl;
+};
+BOOST_DESCRIBE_STRUCT(BackendSettings, (), (formKey, promptSearchUrl, promptImageUrl))
+
+} // namespace vela
