@@ -17,6 +17,14 @@ T.Button {
     property string category: "General"
     // Raised with each click.
     property var gameEvents: []
+    property bool quiet: false
+
+    // Runs the click handlers, without the report and the game events.
+    function clickQuietly() {
+        quiet = true;
+        clicked();
+        quiet = false;
+    }
 
     implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
@@ -26,6 +34,8 @@ T.Button {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     onClicked: {
+        if (quiet)
+            return;
         UiEvents.reportClick(control, category);
         for (const gameEvent of gameEvents)
             UiEvents.raise(gameEvent);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Vela.Controls
 import Vela.Engine
 import Vela.Gallery
@@ -23,6 +24,15 @@ GalleryView {
             iconColor: Theme.secondaryText
             text: qsTrId("TXT_GALLERY_THEME")
             onClicked: ThemeMode.dark = !ThemeMode.dark
+        }
+
+        IconButton {
+            objectName: "controlsButton"
+            Layout.rightMargin: 4
+            iconName: "build"
+            iconColor: Theme.secondaryText
+            text: qsTrId("TXT_GALLERY_CONTROLS")
+            onClicked: root.ShowControls()
         }
     }
 

@@ -1,6 +1,6 @@
 #include "examples/gallery/shell/gallery_view.h"
 
-#include "platform/engine/scene/popups.h"
+#include "framework/ui/screens/base_popup.h"
 #include "platform/engine/scene/property.h"
 
 #include <QDir>
@@ -43,6 +43,10 @@ void GalleryView::LoadPage(const QString& pageName) {
 
 void GalleryView::Open(GalleryPage* page) {
     SetProperty(this, current, page, &GalleryView::currentChanged);
+}
+
+void GalleryView::ShowControls() {
+    Guarded([] { BasePopup::Show("GalleryControls", PopupShowMethod::NO_QUEUE); });
 }
 
 } // namespace vela

@@ -47,6 +47,7 @@ public:
     QList<QObject*> Pages() const { return {pages.begin(), pages.end()}; }
     Q_INVOKABLE void Open(vela::GalleryPage* page);
     Q_INVOKABLE void ClosePage() { Open(nullptr); }
+    Q_INVOKABLE void ShowControls();
 
 signals:
     void pagesChanged();
