@@ -59,7 +59,9 @@ void FixContentSizeFitter::SetLayoutVertical() {
 }
 
 qreal FixContentSizeFitter::LayoutSize(FitMode mode, const char* minimum, qreal preferred) const {
-    return mode == FitMode::MinSize ? QQmlProperty::read(content, minimum, qmlContext(content)).toReal() : preferred;
+    return mode == FitMode::MinSize
+               ? QQmlProperty::read(content, minimum, qmlContext(content)).toReal()
+               : preferred;
 }
 
 QQuickItem* KeepSquareRatio::UICanvas() const {

@@ -43,7 +43,8 @@ void GridLayoutGroupExt::updatePolish() {
 
 QList<QQuickItem*> GridLayoutGroupExt::Cells() const {
     QList<QQuickItem*> cells = childItems();
-    cells.removeIf([](QQuickItem* item) { return !item->isVisible() || item->inherits("QQuickRepeater"); });
+    cells.removeIf(
+        [](QQuickItem* item) { return !item->isVisible() || item->inherits("QQuickRepeater"); });
     return cells;
 }
 
@@ -59,7 +60,8 @@ QSize GridLayoutGroupExt::Capacity(int count) const {
 
 QSizeF GridLayoutGroupExt::Extent(QSize cells) const {
     const QSizeF pitch = cellSize + spacing;
-    return QSizeF(cells.width() * pitch.width(), cells.height() * pitch.height()) - spacing + QSizeF(2, 2) * padding;
+    return QSizeF(cells.width() * pitch.width(), cells.height() * pitch.height()) - spacing +
+           QSizeF(2, 2) * padding;
 }
 
 void GridLayoutGroupExt::SetLayoutHorizontal() {
@@ -74,15 +76,19 @@ void GridLayoutGroupExt::SetLayoutVertical() {
         return setImplicitSize(0, 0);
 
     // Turns (along a line, across the lines) into (columns, rows), and back.
-    const auto turn = [this](QSize size) { return startAxis == Qt::Horizontal ? size : size.transposed(); };
+    const auto turn = [this](QSize size) {
+        return startAxis == Qt::Horizontal ? size : size.transposed();
+    };
     const int perLine = turn(Capacity(count)).width();
     const int lines = LinesFor(count, perLine);
     const QSizeF wanted = Extent(turn({std::min(perLine, count), lines}));
     setImplicitSize(wanted.width(), wanted.height());
 
     const int usedLines = std::min(turn(Capacity(count)).height(), lines);
-    const bool fromRight = startCorner == Qt::TopRightCorner || startCorner == Qt::BottomRightCorner;
-    const bool fromBottom = startCorner == Qt::BottomLeftCorner || startCorner == Qt::BottomRightCorner;
+    const bool fromRight =
+        startCorner == Qt::TopRightCorner || startCorner == Qt::BottomRightCorner;
+    const bool fromBottom =
+        startCorner == Qt::BottomLeftCorner || startCorner == Qt::BottomRightCorner;
     const QSizeF pitch = cellSize + spacing;
     for (int index = 0; index < count; ++index) {
         const int line = index / perLine;
@@ -92,8 +98,10 @@ void GridLayoutGroupExt::SetLayoutVertical() {
         const int row = fromBottom ? block.height() - 1 - at.height() : at.height();
         const QSizeF spare = size() - Extent(block);
         cells[index]->setPosition(
-            {padding + spare.width() * Share(childAlignment, Qt::AlignHCenter, Qt::AlignRight) + column * pitch.width(),
-             padding + spare.height() * Share(childAlignment, Qt::AlignVCenter, Qt::AlignBottom) + row * pitch.height()});
+            {padding + spare.width() * Share(childAlignment, Qt::AlignHCenter, Qt::AlignRight) +
+                 column * pitch.width(),
+             padding + spare.height() * Share(childAlignment, Qt::AlignVCenter, Qt::AlignBottom) +
+                 row * pitch.height()});
     }
 }
 

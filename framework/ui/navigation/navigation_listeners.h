@@ -64,8 +64,8 @@ protected:
     void InvokeEvent() override;
 };
 
-/// Asks to be brought into view. When a fitter, layout or positioner is directly inside it, it first
-/// waits until its rectangle has stayed the same for two frames.
+/// Asks to be brought into view. When a fitter, layout or positioner is directly inside it, it
+/// first waits until its rectangle has stayed the same for two frames.
 class NavigationScrollFocusItem : public BaseNavigationListener {
     Q_OBJECT
     QML_ELEMENT

@@ -11,6 +11,7 @@ UIRadioButton {
     Button {
         id: button
 
+        objectName: "button"
         anchors.fill: parent
         kind: Button.Secondary
         iconName: "swap_horiz"

@@ -17,11 +17,12 @@ void UILanguageButton::SetSelected(bool isSelected) {
 }
 
 void UILanguageScroller::OnFirstFrame() {
-    listContainer.SetList(container, GlobalConfig::Ins().languages, [this](UILanguageButton* button) {
-        button->onClick.Add(this, &UILanguageScroller::OnLanguageSelected);
-        if (!selectedButton && button->Language().code == UserData::Language())
-            selectedButton = button;
-    });
+    listContainer.SetList(
+        container, GlobalConfig::Ins().languages, [this](UILanguageButton* button) {
+            button->onClick.Add(this, &UILanguageScroller::OnLanguageSelected);
+            if (!selectedButton && button->Language().code == UserData::Language())
+                selectedButton = button;
+        });
     if (!selectedButton)
         return;
     OnLanguageSelected(selectedButton);

@@ -10,9 +10,11 @@ void UIProgressBar::SetPercent(float value) {
     Show(inverse && percent > 0 ? 1 - percent : percent, value);
 }
 
-void UIProgressBar::SetPercent(float value, float duration, float delay, std::function<void()> callback) {
+void UIProgressBar::SetPercent(float value, float duration, float delay,
+                               std::function<void()> callback) {
     const float start = std::exchange(percent, std::clamp(value, 0.f, 1.f));
-    Tween::To(this, start, percent, {.duration = duration, .delay = delay, .onComplete = std::move(callback)},
+    Tween::To(this, start, percent,
+              {.duration = duration, .delay = delay, .onComplete = std::move(callback)},
               [this](float step) { Show(step, step); });
 }
 

@@ -23,8 +23,11 @@ public:
     /// The text shows the value as it was given.
     void SetPercent(float value);
     /// Moves from the value that was last asked for. An earlier move runs on, and calls back too.
-    void SetPercent(float value, float duration, float delay = 0, std::function<void()> callback = {});
-    void SetText(const QString& newText) { SetProperty(this, text, newText, &UIProgressBar::changed); }
+    void SetPercent(float value, float duration, float delay = 0,
+                    std::function<void()> callback = {});
+    void SetText(const QString& newText) {
+        SetProperty(this, text, newText, &UIProgressBar::changed);
+    }
 
 signals:
     void changed();
@@ -49,7 +52,9 @@ class UIProgress : public Component {
     Q_PROPERTY(zemko::UIProgressBar* progressBar MEMBER progressBar)
 
 public:
-    void SetText(const QString& newText) { SetProperty(this, text, newText, &UIProgress::textChanged); }
+    void SetText(const QString& newText) {
+        SetProperty(this, text, newText, &UIProgress::textChanged);
+    }
     /// With a `require` of 0 or less the bar is empty.
     Q_INVOKABLE void SetProgress(qint64 progress, qint64 require, float duration);
 

@@ -35,7 +35,9 @@ class UIUnlockContents : public Component {
     Q_PROPERTY(QQuickItem* container MEMBER container)
 
 public:
-    void SetData(std::vector<const UnlockContentDetail*> contents) { listContainer.SetList(container, std::move(contents)); }
+    void SetData(std::vector<const UnlockContentDetail*> contents) {
+        listContainer.SetList(container, std::move(contents));
+    }
     /// Also the hidden ones.
     std::vector<UIUnlockContent*> UnlockContents() { return FindInTree<UIUnlockContent>(this); }
 

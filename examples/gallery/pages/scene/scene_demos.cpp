@@ -41,7 +41,9 @@ void SafeAreaDemo::OnCreate() {
 
 void SafeAreaDemo::Simulate() {
     const QSizeF screen = Display::Ins().ScreenSize();
-    ApplySafeArea(notched ? QRectF(0, 0.06 * screen.height(), screen.width(), 0.85 * screen.height()) : QRectF({}, screen));
+    ApplySafeArea(notched
+                      ? QRectF(0, 0.06 * screen.height(), screen.width(), 0.85 * screen.height())
+                      : QRectF({}, screen));
     onApplied();
 }
 

@@ -6,6 +6,8 @@ import Vela.Ui
 BasePopup {
     id: root
 
+    objectName: "DemoSheet"
+
     PopupSheet {
         popup: root
         title: qsTrId("TXT_GALLERY_POPUPS_SHEET")

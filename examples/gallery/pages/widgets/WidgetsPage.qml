@@ -77,7 +77,7 @@ GalleryPage {
                     }
 
                     DemoButton {
-                        objectName: "download"
+                        objectName: "testUpdate"
                         text: qsTrId("TXT_GALLERY_PROGRESS_UPDATE")
                         onClicked: demo.SimulateUpdate()
                     }

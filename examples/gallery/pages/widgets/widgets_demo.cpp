@@ -14,7 +14,8 @@ void WidgetsDemo::SimulateUpdate() {
     download = Tween::To(this, 0.f, 1.f, {.duration = 3}, [](float progress) {
         GameUpdator::SimulateAppRequest request;
         request.UpdateProgress(progress);
-        request.UpdateStatus(request.isDone ? AppUpdateStatus::Downloaded : AppUpdateStatus::Downloading);
+        request.UpdateStatus(request.isDone ? AppUpdateStatus::Downloaded
+                                            : AppUpdateStatus::Downloading);
         GameUpdator::OnUpdateProgress()(request);
     });
 }
