@@ -1,8 +1,8 @@
 #include "app/main/start.h"
 
 #include "app/main/connect_services.h"
+#include "framework/boot/start_framework.h"
 #include "framework/core/settings/global_config.h"
-#include "framework/data/records/framework_records.h"
 #include "platform/desktop/device/desktop_device.h"
 #include "platform/engine/scene/stage.h"
 
@@ -16,8 +16,8 @@ void StartWithBootScene(const QString& bootScene) {
     // Read first, so that a mistake in it ends the program before there is a window.
     zemko::GlobalConfig::Ins();
     zemko::ProvideDesktopDevice();
-    zemko::RegisterFrameworkRecords();
     ConnectServices();
+    zemko::StartFramework();
 
     zemko::Stage::Ins().OpenWindow("AppWindow");
     zemko::Stage::Ins().LoadScene(bootScene);

@@ -1,4 +1,7 @@
 import QtQuick
+import Vela.Boot
+import Vela.Cloud
+import Vela.Controls
 import Vela.Core
 import Vela.Engine
 import Vela.Main
@@ -13,10 +16,36 @@ DontDestroy {
         sceneLoader: SceneLoader {
             scene: "Main"
         }
-        onStartBootEvent: splash.restart()
+        onStartBootEvent: {
+            splash.restart();
+            signIn.visible = false;
+        }
 
-        CheckConnection {
+        SystemBoot {
+            status: "TXT_BOOT_STARTING"
+        }
+
+        AuthenticateUser {
             status: "TXT_BOOT_CONNECTING"
+            checkInternet: true
+            onRequireAuthEvent: {
+                signIn.Show();
+                signIn.Login(AuthType.Anonymous);
+            }
+            onStepCompleted: signIn.visible = false
+        }
+
+        SyncRemoteData {
+            status: "TXT_BOOT_SYNCING"
+            checkInternet: true
+        }
+
+        UpdateUserLogin {
+            status: "TXT_BOOT_SIGNING_IN"
+        }
+
+        UpdatePostLogin {
+            status: "TXT_BOOT_FINISHING"
         }
     }
 
@@ -26,6 +55,24 @@ DontDestroy {
         anchors.fill: parent
         progress: loader.progress
         offline: loader.waitingForConnection
+    }
+
+    // Its buttons show only after a sign-in has failed.
+    Card {
+        anchors.fill: signIn
+        anchors.margins: -Theme.margin
+        visible: signIn.visible && signIn.methodsVisible
+    }
+
+    SignInMethods {
+        id: signIn
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 2 * Theme.margin
+        visible: false
+        anonymousOnDevice: true
     }
 
     GameEventListener {

@@ -1,4 +1,6 @@
 import QtQuick
+import Vela.Boot
+import Vela.Cloud
 import Vela.Core
 import Vela.Engine
 import Vela.Main
@@ -15,9 +17,23 @@ DontDestroy {
         }
         onStartBootEvent: splash.restart()
 
-        CheckConnection {
+        SystemBoot {}
+
+        AuthenticateUser {
             status: "TXT_BOOT_CONNECTING"
+            checkInternet: true
+            onRequireAuthEvent: guest.Login(AuthType.Anonymous)
+
+            AuthenticateNode {
+                id: guest
+            }
         }
+
+        SyncRemoteData {}
+
+        UpdateUserLogin {}
+
+        UpdatePostLogin {}
     }
 
     Splash {

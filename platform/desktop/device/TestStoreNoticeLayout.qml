@@ -6,11 +6,12 @@ import Vela.Engine
 UIPopup {
     id: root
 
+    property string title
     property string message
 
     PopupSheet {
         popup: root
-        title: qsTrId("TXT_TEST_STORE_TITLE")
+        title: root.title
 
         Label {
             objectName: "message"

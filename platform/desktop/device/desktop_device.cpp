@@ -1,6 +1,9 @@
 #include "platform/desktop/device/desktop_device.h"
 
+#include "platform/desktop/accounts/test_providers.h"
+#include "platform/desktop/analytics/desktop_analytics.h"
 #include "platform/desktop/device/desktop_display.h"
+#include "platform/desktop/device/desktop_notifications.h"
 #include "platform/desktop/device/test_store.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/engine_settings.h"
@@ -8,8 +11,11 @@
 #include "platform/ports/device/haptics.h"
 #include "platform/ports/device/launcher.h"
 #include "platform/ports/device/platform_classes.h"
+#include "platform/ports/device/share_sheet.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 
 namespace zemko {
 namespace {
@@ -33,6 +39,28 @@ public:
     void Play(HapticType) override {}
 };
 
+/// A desktop has no share sheet, so the content goes to the clipboard.
+class ClipboardShareSheet : public ShareSheet {
+public:
+    Task<ShareReport> Share(ShareContent content) override {
+        QGuiApplication::clipboard()->setText((content.text + '\n' + content.url).trimmed());
+        ShowTestStoreNotice("TXT_SHARE_COPIED", "TXT_SHARE_TITLE");
+        co_await NextFrame();
+        co_return ShareReport{ShareResult::Shared, "clipboard"};
+    }
+    bool TargetExists(const QString&) const override { return false; }
+};
+
+/// The test ads track nobody, so there is no form: the settings give the answer.
+void RegisterConsentClass(bool consent) {
+    PlatformClasses::Ins().Register(
+        "com.zemkos.ConsentInfoUpdator", "UpdateConsentInfo", [consent](const QVariantList&) {
+            PlatformClasses::Ins().SendMessage("ConsentInfoUpdator", "OnCompleted",
+                                               consent ? "true" : "false");
+            return QVariant();
+        });
+}
+
 } // namespace
 
 void ProvideDesktopDevice() {
@@ -45,6 +73,11 @@ void ProvideDesktopDevice() {
     runtime.Provide<Haptics>(std::make_shared<NoHaptics>());
     runtime.Provide<AppUpdates>(std::make_shared<TestStoreUpdates>(settings.update));
     runtime.Provide<AppReviews>(std::make_shared<TestStoreReviews>());
+    runtime.Provide<LocalNotifications>(std::make_shared<DesktopNotifications>());
+    runtime.Provide<ShareSheet>(std::make_shared<ClipboardShareSheet>());
+    ProvideTestProviders();
+    ProvideDesktopAnalytics();
+    RegisterConsentClass(settings.adsConsent);
     PlatformClasses::Ins().Register(
         "com.zemkos.AndroidNative", "GetVersionCode",
         [](const QVariantList&) { return EngineSettings::Ins().versionCode; });

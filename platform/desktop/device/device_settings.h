@@ -22,9 +22,11 @@ struct DeviceSettings {
 
     Insets safeAreaInsets;
     Update update;
+    /// What the consent form would answer.
+    bool adsConsent = false;
 };
 BOOST_DESCRIBE_STRUCT(DeviceSettings::Insets, (), (left, top, right, bottom))
 BOOST_DESCRIBE_STRUCT(DeviceSettings::Update, (), (available, stalenessDays, downloadSeconds))
-BOOST_DESCRIBE_STRUCT(DeviceSettings, (), (safeAreaInsets, update))
+BOOST_DESCRIBE_STRUCT(DeviceSettings, (), (safeAreaInsets, update, adsConsent))
 
 } // namespace zemko

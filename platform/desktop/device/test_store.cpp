@@ -7,8 +7,9 @@
 
 namespace zemko {
 
-void ShowTestStoreNotice(const QString& textId) {
+void ShowTestStoreNotice(const QString& textId, const QString& titleId) {
     UIPopup* notice = Popups::Ins().Create("TestStoreNotice");
+    notice->setProperty("title", Localization::Ins().Translate(titleId));
     notice->setProperty("message", Localization::Ins().Translate(textId));
     Popups::Ins().Show(notice, false);
 }

@@ -5,8 +5,8 @@
 
 namespace zemko {
 
-/// Says, in a sheet, what a phone's store would do at this point.
-void ShowTestStoreNotice(const QString& textId);
+/// Says, in a sheet, what a phone would do at this point.
+void ShowTestStoreNotice(const QString& textId, const QString& titleId = "TXT_TEST_STORE_TITLE");
 
 /// Offers the update that the settings describe. It downloads and installs nothing.
 class TestStoreUpdates : public AppUpdates, public Trackable {

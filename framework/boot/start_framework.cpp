@@ -1,0 +1,17 @@
+#include "framework/boot/start_framework.h"
+
+#include "framework/analytics/tracking_manager.h"
+#include "framework/cloud/social/game_social.h"
+#include "framework/core/boot/boot_loader.h"
+#include "framework/data/hub/core_handler.h"
+#include "framework/data/records/framework_records.h"
+
+namespace zemko {
+
+void StartFramework() {
+    RegisterFrameworkRecords();
+    BootLoader::OnStepStarted().Add(nullptr, &TrackingManager::OnBootStep);
+    CoreHandler::AddInitCallback(&GameSocial::CheckInvitedByInviteLink);
+}
+
+} // namespace zemko

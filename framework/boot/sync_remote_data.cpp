@@ -1,0 +1,31 @@
+#include "framework/boot/sync_remote_data.h"
+
+#include "framework/core/settings/global_config.h"
+#include "framework/data/records/user_currency.h"
+#include "framework/data/records/user_data.h"
+#include "framework/data/records/user_inventory.h"
+#include "framework/data/records/user_tutorial.h"
+
+namespace zemko {
+
+void SyncRemoteData::OnStep() {
+    if (!GlobalConfig::Ins().StoreRemoteData()) {
+        Complete();
+        return;
+    }
+    RemoteDataManager::SetFactory<FirestoreUserData>(std::make_shared<Firestore>());
+    // The records take over the document in this order.
+    UserCurrency::Ins().CreateRemoteUpdater();
+    UserData::Ins().CreateRemoteUpdater();
+    UserInventory::Ins().CreateRemoteUpdater();
+    UserTutorial::Ins().CreateRemoteUpdater();
+    FetchDocument();
+}
+
+StepTask SyncRemoteData::FetchDocument() {
+    co_await Delay(0.2, TimeBase::Real);
+    co_await RemoteDataManager::GetOrCreate<FirestoreUserData>("Users", UserData::UserId());
+    Complete();
+}
+
+} // namespace zemko

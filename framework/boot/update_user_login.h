@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/core/boot/boot_step.h"
+
+namespace zemko {
+
+/// Runs the login and new-day cycle. It does not complete when that fails.
+class UpdateUserLogin : public BootStep {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    QString ToString() const override { return "Update User Login"; }
+    void OnStep() override;
+
+private:
+    StepTask Login();
+};
+
+} // namespace zemko

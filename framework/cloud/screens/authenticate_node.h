@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/cloud/auth/auth_type.h"
+#include "platform/engine/scene/component.h"
+
+namespace zemko {
+
+/// Offers the ways to sign in, and can sign in by itself when it is shown. SignInMethods.qml is a
+/// layout for it.
+class AuthenticateNode : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Nothing acts on this one.
+    Q_PROPERTY(bool autoLoginGameCenter MEMBER autoLoginGameCenter)
+    Q_PROPERTY(bool autoLoginPlayGames MEMBER autoLoginPlayGames)
+    /// On the first Show() of this installation only.
+    Q_PROPERTY(bool autoLoginAnonymous MEMBER autoLoginAnonymous)
+    Q_PROPERTY(bool anonymousOnDevice MEMBER anonymousOnDevice NOTIFY anonymousOnDeviceChanged)
+    /// False from the start of a sign-in until it fails or is left.
+    Q_PROPERTY(bool methodsVisible MEMBER methodsVisible NOTIFY methodsVisibleChanged)
+
+public:
+    Q_INVOKABLE void Show();
+    Q_INVOKABLE void Login(zemko::auth::AuthType type);
+    Q_INVOKABLE void SignInByEmailClick();
+    Q_INVOKABLE void DisableAutoAnonymousLogin() { autoLoginAnonymous = false; }
+
+signals:
+    void doAuth();
+    void authFailed();
+    void authSuccess();
+    void anonymousOnDeviceChanged();
+    void methodsVisibleChanged();
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnBackFromSignInByEmail() { ShowMethods(true); }
+    void OnAuthenticateSuccess();
+    void OnAuthenticateFailed();
+    void ShowMethods(bool shown);
+
+    bool autoLoginGameCenter = false;
+    bool autoLoginPlayGames = false;
+    bool autoLoginAnonymous = false;
+    bool anonymousOnDevice = false;
+    bool methodsVisible = true;
+};
+
+} // namespace zemko

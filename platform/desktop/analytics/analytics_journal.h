@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/runtime.h"
+
+#include <QFile>
+
+namespace zemko {
+
+/// Where the stand-ins for the analytics services report: analytics.jsonl in the data folder, one
+/// {"time", "sdk", "event", "parameters"} per line. Nothing leaves the machine.
+class AnalyticsJournal : public Service<AnalyticsJournal> {
+public:
+    AnalyticsJournal();
+
+    /// A journal that cannot be written is logged once, and never fails its caller.
+    void Append(const QString& sdk, const QString& event, const QJsonObject& parameters = {});
+
+    /// The entries of this and earlier runs, oldest first.
+    std::vector<QJsonObject> Entries() const;
+
+private:
+    QFile file;
+    bool failed = false;
+};
+
+} // namespace zemko

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zemko {
+
+/// Provides the analytics ports, which all write to the AnalyticsJournal.
+void ProvideDesktopAnalytics();
+
+} // namespace zemko

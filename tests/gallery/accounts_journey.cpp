@@ -1,0 +1,88 @@
+#include "framework/cloud/auth/authenticate.h"
+#include "framework/core/device/application_ext.h"
+#include "tests/support/gallery/gallery_journey.h"
+
+namespace vela::test {
+namespace {
+
+using namespace zemko;
+
+class AccountsJourney : public GalleryJourney {
+protected:
+    void CloseMessage(const QString& text) {
+        ASSERT_TRUE(TextAppears(text)) << text.toStdString();
+        Click("okButton");
+        ASSERT_TRUE(Disappears("okButton"));
+    }
+
+    const QString email = "kim@example.com";
+};
+
+TEST_F(AccountsJourney, RegisterVerifySignInAndChangeThePassword) {
+    OpenPage("Accounts");
+    Click("signInByEmailButton");
+    Click("createAccountButton");
+    Find("createButton");
+    Type("emailField", email);
+    Type("passwordField", "12345");
+    Click("createButton");
+    ASSERT_TRUE(TextAppears("at least 6"));
+    Screenshot("create-account");
+    Advance(3.1);
+    EXPECT_FALSE(ShowsText("at least 6"));
+    Type("passwordField", "123456");
+    Type("rePasswordField", "123456");
+    Click("createButton");
+    CloseMessage("account is ready");
+    ASSERT_TRUE(Disappears("createButton"));
+
+    Type("emailField", email);
+    Type("passwordField", "123456");
+    Screenshot("sign-in-by-email");
+    PressKey(Qt::Key_Return);
+    CloseMessage("not verified");
+    OpenMailLink(email);
+    Click("signInButton");
+    ASSERT_TRUE(Appears("Splash"));
+
+    OpenPage("Accounts");
+    EXPECT_EQ(CloudAuth::Ins().CurrentUser()->email, email);
+    Click("changePasswordButton");
+    for (const char* field : {"oldPasswordField", "newPasswordField", "confirmPasswordField"})
+        Type(field, "abcdef");
+    Screenshot("change-password");
+    Click("changeButton");
+    CloseMessage("not your current password");
+    Type("oldPasswordField", "123456");
+    Click("changeButton");
+    CloseMessage("has been changed");
+    EXPECT_NO_THROW(Await(Authenticate::ReauthenticateWithPassword("abcdef")));
+}
+
+TEST_F(AccountsJourney, LeavingBringsTheButtonsBack) {
+    OpenPage("Accounts");
+    Click("facebookButton");
+    Find("test-alex");
+    Screenshot("test-account-sheet");
+    Click("cancelButton");
+
+    Click("signInByEmailButton");
+    Click("forgotPasswordButton");
+    Find("resetButton");
+    Type("emailField", email);
+    Click("resetButton");
+    ASSERT_TRUE(TextAppears("could not send"));
+    Screenshot("forgot-password");
+    CloseMessage("could not send");
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("resetButton"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Appears("googleButton"));
+
+    Click("inviteButton");
+    ASSERT_TRUE(TextAppears("Copied"));
+    EXPECT_TRUE(Clipboard::Paste().contains("/links/"));
+}
+
+} // namespace
+} // namespace vela::test
