@@ -61,12 +61,12 @@ void Runtime::Quit() {
         Guarded(quitting);
 }
 
-void* Runtime::Lookup(std::type_index type) const {
+void* Runtime::Lookup(TypeKey type) const {
     const auto found = instanceByType.find(type);
     return found == instanceByType.end() ? nullptr : found->second;
 }
 
-void* Runtime::Store(std::type_index type, std::shared_ptr<void> instance) {
+void* Runtime::Store(TypeKey type, std::shared_ptr<void> instance) {
     return instanceByType[type] = instances.emplace_back(type, std::move(instance)).second.get();
 }
 

@@ -54,13 +54,13 @@ public:
 
     template <class T>
     T* Find() const {
-        return static_cast<T*>(Lookup(typeid(T)));
+        return static_cast<T*>(Lookup(&typeTag<T>));
     }
 
     /// Makes `instance` the one T. An earlier one is no longer found, but lives on to the end.
     template <class T>
     T& Provide(std::shared_ptr<std::type_identity_t<T>> instance) {
-        return *static_cast<T*>(Store(typeid(T), std::move(instance)));
+        return *static_cast<T*>(Store(&typeTag<T>, std::move(instance)));
     }
 
     /// The implementation that was provided for an interface. Throws when there is none.
@@ -91,16 +91,22 @@ public:
     QThreadPool& Workers() { return workers; }
 
 private:
-    void* Lookup(std::type_index type) const;
-    void* Store(std::type_index type, std::shared_ptr<void> instance);
+    // Types are told apart by a variable's address. typeid compares names under Clang, and so takes
+    // the file-local `State` of one source file for that of another.
+    template <class T>
+    static inline char typeTag = 0;
+    using TypeKey = const char*;
+
+    void* Lookup(TypeKey type) const;
+    void* Store(TypeKey type, std::shared_ptr<void> instance);
     [[noreturn]] static void ThrowMissing(std::type_index type);
 
     RuntimeOptions options;
     Clock clock;
     QThreadPool workers;
     BusyToken busy = std::make_shared<char>();
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> instances;
-    std::unordered_map<std::type_index, void*> instanceByType;
+    std::vector<std::pair<TypeKey, std::shared_ptr<void>>> instances;
+    std::unordered_map<TypeKey, void*> instanceByType;
     bool paused = false;
     bool quit = false;
 };
