@@ -93,7 +93,7 @@ TEST_F(StandardBootJourney, InvitesAreRecordedOnceCountedAndPaidOnce) {
                 testing::HasSubstr("/links/"));
 
     Services().router.ClearRequests();
-    for (const QString& bad : QStringList{"", ".", "..", "a/b", inviter})
+    for (const QString& bad : QStringList{"", ".", "..", "a/b", "a%2Fb", inviter})
         OpenThrough(bad);
     EXPECT_TRUE(Services().router.Requests(":commit").empty());
     EXPECT_TRUE(Services().router.Requests("Invite-Rewards").empty());

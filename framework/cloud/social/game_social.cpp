@@ -68,7 +68,8 @@ Task<> GameSocial::CheckInvitedByInviteLink() {
     const auto link = FirebaseManager::ReceivedDynamicLink();
     if (!link || !link->hasQuery())
         co_return;
-    const QString inviter = UriExt::DecodeQueryParameters(*link)[inviteBy];
+    const QString inviter =
+        QUrl::fromPercentEncoding(UriExt::DecodeQueryParameters(*link)[inviteBy].toUtf8());
     if (!CanBeInviter(inviter))
         co_return;
     if (RewardAsset::Ins().inviteRewards.empty()) {
