@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="TXT_TUTORIAL_SKIP"><source></source><translation>Skip</translation></message>
+    <message id="TXT_TUTORIAL_OK"><source></source><translation>Got it</translation></message>
+    <message id="TXT_TUTORIAL_TAP_TO_CONTINUE"><source></source><translation>Tap to continue</translation></message>
+    <message id="TXT_CHEAT_END_TUTORIAL"><source></source><translation>End tutorial</translation></message>
+    <message id="TXT_CHEAT_REPLAY"><source></source><translation>Replay</translation></message>
+    <message id="TXT_CHEAT_ACTION"><source></source><translation>Action</translation></message>
+    <message id="TXT_CHEAT_BATTLE"><source></source><translation>Battle</translation></message>
+    <message id="TXT_CHEAT_STAT"><source></source><translation>Stat</translation></message>
+</context>
+</TS>

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import Vela.Controls
+import Vela.Ui
+
+UITutorialInstruction {
+    id: root
+
+    readonly property bool pointing: focusRect.width > 0
+
+    objectName: "tutorialInstruction"
+    overlay: dim
+    writingSpeed: 0.02
+
+    // The focus frame brings a mask of its own.
+    Rectangle {
+        id: dim
+
+        anchors.fill: parent
+        color: root.pointing ? "transparent" : Theme.scrim
+    }
+
+    Pressable {
+        objectName: "instructionButton"
+        anchors.fill: parent
+        visible: root.clickEnabled
+        background: null
+        text: root.instruction
+        onClicked: root.Click()
+    }
+
+    Card {
+        readonly property bool below: root.focusRect.bottom < root.height / 2
+
+        x: 24
+        y: !root.pointing ? Math.round((root.height - height) / 2) : below ? root.focusRect.bottom + 56 : root.focusRect.top - height - 20
+        width: root.width - 48
+        border.color: Theme.accentText
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 8
+
+            // The whole text sets the size, so that the card does not grow while it is written.
+            Label {
+                Layout.fillWidth: true
+                text: root.instruction
+                color: "transparent"
+                Accessible.ignored: true
+
+                Label {
+                    objectName: "instructionText"
+                    width: parent.width
+                    text: root.instructionText
+                }
+            }
+
+            Label {
+                objectName: "continueText"
+                Layout.alignment: Qt.AlignRight
+                visible: root.clickEnabled && (!root.pointing || root.continueVisible)
+                opacity: root.continueVisible ? 1 : 0
+                text: qsTrId("TXT_TUTORIAL_TAP_TO_CONTINUE")
+                font: Theme.captionStrong
+                color: Theme.accentText
+            }
+        }
+    }
+}

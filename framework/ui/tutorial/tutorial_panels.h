@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/base/event.h"
+#include "platform/engine/scene/component.h"
+
+namespace zemko {
+
+/// Writes a step's instruction letter by letter. A click completes the text, and the next one goes on.
+class UITutorialInstruction : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString instruction MEMBER instruction NOTIFY changed)
+    /// As much of `instruction` as has been written.
+    Q_PROPERTY(QString instructionText MEMBER instructionText NOTIFY changed)
+    Q_PROPERTY(bool continueVisible READ IsContinueVisible NOTIFY changed)
+    Q_PROPERTY(bool clickEnabled MEMBER clickEnabled NOTIFY changed)
+    Q_PROPERTY(QRectF focusRect MEMBER focusRect NOTIFY changed)
+    Q_PROPERTY(QQuickItem* overlay MEMBER overlay)
+    Q_PROPERTY(float writingSpeed MEMBER writingSpeed)
+
+public:
+    void Show(const QString& text, bool showOverlay);
+    void DisplayInstruction(const QString& text);
+    void DisplayImmediately();
+    void EnableClick(bool enabled);
+    void ShowContinueText(bool show);
+    /// What the step points at, which the layout keeps clear; empty for nothing.
+    void SetFocusRect(QRectF rect);
+    void Hide() { setVisible(false); }
+    Q_INVOKABLE void Click();
+
+    bool Writing() const { return typewriter.IsActive(); }
+    bool IsContinueVisible() const { return showContinueText && !Writing(); }
+
+    /// Seconds of game time per letter; with 0 or less the text is there at once.
+    float writingSpeed = 0.05f;
+    Event<> OnClicked;
+    Event<> OnWritingEnded;
+
+signals:
+    void changed();
+
+private:
+    void Write(double startTime);
+
+    QString instruction;
+    QString instructionText;
+    bool showContinueText = false;
+    bool clickEnabled = true;
+    QRectF focusRect;
+    QQuickItem* overlay = nullptr;
+    Timer typewriter;
+};
+
+/// A step's dialog. With `animated`, Hide() emits closeTriggered(), and the layout calls
+/// CloseAnimationDone() at the end of its animation.
+class UITutorialDialog : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString header MEMBER header NOTIFY shown)
+    Q_PROPERTY(QString content MEMBER content NOTIFY shown)
+    Q_PROPERTY(bool animated MEMBER animated)
+
+public:
+    void Show(const QString& title, const QString& text);
+    Q_INVOKABLE void Hide();
+    /// In real time. It is forgotten when the dialog hides or is shown again.
+    void HideAfter(float seconds);
+    Q_INVOKABLE void CloseAnimationDone();
+
+    /// Once per showing.
+    Event<> OnHide;
+
+signals:
+    void shown();
+    void closeTriggered();
+
+private:
+    QString header;
+    QString content;
+    bool animated = false;
+    bool closing = false;
+    Timer autoHide;
+};
+
+} // namespace zemko
