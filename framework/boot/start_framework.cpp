@@ -5,12 +5,14 @@
 #include "framework/core/boot/boot_loader.h"
 #include "framework/data/hub/core_handler.h"
 #include "framework/data/records/framework_records.h"
+#include "framework/ui/collect/collecting_manager.h"
 
 namespace zemko {
 
 void StartFramework() {
     RegisterFrameworkRecords();
     BootLoader::OnStepStarted().Add(nullptr, &TrackingManager::OnBootStep);
+    CoreHandler::AddInitCallback([] { CollectingManager::Ins().Init(); });
     CoreHandler::AddInitCallback(&GameSocial::CheckInvitedByInviteLink);
 }
 

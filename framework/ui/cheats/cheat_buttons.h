@@ -6,7 +6,8 @@
 
 namespace zemko {
 
-/// Hides itself when it is created, whatever the launch profile. Its screen must show it on purpose.
+/// Hides itself when it is created, whatever the launch profile. Its screen must show it on
+/// purpose.
 class CheatButton : public Component {
     Q_OBJECT
     QML_ELEMENT

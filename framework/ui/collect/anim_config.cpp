@@ -43,7 +43,10 @@ void AnimConfig::Move(QQuickItem* unit, TweenOptions options, std::function<QPoi
 void AnimConfig::FlyToTarget(QQuickItem* unit, float duration) {
     const QPointF from = unit->position() + unit->boundingRect().center();
     const QPointF to = mapFromItem(target, target->boundingRect().center());
-    Move(unit, {.duration = duration, .ease = QEasingCurve::InSine, .onComplete = [this, unit] { Land(unit); }},
+    Move(unit,
+         {.duration = duration,
+          .ease = QEasingCurve::InSine,
+          .onComplete = [this, unit] { Land(unit); }},
          [from, to](double progress) { return from + (to - from) * progress; });
 }
 
@@ -71,7 +74,8 @@ void AnimConfig::Land(QQuickItem* unit) {
         return;
     const auto resize = [this](qreal scale) { target->setScale(scale); };
     const auto settle = [this, resize] {
-        bump = Tween::To(this, targetScale + bumpValue, targetScale, {.duration = bumpDuration, .ease = bumpEase}, resize);
+        bump = Tween::To(this, targetScale + bumpValue, targetScale,
+                         {.duration = bumpDuration, .ease = bumpEase}, resize);
     };
     bump.Kill();
     bump = Tween::To(this, targetScale, targetScale + bumpValue,
@@ -80,10 +84,12 @@ void AnimConfig::Land(QQuickItem* unit) {
 
 void AnimDropConfig::Spread(QQuickItem* unit, int) {
     const float dx = Range{-expandX, expandX}.Random();
-    const QPointF end = FromDesign(QPointF(dx + paddingX * static_cast<float>((dx > 0) - (dx < 0)), -dropY));
+    const QPointF end = Canvas::FromDesign(
+        QPointF(dx + paddingX * static_cast<float>((dx > 0) - (dx < 0)), -dropY));
     unit->setScale(unitScale.Random());
     Move(unit,
-         {.duration = dropDuration.Random(), .ease = QEasingCurve::Linear,
+         {.duration = dropDuration.Random(),
+          .ease = QEasingCurve::Linear,
           .onComplete = [this, unit] { FlyToTarget(unit, flyDuration.Random()); }},
          [end, bounce = QEasingCurve(QEasingCurve::OutBounce)](double progress) {
              return QPointF(end.x() * progress, end.y() * bounce.valueForProgress(progress));
@@ -100,10 +106,11 @@ void AnimExploseConfig::GeneratePoints() {
 }
 
 void AnimExploseConfig::Spread(QQuickItem* unit, int index) {
-    const QPointF end = FromDesign(Points[index % Points.size()]);
+    const QPointF end = Canvas::FromDesign(Points[index % Points.size()]);
     unit->setScale(unitScale.Random());
     Move(unit,
-         {.duration = exploseDuration.Random(), .ease = exploseEase,
+         {.duration = exploseDuration.Random(),
+          .ease = exploseEase,
           .onComplete = [this, unit] { FlyToTarget(unit, flyDuration.Random()); }},
          [end](double progress) { return end * progress; });
 }

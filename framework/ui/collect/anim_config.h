@@ -8,7 +8,8 @@
 namespace zemko {
 
 /// A burst of pooled units that spread from this item's position and then fly to `target`. Nothing
-/// cancels a burst; units of an earlier one count into the next. Lengths are in units of the design canvas.
+/// cancels a burst; units of an earlier one count into the next. Lengths are in units of the design
+/// canvas.
 class AnimConfig : public Component {
     Q_OBJECT
     QML_ANONYMOUS
@@ -35,7 +36,8 @@ public:
     /// What the next burst's units look like.
     Sprite Icon;
     ContentView Prefab;
-    /// Called at each landing with the landings so far, and their share of the burst, which can pass 1.
+    /// Called at each landing with the landings so far, and their share of the burst, which can
+    /// pass 1.
     std::function<void(int, float)> onAnimDone;
 
 protected:

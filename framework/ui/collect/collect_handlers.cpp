@@ -23,7 +23,8 @@ void CollectHandler::OnCreate() {
 void CollectHandler::OnEnable() {
     Popups::Ins().queueChanged.Add(WhileActive(), [this] { OnQueueUpdated(); });
     // Not at once: a new screen has no layout to fly over yet, and its counter may not be set up.
-    Clock::Ins().NextFrame(WhileActive(), [this] { CollectingManager::Ins().Subcribe(this, type); });
+    Clock::Ins().NextFrame(WhileActive(),
+                           [this] { CollectingManager::Ins().Subcribe(this, type); });
 }
 
 void CollectHandler::OnDisable() {
@@ -84,7 +85,8 @@ void CollectCurrencyHandler::OnDisable() {
 
 void CollectCurrencyHandler::PlayAnim() {
     const auto currency = Counter().Currency();
-    if (const auto request = currency ? CollectingManager::Ins().FindCurrency(currency->Id(), true) : nullptr) {
+    if (const auto request =
+            currency ? CollectingManager::Ins().FindCurrency(currency->Id(), true) : nullptr) {
         Counter().ShowLastValue();
         DoPlay({request});
     }
@@ -109,15 +111,19 @@ ICurrencyCounter& CollectCurrencyHandler::Counter() const {
 }
 
 void CollectStatHandler::OnEnable() {
-    if (const auto* counter = dynamic_cast<IStatCounter*>(uiUserStat); counter && counter->Stat() != -1)
+    if (const auto* counter = dynamic_cast<IStatCounter*>(uiUserStat);
+        counter && counter->Stat() != -1)
         statId = counter->Stat();
     if (statId == -1)
         return;
     CollectHandler::OnEnable();
     currentValue = lastValue = UserData::Stat(statId).AsInt();
-    // A frame later, so as to come after the counter, which shows a new value as soon as it hears of it.
+    // A frame later, so as to come after the counter, which shows a new value as soon as it hears
+    // of it.
     Clock::Ins().NextFrame(WhileActive(), [this] {
-        UserData::Ins().Subscribe(QString::number(statId), WhileActive(), [this](BaseUserData&) { OnStatChanged(); }, true);
+        UserData::Ins().Subscribe(
+            QString::number(statId), WhileActive(), [this](BaseUserData&) { OnStatChanged(); },
+            true);
     });
 }
 
@@ -129,13 +135,15 @@ void CollectStatHandler::PlayAnim() {
 void CollectStatHandler::OnAnimDone(int count, float percent) {
     CollectHandler::OnAnimDone(count, percent);
     const double diff = double(currentValue) - lastValue;
-    ShowValue(QString::number(lastValue + diff * std::min(percent, 1.0f), 'g', percent < 1 ? 7 : 10));
+    ShowValue(
+        QString::number(lastValue + diff * std::min(percent, 1.0f), 'g', percent < 1 ? 7 : 10));
 }
 
 void CollectStatHandler::OnStatChanged() {
     lastValue = std::exchange(currentValue, UserData::Stat(statId).AsInt());
     const int diff = StatValue(currentValue) - lastValue;
-    if (diff <= 0 || !animConfig || !animConfig->IsActive() || CollectingManager::Ins().FindStat(statId, false))
+    if (diff <= 0 || !animConfig || !animConfig->IsActive() ||
+        CollectingManager::Ins().FindStat(statId, false))
         return;
     ShowValue(QString::number(lastValue));
     Clock::Ins().NextFrame(this, [this, diff] {

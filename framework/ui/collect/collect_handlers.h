@@ -9,8 +9,8 @@ namespace zemko {
 
 class BaseUserData;
 
-/// Sits beside a counter. While it is enabled, and no queued popup holds it back, it takes its kind of
-/// request from the CollectingManager and plays it with `animConfig`.
+/// Sits beside a counter. While it is enabled, and no queued popup holds it back, it takes its kind
+/// of request from the CollectingManager and plays it with `animConfig`.
 class CollectHandler : public Component, public IObserver {
     Q_OBJECT
     QML_ANONYMOUS

@@ -11,11 +11,14 @@ CollectCurrency::CollectCurrency(const Currency& currency, qint64 amount)
     : CollectRequest(CollectType::Currency, amount, currency.Icon()), currencyId(currency.Id()) {}
 
 CollectStat::CollectStat(int statId, int amount)
-    : CollectRequest(CollectType::Stat, amount, FieldOf(UserPropertyAsset::Ins().FindStat(statId), &StatDefinition::displayIcon)),
+    : CollectRequest(
+          CollectType::Stat, amount,
+          FieldOf(UserPropertyAsset::Ins().FindStat(statId), &StatDefinition::displayIcon)),
       statId(statId) {}
 
 template <class Request, class Key>
-CollectingManager::ListOf<Request> CollectingManager::Matching(CollectType type, Key Request::*key, int id, bool andRemove, int atMost) {
+CollectingManager::ListOf<Request> CollectingManager::Matching(CollectType type, Key Request::*key,
+                                                               int id, bool andRemove, int atMost) {
     ListOf<Request> found;
     for (const auto& request : requests[type]) {
         const auto typed = std::dynamic_pointer_cast<Request>(request);
@@ -38,12 +41,16 @@ void CollectingManager::Init() {
 void CollectingManager::OnCurrencyAdded(Currency& currency, UnitApplyType) {
     constexpr double kLargestGain = 1e15;
     if (currency.Modifier() > 0 && !ignoreCurrencies.contains(currency.Id()))
-        AddRequest(CollectCurrency(currency, static_cast<qint64>(std::min(currency.Modifier(), kLargestGain))), true);
+        AddRequest(CollectCurrency(
+                       currency, static_cast<qint64>(std::min(currency.Modifier(), kLargestGain))),
+                   true);
 }
 
 void CollectingManager::OnItemAdded(Item& item, int amount, UnitApplyType) {
     const ItemDetail& detail = *item.Detail();
-    AddRequest(std::make_shared<CollectItem>(detail.definitionId, amount, detail.icon, detail.UIInstance()), true);
+    AddRequest(std::make_shared<CollectItem>(detail.definitionId, amount, detail.icon,
+                                             detail.UIInstance()),
+               true);
 }
 
 void CollectingManager::OnChestKeyAdded(ChestKey& key, int amount, UnitApplyType) {
@@ -69,7 +76,8 @@ void CollectingManager::AddRequest(const CollectCurrency& request, bool notify) 
 
 void CollectingManager::AddRequest(const ConsumedReward& line) {
     if (line.Type == RewardType::Chest)
-        AddRequest(std::make_shared<CollectRequest>(CollectType::ChestKey, line.Amount, line.Icon), false);
+        AddRequest(std::make_shared<CollectRequest>(CollectType::ChestKey, line.Amount, line.Icon),
+                   false);
 }
 
 CollectingManager::Requests CollectingManager::Find(CollectType type, bool andRemove) {
@@ -77,11 +85,13 @@ CollectingManager::Requests CollectingManager::Find(CollectType type, bool andRe
 }
 
 std::shared_ptr<CollectCurrency> CollectingManager::FindCurrency(CurrencyId id, bool andRemove) {
-    const auto found = Matching(CollectType::Currency, &CollectCurrency::currencyId, id, andRemove, 1);
+    const auto found =
+        Matching(CollectType::Currency, &CollectCurrency::currencyId, id, andRemove, 1);
     return found.empty() ? nullptr : found.front();
 }
 
-CollectingManager::ListOf<CollectItem> CollectingManager::FindItems(ItemDefinitionId id, bool andRemove) {
+CollectingManager::ListOf<CollectItem> CollectingManager::FindItems(ItemDefinitionId id,
+                                                                    bool andRemove) {
     return Matching(CollectType::Item, &CollectItem::definitionId, id, andRemove);
 }
 
@@ -95,7 +105,8 @@ void CollectingManager::RemoveStat(int statId) {
 }
 
 void CollectingManager::NotifyAll() {
-    for (const CollectType type : {CollectType::Currency, CollectType::Item, CollectType::ChestKey, CollectType::Stat})
+    for (const CollectType type :
+         {CollectType::Currency, CollectType::Item, CollectType::ChestKey, CollectType::Stat})
         Notify(type);
 }
 

@@ -38,7 +38,8 @@ struct CollectCurrency : CollectRequest {
 
 struct CollectItem : CollectRequest {
     CollectItem(ItemDefinitionId definitionId, int amount, Sprite icon, ContentView prefab)
-        : CollectRequest(CollectType::Item, amount, std::move(icon), std::move(prefab)), definitionId(definitionId) {}
+        : CollectRequest(CollectType::Item, amount, std::move(icon), std::move(prefab)),
+          definitionId(definitionId) {}
 
     ItemDefinitionId definitionId;
 };
@@ -49,8 +50,11 @@ struct CollectStat : CollectRequest {
     int statId;
 };
 
-/// Turns the user's gains into requests, and keeps them until a handler beside a counter takes them.
-class CollectingManager : public Trackable, public IObservable, public SingletonMono<CollectingManager> {
+/// Turns the user's gains into requests, and keeps them until a handler beside a counter takes
+/// them.
+class CollectingManager : public Trackable,
+                          public IObservable,
+                          public SingletonMono<CollectingManager> {
 public:
     template <class Request>
     using ListOf = std::vector<std::shared_ptr<Request>>;
@@ -82,7 +86,8 @@ public:
     void Subcribe(IObserver* observer, CollectType type);
     void Unsubcribe(IObserver* observer) { provider.Unsubscribe(observer); }
 
-    /// While a push is outstanding, requests play even when popups are queued. A pop too many throws.
+    /// While a push is outstanding, requests play even when popups are queued. A pop too many
+    /// throws.
     static void PushAllowPopup() { Ins().allowFlags.push_back(true); }
     static void PopAllowPopup();
     bool AllowPopupCollect() const { return !allowFlags.empty(); }
@@ -95,7 +100,8 @@ public:
 
 private:
     template <class Request, class Key>
-    ListOf<Request> Matching(CollectType type, Key Request::*key, int id, bool andRemove, int atMost = INT_MAX);
+    ListOf<Request> Matching(CollectType type, Key Request::*key, int id, bool andRemove,
+                             int atMost = INT_MAX);
     void ForgetRequests() { requests.clear(); }
 
     std::map<CollectType, Requests> requests;

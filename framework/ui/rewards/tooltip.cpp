@@ -8,7 +8,8 @@ namespace zemko {
 namespace {
 
 template <class Record>
-void Dispatch(const Tooltip::Request<Record>& handler, QQuickItem* target, const Record* record, const char* whenMissing) {
+void Dispatch(const Tooltip::Request<Record>& handler, QQuickItem* target, const Record* record,
+              const char* whenMissing) {
     if (!record)
         throw Error(whenMissing);
     if (handler)
@@ -19,16 +20,21 @@ void Dispatch(const Tooltip::Request<Record>& handler, QQuickItem* target, const
 
 void Tooltip::ShowReward(const RewardObject& reward, QQuickItem* anchor) {
     const int id = reward.OriginReward() ? reward.OriginReward()->contentId : -1;
-    const auto show = [&](auto operation, const auto* record, const char* kind, const char* recordKind) {
+    const auto show = [&](auto operation, const auto* record, const char* kind,
+                          const char* recordKind) {
         if (record)
             operation(anchor, record);
         else
-            Log::Info(QString("Try Request show %1 tooltip but can not find %2 id %3").arg(kind, recordKind).arg(id));
+            Log::Info(QString("Try Request show %1 tooltip but can not find %2 id %3")
+                          .arg(kind, recordKind)
+                          .arg(id));
     };
     if (reward.currency())
-        show(ShowCurrencyTooltip, GameDefinitionAsset::Ins().FindCurrency(id), "currency", "currency");
+        show(ShowCurrencyTooltip, GameDefinitionAsset::Ins().FindCurrency(id), "currency",
+             "currency");
     else if (reward.item() && reward.item()->type == ItemRewardType::Random)
-        show(ShowRandomItemTooltip, ItemAsset::Ins().FindRandomDetail(id), "random item", "random detail");
+        show(ShowRandomItemTooltip, ItemAsset::Ins().FindRandomDetail(id), "random item",
+             "random detail");
     else if (reward.item())
         show(ShowItemTooltip, ItemAsset::Ins().Find(id), "item", "item detail");
     else if (reward.chest())
@@ -38,7 +44,8 @@ void Tooltip::ShowReward(const RewardObject& reward, QQuickItem* anchor) {
 bool Tooltip::HasHandlerFor(RewardType type) {
     const Tooltip& handlers = Ins();
     return (type == RewardType::Currency && handlers.requestCurrencyTooltip) ||
-           (type == RewardType::Item && (handlers.requestItemTooltip || handlers.requestRandomItemTooltip)) ||
+           (type == RewardType::Item &&
+            (handlers.requestItemTooltip || handlers.requestRandomItemTooltip)) ||
            (type == RewardType::Chest && handlers.requestChestTooltip) ||
            (type == RewardType::Stat && handlers.requestStatTooltip);
 }
@@ -52,7 +59,8 @@ void Tooltip::ShowItemTooltip(QQuickItem* target, const ItemDetail* itemDetail) 
 }
 
 void Tooltip::ShowRandomItemTooltip(QQuickItem* target, const RandomDetail* randomDetail) {
-    Dispatch(Ins().requestRandomItemTooltip, target, randomDetail, "ShowRandomItemTooltip null random detail");
+    Dispatch(Ins().requestRandomItemTooltip, target, randomDetail,
+             "ShowRandomItemTooltip null random detail");
 }
 
 void Tooltip::ShowCurrencyTooltip(QQuickItem* target, const CurrencyDefinition* currency) {

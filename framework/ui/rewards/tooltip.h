@@ -10,8 +10,8 @@ struct ItemDetail;
 struct RandomDetail;
 struct StatDetail;
 
-/// Passes a request for a reward's tooltip to whichever screen has installed a handler for its kind.
-/// Without one, nothing is shown.
+/// Passes a request for a reward's tooltip to whichever screen has installed a handler for its
+/// kind. Without one, nothing is shown.
 class Tooltip : public Service<Tooltip> {
 public:
     /// Takes the item to point at, and the record to describe.

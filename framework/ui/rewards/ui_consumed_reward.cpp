@@ -6,7 +6,8 @@ namespace zemko {
 
 void UIConsumedReward::SetData(const std::shared_ptr<ConsumedReward>& line) {
     result = line;
-    ShowLine(line->Name, 'x' + NumberExt::ToShortString(line->Amount, 6), line->Icon, line->ViewTemplate);
+    ShowLine(line->Name, 'x' + NumberExt::ToShortString(line->Amount, 6), line->Icon,
+             line->ViewTemplate);
 }
 
 void UIConsumedRewards::SetData(const ConsumedRewards& granted) {

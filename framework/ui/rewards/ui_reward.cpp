@@ -6,7 +6,8 @@
 
 namespace zemko {
 
-void RewardLineView::ShowLine(const QString& name, const QString& amount, const Sprite& picture, const ContentView& view) {
+void RewardLineView::ShowLine(const QString& name, const QString& amount, const Sprite& picture,
+                              const ContentView& view) {
     if (templateCopy) {
         templateCopy->setVisible(false);
         Destroy(templateCopy);
@@ -21,7 +22,8 @@ void RewardLineView::ShowLine(const QString& name, const QString& amount, const 
 void UIReward::SetData(const RewardObject& line) {
     reward = line;
     const bool named = !nameTextForStatOnly || line.type == RewardType::Stat;
-    ShowLine(named ? line.DisplayName() : QString(), Prefixed(line.AmountString()), line.Icon(), line.ViewTemplate());
+    ShowLine(named ? line.DisplayName() : QString(), Prefixed(line.AmountString()), line.Icon(),
+             line.ViewTemplate());
     SetProperty(this, hasInfo, Tooltip::HasHandlerFor(line.type), &UIReward::hasInfoChanged);
 }
 

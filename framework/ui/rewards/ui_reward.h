@@ -6,8 +6,8 @@
 
 namespace zemko {
 
-/// What the views of a promised and of a granted reward share: a name, an amount, and an icon or the
-/// content's own view, which goes in `templateHolder`.
+/// What the views of a promised and of a granted reward share: a name, an amount, and an icon or
+/// the content's own view, which goes in `templateHolder`.
 class RewardLineView : public Component {
     Q_OBJECT
     QML_ANONYMOUS
@@ -22,7 +22,8 @@ signals:
 
 protected:
     /// `name` is plain, or the id of a text.
-    void ShowLine(const QString& name, const QString& amount, const Sprite& picture, const ContentView& view = {});
+    void ShowLine(const QString& name, const QString& amount, const Sprite& picture,
+                  const ContentView& view = {});
 
 private:
     QString nameText;
@@ -70,7 +71,9 @@ class UIRewardDetail : public Component {
 
 public:
     void SetData(const zemko::RewardDetail& bundle);
-    void SetData(std::vector<RewardObject> lines) { SetData(zemko::RewardDetail(std::move(lines))); }
+    void SetData(std::vector<RewardObject> lines) {
+        SetData(zemko::RewardDetail(std::move(lines)));
+    }
 
     const zemko::RewardDetail& RewardDetail() const { return detail; }
     /// Also the hidden ones.

@@ -20,10 +20,11 @@ struct TutorialDetail : BaseData {
     bool drawTable = false;
 };
 BOOST_DESCRIBE_STRUCT(TutorialDetail, (BaseData),
-                      (allowSkip, nonForce, dependOnTutorial, defaultDialog, defaultInstruction, trackingId, drawTable))
+                      (allowSkip, nonForce, dependOnTutorial, defaultDialog, defaultInstruction,
+                       trackingId, drawTable))
 
-/// Its id is unique among the steps of all tutorials. Paddings and offsets are in units of the design
-/// canvas, with y up.
+/// Its id is unique among the steps of all tutorials. Paddings and offsets are in units of the
+/// design canvas, with y up.
 struct TutorialStep : BaseData {
     using BaseData::BaseData;
 
@@ -65,10 +66,12 @@ struct TutorialStep : BaseData {
     QPointF zoomAnchorPosOffset;
 };
 BOOST_DESCRIBE_STRUCT(TutorialStep, (BaseData),
-                      (tutorialId, delayStart, dialogTitle, dialogContent, customDialog, instruction, customInstruction,
-                       showOverlay, showHandFocus, showMaskedFocus, autoCloseStep, closeAfterSeconds, rewind, saveStep,
-                       autoNextStep, eventTrigger, actionTrigger, latelyFocus, latelyDelay, skipZoomIn, overridePadding,
-                       zoomPadding, overridePosOffset, zoomPosOffset, overrideAnchorPosOffset, zoomAnchorPosOffset))
+                      (tutorialId, delayStart, dialogTitle, dialogContent, customDialog,
+                       instruction, customInstruction, showOverlay, showHandFocus, showMaskedFocus,
+                       autoCloseStep, closeAfterSeconds, rewind, saveStep, autoNextStep,
+                       eventTrigger, actionTrigger, latelyFocus, latelyDelay, skipZoomIn,
+                       overridePadding, zoomPadding, overridePosOffset, zoomPosOffset,
+                       overrideAnchorPosOffset, zoomAnchorPosOffset))
 
 struct TutorialAsset : SingletonScriptObject<TutorialAsset> {
     static constexpr auto kAssetName = "TutorialAsset";
@@ -77,7 +80,8 @@ struct TutorialAsset : SingletonScriptObject<TutorialAsset> {
     const TutorialStep* FindStep(int id) const { return FindById(steps, id); }
     /// In playing order.
     std::vector<const TutorialStep*> FindSteps(int tutorialId) const {
-        return FindWhere(steps, [=](const TutorialStep& step) { return step.tutorialId == tutorialId; });
+        return FindWhere(steps,
+                         [=](const TutorialStep& step) { return step.tutorialId == tutorialId; });
     }
     /// The tutorial that waits for the given one.
     const TutorialDetail* FindTutorialDependOn(int id) const {

@@ -17,12 +17,14 @@ void TutorialManager::StartTutorial(int tutorialId) {
     }
     if (tutorial) {
         if (tutorial != requested)
-            Log::Error("Tutorial " + tutorial->name + " is running. Can not start tutorial " + requested->name);
+            Log::Error("Tutorial " + tutorial->name + " is running. Can not start tutorial " +
+                       requested->name);
         return;
     }
 
     const int saved = UserTutorial::Ins().GetCurrentStep(tutorialId);
-    const int resumeAt = ListExt::IndexOf(steps, [saved](const TutorialStep* step) { return step->id == saved; });
+    const int resumeAt =
+        ListExt::IndexOf(steps, [saved](const TutorialStep* step) { return step->id == saved; });
     tutorial = requested;
     tutorialSteps = ListExt::SubList(steps, std::max(resumeAt, 0));
     stepCount = 0;
@@ -64,7 +66,8 @@ void TutorialManager::CloseStep() {
         if (instruction)
             instruction->Hide();
         if (closed->actionTrigger != -1)
-            CoreHandler::OnGameActionEvent().Add(&stepWaits, std::bind_front(&TutorialManager::OnGameAction, this));
+            CoreHandler::OnGameActionEvent().Add(
+                &stepWaits, std::bind_front(&TutorialManager::OnGameAction, this));
     }
 }
 
@@ -129,7 +132,8 @@ void TutorialManager::ShowStep() {
         NotifyStep(OnTutorialStepEnter, &TutorialStepHandler::enter);
 }
 
-void TutorialManager::NotifyStep(const Event<const TutorialStep&>& event, void (TutorialStepHandler::*handlerSignal)()) {
+void TutorialManager::NotifyStep(const Event<const TutorialStep&>& event,
+                                 void (TutorialStepHandler::*handlerSignal)()) {
     const TutorialStep& step = *currentStep;
     event(step);
     for (const QPointer<TutorialStepHandler>& handler : QList(stepHandlers)) {

@@ -10,8 +10,8 @@ struct ActionData;
 struct ButtonAction;
 
 /// Plays one tutorial of TutorialAsset at a time over the running screens, and records it in
-/// UserTutorial. A step's pending waits end with the step. Operations that need a running tutorial do
-/// nothing without one. Positions are points of the scene.
+/// UserTutorial. A step's pending waits end with the step. Operations that need a running tutorial
+/// do nothing without one. Positions are points of the scene.
 class TutorialManager : public QObject, public SingletonMono<TutorialManager> {
     Q_OBJECT
 
@@ -63,7 +63,8 @@ private:
     void ShowStep();
     void ShowDialog();
     void ShowInstruction();
-    void NotifyStep(const Event<const TutorialStep&>& event, void (TutorialStepHandler::*handlerSignal)());
+    void NotifyStep(const Event<const TutorialStep&>& event,
+                    void (TutorialStepHandler::*handlerSignal)());
 
     void BlockTouchesFor(float seconds, std::function<void()> then);
     void FocusOn(UITutorialStepFocus& target);

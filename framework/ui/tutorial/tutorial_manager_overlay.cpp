@@ -20,8 +20,10 @@ void Discard(QQuickItem* panel) {
 
 TutorialOverlay& TutorialManager::RectTransform() {
     if (!overlay) {
-        overlay = &dynamic_cast<TutorialOverlay&>(*Stage::Ins().Instantiate("TutorialOverlay", Stage::Layer::Overlay));
-        connect(overlay, &TutorialOverlay::skipClicked, this, [this] { Guarded([this] { SkipTutorial(); }); });
+        overlay = &dynamic_cast<TutorialOverlay&>(
+            *Stage::Ins().Instantiate("TutorialOverlay", Stage::Layer::Overlay));
+        connect(overlay, &TutorialOverlay::skipClicked, this,
+                [this] { Guarded([this] { SkipTutorial(); }); });
     }
     return *overlay;
 }
@@ -86,8 +88,9 @@ void TutorialManager::PrepareOverlay() {
     }
 
     if (tutorial->nonForce) {
-        std::ranges::copy_if(FindInTree<QQuickItem>(Stage::Ins().Root()), std::back_inserter(otherButtons),
-                             [](const QQuickItem* item) { return item->isVisible() && IsButton(item); });
+        std::ranges::copy_if(
+            FindInTree<QQuickItem>(Stage::Ins().Root()), std::back_inserter(otherButtons),
+            [](const QQuickItem* item) { return item->isVisible() && IsButton(item); });
     }
     overlay->skipButton->setVisible(tutorial->allowSkip);
     overlay->focus->NonForce = tutorial->nonForce;
@@ -101,7 +104,8 @@ void TutorialManager::ShowDialog() {
     }
     if (!shown) {
         // Nothing could ever close the step.
-        Log::Error("Tutorial " + tutorial->name + " has no dialog for the step " + currentStep->name);
+        Log::Error("Tutorial " + tutorial->name + " has no dialog for the step " +
+                   currentStep->name);
         CloseStep();
         return;
     }
@@ -115,13 +119,15 @@ void TutorialManager::ShowInstruction() {
     if (instruction && !currentStep->instruction.isEmpty())
         instruction->Show(currentStep->instruction, currentStep->showOverlay);
 
-    const auto target = std::ranges::find_if(stepFocuses, [this](const UITutorialStepFocus* marker) {
-        return marker->StepIds().contains(currentStep->id);
-    });
+    const auto target =
+        std::ranges::find_if(stepFocuses, [this](const UITutorialStepFocus* marker) {
+            return marker->StepIds().contains(currentStep->id);
+        });
     if (target != stepFocuses.end())
         FocusOn(**target);
     else if (currentStep->autoCloseStep)
-        Clock::Ins().After(&stepWaits, currentStep->closeAfterSeconds, TimeBase::Real, [this] { CloseStep(); });
+        Clock::Ins().After(&stepWaits, currentStep->closeAfterSeconds, TimeBase::Real,
+                           [this] { CloseStep(); });
 }
 
 void TutorialManager::BlockTouchesFor(float seconds, std::function<void()> then) {

@@ -6,8 +6,8 @@
 
 namespace zemko {
 
-/// The visible side of the tutorial player, above all popups. Dialogs and instruction panels are made
-/// in `container`.
+/// The visible side of the tutorial player, above all popups. Dialogs and instruction panels are
+/// made in `container`.
 class TutorialOverlay : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -35,7 +35,8 @@ signals:
 
 private:
     QQuickItem* MakeHidden(const Template& source) {
-        QQuickItem* panel = Stage::Ins().Instantiate(source.layout, container, {{"visible", false}});
+        QQuickItem* panel =
+            Stage::Ins().Instantiate(source.layout, container, {{"visible", false}});
         FillParent(panel);
         return panel;
     }

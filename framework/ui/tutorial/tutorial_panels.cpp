@@ -24,13 +24,15 @@ void UITutorialInstruction::DisplayInstruction(const QString& text) {
     }
     const double startTime = Clock::Ins().GameTime();
     typewriter.Cancel();
-    typewriter = Clock::Ins().Every(WhileActive(), writingSpeed, TimeBase::Game, [this, startTime] { Write(startTime); });
+    typewriter = Clock::Ins().Every(WhileActive(), writingSpeed, TimeBase::Game,
+                                    [this, startTime] { Write(startTime); });
     Write(startTime);
 }
 
 // Counted from the start, so that late frames do not slow the writing down.
 void UITutorialInstruction::Write(double startTime) {
-    const auto letters = 1 + static_cast<qsizetype>((Clock::Ins().GameTime() - startTime) / writingSpeed + 1e-3);
+    const auto letters =
+        1 + static_cast<qsizetype>((Clock::Ins().GameTime() - startTime) / writingSpeed + 1e-3);
     if (letters > instruction.size()) {
         DisplayImmediately();
         return;

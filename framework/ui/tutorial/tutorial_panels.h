@@ -5,7 +5,8 @@
 
 namespace zemko {
 
-/// Writes a step's instruction letter by letter. A click completes the text, and the next one goes on.
+/// Writes a step's instruction letter by letter. A click completes the text, and the next one goes
+/// on.
 class UITutorialInstruction : public Component {
     Q_OBJECT
     QML_ELEMENT

@@ -11,9 +11,11 @@ void UITutorialFocus::SetStepConfig(const TutorialStep* step) {
     zoomIn = !step->skipZoomIn;
     OverridedPadding.reset();
     if (step->overridePadding)
-        OverridedPadding.emplace(FromDesign(step->zoomPadding.x()), FromDesign(step->zoomPadding.y()));
-    PositionOffset = step->overridePosOffset ? FromDesign(step->zoomPosOffset) : QPointF();
-    AnchorPosOffset = step->overrideAnchorPosOffset ? FromDesign(step->zoomAnchorPosOffset) : QPointF();
+        OverridedPadding.emplace(Canvas::FromDesign(step->zoomPadding.x()),
+                                 Canvas::FromDesign(step->zoomPadding.y()));
+    PositionOffset = step->overridePosOffset ? Canvas::FromDesign(step->zoomPosOffset) : QPointF();
+    AnchorPosOffset =
+        step->overrideAnchorPosOffset ? Canvas::FromDesign(step->zoomAnchorPosOffset) : QPointF();
     ShowMaskedFocus = !NonForce && (!step->showHandFocus || step->showMaskedFocus);
 }
 
@@ -35,7 +37,9 @@ void UITutorialFocus::Hide() {
 }
 
 void UITutorialFocus::ZoomTo(QPointF centre, QSizeF finalSize) {
-    const auto around = [centre](QSizeF size) { return QRectF(centre - QPointF(size.width(), size.height()) / 2, size); };
+    const auto around = [centre](QSizeF size) {
+        return QRectF(centre - QPointF(size.width(), size.height()) / 2, size);
+    };
     const auto resize = [=, this](QSizeF size) {
         frame = around(size);
         zooming = size != finalSize;
@@ -44,7 +48,8 @@ void UITutorialFocus::ZoomTo(QPointF centre, QSizeF finalSize) {
     destination = around(finalSize);
     zoom.Kill();
     resize(size());
-    zoom = Tween::To(this, size(), finalSize, {.duration = zoomIn ? zoomDuration : 0, .ease = zoomEase}, resize);
+    zoom = Tween::To(this, size(), finalSize,
+                     {.duration = zoomIn ? zoomDuration : 0, .ease = zoomEase}, resize);
 }
 
 void UITutorialHand::Show(const QQuickItem* target) {
@@ -73,7 +78,8 @@ void UITutorialHand::OnDragStart() {
         setPosition(dragFrom);
         emit dragEnded();
     };
-    pass = Tween::To(this, dragFrom, dragTo, {.duration = dragDuration, .ease = QEasingCurve::Linear, .onComplete = goBack},
+    pass = Tween::To(this, dragFrom, dragTo,
+                     {.duration = dragDuration, .ease = QEasingCurve::Linear, .onComplete = goBack},
                      [this](QPointF position) { setPosition(position); });
 }
 
