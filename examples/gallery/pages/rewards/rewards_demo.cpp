@@ -82,7 +82,10 @@ void RewardsDemo::OnCreate() {
     offer->onClaimClicked = [this, bundle] {
         offer->SetCanClaim(false);
         offer->SetClaimed(true);
-        granted->SetData(*RewardConsumer::ConsumeReward(bundle));
+        ConsumedRewards lines = *RewardConsumer::ConsumeReward(bundle);
+        // A stat's line has no name, icon or amount to show.
+        std::erase_if(lines.list, [](const auto& line) { return line->Type == RewardType::Stat; });
+        granted->SetData(lines);
     };
     OfferAgain();
 
