@@ -1,5 +1,7 @@
 #include "app/main/start.h"
 
+#include "app/backend/records/app_records.h"
+#include "app/common/theme/dark_theme_manager.h"
 #include "app/main/connect_services.h"
 #include "framework/boot/start_framework.h"
 #include "framework/core/settings/global_config.h"
@@ -10,6 +12,7 @@ namespace vela {
 
 void StartApp() {
     StartWithBootScene("Boot");
+    DarkThemeManager::Ins();
 }
 
 void StartWithBootScene(const QString& bootScene) {
@@ -18,6 +21,7 @@ void StartWithBootScene(const QString& bootScene) {
     zemko::ProvideDesktopDevice();
     ConnectServices();
     zemko::StartFramework();
+    RegisterAppRecords();
 
     zemko::Stage::Ins().OpenWindow("AppWindow");
     zemko::Stage::Ins().LoadScene(bootScene);

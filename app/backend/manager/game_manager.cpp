@@ -1,7 +1,21 @@
 #include "app/backend/manager/game_manager.h"
 
+#include "app/backend/client/game_service.h"
+#include "app/backend/manager/game_broker.h"
+#include "app/backend/manager/remote_config_manager.h"
+#include "app/backend/profile/user_property.h"
+#include "app/backend/records/user_save_data.h"
+#include "framework/ui/screens/base_popup.h"
+
 namespace vela {
 namespace {
+
+constexpr int kRatingSeconds = 60;
+constexpr int kAppOpenSeconds = 120;
+
+bool IsSubscriber() {
+    return UserProperty::IsSubcription() == 1;
+}
 
 int CreditCapOf(SubscriptionPlan plan) {
     switch (plan) {
@@ -18,8 +32,86 @@ int CreditCapOf(SubscriptionPlan plan) {
 
 } // namespace
 
+GameManager::GameManager() {
+    GameBroker::Subscribe(
+        "PurchaseCompleted", this, [this](GameManager&) { UpMaxCredit(); }, false);
+}
+
+void GameManager::Init() {
+    using enum RemoteConfigManager::styleint;
+    countCanShowAds = IntervalShowInterAds =
+        RemoteConfigManager::IsRemoteStyleInt(INTERVAL_SHOW_INTER_ADS, 3);
+    if (!ratingCountdown.IsActive())
+        StartRatingCountdown();
+    if (!appOpenCountdown.IsActive())
+        StartCountdown(appOpenCountdown, "App-open", kAppOpenSeconds,
+                       [this] { appOpenAllowed(true); });
+}
+
+void GameManager::ShowInterAds(bool showSubscrip, float delay) {
+    if (IsSubscriber())
+        return;
+    if (countCanShowAds > 0) {
+        --countCanShowAds;
+        return;
+    }
+    Clock::Ins().After(this, delay, TimeBase::Real, [this, showSubscrip] {
+        countCanShowAds = IntervalShowInterAds;
+        ShowAds(true, showSubscrip);
+    });
+}
+
+void GameManager::ShowAdsAndOffer(bool showInterstitial, bool showSubscrip, float delay) {
+    if (IsSubscriber() || !IsCanShowADSAdsOffer)
+        return;
+    Clock::Ins().After(this, delay, TimeBase::Real, [=, this] {
+        IsCanShowADSAdsOffer = false;
+        ShowAds(showInterstitial, showSubscrip);
+    });
+}
+
+void GameManager::ShowGrating() {
+    if (!IsCanShowGrating || UserSaveData::Ins().ratingDone)
+        return;
+    IsCanShowGrating = false;
+    StartRatingCountdown();
+    BasePopup::Show("Rating");
+}
+
 void GameManager::SetMaxcredit(int plan) {
     MaxCredit = CreditCapOf(static_cast<SubscriptionPlan>(plan));
+}
+
+void GameManager::SetCurrAdsVisible(bool visible) {
+    if (CurrAds && !IsSubscriber())
+        CurrAds->setVisible(visible);
+}
+
+void GameManager::ShowAds(bool showInterstitial, bool showSubscrip) {
+    StartCountdown(adsCountdown, "Ad", timeShowInter, [this] { IsCanShowADSAdsOffer = true; });
+    if (showInterstitial)
+        interstitialDue();
+    if (showSubscrip && UserSaveData::Ins().ratingDone)
+        BasePopup::Show("Subscription");
+}
+
+void GameManager::StartRatingCountdown() {
+    StartCountdown(ratingCountdown, "Rating", kRatingSeconds, [this] { IsCanShowGrating = true; });
+}
+
+void GameManager::StartCountdown(Timer& countdown, const QString& name, int seconds,
+                                 std::function<void()> onEnd) {
+    Log::Info(QString("%1 countdown: %2 s").arg(name).arg(seconds));
+    countdown.Cancel();
+    countdown = Clock::Ins().After(this, seconds, TimeBase::Game, std::move(onEnd));
+}
+
+Task<> GameManager::UpMaxCredit() {
+    const auto info = co_await GameService::GetUserInfoInternal();
+    if (!info || !info->data)
+        Log::Error("The credit cap was not updated: the user's plan could not be read");
+    else if (info->data->IsSubscription())
+        MaxCredit = CreditCapOf(info->data->SubscriptionPlan());
 }
 
 } // namespace vela

@@ -1,0 +1,37 @@
+#include "app/backend/manager/google_tts_controler.h"
+
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+
+namespace vela {
+namespace {
+
+QString TempMp3() {
+    return Runtime::Current().DataPath("cache/temp.mp3");
+}
+
+} // namespace
+
+void GoogleTTSControler::SaveAudioClip(const QByteArray& audio, const QString& savePath,
+                                       bool save) {
+    Files::Write(save ? savePath : TempMp3(), audio);
+}
+
+Task<> GoogleTTSControler::LoadClipFromMp3(std::function<void(AudioClipPtr)> onLoaded,
+                                           QString path) {
+    AudioClipPtr clip;
+    try {
+        clip = co_await Audio::Ins().Decode(path, Files::Read(path.isEmpty() ? TempMp3() : path));
+    } catch (const Error& error) {
+        Log::Warning(error.Message());
+        co_return;
+    }
+    onLoaded(clip);
+}
+
+Task<> GoogleTTSControler::LoadAndPlay(QString path) {
+    return LoadClipFromMp3([](AudioClipPtr clip) { Audio::Ins().Play(std::move(clip)); },
+                           std::move(path));
+}
+
+} // namespace vela

@@ -1,0 +1,48 @@
+#include "app/backend/records/user_chat_save_data.h"
+
+#include "app/backend/records/file_handler.h"
+
+namespace vela {
+
+void UserChatSaveData::AddChatText(ChatTextData entry) {
+    entry.HasPendingVisualSizeChange = true;
+    ChatTexts.Append(std::move(entry));
+    Save();
+}
+
+Task<> UserChatSaveData::AddChatImage(const QImage& texture, ChatImageData entry) {
+    const QString fileName = entry.IDImage;
+    entry.HasPendingVisualSizeChange = true;
+    ChatImages.Append(std::move(entry));
+    Save();
+    if (!texture.isNull())
+        co_await FileHandler::SaveImage(texture, fileName);
+}
+
+bool UserChatSaveData::UpdateChatText(const QString& id, const QString& text) {
+    for (std::size_t index = ChatTexts.size(); index-- > 0;) {
+        if (ChatTexts[index].ID != id)
+            continue;
+        ChatTextData& row = ChatTexts.Edit(index);
+        row.Text = text;
+        row.IsShowLoading = false;
+        Save();
+        return true;
+    }
+    return false;
+}
+
+void UserChatSaveData::DeleteText(const QString& personality) {
+    ChatTexts.RemoveIf([&](const ChatTextData& row) { return row.Personality == personality; });
+    Save();
+}
+
+// An answer that was awaited when the last run ended will never come.
+void UserChatSaveData::OnLoad() {
+    for (std::size_t index = 0; index < ChatTexts.size(); ++index) {
+        if (ChatTexts[index].IsShowLoading)
+            ChatTexts.Edit(index).IsShowLoading = false;
+    }
+}
+
+} // namespace vela

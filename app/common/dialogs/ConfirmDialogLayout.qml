@@ -1,0 +1,10 @@
+import QtQuick
+import Vela.Common
+
+ConfirmDialog {
+    id: root
+
+    TwoButtonCard {
+        popup: root
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Vela.Common
+
+ConfirmQuitDialog {
+    id: root
+
+    TwoButtonCard {
+        popup: root
+    }
+}

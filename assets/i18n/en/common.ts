@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="TXT_QUIT_TITLE"><source></source><translation>Leave Vela?</translation></message>
+    <message id="TXT_QUIT_QUESTION"><source></source><translation>Your conversations are saved on this device.</translation></message>
+    <message id="TXT_RATING_TITLE"><source></source><translation>Enjoying Vela?</translation></message>
+    <message id="TXT_RATING_TEXT"><source></source><translation>A rating takes a moment, and helps others find the app.</translation></message>
+    <message id="TXT_RATING_BUTTON"><source></source><translation>Rate Vela</translation></message>
+    <message id="TXT_SUBSCRIBED_TITLE"><source></source><translation>Your subscription is active</translation></message>
+    <message id="TXT_SUBSCRIBED_TEXT"><source></source><translation>Enjoy more credits, and no interruptions.</translation></message>
+    <message id="TXT_LOADING_WORKING"><source></source><translation>Working on it…</translation></message>
+    <message id="TXT_LOADING_LONGER"><source></source><translation>This is taking longer than usual.</translation></message>
+    <message id="TXT_THEME_DARK"><source></source><translation>Dark theme</translation></message>
+    <message id="TXT_THEME_ON"><source></source><translation>On</translation></message>
+    <message id="TXT_THEME_OFF"><source></source><translation>Off</translation></message>
+</context>
+</TS>
