@@ -5,6 +5,7 @@
 #include "framework/data/records/user_data.h"
 #include "framework/data/records/user_inventory.h"
 #include "framework/data/records/user_tutorial.h"
+#include "framework/monetization/offers/user_store.h"
 
 namespace zemko {
 
@@ -18,6 +19,7 @@ void SyncRemoteData::OnStep() {
     UserCurrency::Ins().CreateRemoteUpdater();
     UserData::Ins().CreateRemoteUpdater();
     UserInventory::Ins().CreateRemoteUpdater();
+    UserStore::Ins().CreateRemoteUpdater();
     UserTutorial::Ins().CreateRemoteUpdater();
     FetchDocument();
 }

@@ -5,6 +5,7 @@
 #include "framework/core/audio/soundy.h"
 #include "framework/core/device/game_updator.h"
 #include "framework/data/records/user_data.h"
+#include "framework/monetization/purchases/iap_manager.h"
 
 namespace zemko {
 
@@ -14,6 +15,7 @@ void UpdatePostLogin::OnStep() {
     if (!UserData::SfxOn())
         Soundy::ToMute(Soundy::SfxParam(), 0);
     Buttons::Ins().clicked.Add(this, &UpdatePostLogin::OnButtonAction);
+    IAPManager::Ins().Init();
     GameSocial::CheckRewardByInviteLink();
     GameUpdator::Ins().CheckForUpdate();
     Complete();

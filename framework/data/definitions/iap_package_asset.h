@@ -4,12 +4,11 @@
 #include "framework/data/definitions/iap_trigger.h"
 #include "framework/data/definitions/layer_settings.h"
 #include "framework/data/definitions/reward_detail.h"
+#include "platform/ports/store/store_product.h"
 
 namespace zemko {
 
 struct IAPPackageGroupLayer;
-
-BOOST_DEFINE_ENUM_CLASS(ProductType, Consumable, NonConsumable, Subscription)
 
 /// A store product with its rewards and its presentation.
 struct IAPPackage : BaseData {

@@ -5,6 +5,7 @@
 #include "platform/desktop/device/desktop_display.h"
 #include "platform/desktop/device/desktop_notifications.h"
 #include "platform/desktop/device/test_store.h"
+#include "platform/desktop/store/test_purchasing.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/engine_settings.h"
 #include "platform/engine/net/web_request.h"
@@ -75,6 +76,7 @@ void ProvideDesktopDevice() {
     runtime.Provide<AppReviews>(std::make_shared<TestStoreReviews>());
     runtime.Provide<LocalNotifications>(std::make_shared<DesktopNotifications>());
     runtime.Provide<ShareSheet>(std::make_shared<ClipboardShareSheet>());
+    runtime.Provide<Purchasing>(std::make_shared<TestPurchasing>());
     ProvideTestProviders();
     ProvideDesktopAnalytics();
     RegisterConsentClass(settings.adsConsent);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/data/hub/feature_hooks.h"
+#include "framework/monetization/offers/user_store.h"
+#include "framework/monetization/purchases/iap_trigger_controller.h"
+
+namespace zemko {
+
+/// Passes the runtime hub's calls on to the layers above it.
+class FrameworkHooks : public FeatureHooks {
+public:
+    void InitOfferTriggers() override { IAPTriggerController::Ins().Init(); }
+    void OnOfferAction(const ActionData& action, qint64 value) override {
+        IAPTriggerController::Ins().OnUserAction(action, value);
+    }
+    void OnEnterLocation(LocationId location) override {
+        IAPTriggerController::Ins().OnEnterLocation(location);
+    }
+
+    void UpdateStoreLogin() override { UserStore::Ins().UpdateLogin(); }
+    void UpdateStoreNewDayLogin() override { UserStore::Ins().UpdateNewDayLogin(); }
+    void CorrectSyncStores() override { UserStore::Ins().CorrectSyncStores(); }
+};
+
+} // namespace zemko
