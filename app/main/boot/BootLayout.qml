@@ -1,6 +1,7 @@
 import QtQuick
 import Vela.Boot
 import Vela.Cloud
+import Vela.Common
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
@@ -74,6 +75,8 @@ DontDestroy {
         visible: false
         anonymousOnDevice: true
     }
+
+    ShopIAPHandle {}
 
     GameEventListener {
         gameEvent: "GoToMain"
