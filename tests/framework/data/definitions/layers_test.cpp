@@ -1,5 +1,6 @@
 #include "framework/data/definitions/gatcha_asset.h"
 #include "framework/data/definitions/layer_asset.h"
+#include "framework/data/records/user_data.h"
 #include "tests/support/engine_test.h"
 
 namespace zemko::test {
@@ -44,6 +45,18 @@ TEST_F(Layers, TheLastListedLayerThatIsReachedApplies) {
         {4, nullptr}, {5, Layer(1)}, {19, Layer(1)}, {20, Layer(3)}, {60, Layer(3)}};
     for (const auto& [value, layer] : cases)
         EXPECT_EQ(LayerAsset::Ins().FindLayerByRequireValue(kVip, value), layer) << value;
+}
+
+TEST_F(Layers, AChestThatOptsInFollowsTheUsersStat) {
+    const ChestAsset& chests = ChestAsset::Ins();
+    const auto isOverridden = [&](int chestId, int vip) {
+        UserData::SetStat(kVip, vip);
+        LayerHelper::UpdateActiveLayer(kVip);
+        return !chests.GetActualChestContent(*chests.Find(chestId)).items.empty();
+    };
+    EXPECT_TRUE(isOverridden(50, 5));
+    EXPECT_FALSE(isOverridden(51, 5));
+    EXPECT_FALSE(isOverridden(50, 4));
 }
 
 TEST_F(Layers, LinksAreFollowedAndBrokenOnesGiveNothing) {
