@@ -76,8 +76,8 @@ BOOST_DESCRIBE_STRUCT(T2IPromptConfig, (BaseData), (templateImg, templatePrompt,
 struct TemplateModelConfig : T2IPromptConfig {
     using T2IPromptConfig::T2IPromptConfig;
 
-    QString modelId;
+    QString model_id;
 };
-BOOST_DESCRIBE_STRUCT(TemplateModelConfig, (T2IPromptConfig), (modelId))
+BOOST_DESCRIBE_STRUCT(TemplateModelConfig, (T2IPromptConfig), (model_id))
 
 } // namespace vela

@@ -12,8 +12,12 @@ DarkThemeManager::DarkThemeManager() {
     CoreHandler::OnLoginEvent().Add(this, [this](bool) { Apply(); });
 }
 
+bool DarkThemeManager::IsDark() const {
+    return UserProperty::DarkTheme() == 0;
+}
+
 void DarkThemeManager::ChangeTheme() {
-    UserProperty::SetDarkTheme(UserProperty::DarkTheme() == 0 ? 1 : 0);
+    UserProperty::SetDarkTheme(IsDark() ? 1 : 0);
 }
 
 void DarkThemeManager::WatchProfile() {
@@ -31,7 +35,7 @@ void DarkThemeManager::OnProfileDeleted() {
 }
 
 void DarkThemeManager::Apply() {
-    ThemeMode::Ins().SetDark(UserProperty::DarkTheme() == 0);
+    ThemeMode::Ins().SetDark(IsDark());
 }
 
 } // namespace vela

@@ -10,6 +10,7 @@ class DarkThemeManager : public QObject, public SingletonMono<DarkThemeManager> 
 public:
     DarkThemeManager();
 
+    bool IsDark() const;
     void ChangeTheme();
 
     /// How long the themed elements take over a change, in seconds.
