@@ -21,9 +21,15 @@ Task<QJsonValue> CallRest(HttpRequest request, double timeout) {
     co_return answer.object();
 }
 
-Task<QJsonValue> CallRestAsUser(Owner, HttpRequest request, double timeout) {
+Task<QJsonValue> CallRestAsUser(Owner owner, HttpRequest request, double timeout) {
+    return CallRestAsUser(owner, std::move(request), timeout, CloudAuth::Ins().IdToken(false));
+}
+
+Task<QJsonValue> CallRestAsUser(Owner, HttpRequest request, double timeout, Task<QString> idToken) {
     for (bool renew = false;; renew = true) {
-        const QString token = co_await CloudAuth::Ins().IdToken(renew);
+        if (renew)
+            idToken = CloudAuth::Ins().IdToken(true);
+        const QString token = co_await idToken;
         request.SetHeader("Authorization", "Bearer " + token.toUtf8());
         try {
             co_return co_await CallRest(request, timeout);

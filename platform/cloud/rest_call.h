@@ -45,5 +45,8 @@ Task<QJsonValue> CallRest(HttpRequest request, double timeout);
 
 /// The same with the signed-in user's ID token, which is renewed once when it is refused.
 Task<QJsonValue> CallRestAsUser(Owner owner, HttpRequest request, double timeout);
+/// The same, starting from a token that was asked for earlier.
+Task<QJsonValue> CallRestAsUser(Owner owner, HttpRequest request, double timeout,
+                                Task<QString> idToken);
 
 } // namespace zemko

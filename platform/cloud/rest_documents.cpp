@@ -117,13 +117,15 @@ HttpRequest RestDocuments::Commit(const QJsonArray& writes) const {
 }
 
 Task<QJsonValue> RestDocuments::Send(HttpRequest request) {
+    // Taken now, so that a call that waits its turn still goes out after a sign-out.
+    const Task<QString> idToken = CloudAuth::Ins().IdToken(false);
     const Deferred<> done;
     if (const Task<> before = std::exchange(lastCall, done.GetTask()); before.IsRunning())
         co_await before;
     try {
         co_await SendLeftOver();
         const QJsonValue answer =
-            co_await CallRestAsUser(this, std::move(request), settings.timeout);
+            co_await CallRestAsUser(this, std::move(request), settings.timeout, idToken);
         done.Resolve();
         co_return answer;
     } catch (...) {

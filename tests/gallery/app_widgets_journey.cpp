@@ -21,11 +21,12 @@ TEST_F(AppWidgetsJourney, TheThemeSwitchRestylesEverythingAndIsRemembered) {
 
 TEST_F(AppWidgetsJourney, EveryCommonPopupOpensAndCloses) {
     OpenPage("Dialogs");
-    const std::tuple<QString, QString, QString> popups[] = {{"Error", "ConfirmDialog", "yesButton"},
-                                                            {"Quit", "ConfirmQuitDialog", "noButton"},
-                                                            {"Rating", "Rating", "closeButton"},
-                                                            {"Subscribed", "NotificationSubscription", "closeButton"},
-                                                            {"Wait", "LoadingPopup", "closeButton"}};
+    const std::tuple<QString, QString, QString> popups[] = {
+        {"Error", "ConfirmDialog", "yesButton"},
+        {"Quit", "ConfirmQuitDialog", "noButton"},
+        {"Rating", "Rating", "closeButton"},
+        {"Subscribed", "NotificationSubscription", "closeButton"},
+        {"Wait", "LoadingPopup", "closeButton"}};
     for (const auto& [button, popup, wayOut] : popups) {
         Click("showNotice");
         Click("show" + button);

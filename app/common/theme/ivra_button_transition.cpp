@@ -19,11 +19,15 @@ void IvraButtonTransition::SetEnableButton(bool enable, bool darkTheme) {
 }
 
 void IvraButtonTransition::OnPressedChanged() {
-    ApplyIfEnabled(parentItem()->property("pressed").toBool() ? IvraLookEntry::Pressed : IvraLookEntry::Default, IsDarkNow());
+    ApplyIfEnabled(parentItem()->property("pressed").toBool() ? IvraLookEntry::Pressed
+                                                              : IvraLookEntry::Default,
+                   IsDarkNow());
 }
 
 void IvraButtonTransition::OnHoveredChanged() {
-    ApplyIfEnabled(parentItem()->property("hovered").toBool() ? IvraLookEntry::Selected : IvraLookEntry::Default, IsDarkNow());
+    ApplyIfEnabled(parentItem()->property("hovered").toBool() ? IvraLookEntry::Selected
+                                                              : IvraLookEntry::Default,
+                   IsDarkNow());
 }
 
 void IvraButtonTransition::OnCreate() {
@@ -31,7 +35,8 @@ void IvraButtonTransition::OnCreate() {
     connect(parentItem(), SIGNAL(pressedChanged()), this, SLOT(OnPressedChanged()));
     connect(parentItem(), SIGNAL(hoveredChanged()), this, SLOT(OnHoveredChanged()));
     // Queued, so that the entries' own bindings have followed the theme first.
-    connect(&ThemeMode::Ins(), &ThemeMode::darkChanged, this, &IvraButtonTransition::OnHoveredChanged, Qt::QueuedConnection);
+    connect(&ThemeMode::Ins(), &ThemeMode::darkChanged, this,
+            &IvraButtonTransition::OnHoveredChanged, Qt::QueuedConnection);
     SetDefault(IsDarkNow());
 }
 

@@ -19,8 +19,9 @@ void UITransferThemeToggle::SetToggle(bool on) {
 void UITransferThemeToggle::PlayToggleAnim() {
     if (slide.IsPlaying())
         return;
-    slide = Tween::To(this, knob, isOn ? 0.0 : 1.0, {.duration = duration},
-                      [this](qreal place) { SetProperty(this, knob, place, &UITransferThemeToggle::changed); });
+    slide = Tween::To(this, knob, isOn ? 0.0 : 1.0, {.duration = duration}, [this](qreal place) {
+        SetProperty(this, knob, place, &UITransferThemeToggle::changed);
+    });
     SetToggle(!isOn);
     DarkThemeManager::Ins().ChangeTheme();
 }
@@ -33,7 +34,8 @@ UISwichColorTextTarget::UISwichColorTextTarget() {
     connect(&ThemeMode::Ins(), &ThemeMode::darkChanged, this, &UISwitchTarget::changed);
 }
 
-QColor UISwichColorTextTarget::Pick(QColor onDark, QColor offDark, QColor onLight, QColor offLight) const {
+QColor UISwichColorTextTarget::Pick(QColor onDark, QColor offDark, QColor onLight,
+                                    QColor offLight) const {
     if (ThemeMode::Ins().IsDark())
         return On() ? onDark : offDark;
     return On() ? onLight : offLight;

@@ -24,7 +24,9 @@ public:
     /// Shows a state without animation, and without changing the theme.
     void SetToggleData(bool on);
     void SetToggle(bool on);
-    Q_INVOKABLE void ToggleClick() { Guarded([this] { PlayToggleAnim(); }); }
+    Q_INVOKABLE void ToggleClick() {
+        Guarded([this] { PlayToggleAnim(); });
+    }
     void PlayToggleAnim();
 
 signals:
@@ -53,7 +55,9 @@ class UISwichColorTextTarget : public zemko::UISwitchTarget {
 public:
     UISwichColorTextTarget();
 
-    QColor TextColor() const { return Pick(ColorTextOnDark, ColorTextOffDark, ColorTextOnLight, ColorTextOffLight); }
+    QColor TextColor() const {
+        return Pick(ColorTextOnDark, ColorTextOffDark, ColorTextOnLight, ColorTextOffLight);
+    }
 
 protected:
     QColor Pick(QColor onDark, QColor offDark, QColor onLight, QColor offLight) const;
@@ -79,7 +83,9 @@ class UISwichAllUITarget : public UISwichColorTextTarget {
     Q_PROPERTY(qreal timeChangeTab MEMBER TimeChangeTab NOTIFY changed)
 
 public:
-    QColor IconColor() const { return Pick(ColorIconOnDark, ColorIconOffDark, ColorIconOnLight, ColorIconOffLight); }
+    QColor IconColor() const {
+        return Pick(ColorIconOnDark, ColorIconOffDark, ColorIconOnLight, ColorIconOffLight);
+    }
 
 private:
     QColor ColorIconOnDark;

@@ -24,7 +24,8 @@ std::pair<QColor, QColor> UIDarkTheme::GetColor(DarkThemeId colorId) const {
 }
 
 void UIDarkTheme::FindColor() {
-    std::tie(CurrentColorDark, CurrentColorLight) = useConfig ? GetColor(ColorId) : std::pair(DarkCustom, LightCustom);
+    std::tie(CurrentColorDark, CurrentColorLight) =
+        useConfig ? GetColor(ColorId) : std::pair(DarkCustom, LightCustom);
 }
 
 void UIDarkTheme::OnEnable() {
@@ -49,18 +50,20 @@ void UIDarkTheme::ChangeUI(bool isdark) {
 
 void UIDarkTheme::FadeThrough(bool isdark) {
     const double duration = DarkThemeManager::Ins().durationChangeTheme;
-    change = Tween::Start(this, {.duration = duration, .ease = QEasingCurve::Linear}, [this, isdark](double progress) {
-        target->setOpacity(std::abs(1 - 2 * progress));
-        if (progress >= 0.5)
-            ChangeUI(isdark);
-    });
+    change = Tween::Start(this, {.duration = duration, .ease = QEasingCurve::Linear},
+                          [this, isdark](double progress) {
+                              target->setOpacity(std::abs(1 - 2 * progress));
+                              if (progress >= 0.5)
+                                  ChangeUI(isdark);
+                          });
 }
 
 void UIChangeImageColor::OnChangeDarkTheme(bool isdark) {
-    change = Tween::To(this, Channels(target->property("color").value<QColor>()), Channels(CurrentColor(isdark)),
-                       {.duration = DarkThemeManager::Ins().durationChangeTheme}, [this](QVector4D now) {
-                           target->setProperty("color", QColor::fromRgbF(now.x(), now.y(), now.z(), now.w()));
-                       });
+    change = Tween::To(
+        this, Channels(target->property("color").value<QColor>()), Channels(CurrentColor(isdark)),
+        {.duration = DarkThemeManager::Ins().durationChangeTheme}, [this](QVector4D now) {
+            target->setProperty("color", QColor::fromRgbF(now.x(), now.y(), now.z(), now.w()));
+        });
 }
 
 } // namespace vela

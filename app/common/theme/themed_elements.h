@@ -24,8 +24,22 @@ class UIDarkTheme : public zemko::Component {
 public:
     /// The index into GameConfig::DarkThemeColorLs.
     enum DarkThemeId : quint8 {
-        BG, TEXT1, FRAME_INPUT, FRAME_CHAT_AI, BG2, TEXT_CHAT, TEXT3, TEXT4, BG3, BG4,
-        TOGGLE_BACKGROUND, TOGGLE_KNOB, INPUT_TEXT, INPUT_BG, CHAT_TEXT, FRAME_ICON_CHAT,
+        BG,
+        TEXT1,
+        FRAME_INPUT,
+        FRAME_CHAT_AI,
+        BG2,
+        TEXT_CHAT,
+        TEXT3,
+        TEXT4,
+        BG3,
+        BG4,
+        TOGGLE_BACKGROUND,
+        TOGGLE_KNOB,
+        INPUT_TEXT,
+        INPUT_BG,
+        CHAT_TEXT,
+        FRAME_ICON_CHAT,
     };
     Q_ENUM(DarkThemeId)
 
@@ -36,7 +50,8 @@ public:
 protected:
     void OnEnable() override;
 
-    /// Applies a theme at once. By default it sets the target's colour, unless either of the pair is transparent.
+    /// Applies a theme at once. By default it sets the target's colour, unless either of the pair
+    /// is transparent.
     virtual void ChangeUI(bool isdark);
     virtual void OnChangeDarkTheme(bool isdark) { ChangeUI(isdark); }
 
@@ -63,7 +78,9 @@ class UIChangeImage : public UIDarkTheme {
     Q_PROPERTY(QUrl darkImage MEMBER DarkImage)
     Q_PROPERTY(QUrl lightImage MEMBER LightImage)
 
-    void ChangeUI(bool isdark) override { target->setProperty("source", isdark ? DarkImage : LightImage); }
+    void ChangeUI(bool isdark) override {
+        target->setProperty("source", isdark ? DarkImage : LightImage);
+    }
     void OnChangeDarkTheme(bool isdark) override { FadeThrough(isdark); }
 
     QUrl DarkImage;

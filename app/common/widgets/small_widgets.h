@@ -19,7 +19,8 @@ class OutToChangeSizeText : public zemko::Component {
 public:
     Q_INVOKABLE void UpdateSize() {
         const int steps = maxCharacter == 0 ? 0 : static_cast<int>(text.size()) / maxCharacter;
-        SetProperty(this, fontSize, qMax(minSize, qMin(baseFontSize - steps, maxSize)), &OutToChangeSizeText::fontSizeChanged);
+        SetProperty(this, fontSize, qMax(minSize, qMin(baseFontSize - steps, maxSize)),
+                    &OutToChangeSizeText::fontSizeChanged);
     }
 
 signals:
@@ -44,7 +45,9 @@ class RotateAnim : public zemko::Component {
     Q_PROPERTY(qreal speed MEMBER speed)
 
     void OnCreate() override { SetUpdating(true); }
-    void OnFrame() override { setRotation(std::fmod(rotation() - speed * Clock::Ins().DeltaTime(), 360)); }
+    void OnFrame() override {
+        setRotation(std::fmod(rotation() - speed * Clock::Ins().DeltaTime(), 360));
+    }
 
     qreal speed = 1;
 };

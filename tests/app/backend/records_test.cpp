@@ -56,7 +56,8 @@ TEST_F(AppRecordsTest, APictureStaysInItsFolderWhateverItsNameAndIsNeverReplaced
 
 TEST_F(AppRecordsTest, TheShippedSettingsHangTogether) {
     const GameConfig& config = GameConfig::Ins();
-    EXPECT_NE(config.FindTTSModule("Vietnamese (Vietnam)", "FEMALE", TextToSpeechData().VoiceName), nullptr);
+    EXPECT_NE(config.FindTTSModule("Vietnamese (Vietnam)", "FEMALE", TextToSpeechData().VoiceName),
+              nullptr);
     EXPECT_EQ(config.FindTTSModule("en-US", "vi-VN-Neural2-A"), nullptr);
     for (const auto& [language, voices] : config.GetModulesLanguageSpeech())
         EXPECT_THAT(GameConfig::GetGendersSpeech(voices), ElementsAre("FEMALE", "MALE"));
@@ -64,7 +65,8 @@ TEST_F(AppRecordsTest, TheShippedSettingsHangTogether) {
     for (const AvatarConfig& avatar : config.avatarsConfigs)
         EXPECT_FALSE(avatar.avatarSprite.Url().isEmpty());
     for (const AILoverDataConfig& companion : config.AILoverDatas) {
-        const auto picture = std::ranges::find(config.AvatarLoverDatas, companion.avatarId.toInt(), &BaseData::id);
+        const auto picture =
+            std::ranges::find(config.AvatarLoverDatas, companion.avatarId.toInt(), &BaseData::id);
         ASSERT_NE(picture, config.AvatarLoverDatas.end());
         EXPECT_EQ(picture->isFamale, companion.gender == 1);
         EXPECT_FALSE(picture->avatar.Url().isEmpty());

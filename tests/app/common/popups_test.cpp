@@ -28,9 +28,11 @@ protected:
 };
 
 TEST_F(CommonPopupsTest, ADialogFormatsOnlySizeTagsAndRunsOneAction) {
-    ConfirmDialog::Show("<img src='http://x/a'>", NotificationDefine::TXT_ERR, Note("yes"), Note("no"), "Delete");
+    ConfirmDialog::Show("<img src='http://x/a'>", NotificationDefine::TXT_ERR, Note("yes"),
+                        Note("no"), "Delete");
     EXPECT_EQ(TextOf("titleText"), "&lt;img src='http://x/a'&gt;");
-    EXPECT_EQ(TextOf("contentText"), "Oops! Something went wrong.<br><small>Our team has been notified.</small>");
+    EXPECT_EQ(TextOf("contentText"),
+              "Oops! Something went wrong.<br><small>Our team has been notified.</small>");
     EXPECT_EQ(TextOf("yesButton") + TextOf("noButton"), "DeleteNO");
 
     PressKey(Qt::Key_Escape);
@@ -42,9 +44,10 @@ TEST_F(CommonPopupsTest, ADialogFormatsOnlySizeTagsAndRunsOneAction) {
 
 TEST_F(CommonPopupsTest, ANoticeBreaksItsLinesAndClosesInRealTime) {
     const QString line(41, 'a');
-    const std::pair<QString, QString> cases[] = {{line, line},
-                                                 {line + line + 'b', line + '\n' + line + "\nb"},
-                                                 {line.chopped(1) + "😀", line.chopped(1) + "\n😀"}};
+    const std::pair<QString, QString> cases[] = {
+        {line, line},
+        {line + line + 'b', line + '\n' + line + "\nb"},
+        {line.chopped(1) + "😀", line.chopped(1) + "\n😀"}};
     for (const auto& [message, broken] : cases)
         EXPECT_EQ(MiniNotificationPopup::InsertNewlines(message), broken);
 

@@ -15,13 +15,22 @@ class DialogsDemo : public QObject {
 
 public:
     Q_INVOKABLE void ShowError() {
-        Guarded([] { ConfirmDialog::ShowOneButtonNoQueue("Notification!", NotificationDefine::TXT_ERR, {}, "OK"); });
+        Guarded([] {
+            ConfirmDialog::ShowOneButtonNoQueue("Notification!", NotificationDefine::TXT_ERR, {},
+                                                "OK");
+        });
     }
-    Q_INVOKABLE void ShowQuit() { Guarded([] { ConfirmQuitDialog::Show(); }); }
+    Q_INVOKABLE void ShowQuit() {
+        Guarded([] { ConfirmQuitDialog::Show(); });
+    }
     Q_INVOKABLE void ShowRating() { Guarded(RatingDialog::Show); }
-    Q_INVOKABLE void ShowNotice(const QString& text) { Guarded([&] { MiniNotificationPopup::Show(text); }); }
+    Q_INVOKABLE void ShowNotice(const QString& text) {
+        Guarded([&] { MiniNotificationPopup::Show(text); });
+    }
     Q_INVOKABLE void ShowSubscribed() { Guarded(NotificationSubscriptionPopup::Show); }
-    Q_INVOKABLE void ShowWait() { Guarded([] { LoadingPopup::Show(3); }); }
+    Q_INVOKABLE void ShowWait() {
+        Guarded([] { LoadingPopup::Show(3); });
+    }
 };
 
 } // namespace vela

@@ -9,7 +9,7 @@ GalleryPage {
     title: qsTrId("TXT_GALLERY_REWARDS")
     summary: qsTrId("TXT_GALLERY_REWARDS_SUMMARY")
     iconName: "redeem"
-    section: GalleryPage.Toolkit
+    section: GalleryPage.Rewards
 
     RewardsDemo {
         id: demo

@@ -8,7 +8,7 @@ GalleryPage {
     title: qsTrId("TXT_GALLERY_TUTORIAL")
     summary: qsTrId("TXT_GALLERY_TUTORIAL_SUMMARY")
     iconName: "school"
-    section: GalleryPage.Toolkit
+    section: GalleryPage.Tutorials
 
     ScrollColumn {
         id: page

@@ -12,8 +12,9 @@ class CloudMirrorTest : public test::WithRecords<test::ServicesTest> {
 protected:
     CloudMirrorTest() {
         UseProfile(R"({"authenticateUser": true, "storeRemoteData": true})");
-        OverrideSettings("ItemAsset", R"({"definitions": [{"id": 1, "name": "Sword"}], "items": [{"id": 11, "definitionId": 1}]})");
-        OverrideSettings("ChestAsset", R"({"chests": [{"id": 5}]})");
+        OverrideSettings(
+            "ItemAsset",
+            R"({"definitions": [{"id": 1, "name": "Sword"}], "items": [{"id": 11, "definitionId": 1}]})");
         OverrideSettings("GameDefinitionAsset", R"({"currencies": [{"id": 2, "name": "Coin"},
             {"id": 3, "name": "Energy", "growOverTime": true, "growPeriod": 60, "growMaxValue": 5, "initialValue": 5}]})");
     }
@@ -44,7 +45,6 @@ protected:
 TEST_F(CloudMirrorTest, TwoInstallationsOfOneAccountConverge) {
     // What was there before the document was made goes up as it is.
     UserInventory::FindOrCreate(kSword)->AddAmount(3);
-    UserInventory::FindOrCreateChestKey(5)->AddAmount(2);
     Boot();
     Coin().AddValue(100);
     UserData::SetStat("Premium", 1);
@@ -57,7 +57,6 @@ TEST_F(CloudMirrorTest, TwoInstallationsOfOneAccountConverge) {
     EXPECT_EQ(UserData::Stat("Premium"), 1);
     EXPECT_EQ(UserData::ProfileId(), profileId);
     EXPECT_EQ(UserInventory::FindOrCreate(kSword)->Amount(), 3);
-    EXPECT_EQ(UserInventory::FindOrCreateChestKey(5)->Amount(), 2);
     EXPECT_TRUE(UserTutorial::Ins().IsTutorialPlayed(7));
     Coin().AddValue(-30);
 
@@ -81,6 +80,21 @@ TEST_F(CloudMirrorTest, AFailedUploadIsSentAgainUnderNewerValues) {
     Boot();
     EXPECT_EQ(Coin().Value(), 15);
     EXPECT_EQ(UserData::Stat("Premium"), 1);
+}
+
+TEST_F(CloudMirrorTest, TheLastChangesGoOutAtALogoutEvenBehindAnUploadUnderWay) {
+    Boot();
+    Advance(1);
+    Coin().AddValue(10);
+    RemoteDataManager::Update();
+    Coin().AddValue(5);
+    RemoteDataManager::CleanUp();
+    CloudAuth::Ins().SignOut();
+    LocalData::DeleteAll();
+
+    SwitchTo("second");
+    Boot();
+    EXPECT_EQ(Coin().Value(), 15);
 }
 
 TEST_F(CloudMirrorTest, AFailedReadNeverCountsAsAMissingDocument) {
@@ -127,7 +141,9 @@ TEST(PendingPaths, NeverHoldsOnePathInsideAnother) {
     paths.Set("Items.1", QVariantMap{{"locked", true}});
     paths.Set("Items.1.amount", 2);
 
-    EXPECT_EQ(paths.Values(), (DocumentFields{{"Items.1", QVariantMap{{"amount", 2}, {"locked", true}}}, {"Items.10", 5}}));
+    EXPECT_EQ(paths.Values(),
+              (DocumentFields{{"Items.1", QVariantMap{{"amount", 2}, {"locked", true}}},
+                              {"Items.10", 5}}));
 }
 
 } // namespace

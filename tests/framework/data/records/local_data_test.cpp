@@ -1,5 +1,5 @@
-#include "framework/data/store/base_user_data_group.h"
 #include "framework/core/definitions/data_object.h"
+#include "framework/data/store/base_user_data_group.h"
 #include "platform/base/files.h"
 #include "tests/support/data/records_test.h"
 
@@ -14,7 +14,8 @@ protected:
 
     int StoredRows(const char* where) {
         return OpenFile()
-            .First(std::string("SELECT count(*) FROM rows WHERE ") + where, {}, [](const SqlRow& row) { return row.Integer(0); })
+            .First(std::string("SELECT count(*) FROM rows WHERE ") + where, {},
+                   [](const SqlRow& row) { return row.Integer(0); })
             .value();
     }
 };
@@ -50,7 +51,8 @@ TEST_F(LocalDataTest, DeleteAllAlsoRemovesWhatThisRunNeverLoaded) {
 
 TEST_F(LocalDataTest, AFailedWriteIsLoggedAndMadeUpForByTheAutomaticSave) {
     const auto coin = UserCurrency::Get("Coin");
-    OpenFile().Execute("CREATE TRIGGER full BEFORE INSERT ON rows BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    OpenFile().Execute(
+        "CREATE TRIGGER full BEFORE INSERT ON rows BEGIN SELECT RAISE(FAIL, 'disk full'); END");
     coin->AddValue(5);
     EXPECT_TRUE(log.Contains("disk full"));
     EXPECT_TRUE(UserCurrency::Ins().dirty);
@@ -79,10 +81,16 @@ using BadgeGroups = BaseUserDataGroup<Badge, BaseData, Shelf, BaseData>;
 struct UserBadges : UserRecord<UserBadges, BadgeGroups> {
     using BadgeGroups::Add;
 
-    std::shared_ptr<Badge> CreateNew(const BaseData& detail) override { return std::make_shared<Badge>(detail); }
-    std::shared_ptr<Shelf> CreateNewGroup(const BaseData&) override { return std::make_shared<Shelf>(); }
+    std::shared_ptr<Badge> CreateNew(const BaseData& detail) override {
+        return std::make_shared<Badge>(detail);
+    }
+    std::shared_ptr<Shelf> CreateNewGroup(const BaseData&) override {
+        return std::make_shared<Shelf>();
+    }
     const BaseData* FindDetail(int) const override { return &kOnlyDefinition; }
-    std::vector<const BaseData*> FindDetailsByGroup(int) const override { return {&kOnlyDefinition}; }
+    std::vector<const BaseData*> FindDetailsByGroup(int) const override {
+        return {&kOnlyDefinition};
+    }
     const BaseData* FindGroupDetail(int) const override { return &kOnlyDefinition; }
     const BaseData* FindGroupDetail(const BaseData&) const override { return &kOnlyDefinition; }
     std::vector<const BaseData*> GroupDetails() const override { return {&kOnlyDefinition}; }

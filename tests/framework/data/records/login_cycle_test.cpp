@@ -21,7 +21,8 @@ protected:
 
     void OnRuntimeStarted() override {
         WithRecords::OnRuntimeStarted();
-        CoreHandler::OnLoginEvent().Add(nullptr, [this](bool newDay) { ++(newDay ? newDays : sameDays); });
+        CoreHandler::OnLoginEvent().Add(nullptr,
+                                        [this](bool newDay) { ++(newDay ? newDays : sameDays); });
     }
 
     void StartAt(const char* time, const char* profile) {
@@ -34,8 +35,8 @@ protected:
 
     /// Lets time pass on the device and on the server.
     void Pass(qint64 seconds) {
-        Services().clock.Advance(std::chrono::seconds(seconds));
         Clock::Ins().Step(static_cast<double>(seconds));
+        Services().clock.SetNow(Clock::Ins().Now().addSecs(2));
         Advance(2);
     }
 
@@ -111,8 +112,12 @@ TEST_F(LoginCycleTest, AStatThatJumpsUnlocksEveryStepItPassed) {
         void UnlockProgress(int, const ProgressDetail& step) override { unlocked << step.id; }
         QList<int> unlocked;
     };
-    OverrideSettings("UserPropertyAsset", R"({"properties": {"stats": [{"id": 7, "name": "Level"}, {"id": 8, "name": "Xp"}]}})");
-    OverrideSettings("StatProgressAsset", R"({"groups": [{"id": 7, "progressId": 8, "accumulatable": true, "progresses": [
+    OverrideSettings(
+        "UserPropertyAsset",
+        R"({"properties": {"stats": [{"id": 7, "name": "Level"}, {"id": 8, "name": "Xp"}]}})");
+    OverrideSettings(
+        "StatProgressAsset",
+        R"({"groups": [{"id": 7, "progressId": 8, "accumulatable": true, "progresses": [
         {"id": 1, "statValue": 1, "requireValue": 10}, {"id": 2, "statValue": 2, "requireValue": 100},
         {"id": 3, "statValue": 3, "requireValue": 300}]}]})");
     Restart();

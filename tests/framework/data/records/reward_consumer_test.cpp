@@ -1,5 +1,4 @@
 #include "framework/data/rewards/reward_consumer.h"
-
 #include "tests/support/data/records_test.h"
 
 namespace zemko {
@@ -13,7 +12,9 @@ protected:
         OverrideSettings("ItemAsset", R"({"definitions": [{"id": 1, "name": "Gem"}],
             "items": [{"id": 11, "definitionId": 1}, {"id": 12, "definitionId": 1, "capacity": 5}],
             "itemRandoms": [{"id": 21, "randoms": [{"contentId": 11, "weight": 1}]}]})");
-        OverrideSettings("ChestAsset", R"({"chests": [{"id": 5, "content": {"currencies": [{"contentId": 1004, "amount": 7}]}}]})");
+        OverrideSettings(
+            "ChestAsset",
+            R"({"chests": [{"id": 5, "content": {"currencies": [{"contentId": 1004, "amount": 7}]}}]})");
     }
 
     static const ConsumedRewards& Grant(const char* bundle, int multiply = 1) {
@@ -27,7 +28,8 @@ TEST_F(RewardConsumerTest, GrantsAndSavesEveryKindAndSkipsWhatIsMissing) {
         "currencies": [{"contentId": 404}, {"contentId": 1002, "amount": 50}],
         "items": [{"contentId": 11}, {"contentId": 21, "type": "Random"}, {"contentId": 12, "amount": 9},
                   {"contentId": 11, "probability": 0}],
-        "stats": [{"contentId": 1329570905, "value": 3, "applyType": "Addition"}]})", 2);
+        "stats": [{"contentId": 1329570905, "value": 3, "applyType": "Addition"}]})",
+                                         2);
     EXPECT_THAT(lines.list, SizeIs(7));
     EXPECT_THAT(log.Errors(), SizeIs(2));
 
