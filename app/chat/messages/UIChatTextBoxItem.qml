@@ -1,0 +1,131 @@
+import QtQuick
+import Vela.Chat
+import Vela.Controls
+
+// One message: the user's on the right, an answer on the left. A tap shows its date.
+Item {
+    id: row
+
+    required property string message
+    required property bool fromUser
+    required property bool loading
+    required property string time
+    required property string date
+    required property var author
+    required property var hints
+    property bool dateShown: false
+    readonly property real indent: Theme.margin + 40
+    readonly property real room: width - indent - 2 * Theme.margin
+
+    signal hintClicked(string text)
+
+    objectName: fromUser ? "userRow" : "botRow"
+    height: (suggestions.visible ? suggestions.y + suggestions.height : bubble.y + bubble.height) + 8
+
+    ListView.onReused: dateShown = false
+
+    BotAvatar {
+        x: Theme.margin
+        y: 8
+        visible: !row.fromUser
+        bot: row.author
+    }
+
+    Row {
+        id: heading
+
+        x: row.fromUser ? row.width - Theme.margin - 4 - width : row.indent + 4
+        y: 6
+        spacing: 8
+
+        Label {
+            objectName: "nameBot"
+            visible: !row.fromUser
+            text: row.author.name
+            font: Theme.captionStrong
+            maximumLineCount: 1
+        }
+
+        Label {
+            objectName: "dateText"
+            visible: row.dateShown
+            text: row.date
+            font: Theme.caption
+            color: Theme.secondaryText
+        }
+
+        Label {
+            objectName: "timeText"
+            text: row.time
+            font: Theme.caption
+            color: Theme.secondaryText
+        }
+    }
+
+    Rectangle {
+        id: bubble
+
+        objectName: "bubble"
+        x: row.fromUser ? row.width - Theme.margin - width : row.indent
+        y: heading.y + heading.height + 5
+        width: Math.max(48, (row.loading ? dots.width : label.width) + 28)
+        height: (row.loading ? dots.height : label.height) + 22
+        radius: Theme.sheetRadius
+        color: row.fromUser ? Theme.accent : Theme.surface
+
+        // The corner that points at the author.
+        Rectangle {
+            x: row.fromUser ? parent.width - width : 0
+            width: Theme.sheetRadius
+            height: Theme.sheetRadius
+            radius: 6
+            color: parent.color
+        }
+
+        Label {
+            id: label
+
+            objectName: "messageText"
+            x: Math.round((parent.width - width) / 2)
+            y: 12
+            width: Math.min(Math.ceil(implicitWidth), row.room - 28)
+            visible: !row.loading
+            text: row.message
+            color: row.fromUser ? Theme.textOnAccent : Theme.text
+            lineHeight: 1.12
+        }
+
+        TypingDots {
+            id: dots
+
+            objectName: "frameLoading"
+            anchors.centerIn: parent
+            visible: row.loading
+        }
+
+        TapHandler {
+            onTapped: row.dateShown = !row.dateShown
+        }
+    }
+
+    Column {
+        id: suggestions
+
+        x: row.indent
+        y: bubble.y + bubble.height + 10
+        visible: row.hints.length > 0
+        spacing: 8
+
+        Repeater {
+            model: row.hints
+
+            UIButtonSendChatWithText {
+                required property string modelData
+
+                width: row.room
+                text: modelData
+                onClicked: row.hintClicked(text)
+            }
+        }
+    }
+}

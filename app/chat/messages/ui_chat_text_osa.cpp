@@ -1,0 +1,144 @@
+#include "app/chat/messages/ui_chat_text_osa.h"
+
+#include "app/backend/records/user_chat_save_data.h"
+#include "app/chat/messages/bot_identity.h"
+#include "framework/core/util/list_ext.h"
+
+namespace vela {
+namespace {
+
+constexpr int kHintButtons = 3;
+
+} // namespace
+
+UIChatTextOSA::UIChatTextOSA(QObject* parent) : QAbstractListModel(parent) {
+    connect(this, &UIChatTextOSA::modelReset, this, &UIChatTextOSA::rowsChanged);
+    connect(this, &UIChatTextOSA::rowsInserted, this, &UIChatTextOSA::rowsChanged);
+    connect(this, &UIChatTextOSA::rowsRemoved, this, &UIChatTextOSA::rowsChanged);
+}
+
+std::vector<ChatTextData> UIChatTextOSA::History(const QString& key) {
+    return ListExt::FindAll(UserChatSaveData::Ins().ChatTexts,
+                            [&](const ChatTextData& row) { return row.Personality == key; });
+}
+
+void UIChatTextOSA::InitList(std::vector<ChatTextData> newRows) {
+    beginResetModel();
+    rows = std::move(newRows);
+    endResetModel();
+    Scroll();
+}
+
+QString UIChatTextOSA::AddNewtext(const QString& text, StyleChat style, const QString& key,
+                                  bool isShowLoading, bool IsFirstly) {
+    ChatTextData row(text, style, key);
+    row.IsShowLoading = isShowLoading;
+    row.IsFirstly = IsFirstly;
+    if (isShowLoading)
+        answerId = row.ID;
+    if (IsFirstly) {
+        const auto drawn = ListExt::Random(TextHints, kHintButtons);
+        shownHints = QStringList(drawn.begin(), drawn.end());
+    } else {
+        UserChatSaveData::Ins().AddChatText(row);
+    }
+
+    beginInsertRows({}, 0, 0);
+    rows.push_back(row);
+    endInsertRows();
+    Scroll();
+    return row.ID;
+}
+
+void UIChatTextOSA::UpdateLastText(const QString& text) {
+    const int place = IndexOf(answerId);
+    if (place < 0 || !UserChatSaveData::Ins().UpdateChatText(answerId, text))
+        return;
+    At(place).Text = text;
+    At(place).IsShowLoading = false;
+    emit dataChanged(index(place), index(place), {Message, Loading});
+    Scroll();
+}
+
+void UIChatTextOSA::StopUpdateLastText() {
+    if (const int place = IndexOf(answerId); place >= 0 && At(place).IsShowLoading)
+        UpdateLastText(QString(At(place).Text));
+    answerId.clear();
+}
+
+void UIChatTextOSA::DeleteItemFinal() {
+    if (!rows.empty())
+        RemoveAt(0);
+}
+
+void UIChatTextOSA::DeleteGreeting() {
+    RemoveAt(NewestWhere(&ChatTextData::IsFirstly));
+}
+
+void UIChatTextOSA::DeleteItem(const QString& id) {
+    UserChatSaveData& record = UserChatSaveData::Ins();
+    record.ChatTexts.RemoveIf([&](const ChatTextData& row) { return row.ID == id; });
+    record.Save();
+    RemoveAt(IndexOf(id));
+}
+
+void UIChatTextOSA::RefreshAuthors() {
+    if (!rows.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), {Author});
+}
+
+bool UIChatTextOSA::HasMessages() const {
+    return !std::ranges::all_of(rows, &ChatTextData::IsFirstly);
+}
+
+int UIChatTextOSA::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows.size());
+}
+
+QVariant UIChatTextOSA::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const ChatTextData& row = rows[rows.size() - 1 - index.row()];
+    switch (role) {
+    case Message:
+        return row.Text;
+    case FromUser:
+        return row.StyleChat == StyleChat::User;
+    case Loading:
+        return row.IsShowLoading;
+    case Time:
+        return QLocale().toString(row.DateTime.toLocalTime(), "HH:mm AP");
+    case Date:
+        return QLocale().toString(row.DateTime.toLocalTime(), "dd/MM/yyyy");
+    case Author:
+        return QVariant::fromValue(BotIdentity::Of(row.StyleChat, row.Personality));
+    case Hints:
+        return row.IsFirstly ? shownHints : QStringList();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> UIChatTextOSA::roleNames() const {
+    return {{Message, "message"}, {FromUser, "fromUser"}, {Loading, "loading"}, {Time, "time"},
+            {Date, "date"},       {Author, "author"},     {Hints, "hints"}};
+}
+
+int UIChatTextOSA::NewestWhere(const std::function<bool(const ChatTextData&)>& matches) const {
+    const auto found = std::find_if(rows.rbegin(), rows.rend(), matches);
+    return found == rows.rend() ? -1 : static_cast<int>(found - rows.rbegin());
+}
+
+int UIChatTextOSA::IndexOf(const QString& id) const {
+    return NewestWhere([&](const ChatTextData& row) { return row.ID == id; });
+}
+
+void UIChatTextOSA::RemoveAt(int index) {
+    if (index < 0)
+        return;
+    beginRemoveRows({}, index, index);
+    rows.erase(rows.end() - 1 - index);
+    endRemoveRows();
+}
+
+} // namespace vela

@@ -1,0 +1,37 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="TXT_CHAT_WELCOME_TITLE"><source></source><translation>Ask me anything</translation></message>
+    <message id="TXT_CHAT_WELCOME"><source></source><translation>Ideas, plans, drafts and answers, whenever you need them.</translation></message>
+    <message id="TXT_CHAT_INPUT"><source></source><translation>Message Vela</translation></message>
+    <message id="TXT_CHAT_INPUT_TO"><source></source><translation>Message %1</translation></message>
+    <message id="TXT_CHAT_SEND"><source></source><translation>Send</translation></message>
+    <message id="TXT_CHAT_STOP"><source></source><translation>Stop generating</translation></message>
+    <message id="TXT_CHAT_GENERATING"><source></source><translation>Generating answer...</translation></message>
+    <message id="TXT_CHAT_HELLO_1"><source></source><translation>Hi, I'm Vela! What shall we work on today?</translation></message>
+    <message id="TXT_CHAT_HELLO_2"><source></source><translation>Hello! Ask me a question, or start with one of these.</translation></message>
+    <message id="TXT_CHAT_HELLO_3"><source></source><translation>Good to see you. What's on your mind?</translation></message>
+    <message id="TXT_CHAT_HINT_1"><source></source><translation>Plan a weekend by the sea</translation></message>
+    <message id="TXT_CHAT_HINT_2"><source></source><translation>Explain black holes simply</translation></message>
+    <message id="TXT_CHAT_HINT_3"><source></source><translation>What can I cook in 15 minutes?</translation></message>
+    <message id="TXT_CHAT_HINT_4"><source></source><translation>Write a short poem about rain</translation></message>
+    <message id="TXT_CHAT_HINT_5"><source></source><translation>Help me prepare for an interview</translation></message>
+    <message id="TXT_CHAT_HINT_6"><source></source><translation>Suggest a gift for a friend</translation></message>
+    <message id="TXT_CHAT_HINT_7"><source></source><translation>Teach me five words of Italian</translation></message>
+    <message id="TXT_CHAT_HINT_8"><source></source><translation>How do I build a reading habit?</translation></message>
+    <message id="TXT_CHAT_CONNECTION_LOST"><source></source><translation>The connection was lost.</translation></message>
+    <message id="TXT_CHAT_NO_CREDIT_TITLE"><source></source><translation>You are out of credit</translation></message>
+    <message id="TXT_CHAT_NO_CREDIT"><source></source><translation>Your message was not answered. It is still in the input, to be sent when you have credit again.</translation></message>
+    <message id="TXT_CHAT_OK"><source></source><translation>OK</translation></message>
+    <message id="TXT_CHAT_CHECK_CONNECTION"><source></source><translation>Check your connection, and try again.</translation></message>
+    <message id="TXT_CHAT_TRY_AGAIN"><source></source><translation>Try again</translation></message>
+    <message id="TXT_BOTS_ALL"><source></source><translation>All</translation></message>
+    <message id="TXT_BOTS_TRENDING"><source></source><translation>Top trending</translation></message>
+    <message id="TXT_BOTS_CHOOSE"><source></source><translation>Choose a bot</translation></message>
+    <message id="TXT_BOTS_NONE_CHOSEN"><source></source><translation>Who would you like to talk to?</translation></message>
+    <message id="TXT_BOTS_FAILED"><source></source><translation>The bots could not be loaded</translation></message>
+    <message id="TXT_BOTS_EMPTY"><source></source><translation>There are no bots yet</translation></message>
+</context>
+</TS>

@@ -1,0 +1,88 @@
+#include "app/backend/records/user_chat_save_data.h"
+#include "app/backend/records/user_save_data.h"
+#include "app/chat/bots/role_bot_catalogue.h"
+#include "app/chat/chips/text_chips.h"
+#include "app/chat/companions/ai_lovers_manager.h"
+#include "framework/core/util/list_ext.h"
+#include "tests/support/engine_test.h"
+
+namespace vela {
+namespace {
+
+using testing::ElementsAre;
+using ChatTest = zemko::test::EngineTest;
+
+std::vector<QString> Texts(const std::vector<ChatTextData>& rows) {
+    return ListExt::Map(rows, &ChatTextData::Text);
+}
+
+TEST_F(ChatTest, AnAnswerGoesIntoItsOwnRowWhateverIsAddedAfterIt) {
+    UIChatTextOSA list;
+    UIChatTextOSA other;
+    const QString id = list.AddNewtext("...", StyleChat::Bot, "", true);
+    list.AddNewtext("Hello", StyleChat::Bot, "", false, true);
+    other.AddNewtext("Elsewhere", StyleChat::User, "Ada");
+
+    list.UpdateLastText("Answer");
+    EXPECT_THAT(Texts(list.Data()), ElementsAre("Answer", "Hello"));
+    EXPECT_THAT(Texts(UIChatTextOSA::History("")), ElementsAre("Answer"));
+
+    list.DeleteItem(id);
+    list.UpdateLastText("Too late");
+    EXPECT_THAT(Texts(list.Data()), ElementsAre("Hello"));
+    EXPECT_TRUE(UIChatTextOSA::History("").empty());
+    EXPECT_THAT(Texts(UIChatTextOSA::History("Ada")), ElementsAre("Elsewhere"));
+}
+
+TEST_F(ChatTest, ABotThatIsUnknownOrHasNoAvatarGetsTheDefaults) {
+    EXPECT_EQ(BotIdentity::Of(StyleChat::BotAssistant, "Nobody").name, "Vela");
+    for (const QString avatarId : {"", "two", "999"}) {
+        AILoverDataConfig companion;
+        companion.botId = "id" + avatarId;
+        companion.botName = QString(30, 'n');
+        companion.avatarId = avatarId;
+        UserSaveData::Ins().AddAILoverDatas(companion);
+        const BotIdentity identity = BotIdentity::Of(StyleChat::BotAILover, companion.botId);
+        EXPECT_EQ(identity.name, QString(18, 'n') + "...");
+        EXPECT_TRUE(identity.icon.isEmpty());
+    }
+}
+
+TEST(ChatTexts, AreCutAtTheirLimits) {
+    EXPECT_EQ(Shortened("abc", 4), "abc");
+    EXPECT_EQ(Shortened("abcd", 4), "abcd...");
+    EXPECT_EQ(Shortened("abc😀", 4), "abc...");
+    const QString longest(107, 'a');
+    EXPECT_EQ(AILoversManager::GetDescription({longest, "b"}), longest + ", b");
+    EXPECT_EQ(AILoversManager::GetDescription({longest, "bc"}), longest + ", b ...");
+}
+
+TEST(RoleBotCatalogue, FollowsTheBackendAndKeepsWhatWasThereInPlace) {
+    RoleBotCategories categories;
+    MergeRoleBots(categories,
+                  {{"Work", "Byte"}, {"Art", "Wren"}, {"Work", "Nia"}, {"Old", "Hugo"}});
+    const auto byte = categories[0]->RoleBots[0];
+
+    MergeRoleBots(categories, {{"New", "Max"}, {"Art", "Nia"}, {"Art", "Wren"}, {"Work", "Byte"}});
+    QStringList found;
+    for (const auto& category : categories) {
+        for (const auto& bot : category->RoleBots)
+            found.append(QString("%1 %2 %3 %4")
+                             .arg(category->name, QString::number(category->id), bot->Personality,
+                                  QString::number(bot->id)));
+    }
+    EXPECT_THAT(found, ElementsAre("Work 2 Byte 0", "Art 1 Wren 1", "Art 1 Nia 0", "New 0 Max 0"));
+    EXPECT_EQ(categories[0]->RoleBots[0], byte);
+}
+
+TEST(TextChips, ArePackedByCountAndWidth) {
+    const QStringList texts{"aaaa", "bb", "cc", "dd", "eeee"};
+    EXPECT_THAT(GroupTextHandler::PackRows(texts, 50),
+                ElementsAre(QStringList{"aaaa", "bb", "cc"}, QStringList{"dd", "eeee"}));
+    EXPECT_THAT(GroupTextHandler::PackRows(texts, 6),
+                ElementsAre(QStringList{"aaaa"}, QStringList{"bb", "cc"}, QStringList{"dd"},
+                            QStringList{"eeee"}));
+}
+
+} // namespace
+} // namespace vela
