@@ -1,18 +1,188 @@
 import QtQuick
+import QtQuick.Layouts
+import Vela.Chat
 import Vela.Controls
+import Vela.Core
 import Vela.Engine
+import Vela.Main
+import Vela.Ui
 
 // The main scene. It shows from the end of a boot until the next one begins.
-UIView {
+MainView {
     id: root
+
+    component MissingPage: UITabContent {
+        id: page
+
+        required property UITabItemLayout tab
+
+        Placeholder {
+            anchors.centerIn: parent
+            width: parent.width - 4 * Theme.margin
+            iconName: page.tab.iconName
+            title: page.tab.text
+            message: qsTrId("TXT_MAIN_UNAVAILABLE")
+        }
+    }
 
     name: "Main"
     objectName: "Main"
+    pages: pages
+    chatAssistantManager: assistant
 
-    PageHeader {
-        width: parent.width
-        backVisible: false
-        title: qsTrId("TXT_SPLASH_NAME")
+    SafeArea {
+        PageHeader {
+            id: header
+
+            width: parent.width
+            backVisible: false
+            title: qsTrId("TXT_SPLASH_NAME")
+
+            CreditPill {
+                Layout.rightMargin: Theme.margin
+                credit: root.credit
+            }
+        }
+
+        UIPages {
+            id: pages
+
+            anchors.fill: parent
+            anchors.topMargin: header.height
+            labelContainer: bottomMenu
+            contentContainer: contents
+            cursor: bottomMenu.cursor
+            scrollDuration: 0.2
+            playAnimation: false
+            dragEnabled: false
+
+            Item {
+                id: contents
+
+                anchors.fill: parent
+                anchors.bottomMargin: bottomMenu.height
+
+                UITabContent {
+                    id: chatPage
+
+                    ChatTextManagerLayout {
+                        anchors.fill: parent
+                        onStreamingChanged: root.SetNoChangeTab(streaming)
+                    }
+                }
+
+                UITabContent {
+                    id: botsPage
+
+                    ChatAssistantManagerLayout {
+                        id: assistant
+
+                        anchors.fill: parent
+                        onStreamingChanged: root.SetNoChangeTab(streaming)
+                    }
+                }
+
+                MissingPage {
+                    id: imagePage
+
+                    tab: imageTab
+                }
+
+                MissingPage {
+                    id: promptsPage
+
+                    tab: promptsTab
+                }
+
+                MissingPage {
+                    id: voicePage
+
+                    tab: voiceTab
+                }
+
+                MissingPage {
+                    id: gamesPage
+
+                    tab: gamesTab
+                }
+
+                UITabContent {
+                    id: companionsPage
+
+                    AILoversManagerLayout {
+                        anchors.fill: parent
+                        onStreamingChanged: root.SetNoChangeTab(streaming)
+                    }
+                }
+            }
+
+            UITabBar {
+                id: bottomMenu
+
+                anchors.bottom: parent.bottom
+                width: parent.width
+                enabled: !root.notCleck
+
+                UITabItemLayout {
+                    objectName: "chatTab"
+                    text: qsTrId("TXT_MAIN_CHAT")
+                    iconName: "chat_bubble"
+                    tabContent: chatPage
+                }
+
+                UITabItemLayout {
+                    objectName: "botsTab"
+                    text: qsTrId("TXT_MAIN_BOTS")
+                    iconName: "people"
+                    tabContent: botsPage
+                }
+
+                UITabItemLayout {
+                    id: imageTab
+
+                    objectName: "imageTab"
+                    text: qsTrId("TXT_MAIN_IMAGE")
+                    iconName: "image"
+                    tabContent: imagePage
+                }
+
+                UITabItemLayout {
+                    id: promptsTab
+
+                    objectName: "promptsTab"
+                    Layout.preferredWidth: 1.15
+                    text: qsTrId("TXT_MAIN_PROMPTS")
+                    iconName: "lightbulb_outline"
+                    tabContent: promptsPage
+                }
+
+                UITabItemLayout {
+                    id: voiceTab
+
+                    objectName: "voiceTab"
+                    text: qsTrId("TXT_MAIN_VOICE")
+                    iconName: "mic"
+                    tabContent: voicePage
+                }
+
+                UITabItemLayout {
+                    id: gamesTab
+
+                    objectName: "gamesTab"
+                    text: qsTrId("TXT_MAIN_GAMES")
+                    iconName: "videogame_asset"
+                    tabContent: gamesPage
+                }
+
+                UITabItemLayout {
+                    objectName: "companionsTab"
+                    Layout.preferredWidth: 1.6
+                    text: qsTrId("TXT_MAIN_COMPANIONS")
+                    iconName: "favorite"
+                    tabContent: companionsPage
+                }
+            }
+        }
     }
 
     GameEventListener {

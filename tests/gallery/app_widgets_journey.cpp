@@ -36,5 +36,20 @@ TEST_F(AppWidgetsJourney, EveryCommonPopupOpensAndCloses) {
     }
 }
 
+TEST_F(AppWidgetsJourney, TheSplashPiecesPlay) {
+    OpenPage("Onboarding");
+    EXPECT_EQ(TextOf("percent"), "12%");
+    Click("playProgress");
+    EXPECT_TRUE(TextAppears("100%"));
+    Click("playScroll");
+    Advance(2);
+    EXPECT_TRUE(Find("strip")->property("atXEnd").toBool());
+    for (const int index : {1, 0}) {
+        Click("nextObject");
+        EXPECT_EQ(Find("carousel")->property("currentIndex"), index);
+    }
+    Screenshot("onboarding-lists");
+}
+
 } // namespace
 } // namespace vela::test

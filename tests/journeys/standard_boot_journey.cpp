@@ -75,6 +75,7 @@ TEST_F(StandardBootJourney, AnotherAccountGetsItsOwnDocumentAndAnUnverifiedOneIs
 
 TEST_F(StandardBootJourney, AFailedGuestSignInOffersTheOtherWays) {
     Services().router.Override(":signUp", {.status = 503});
+    Click("skipIntro");
     ASSERT_TRUE(Appears("googleButton"));
     Screenshot("boot-sign-in");
     Click("googleButton");

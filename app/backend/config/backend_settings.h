@@ -14,7 +14,9 @@ struct BackendSettings : SingletonScriptObject<BackendSettings> {
     QString promptSearchUrl;
     /// A picture's id is appended to it.
     QString promptImageUrl;
+    /// Where a user with an unverified address is sent to read their mail.
+    QString webMailUrl;
 };
-BOOST_DESCRIBE_STRUCT(BackendSettings, (), (formKey, promptSearchUrl, promptImageUrl))
+BOOST_DESCRIBE_STRUCT(BackendSettings, (), (formKey, promptSearchUrl, promptImageUrl, webMailUrl))
 
 } // namespace vela

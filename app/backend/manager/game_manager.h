@@ -34,6 +34,7 @@ public:
     void SetCurrAdsVisible(bool visible);
 
     Event<> interstitialDue;
+    Event<> bannerDue;
     /// Whether app-open ads, and banners, may be shown from now on.
     Event<bool> appOpenAllowed;
     Event<bool> bannerAllowed;

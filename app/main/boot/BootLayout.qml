@@ -1,4 +1,5 @@
 import QtQuick
+import Vela.Backend
 import Vela.Boot
 import Vela.Cloud
 import Vela.Common
@@ -6,6 +7,7 @@ import Vela.Controls
 import Vela.Core
 import Vela.Engine
 import Vela.Main
+import Vela.Screens
 
 // The first scene. It stays for the whole run, and comes back over the main scene at "Reboot".
 DontDestroy {
@@ -19,7 +21,7 @@ DontDestroy {
         }
         onStartBootEvent: {
             splash.restart();
-            signIn.visible = false;
+            welcome.visible = false;
         }
 
         SystemBoot {
@@ -27,13 +29,12 @@ DontDestroy {
         }
 
         AuthenticateUser {
+            id: authenticateUser
+
             status: "TXT_BOOT_CONNECTING"
             checkInternet: true
-            onRequireAuthEvent: {
-                signIn.Show();
-                signIn.Login(AuthType.Anonymous);
-            }
-            onStepCompleted: signIn.visible = false
+            onRequireAuthEvent: welcome.Show()
+            onStepCompleted: welcome.visible = false
         }
 
         SyncRemoteData {
@@ -43,6 +44,17 @@ DontDestroy {
 
         UpdateUserLogin {
             status: "TXT_BOOT_SIGNING_IN"
+        }
+
+        GameDataInit {
+            status: "TXT_BOOT_SIGNING_IN"
+        }
+
+        // After the sync, whose stored credit and plan would otherwise replace the backend's.
+        AuthenticateGameService {
+            status: "TXT_BOOT_SIGNING_IN"
+            checkInternet: true
+            forceNextAuthStep: authenticateUser
         }
 
         UpdatePostLogin {
@@ -56,24 +68,79 @@ DontDestroy {
         anchors.fill: parent
         progress: loader.progress
         offline: loader.waitingForConnection
+        makeRoom: signIn.visible && signIn.methodsVisible
     }
 
-    // Its buttons show only after a sign-in has failed.
-    Card {
-        anchors.fill: signIn
-        anchors.margins: -Theme.margin
-        visible: signIn.visible && signIn.methodsVisible
-    }
+    SplashIntroFirst {
+        id: welcome
 
-    SignInMethods {
-        id: signIn
-
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 2 * Theme.margin
+        anchors.fill: parent
         visible: false
-        anonymousOnDevice: true
+        authNode: signIn
+        objIntro: intro
+
+        SafeArea {
+            Card {
+                anchors.fill: signIn
+                anchors.margins: -Theme.margin
+                visible: splash.makeRoom
+            }
+
+            UIAuthLoginNode {
+                id: signIn
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 2 * Theme.margin
+                height: buttons.implicitHeight
+                visible: false
+                anonymousOnDevice: true
+                autoLoginAnonymous: true
+
+                SignInButtons {
+                    id: buttons
+
+                    width: parent.width
+                    node: signIn
+                }
+            }
+        }
+
+        Rectangle {
+            id: intro
+
+            objectName: "Intro"
+            anchors.fill: parent
+            color: Theme.background
+
+            SafeArea {
+                UIIntroduction2Layout {
+                    anchors.fill: parent
+                    loginWithAnonymous: false
+                    onFinished: welcome.Login()
+                }
+            }
+        }
+    }
+
+    LoadingFadeControl {
+        anchors.fill: parent
+        container: cover
+        fade: fade
+        onEnding: cover.logo.triggered("Play")
+
+        SplashBackdrop {
+            id: cover
+        }
+
+        Rectangle {
+            id: fade
+
+            objectName: "loadingFade"
+            anchors.fill: parent
+            color: Theme.background
+        }
     }
 
     ShopIAPHandle {}

@@ -10,6 +10,8 @@ UIView {
 
     required property real progress
     required property bool offline
+    // Leaves the lower half to the sign-in buttons.
+    property bool makeRoom: false
 
     function restart() {
         status.SetStatus("");
@@ -22,55 +24,8 @@ UIView {
     opacity: openness
     onProgressChanged: progressor.value = progress
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.background
-
-        InputBlocker {}
-    }
-
-    Image {
-        anchors.centerIn: logo
-        source: "qrc:/assets/images/splash_glow.svg"
-        sourceSize: Qt.size(400, 400)
-        opacity: Theme.dark ? 1 : 0.7
-    }
-
-    Image {
-        anchors.bottom: parent.bottom
-        source: "qrc:/assets/images/splash_waves.svg"
-        sourceSize: Qt.size(Theme.maxColumnWidth, 120)
-        width: parent.width
-        height: Math.min(120, parent.height / 8)
-    }
-
-    Image {
-        id: logo
-
-        objectName: "logo"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.round(parent.height * 0.38 - height / 2)
-        source: "qrc:/assets/images/logo.svg"
-        sourceSize: Qt.size(112, 112)
-    }
-
-    Column {
-        anchors.top: logo.bottom
-        anchors.topMargin: 24
-        width: parent.width
-        spacing: 4
-
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTrId("TXT_SPLASH_NAME")
-            font: Theme.display
-        }
-
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTrId("TXT_SPLASH_TAGLINE")
-            color: Theme.secondaryText
-        }
+    SplashBackdrop {
+        logoAt: splash.makeRoom ? 0.22 : 0.38
     }
 
     SafeArea {
@@ -78,6 +33,7 @@ UIView {
             x: Math.round((parent.width - width) / 2)
             y: Math.round(parent.height * 0.73)
             width: 264
+            opacity: splash.makeRoom ? 0 : 1
             spacing: 12
 
             Progressor {

@@ -6,26 +6,21 @@
 #include "platform/engine/storage/preferences.h"
 
 namespace zemko {
-namespace {
-
-constexpr auto kFirstAuthKey = "qzt-first-auth";
-
-} // namespace
 
 void AuthenticateNode::OnEnable() {
     ShowMethods(true);
     Authenticate::authenticateFailed().Add(WhileActive(),
                                            [this](AuthError) { OnAuthenticateFailed(); });
-    Authenticate::authenticateSuccess().Add(WhileActive(),
-                                            [this](const CloudUser&) { OnAuthenticateSuccess(); });
+    Authenticate::authenticateSuccess().Add(
+        WhileActive(), [this](const CloudUser& user) { OnAuthenticateSuccess(user); });
 }
 
 void AuthenticateNode::Show() {
     setVisible(true);
     Preferences& preferences = Preferences::Ins();
-    if (anonymousOnDevice && autoLoginAnonymous && preferences.GetInt(kFirstAuthKey, 1) == 1) {
+    if (anonymousOnDevice && autoLoginAnonymous && preferences.GetInt(kFirstAuth, 1) == 1) {
         Login(AuthType::Anonymous);
-        preferences.SetInt(kFirstAuthKey, 0);
+        preferences.SetInt(kFirstAuth, 0);
     } else if (autoLoginPlayGames) {
         Login(AuthType::PlayGames);
     }
@@ -34,20 +29,28 @@ void AuthenticateNode::Show() {
 void AuthenticateNode::Login(AuthType type) {
     emit doAuth();
     ShowMethods(false);
-    Guarded([type] { Authenticate::Login(type); });
+    Guarded([&] { Request(type); });
+}
+
+void AuthenticateNode::Request(AuthType type) {
+    Authenticate::Login(type);
 }
 
 void AuthenticateNode::SignInByEmailClick() {
     Guarded([this] {
-        SignInByEmailPopup::Show()->onBack = [node = QPointer(this)] {
+        ShowEmailSignIn([node = QPointer(this)] {
             if (node)
                 node->OnBackFromSignInByEmail();
-        };
+        });
         ShowMethods(false);
     });
 }
 
-void AuthenticateNode::OnAuthenticateSuccess() {
+void AuthenticateNode::ShowEmailSignIn(std::function<void()> onBack) {
+    SignInByEmailPopup::Show()->onBack = std::move(onBack);
+}
+
+void AuthenticateNode::OnAuthenticateSuccess(const CloudUser&) {
     ShowMethods(false);
     emit authSuccess();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/cloud/auth/auth_type.h"
 #include "platform/engine/scene/component.h"
+#include "platform/ports/cloud/cloud_auth.h"
 
 namespace zemko {
 
@@ -20,7 +21,7 @@ class AuthenticateNode : public Component {
     Q_PROPERTY(bool methodsVisible MEMBER methodsVisible NOTIFY methodsVisibleChanged)
 
 public:
-    Q_INVOKABLE void Show();
+    Q_INVOKABLE virtual void Show();
     Q_INVOKABLE void Login(zemko::auth::AuthType type);
     Q_INVOKABLE void SignInByEmailClick();
     Q_INVOKABLE void DisableAutoAnonymousLogin() { autoLoginAnonymous = false; }
@@ -33,13 +34,20 @@ signals:
     void methodsVisibleChanged();
 
 protected:
+    static constexpr auto kFirstAuth = "qzt-first-auth";
+
     void OnEnable() override;
+    /// What a provider's button asks of the service.
+    virtual void Request(AuthType type);
+    /// Shows the e-mail form, which calls `onBack` when it is left.
+    virtual void ShowEmailSignIn(std::function<void()> onBack);
+
+    virtual void OnAuthenticateSuccess(const CloudUser& user);
+    virtual void OnAuthenticateFailed();
+    void ShowMethods(bool shown);
 
 private:
     void OnBackFromSignInByEmail() { ShowMethods(true); }
-    void OnAuthenticateSuccess();
-    void OnAuthenticateFailed();
-    void ShowMethods(bool shown);
 
     bool autoLoginGameCenter = false;
     bool autoLoginPlayGames = false;

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/accounts/test_providers.h"
 #include "platform/desktop/analytics/desktop_analytics.h"
+#include "platform/desktop/device/desktop_alerts.h"
 #include "platform/desktop/device/desktop_display.h"
 #include "platform/desktop/device/desktop_notifications.h"
 #include "platform/desktop/device/test_store.h"
@@ -71,6 +72,7 @@ void ProvideDesktopDevice() {
     Runtime& runtime = Runtime::Current();
     runtime.Provide<Display>(std::make_shared<DesktopDisplay>(settings.safeAreaInsets));
     runtime.Provide<Launcher>(std::make_shared<DesktopLauncher>());
+    runtime.Provide<NativeAlerts>(std::make_shared<DesktopAlerts>());
     runtime.Provide<Haptics>(std::make_shared<NoHaptics>());
     runtime.Provide<AppUpdates>(std::make_shared<TestStoreUpdates>(settings.update));
     runtime.Provide<AppReviews>(std::make_shared<TestStoreReviews>());

@@ -30,6 +30,12 @@ enum class AuthError {
     MissingPassword = 38,
     UnverifiedEmail = 74,
 };
+BOOST_DESCRIBE_ENUM(AuthError, None, Failure, InvalidCredential, UserDisabled,
+                    AccountExistsWithDifferentCredentials, OperationNotAllowed, EmailAlreadyInUse,
+                    RequiresRecentLogin, CredentialAlreadyInUse, InvalidEmail, WrongPassword,
+                    TooManyRequests, UserNotFound, ProviderAlreadyLinked, InvalidUserToken,
+                    UserTokenExpired, NetworkRequestFailed, UserMismatch, WeakPassword,
+                    NoSignedInUser, MissingEmail, MissingPassword, UnverifiedEmail)
 
 class AuthException : public CloudError {
 public:

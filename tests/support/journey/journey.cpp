@@ -11,10 +11,19 @@ void Journey::OnRuntimeStarted() {
 }
 
 void Journey::WaitForMain() {
-    if (!Eventually([this] { return IsShown("Main") && !IsShown("Splash"); })) {
-        Screenshot("failed-boot");
-        throw std::logic_error("The boot did not reach the main scene");
+    QQuickItem* wayOn = nullptr;
+    const auto arrivedOrAsked = [&] {
+        wayOn = IsShown("skipIntro") ? FindNow("skipIntro") : FindNow("anonymousButton");
+        return wayOn || (IsShown("Main") && !IsShown("Splash") && !IsShown("loadingFade"));
+    };
+    // At most the intro and the sign-in buttons stand in the way.
+    for (int screen = 0; screen < 3 && Eventually(arrivedOrAsked); ++screen) {
+        if (!wayOn)
+            return;
+        Click(wayOn);
     }
+    Screenshot("failed-boot");
+    throw std::logic_error("The boot did not reach the main scene");
 }
 
 void Journey::SetOnline(bool isOnline) {

@@ -14,7 +14,8 @@ class Journey : public WithServices<UiTest> {
 protected:
     void OnRuntimeStarted() override;
 
-    /// Waits until the boot has ended and the splash has gone. Throws when that never happens.
+    /// Skips the intro, goes on as a guest if asked, and waits until the splash has gone. Throws
+    /// when that never happens.
     void WaitForMain();
     /// Whether the app finds a connection when it next looks. Other routes go on answering; to
     /// silence them too, use Services().Stop().

@@ -1,0 +1,168 @@
+#include "app/main/boot/authenticate_game_service.h"
+
+#include "app/backend/client/game_service.h"
+#include "app/backend/config/backend_settings.h"
+#include "app/backend/manager/game_manager.h"
+#include "app/backend/profile/user_property.h"
+#include "app/common/dialogs/mini_notification_popup.h"
+#include "app/common/loading/loading_popup.h"
+#include "framework/analytics/tracking_manager.h"
+#include "framework/cloud/auth/authenticate.h"
+#include "framework/cloud/firebase_manager.h"
+#include "framework/core/boot/boot_loader.h"
+#include "framework/core/device/application_ext.h"
+#include "framework/core/settings/global_config.h"
+#include "framework/core/util/string_ext.h"
+#include "framework/data/records/user_inventory.h"
+#include "platform/engine/messages.h"
+#include "platform/ports/device/launcher.h"
+#include "platform/ports/device/native_alerts.h"
+
+namespace vela {
+namespace {
+
+using StringExt::ToLocalized;
+
+void Quit() {
+    Runtime::Current().Quit();
+}
+
+void OpenWebMail() {
+    Launcher::Ins().OpenUrl(BackendSettings::Ins().webMailUrl);
+}
+
+void ForgetUser() {
+    RemoteDataManager::CleanUp();
+    GameService::OnLogout();
+    Authenticate::Logout();
+    LocalData::DeleteAll();
+}
+
+void ShowError(const QString& titleTerm, const QString& messageTerm) {
+    NativeAlerts::Ins().Show(ToLocalized(titleTerm), ToLocalized(messageTerm),
+                             ToLocalized("TXT_CLOSE"), Quit);
+}
+
+void HandleServerUnderMaintenance() {
+    ShowError("TXT_MAINTENANCE", "TXT_SERVER_MAINTENANCE");
+}
+
+void HandleLoginOtherDevice() {
+    ShowError("TXT_LOGIN_TITLE", "TXT_LOGIN_OTHER_DEVICE");
+}
+
+void HandleRequireClientUpdate() {
+    NativeAlerts::Ins().Show(ToLocalized("TXT_NEW_VERSION"), ToLocalized("TXT_NEW_VERSION_DETAIL"),
+                             ToLocalized("TXT_UPDATE_NOW"), [] {
+                                 ApplicationExt::OpenStore();
+                                 Quit();
+                             });
+}
+
+void TakeOver(const game_service::UserData& user) {
+    GameManager::Ins().CoundAds = user.countAds;
+    const QString name = Authenticate::Auth().CurrentUser().value_or(CloudUser()).displayName;
+    UserProperty::SetLocalName(name.isEmpty() ? UserProperty::Name() : name);
+}
+
+} // namespace
+
+void AuthenticateGameService::OnCreate() {
+    BootStep::OnCreate();
+    GameService::OnRequireClientUpdate().Add(this, HandleRequireClientUpdate);
+    GameService::OnServerUnderMaintenance().Add(this, HandleServerUnderMaintenance);
+    GameService::OnLoginOtherDevice().Add(this, HandleLoginOtherDevice);
+    GameService::OnInvalidSession().Add(this, &AuthenticateGameService::HandleInvalidSession);
+    GameService::OnTokenExpired().Add(
+        this, [this](const Deferred<bool>& source) { HandleTokenExpired(source); });
+}
+
+void AuthenticateGameService::OnStep() {
+    if (!GlobalConfig::Ins().AuthenticateUser())
+        return Complete();
+    UserInventory::Ins().saveLocally = false;
+    Login();
+}
+
+StepTask AuthenticateGameService::Login() {
+    LoginResult answer{.code = ResponseCode::UNKNOWN_ERROR};
+    try {
+        const QString token = co_await FirebaseManager::TokenAsync(true);
+        answer = co_await GameService::Login(token);
+        if (answer.user)
+            TakeOver(*answer.user);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+
+    switch (answer.code) {
+    case ResponseCode::SUCCESS:
+        TrackingManager::OnUserLogin(UserProperty::UserId());
+        Complete();
+        break;
+    case ResponseCode::BANNED:
+    case ResponseCode::OLD_VERSION:
+    case ResponseCode::UNDER_MAINTENANCE:
+        break;
+    case ResponseCode::UNVERIFIED_EMAIL:
+        AskAboutUnverifiedEmail(answer.err);
+        break;
+    case ResponseCode::LOGIN_OTHER_DEVICE:
+        BackToSignIn();
+        break;
+    default:
+        MiniNotificationPopup::Show("Error: " + answer.err);
+    }
+}
+
+void AuthenticateGameService::AskAboutUnverifiedEmail(const QString& error) {
+    const auto logout = [this, attempt = WhileRunning()] {
+        if (!attempt.IsAlive())
+            return;
+        const StatValue darkTheme = UserProperty::DarkTheme();
+        ForgetUser();
+        UserProperty::SetDarkTheme(darkTheme);
+        OpenWebMail();
+        BackToSignIn();
+    };
+    const auto mail = [] {
+        OpenWebMail();
+        Quit();
+    };
+    ConfirmDialog::Show("Notification", error + "\nYou want to Logout!", logout, mail, "Logout",
+                        "Mail");
+}
+
+void AuthenticateGameService::BackToSignIn() {
+    BootLoader::Ins().ForceNextStep = ForceNextAuthStep;
+    Complete();
+}
+
+Task<> AuthenticateGameService::HandleTokenExpired(Deferred<bool> source) {
+    LoadingPopup::Show();
+    bool refreshed = false;
+    try {
+        const QString token = co_await FirebaseManager::TokenAsync(true);
+        refreshed = (co_await GameService::RefreshToken(token)).code == ResponseCode::SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    source.Resolve(refreshed);
+    LoadingPopup::Dismiss();
+    if (!refreshed)
+        Log::Error("Fail To Refresh Token");
+}
+
+void AuthenticateGameService::HandleInvalidSession() {
+    if (invalidSessionDialog)
+        return;
+    invalidSessionDialog = ConfirmDialog::ShowOneButtonNoQueue(
+        "Invalid Session", "The account has been logged in on another device.",
+        [] {
+            ForgetUser();
+            GameEvents::Raise("Reboot");
+        },
+        "Yes");
+}
+
+} // namespace vela

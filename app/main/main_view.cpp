@@ -1,0 +1,73 @@
+#include "app/main/main_view.h"
+
+#include "app/backend/manager/game_manager.h"
+#include "app/backend/manager/remote_config_manager.h"
+#include "app/backend/manager/tracking_vela_manager.h"
+#include "app/backend/profile/currencies.h"
+#include "app/backend/profile/user_property.h"
+#include "app/screens/intro/splash_motion.h"
+#include "platform/engine/scene/property.h"
+
+namespace vela {
+
+MainView* MainView::Ins() {
+    return qobject_cast<MainView*>(UIView::Find("Main"));
+}
+
+void MainView::SetNoChangeTab(bool isCan) {
+    SetProperty(this, notCleck, isCan, &MainView::notCleckChanged);
+    Log::Info(isCan ? "Tab switching is blocked" : "Tab switching is open");
+}
+
+void MainView::SetupDataRoleBot(std::shared_ptr<RoleBotData> data) {
+    GameManager::Ins().ShowInterAds(true, 0);
+    chatAssistantManager->StartWithBot(std::move(data));
+}
+
+void MainView::TryImage(const QString& promt) {
+    GameManager::Ins().ShowInterAds(true, 0);
+    pages->FocusTab(Image);
+    emit promptTried(promt);
+}
+
+void MainView::OnCreate() {
+    BaseView::OnCreate();
+    pages->onPageChanged.Add(this, [this](UITabItem*) { OnPageChanged(); });
+    chatAssistantManager->roleBotSelector->botPicked.Add(this, &MainView::SetupDataRoleBot);
+
+    using namespace RemoteConfigManager;
+    if (UserProperty::IsSubcription().AsInt() != 1 &&
+        IsRemoteStyleBool(styleBool::ENABLE_BANNER_ADS, false))
+        GameManager::Ins().bannerDue();
+    GameManager::Ins().Init();
+}
+
+void MainView::OnEnable() {
+    BaseView::OnEnable();
+    // Anew with each show, since a logout replaces the record.
+    TokenCredit::Currency()->Subscribe(WhileActive(), [this](BaseUserData&) {
+        SetProperty(this, credit, static_cast<int>(TokenCredit::Value()), &MainView::creditChanged);
+    });
+}
+
+void MainView::OnShow() {
+    BaseView::OnShow();
+    LoadingFadeControl::FadeOut();
+    pages->FocusTab(Chat);
+    emit shown();
+    SetNoChangeTab(false);
+}
+
+void MainView::OnPageChanged() {
+    static const QMap<Page, QString> features{{Chat, "gchat"},
+                                              {Bots, "pchat"},
+                                              {Prompts, "get_prompt"},
+                                              {Voice, "vchat"},
+                                              {Games, "game"}};
+    const auto page = static_cast<Page>(pages->CurrTabIndex());
+    emit pageSelected(page);
+    if (features.contains(page))
+        TrackingVelaManager::SendEventSelectFeature(features[page]);
+}
+
+} // namespace vela

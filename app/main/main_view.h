@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/backend/config/screen_records.h"
+#include "app/chat/bots/chat_assistant_manager.h"
+#include "framework/ui/screens/base_view.h"
+#include "framework/ui/tabs/ui_pages.h"
+
+namespace vela {
+
+/// The main screen. It hosts the pages, which know nothing of it or of each other, and joins them
+/// by signals.
+class MainView : public zemko::BaseView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zemko::UIPages* pages MEMBER pages)
+    Q_PROPERTY(vela::ChatAssistantManager* chatAssistantManager MEMBER chatAssistantManager)
+    /// The user cannot change the page while it is set.
+    Q_PROPERTY(bool notCleck MEMBER notCleck NOTIFY notCleckChanged)
+    Q_PROPERTY(int credit MEMBER credit NOTIFY creditChanged)
+
+public:
+    enum Page { Chat, Bots, Image, Prompts, Voice, Games, Companions };
+    Q_ENUM(Page)
+
+    /// None before the main scene is loaded.
+    static MainView* Ins();
+
+    Q_INVOKABLE void SetNoChangeTab(bool isCan);
+
+    /// These two count towards the next interstitial.
+    void SetupDataRoleBot(std::shared_ptr<RoleBotData> data);
+    void TryImage(const QString& promt);
+
+    void SetHinFeature(const QString& prompt) { emit promptHinted(prompt); }
+    void LoadMiniGame(const MiniGameData& game) { emit miniGameChosen(game.id); }
+    void GoTabGame() { pages->FocusTab(Games); }
+
+signals:
+    void notCleckChanged();
+    void creditChanged();
+    void shown();
+    void pageSelected(vela::MainView::Page page);
+    void promptTried(const QString& prompt);
+    void promptHinted(const QString& prompt);
+    void miniGameChosen(int gameId);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnShow() override;
+    void OnPageChanged();
+
+    UIPages* pages = nullptr;
+    ChatAssistantManager* chatAssistantManager = nullptr;
+    bool notCleck = false;
+    int credit = 0;
+};
+
+} // namespace vela

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Vela.Controls
+import Vela.Screens
+
+LoginPopup {
+    id: root
+
+    PopupSheet {
+        popup: root
+        title: qsTrId("TXT_AUTH_SIGN_IN")
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTrId("TXT_LOGIN_HINT")
+            color: Theme.secondaryText
+        }
+
+        UIAuthLoginNode {
+            Layout.fillWidth: true
+            implicitHeight: buttons.implicitHeight
+            onDoAuth: root.DoAuth()
+
+            AuthNodeButtons {
+                id: buttons
+            }
+        }
+
+        Button {
+            objectName: "createAccountButton"
+            Layout.fillWidth: true
+            kind: Button.Plain
+            text: qsTrId("TXT_AUTH_CREATE")
+            onClicked: root.CreateAccountClick()
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#include "app/screens/sign_in/login_popups.h"
+
+#include "app/common/dialogs/mini_notification_popup.h"
+#include "app/screens/sign_in/mail_popups.h"
+#include "framework/cloud/auth/authenticate.h"
+#include "platform/engine/messages.h"
+
+namespace vela {
+
+void FollowSignIns(UIPopup& popup) {
+    Authenticate::authenticateFailed().Add(popup.WhileActive(), [](AuthError code) {
+        MiniNotificationPopup::Show("Login failed!, error: " + EnumName(code));
+    });
+    Authenticate::authenticateSuccess().Add(popup.WhileActive(), [&popup](const CloudUser& user) {
+        MiniNotificationPopup::Show("Login success! Welcome " + user.email);
+        popup.Hide();
+        GameEvents::Raise("Reboot");
+    });
+}
+
+void LoginPopup::OnEnable() {
+    BasePopup::OnEnable();
+    FollowSignIns(*this);
+}
+
+void LoginPopup::DoAuth() {
+    Guarded([] { MiniNotificationPopup::Show("Connect to server!"); });
+}
+
+void LoginPopup::CreateAccountClick() {
+    Hide();
+    Guarded(RegisterWithMailPopup::Show);
+}
+
+} // namespace vela

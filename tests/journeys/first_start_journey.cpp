@@ -1,0 +1,176 @@
+#include "app/backend/client/game_service.h"
+#include "app/backend/profile/currencies.h"
+#include "app/common/loading/loading_popup.h"
+#include "app/main/main_view.h"
+#include "app/screens/sign_in/login_popups.h"
+#include "app/screens/sign_in/mail_popups.h"
+#include "platform/engine/messages.h"
+#include "platform/ports/cloud/cloud_auth.h"
+#include "tests/support/journey/journey.h"
+
+namespace vela::test {
+namespace {
+
+using namespace testing;
+
+constexpr auto kEmail = "ada@example.com";
+
+class FirstStartJourney : public Journey {
+protected:
+    static CloudUser User() { return CloudAuth::Ins().CurrentUser().value(); }
+
+    void SignInByEmail(const QString& password) {
+        Click("signInByEmailButton");
+        Type("LoginByEmail/emailField", kEmail);
+        Type("LoginByEmail/passwordField", password);
+        PressKey(Qt::Key_Return);
+    }
+};
+
+TEST_F(FirstStartJourney, TheIntroLeadsToTheMainScreenOnceAndLaterStartsGoStraightThere) {
+    for (const QString page : {"1", "2", "3"}) {
+        ASSERT_TRUE(Appears("nextButton"));
+        Screenshot("intro-" + page);
+        EXPECT_EQ(TextOf("nextButton"), page == "3" ? "Get Started" : "Next");
+        EXPECT_EQ(IsShown("skipIntro"), page != "3");
+        Click("nextButton");
+        Advance(0.3);
+    }
+    WaitForMain();
+    EXPECT_TRUE(User().isAnonymous);
+    EXPECT_GT(TokenCredit::Value(), 0);
+    EXPECT_EQ(TextOf("creditText").toInt(), TokenCredit::Value());
+    Screenshot("main");
+
+    Restart();
+    ASSERT_TRUE(Appears("Main"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(FirstStartJourney, RebootsInARowAndInMidBootEndInOneBoot) {
+    WaitForMain();
+    int arrivals = 0;
+    GameEvents::Named("GoToMain").Add(nullptr, [&] { ++arrivals; });
+    MainView::Ins()->GoTabGame();
+    MainView::Ins()->SetNoChangeTab(true);
+    Screenshot("main-missing-page");
+
+    GameEvents::Raise("Reboot");
+    GameEvents::Raise("Reboot");
+    Advance(0.7);
+    GameEvents::Raise("Reboot");
+    WaitForMain();
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(IsShown("generalChat"));
+    EXPECT_TRUE(Find("botsTab")->isEnabled());
+}
+
+TEST_F(FirstStartJourney, AGuestRegistersVerifiesAndSignsInByEmail) {
+    WaitForMain();
+    LoginPopup::Show();
+    Screenshot("login");
+    Click("Login/createAccountButton");
+    const std::tuple<QString, QString, QString, QString> attempts[] = {
+        {" ada@example.com", "secret", "secret", "Email invalid!"},
+        {kEmail, "short", "short", "Password weakness!"},
+        {kEmail, "secret", "secreT", "Repassword wrong!"},
+        {kEmail, "secret", "secret", "You need verify email!"}};
+    for (const auto& [email, password, repeat, notice] : attempts) {
+        Type("RegisterWithMail/emailField", email);
+        Type("passwordField", password);
+        Type("rePasswordField", repeat);
+        Advance(3.5);
+        Screenshot("register");
+        Click("createButton");
+        ASSERT_TRUE(TextAppears(notice)) << notice.toStdString();
+    }
+
+    // Until the address is verified, signing in leads back to the sign-in buttons.
+    SignInByEmail("secret");
+    ASSERT_TRUE(Disappears("LoginByEmail"));
+    Await(Fetch(HttpRequest::Get(Services().MailLink(kEmail))));
+
+    Advance(4);
+    SignInByEmail("wrong password");
+    ASSERT_TRUE(TextAppears("Error: WrongPassword"));
+    Click("showPasswordButton");
+    Screenshot("login-by-email");
+    Type("passwordField", "secret");
+    Click("signInButton");
+    ASSERT_TRUE(Disappears("LoginByEmail"));
+    WaitForMain();
+    EXPECT_EQ(User().email, kEmail);
+
+    ForgotPassPopup::Show();
+    Type("emailField", kEmail);
+    Screenshot("forgot-password");
+    Click("resetButton");
+    EXPECT_TRUE(TextAppears("Success!"));
+}
+
+TEST_F(FirstStartJourney, LinkingKeepsTheGuestUnlessTheAccountBelongsToSomeoneElse) {
+    const auto link = [this] {
+        WaitForMain();
+        LinkAccountPopup::Show();
+        Screenshot("link-account");
+        Click("googleButton");
+        Click("test-sam");
+    };
+    link();
+    ASSERT_TRUE(TextAppears("Link account success"));
+    const QString sam = User().userId;
+    EXPECT_TRUE(IsShown("Main"));
+
+    CloudAuth::Ins().SignOut();
+    Restart();
+    link();
+    ASSERT_TRUE(TextAppears("Login success! Welcome"));
+    WaitForMain();
+    EXPECT_EQ(User().userId, sam);
+}
+
+TEST_F(FirstStartJourney, EachRefusedLoginHasItsDialog) {
+    WaitForMain();
+    const std::tuple<int, int, QString, QString> refusals[] = {
+        {426, 426, "too old", "alertButton"},
+        {503, 503, "under maintenance", "alertButton"},
+        {401, 401, "signed in on another device", "alertButton"},
+        {200, 99, "You want to Logout!", "noButton"}};
+    for (const auto& [status, code, text, wayOut] : refusals) {
+        Restart();
+        const QString body = QString(R"({"code": %1, "err": "Refused"})").arg(code);
+        Services().router.Override("/login", {.status = status, .body = body.toUtf8(), .times = 1});
+        ASSERT_TRUE(TextAppears(text)) << code;
+        Screenshot(QString("login-refused-%1").arg(code));
+        Click(wayOut);
+        EXPECT_TRUE(Eventually([] { return Runtime::Current().IsQuitting(); })) << code;
+    }
+}
+
+TEST_F(FirstStartJourney, InvalidSessionsOpenOneDialogWhichStartsAfresh) {
+    WaitForMain();
+    const QString before = User().userId;
+    GameService::OnInvalidSession()();
+    GameService::OnInvalidSession()();
+    EXPECT_THAT(Popups::Ins().Open(), SizeIs(1));
+
+    Click("yesButton");
+    ASSERT_TRUE(Appears("Intro"));
+    WaitForMain();
+    EXPECT_NE(User().userId, before);
+    TokenCredit::SetValue(1234);
+    EXPECT_TRUE(TextAppears("1,234"));
+}
+
+TEST_F(FirstStartJourney, ARefreshThatCannotGetATokenFailsAndClosesItsPopup) {
+    WaitForMain();
+    EXPECT_TRUE(Await(GameService::ValidateToken(true)));
+
+    CloudAuth::Ins().SignOut();
+    EXPECT_FALSE(Await(GameService::ValidateToken(true)));
+    EXPECT_EQ(LoadingPopup::Ins(), nullptr);
+    EXPECT_TRUE(log.Contains("Fail To Refresh Token"));
+}
+
+} // namespace
+} // namespace vela::test
