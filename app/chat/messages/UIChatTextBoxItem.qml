@@ -76,8 +76,8 @@ Item {
         // The corner that points at the author.
         Rectangle {
             x: row.fromUser ? parent.width - width : 0
-            width: Theme.sheetRadius
-            height: Theme.sheetRadius
+            width: Theme.sheetRadius + radius
+            height: Theme.sheetRadius + radius
             radius: 6
             color: parent.color
         }
