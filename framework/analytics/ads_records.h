@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QString>
-
-#include <boost/describe.hpp>
+#include "framework/core/settings/ads_config.h"
 
 namespace zemko {
-
-enum class AdsType { BANNER, INTERSTITIAL, REWARDED, NATIVE, RWD_INTER, APP_OPEN };
-BOOST_DESCRIBE_ENUM(AdsType, BANNER, INTERSTITIAL, REWARDED, NATIVE, RWD_INTER, APP_OPEN)
 
 enum class AdsAction { None, Loaded, LoadFailed, Show, RewardReceived, Click, Canceled, NoFill };
 BOOST_DESCRIBE_ENUM(AdsAction, None, Loaded, LoadFailed, Show, RewardReceived, Click, Canceled,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/definitions/base_data.h"
+#include "framework/core/settings/ads_config.h"
 #include "framework/core/singleton.h"
 
 namespace zemko {
@@ -77,11 +78,12 @@ struct ThirdPartyConfig : SingletonScriptObject<ThirdPartyConfig> {
 
     SymbolDefined mobileDefine;
     SymbolDefined webGLDefine;
+    AdsConfig adsConfig;
     TrackingConfig trackingConfig;
     PushNotificationConfig pushNotiConfig;
     FirbaseConfig firbaseConfig;
 };
 BOOST_DESCRIBE_STRUCT(ThirdPartyConfig, (),
-                      (mobileDefine, webGLDefine, trackingConfig, pushNotiConfig, firbaseConfig))
+                      (mobileDefine, webGLDefine, adsConfig, trackingConfig, pushNotiConfig, firbaseConfig))
 
 } // namespace zemko

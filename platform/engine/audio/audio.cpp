@@ -86,8 +86,16 @@ void Sound::Start() {
         ApplyVolume();
         Mix_PlayChannel(-1, chunk, options.loop ? -1 : 0);
     }
-    if (!options.loop)
-        Clock::Ins().After(this, clip->Length(), TimeBase::Real, [this] { Stop(); });
+    endsAt = clip->Length();
+    SetPaused(false);
+}
+
+void Sound::SetPaused(bool paused) {
+    Clock& clock = Clock::Ins();
+    end.Cancel();
+    if (!paused && !options.loop)
+        end = clock.After(this, endsAt, TimeBase::Real, [this] { Stop(); });
+    endsAt += paused ? -clock.RealTime() : clock.RealTime();
 }
 
 void Sound::ApplyVolume() {
@@ -141,7 +149,19 @@ std::shared_ptr<Sound> Audio::Play(AudioClipPtr clip, PlayOptions options) {
     const auto sound =
         sounds.emplace_back(std::make_shared<Sound>(std::move(clip), std::move(options)));
     sound->Start();
+    if (paused) {
+        Mix_Pause(-1);
+        sound->SetPaused(true);
+    }
     return sound;
+}
+
+void Audio::SetPaused(bool pause) {
+    if (std::exchange(paused, pause) == pause)
+        return;
+    (pause ? Mix_Pause : Mix_Resume)(-1);
+    for (const auto& sound : sounds)
+        sound->SetPaused(pause);
 }
 
 float Audio::GroupVolume(const QString& group) const {

@@ -47,12 +47,16 @@ private:
     friend class Audio;
 
     void Start();
+    void SetPaused(bool paused);
     void ApplyVolume();
     void ReleaseChunk();
 
     AudioClipPtr clip;
     PlayOptions options;
     Mix_Chunk* chunk = nullptr;
+    Timer end;
+    /// The real time at which it ends or, while it is paused, the seconds left.
+    double endsAt = 0;
     bool playing = false;
 };
 
@@ -77,12 +81,16 @@ public:
     float GroupVolume(const QString& group) const;
     void SetGroupVolume(const QString& group, float decibels);
 
+    /// Holds every sound where it is, also those that start meanwhile.
+    void SetPaused(bool pause);
+
 private:
     friend Sound;
 
     std::map<QString, AudioClipPtr> clips;
     std::map<QString, float> groupVolumes;
     std::vector<std::shared_ptr<Sound>> sounds;
+    bool paused = false;
 };
 
 } // namespace zemko

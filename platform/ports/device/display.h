@@ -11,6 +11,9 @@ namespace zemko {
 /// The screen that the app fills. Lengths are device pixels.
 class Display : public Port<Display> {
 public:
+    /// Device pixels in one unit of the layouts.
+    static qreal PixelRatio();
+
     virtual QSize ScreenSize() const = 0;
     /// The resolution of the whole monitor.
     virtual QSize Resolution() const = 0;
