@@ -7,12 +7,14 @@
 #include "framework/data/hub/core_handler.h"
 #include "framework/data/records/framework_records.h"
 #include "framework/monetization/offers/user_store.h"
+#include "framework/monetization/tracking/tracking_vendors.h"
 #include "framework/ui/collect/collecting_manager.h"
 
 namespace zemko {
 
 void StartFramework() {
     RegisterFrameworkRecords();
+    RegisterTrackingVendors();
     LocalData::Register<UserStore>();
     Runtime::Current().Provide<FeatureHooks>(std::make_shared<FrameworkHooks>());
     BootLoader::OnStepStarted().Add(nullptr, &TrackingManager::OnBootStep);

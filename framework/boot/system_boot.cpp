@@ -6,6 +6,7 @@
 #include "framework/cloud/firebase_manager.h"
 #include "framework/cloud/notifications/push_notification.h"
 #include "framework/cloud/social/fb_manager.h"
+#include "framework/monetization/ads/ads.h"
 #include "platform/engine/localization.h"
 
 #include <QLocale>
@@ -40,8 +41,10 @@ void SystemBoot::OnStep() {
     PushNotification::Init();
 }
 
-void SystemBoot::OnUpdateConsentCompleted(bool) {
+void SystemBoot::OnUpdateConsentCompleted(bool result) {
     ConsentInfoUpdator::OnUpdateCompleted().RemoveAll(WhileRunning());
+    Ads::Ins().GDPRConsent = result;
+    Ads::Init();
     Complete();
 }
 

@@ -3,6 +3,7 @@
 #include "app/backend/manager/game_manager.h"
 #include "app/backend/manager/remote_config_manager.h"
 #include "framework/core/boot/boot_step.h"
+#include "framework/monetization/ads/ads.h"
 
 namespace vela {
 
@@ -14,8 +15,10 @@ class GameDataInit : public zemko::BootStep {
 public:
     void OnStep() override {
         using namespace RemoteConfigManager;
-        GameManager::Ins().bannerAllowed(IsRemoteStyleBool(styleBool::ENABLE_BANNER_ADS, false));
-        GameManager::Ins().appOpenAllowed(false);
+        Ads::SetDisplayable(AdsType::BANNER,
+                            IsRemoteStyleBool(styleBool::ENABLE_BANNER_ADS, false));
+        Ads::SetDisplayable(AdsType::APP_OPEN, false);
+        Ads::HideBanner();
         Complete();
     }
 };

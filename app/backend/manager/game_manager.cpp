@@ -5,6 +5,7 @@
 #include "app/backend/manager/remote_config_manager.h"
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/user_save_data.h"
+#include "framework/monetization/ads/ads.h"
 #include "framework/ui/screens/base_popup.h"
 
 namespace vela {
@@ -33,6 +34,7 @@ int CreditCapOf(SubscriptionPlan plan) {
 } // namespace
 
 GameManager::GameManager() {
+    interstitialDue.Add(this, [] { Ads::ShowInterstitial(); });
     GameBroker::Subscribe(
         "PurchaseCompleted", this, [this](GameManager&) { UpMaxCredit(); }, false);
 }
@@ -45,7 +47,7 @@ void GameManager::Init() {
         StartRatingCountdown();
     if (!appOpenCountdown.IsActive())
         StartCountdown(appOpenCountdown, "App-open", kAppOpenSeconds,
-                       [this] { appOpenAllowed(true); });
+                       [] { Ads::SetDisplayable(AdsType::APP_OPEN, true); });
 }
 
 void GameManager::ShowInterAds(bool showSubscrip, float delay) {

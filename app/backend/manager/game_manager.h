@@ -7,7 +7,7 @@
 namespace vela {
 
 /// Paces interstitials, the rating prompt and app-open ads, and holds the credit cap and the count
-/// of rewarded ads. It decides when an ad is due, and says so through its events.
+/// of rewarded ads.
 class GameManager : public QObject, public IObservable, public SingletonMono<GameManager> {
     Q_OBJECT
 
@@ -35,9 +35,6 @@ public:
 
     Event<> interstitialDue;
     Event<> bannerDue;
-    /// Whether app-open ads, and banners, may be shown from now on.
-    Event<bool> appOpenAllowed;
-    Event<bool> bannerAllowed;
 
     bool IsCanShowADSAdsOffer = false;
     bool IsCanShowGrating = false;

@@ -44,7 +44,8 @@ struct DisplayConfig {
     QStringList placement2nds;
 };
 BOOST_DESCRIBE_STRUCT(DisplayConfig, (),
-    (networkId, order, placement, placement2nd, useMultiPlacements, placements, placement2nds))
+                      (networkId, order, placement, placement2nd, useMultiPlacements, placements,
+                       placement2nds))
 
 struct AdsFormatConfig {
     AdsType type = AdsType::BANNER;
@@ -106,6 +107,9 @@ struct AdsConfig {
     AdsPlatformConfig huawei;
 };
 BOOST_DESCRIBE_STRUCT(AdsConfig, (),
-    (maxSDKDebug, adsReloadInterval, skipAds, skipAdsDuration, simulateAdsTest, nativeTestUnit, simulateShowFailed, simulateNoInterstitial, simulateNoRewardAds, simulateNoRewardInterAds, nativeAds, networks, ios, android, web, huawei))
+                      (maxSDKDebug, adsReloadInterval, skipAds, skipAdsDuration, simulateAdsTest,
+                       nativeTestUnit, simulateShowFailed, simulateNoInterstitial,
+                       simulateNoRewardAds, simulateNoRewardInterAds, nativeAds, networks, ios,
+                       android, web, huawei))
 
 } // namespace zemko

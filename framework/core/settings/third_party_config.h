@@ -84,6 +84,7 @@ struct ThirdPartyConfig : SingletonScriptObject<ThirdPartyConfig> {
     FirbaseConfig firbaseConfig;
 };
 BOOST_DESCRIBE_STRUCT(ThirdPartyConfig, (),
-                      (mobileDefine, webGLDefine, adsConfig, trackingConfig, pushNotiConfig, firbaseConfig))
+                      (mobileDefine, webGLDefine, adsConfig, trackingConfig, pushNotiConfig,
+                       firbaseConfig))
 
 } // namespace zemko

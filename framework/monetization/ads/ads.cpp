@@ -63,7 +63,8 @@ void Ads::CreateFormat(const AdsFormatConfig& format) {
     for (const DisplayConfig& display : format.displays) {
         if (AdsNetwork* network = GetAdsNetwork(display.networkId)) {
             Guarded([&] {
-                GetAdsController(format.type)->AddDisplayer(network->RegisterDisplayer(format.type, display));
+                GetAdsController(format.type)
+                    ->AddDisplayer(network->RegisterDisplayer(format.type, display));
             });
         }
     }
@@ -81,7 +82,8 @@ void Ads::ShowInterstitial(const QString& action, AdsCompletion onDone) {
             onDone.callback(false);
         return;
     }
-    auto* controller = static_cast<InterstitialController*>(GetAdsController(AdsType::INTERSTITIAL));
+    auto* controller =
+        static_cast<InterstitialController*>(GetAdsController(AdsType::INTERSTITIAL));
     controller->forceShow = std::exchange(Ins().ForceShowInterstitial, false);
     ShowAds(AdsType::INTERSTITIAL, std::move(onDone));
     controller->forceShow = false;

@@ -5,7 +5,6 @@
 #include "framework/core/singleton.h"
 #include "framework/monetization/ads/ads_data.h"
 
-
 namespace zemko {
 
 class AdsController;
@@ -36,13 +35,19 @@ public:
     static void HideBanner();
 
     /// `onDone` hears false at once when no ad starts. `action` goes to analytics.
-    static void ShowInterstitial(AdsCompletion onDone = {}) { ShowInterstitial(kDefaultAction, std::move(onDone)); }
+    static void ShowInterstitial(AdsCompletion onDone = {}) {
+        ShowInterstitial(kDefaultAction, std::move(onDone));
+    }
     static void ShowInterstitial(const QString& action, AdsCompletion onDone);
 
     /// `onCompleted` is not called when no ad starts: ask IsDisplayable() and IsAvailable() first.
-    static void ShowRewardAds(AdsCompletion onCompleted) { ShowRewardAds(kDefaultAction, std::move(onCompleted)); }
+    static void ShowRewardAds(AdsCompletion onCompleted) {
+        ShowRewardAds(kDefaultAction, std::move(onCompleted));
+    }
     static void ShowRewardAds(const QString& action, AdsCompletion onCompleted);
-    static void ShowRewardInter(AdsCompletion onCompleted = {}) { ShowRewardInter(kDefaultAction, std::move(onCompleted)); }
+    static void ShowRewardInter(AdsCompletion onCompleted = {}) {
+        ShowRewardInter(kDefaultAction, std::move(onCompleted));
+    }
     static void ShowRewardInter(const QString& action, AdsCompletion onCompleted);
 
     static void ShowNative(const NativeAdsData& data);

@@ -13,12 +13,18 @@ namespace {
 
 std::unique_ptr<AdsController> ControllerOf(AdsType format) {
     switch (format) {
-    case AdsType::BANNER: return std::make_unique<BannerController>();
-    case AdsType::INTERSTITIAL: return std::make_unique<InterstitialController>();
-    case AdsType::REWARDED: return std::make_unique<RewardAdsController>();
-    case AdsType::NATIVE: return std::make_unique<NativeAdsController>();
-    case AdsType::RWD_INTER: return std::make_unique<RewardInterController>();
-    case AdsType::APP_OPEN: return std::make_unique<AppOpenAdsController>();
+    case AdsType::BANNER:
+        return std::make_unique<BannerController>();
+    case AdsType::INTERSTITIAL:
+        return std::make_unique<InterstitialController>();
+    case AdsType::REWARDED:
+        return std::make_unique<RewardAdsController>();
+    case AdsType::NATIVE:
+        return std::make_unique<NativeAdsController>();
+    case AdsType::RWD_INTER:
+        return std::make_unique<RewardInterController>();
+    case AdsType::APP_OPEN:
+        return std::make_unique<AppOpenAdsController>();
     }
     throw NoCreator(EnumName(format));
 }
@@ -27,12 +33,18 @@ std::unique_ptr<AdsController> ControllerOf(AdsType format) {
 
 std::unique_ptr<AdsNetwork> CreateAdsNetwork(const AdsNetworkConfig& config) {
     switch (config.id) {
-    case AdsNetworkID::APPLOVIN: return std::make_unique<AppLovinAds>(config);
-    case AdsNetworkID::IRONSRC: return std::make_unique<IronSourceAds>(config);
-    case AdsNetworkID::ADMOB: return std::make_unique<AdmobAds>(config);
-    case AdsNetworkID::ENGINE_ADS: return std::make_unique<EngineAds>(config);
-    case AdsNetworkID::FB_INSTANT: return std::make_unique<FBInstantAds>(config);
-    default: throw NoCreator(EnumName(config.id));
+    case AdsNetworkID::APPLOVIN:
+        return std::make_unique<AppLovinAds>(config);
+    case AdsNetworkID::IRONSRC:
+        return std::make_unique<IronSourceAds>(config);
+    case AdsNetworkID::ADMOB:
+        return std::make_unique<AdmobAds>(config);
+    case AdsNetworkID::ENGINE_ADS:
+        return std::make_unique<EngineAds>(config);
+    case AdsNetworkID::FB_INSTANT:
+        return std::make_unique<FBInstantAds>(config);
+    default:
+        throw NoCreator(EnumName(config.id));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "framework/analytics/tracking_manager.h"
 #include "framework/data/rewards/reward_consumer.h"
 #include "framework/monetization/offers/user_store.h"
+#include "framework/monetization/tracking/apps_flyer_tracking.h"
 
 namespace zemko {
 
@@ -52,6 +53,7 @@ void IAPPackageProcess::SendTrackingPurchasing(const StoreProduct& product) {
     TrackingManager::OnIAPPurchased(Decimal{product.metadata.localizedPrice},
                                     product.metadata.isoCurrencyCode, 1, product.definition.id,
                                     product.transactionID);
+    AppsFlyerTracking::TrackingPurchasing(product);
 }
 
 } // namespace zemko

@@ -1,6 +1,7 @@
 #include "platform/desktop/device/desktop_device.h"
 
 #include "platform/desktop/accounts/test_providers.h"
+#include "platform/desktop/ads/test_ad.h"
 #include "platform/desktop/analytics/desktop_analytics.h"
 #include "platform/desktop/device/desktop_alerts.h"
 #include "platform/desktop/device/desktop_display.h"
@@ -81,6 +82,7 @@ void ProvideDesktopDevice() {
     runtime.Provide<Purchasing>(std::make_shared<TestPurchasing>());
     ProvideTestProviders();
     ProvideDesktopAnalytics();
+    ProvideTestAds();
     RegisterConsentClass(settings.adsConsent);
     PlatformClasses::Ins().Register(
         "com.zemkos.AndroidNative", "GetVersionCode",

@@ -2,7 +2,9 @@
 
 #include "platform/base/json.h"
 
+#include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QThread>
 
 namespace zemko {
 namespace {
@@ -32,6 +34,22 @@ QByteArray EncodeForm(const FormFields& fields) {
     for (const auto& [name, value] : fields)
         pairs.append(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
     return pairs.join('&');
+}
+
+void SendBeforeQuit(const HttpRequest& request, std::chrono::milliseconds limit) {
+    if (!IsWebAddress(QUrl(request.url)))
+        return;
+    // On a thread of its own, so that the main thread runs no more frames meanwhile.
+    const std::unique_ptr<QThread> thread(QThread::create([&] {
+        QEventLoop loop;
+        QNetworkAccessManager network;
+        QObject::connect(&network, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+        network.sendCustomRequest(ToNetworkRequest(request), request.method, request.body);
+        loop.exec();
+    }));
+    thread->start();
+    thread->wait();
 }
 
 bool IsWebAddress(const QUrl& url) {

@@ -99,4 +99,7 @@ private:
 /// Sends a request whose answer is wanted only when it is whole.
 Task<HttpResponse> Fetch(HttpRequest request);
 
+/// For the last request of a run: blocks until it is answered, or for `limit` at most.
+void SendBeforeQuit(const HttpRequest& request, std::chrono::milliseconds limit);
+
 } // namespace zemko

@@ -4,6 +4,14 @@
 
 namespace vela::test {
 
+Journey::Journey() {
+    SetAdsEnabled(false);
+}
+
+void Journey::SetAdsEnabled(bool enabled) {
+    OverrideSettings("GlobalConfig", QJsonObject{{"adsEnabled", enabled}});
+}
+
 void Journey::OnRuntimeStarted() {
     ProvideServices();
     StartApp();

@@ -12,6 +12,11 @@ using namespace zemko::test;
 /// test begins at the splash, before the first frame. No browser opens: see OpenedAddresses().
 class Journey : public WithServices<UiTest> {
 protected:
+    Journey();
+
+    /// Ads are off unless this is called in the constructor, or before Restart().
+    void SetAdsEnabled(bool enabled);
+
     void OnRuntimeStarted() override;
 
     /// Skips the intro, goes on as a guest if asked, and waits until the splash has gone. Throws

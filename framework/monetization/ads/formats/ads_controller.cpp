@@ -19,7 +19,8 @@ void AdsController::AddDisplayer(AdsDisplayer& displayer) {
     follow(displayer.onAdsCancel, &AdsController::OnAdsCancel);
 
     const auto order = [](const AdsDisplayer* other) { return other->Config.order; };
-    displayers.insert(std::ranges::upper_bound(displayers, order(&displayer), {}, order), &displayer);
+    displayers.insert(std::ranges::upper_bound(displayers, order(&displayer), {}, order),
+                      &displayer);
 }
 
 AdsDisplayer* AdsController::AvailableDisplayer() const {

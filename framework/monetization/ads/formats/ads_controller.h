@@ -32,7 +32,8 @@ protected:
     AdsDisplayer* AvailableDisplayer() const;
 
     virtual void OnAdsLoaded(AdsDisplayer& displayer);
-    virtual void OnAdsLoadFailed(AdsDisplayer&, [[maybe_unused]] int code, [[maybe_unused]] const QString& message) {}
+    virtual void OnAdsLoadFailed(AdsDisplayer&, [[maybe_unused]] int code,
+                                 [[maybe_unused]] const QString& message) {}
     virtual void OnAdsShow(AdsDisplayer&) {}
     virtual void OnAdsShowFailed(AdsDisplayer&) {}
     virtual void OnAdsShowComplete(AdsDisplayer&) {}

@@ -70,7 +70,8 @@ void InterstitialController::OnAdsLoaded(AdsDisplayer& displayer) {
     Ads::Ins().OnInterAdLoaded(displayer.NetworkName(), displayer.Placement());
 }
 
-void InterstitialController::OnAdsLoadFailed(AdsDisplayer& displayer, int code, const QString& message) {
+void InterstitialController::OnAdsLoadFailed(AdsDisplayer& displayer, int code,
+                                             const QString& message) {
     TrackingManager::OnInterstitialLoadFailed(displayer.NetworkName(), displayer.Placement());
     Ads::Ins().OnInterAdLoadFailed(displayer.NetworkName(), displayer.Placement(), code, message);
 }
@@ -98,9 +99,11 @@ void RewardAdsController::OnAdsLoaded(AdsDisplayer& displayer) {
     Ads::Ins().OnRewardedAdLoaded(displayer.NetworkName(), displayer.Placement());
 }
 
-void RewardAdsController::OnAdsLoadFailed(AdsDisplayer& displayer, int code, const QString& message) {
+void RewardAdsController::OnAdsLoadFailed(AdsDisplayer& displayer, int code,
+                                          const QString& message) {
     TrackingManager::OnRewardAdsLoadFailed(displayer.NetworkName(), displayer.Placement());
-    Ads::Ins().OnRewardedAdLoadFailed(displayer.NetworkName(), displayer.Placement(), code, message);
+    Ads::Ins().OnRewardedAdLoadFailed(displayer.NetworkName(), displayer.Placement(), code,
+                                      message);
 }
 
 void RewardAdsController::OnAdsShow(AdsDisplayer& displayer) {

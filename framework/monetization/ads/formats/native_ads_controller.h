@@ -18,7 +18,9 @@ public:
     /// A size that is showing keeps its rectangle: hide it first to move it.
     void ShowAds(const NativeAdsData& data);
     void HideAds(const NativeAdsData& data);
-    bool IsAdReady(NativeAdsType size) const { return Displayer() && Displayer()->IsAdsReady(size); }
+    bool IsAdReady(NativeAdsType size) const {
+        return Displayer() && Displayer()->IsAdsReady(size);
+    }
 
 private:
     NativeAdsDisplayer* Displayer() const;

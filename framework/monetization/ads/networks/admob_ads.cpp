@@ -24,7 +24,8 @@ public:
 
         const QStringList testUnit{Ads::Config().nativeTestUnit};
         const bool test = Ads::Config().simulateAdsTest;
-        NativeAdmob::Call("InitNativeAds", {test ? testUnit : Placements(), test ? testUnit : Placement2nds()});
+        NativeAdmob::Call("InitNativeAds",
+                          {test ? testUnit : Placements(), test ? testUnit : Placement2nds()});
     }
 
     bool IsAdsReady(NativeAdsType size) const override {
@@ -34,7 +35,10 @@ public:
     void Show() override {
         TrackingManager::OnNativeShow();
         const AdsRect& rect = adsData.rect;
-        NativeAdmob::Call("ShowNativeAds", {static_cast<int>(adsData.type), qFloor(rect.top), qFloor(rect.left), qFloor(rect.width), qFloor(rect.height), adsData.textColor.name().toUpper(), adsData.actionColor.name().toUpper()});
+        NativeAdmob::Call("ShowNativeAds", {static_cast<int>(adsData.type), qFloor(rect.top),
+                                            qFloor(rect.left), qFloor(rect.width),
+                                            qFloor(rect.height), adsData.textColor.name().toUpper(),
+                                            adsData.actionColor.name().toUpper()});
     }
 
     void Hide() override { NativeAdmob::Call("HideNativeAds", {static_cast<int>(adsData.type)}); }
@@ -91,12 +95,17 @@ void AdmobAds::Init() {
     NativeAdmob::Ins().Initialize(Ads::Config().nativeAds);
 }
 
-std::unique_ptr<AdsDisplayer> AdmobAds::CreateAdsDisplayer(AdsType format, const DisplayConfig& config) {
+std::unique_ptr<AdsDisplayer> AdmobAds::CreateAdsDisplayer(AdsType format,
+                                                           const DisplayConfig& config) {
     switch (format) {
-    case AdsType::NATIVE: return std::make_unique<AdmobNative>(format, *this, config);
-    case AdsType::RWD_INTER: return std::make_unique<AdmobRewardInter>(format, *this, config);
-    case AdsType::APP_OPEN: return std::make_unique<AppOpenAd>(format, *this, config);
-    default: ThrowNotServed("USE_GOOGLE_MOBILE_ADS", format);
+    case AdsType::NATIVE:
+        return std::make_unique<AdmobNative>(format, *this, config);
+    case AdsType::RWD_INTER:
+        return std::make_unique<AdmobRewardInter>(format, *this, config);
+    case AdsType::APP_OPEN:
+        return std::make_unique<AppOpenAd>(format, *this, config);
+    default:
+        ThrowNotServed("USE_GOOGLE_MOBILE_ADS", format);
     }
 }
 
@@ -111,7 +120,8 @@ void AppOpenAd::SetDisplayable(bool displayable) {
 void AppOpenAd::Init() {
     auto& bridge = NativeAdmob::Ins().AppOpenAdEvent;
     bridge.OnAdShowed.Add(this, [](const QString&) { TrackingManager::OnAppOpenAdShow(); });
-    bridge.OnAdLoadedFailed.Add(this, [](const QString& adUnit) { TrackingManager::OnAppOpenAdNoFill("Admob", adUnit); });
+    bridge.OnAdLoadedFailed.Add(
+        this, [](const QString& adUnit) { TrackingManager::OnAppOpenAdNoFill("Admob", adUnit); });
     bridge.onAdsPaidEvent.Add(this, &TrackingManager::OnAdmobAdRevenue);
     NativeAdmob::Call("InitAppOpenAd", {Placement(), delayForSeconds});
 }

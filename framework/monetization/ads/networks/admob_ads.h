@@ -13,7 +13,8 @@ public:
     QString ToString() const override { return "admob"; }
 
 protected:
-    std::unique_ptr<AdsDisplayer> CreateAdsDisplayer(AdsType format, const DisplayConfig& config) override;
+    std::unique_ptr<AdsDisplayer> CreateAdsDisplayer(AdsType format,
+                                                     const DisplayConfig& config) override;
 };
 
 /// The bridge loads these and shows them by itself, when the app comes back to the foreground.

@@ -3,7 +3,8 @@
 namespace zemko {
 
 AdsDisplayer& AdsNetwork::RegisterDisplayer(AdsType format, const DisplayConfig& config) {
-    if (const auto found = std::ranges::find(displayers, format, &AdsDisplayer::Type); found != displayers.end())
+    if (const auto found = std::ranges::find(displayers, format, &AdsDisplayer::Type);
+        found != displayers.end())
         return **found;
     AdsDisplayer& displayer = *displayers.emplace_back(CreateAdsDisplayer(format, config));
     if (!pendingInit)

@@ -23,7 +23,8 @@ public:
     const AdsNetworkConfig Config;
 
 protected:
-    virtual std::unique_ptr<AdsDisplayer> CreateAdsDisplayer(AdsType format, const DisplayConfig& config) = 0;
+    virtual std::unique_ptr<AdsDisplayer> CreateAdsDisplayer(AdsType format,
+                                                             const DisplayConfig& config) = 0;
     [[noreturn]] static void ThrowNotServed(const QString& buildSymbol, AdsType format);
 
     /// Holds back the displayers' Init() until OnSdkReady().
@@ -41,7 +42,8 @@ public:
     using AdsNetwork::AdsNetwork;
 
 protected:
-    std::unique_ptr<AdsDisplayer> CreateAdsDisplayer(AdsType format, const DisplayConfig&) override {
+    std::unique_ptr<AdsDisplayer> CreateAdsDisplayer(AdsType format,
+                                                     const DisplayConfig&) override {
         ThrowNotServed("USE_FB_INSTANT_ADS", format);
     }
 };
@@ -51,7 +53,8 @@ public:
     using AdsNetwork::AdsNetwork;
 
 protected:
-    std::unique_ptr<AdsDisplayer> CreateAdsDisplayer(AdsType format, const DisplayConfig&) override {
+    std::unique_ptr<AdsDisplayer> CreateAdsDisplayer(AdsType format,
+                                                     const DisplayConfig&) override {
         ThrowNotServed("USE_ENGINE_ADS", format);
     }
 };

@@ -17,7 +17,8 @@ protected:
     void FollowWithRevenue(AdCallbacks& callbacks) {
         Follow(callbacks);
         callbacks.revenuePaid.Add(this, [this](const AdImpression& paid) {
-            TrackingManager::OnAdsImpress("AppLovin", NetworkName(), paid.source, paid.adUnit, paid.format, "USD", paid.revenue.value_or(0));
+            TrackingManager::OnAdsImpress("AppLovin", NetworkName(), paid.source, paid.adUnit,
+                                          paid.format, "USD", paid.revenue.value_or(0));
         });
     }
 
@@ -77,7 +78,9 @@ public:
         Load();
     }
     void Load() override { sdk.LoadRewardedAd(Placement()); }
-    bool Available() const override { return IsDevelopment() || sdk.IsRewardedAdReady(Placement()); }
+    bool Available() const override {
+        return IsDevelopment() || sdk.IsRewardedAdReady(Placement());
+    }
     void Show() override { sdk.ShowRewardedAd(Placement()); }
 };
 
@@ -96,12 +99,17 @@ void AppLovinAds::OnSdkInitialized() {
         MaxSdk::Ins().ShowMediationDebugger();
 }
 
-std::unique_ptr<AdsDisplayer> AppLovinAds::CreateAdsDisplayer(AdsType format, const DisplayConfig& config) {
+std::unique_ptr<AdsDisplayer> AppLovinAds::CreateAdsDisplayer(AdsType format,
+                                                              const DisplayConfig& config) {
     switch (format) {
-    case AdsType::BANNER: return std::make_unique<AppLovinBanner>(format, *this, config);
-    case AdsType::INTERSTITIAL: return std::make_unique<AppLovinInterstitial>(format, *this, config);
-    case AdsType::REWARDED: return std::make_unique<AppLovinRewardAds>(format, *this, config);
-    default: ThrowNotServed("USE_MAX_SDK", format);
+    case AdsType::BANNER:
+        return std::make_unique<AppLovinBanner>(format, *this, config);
+    case AdsType::INTERSTITIAL:
+        return std::make_unique<AppLovinInterstitial>(format, *this, config);
+    case AdsType::REWARDED:
+        return std::make_unique<AppLovinRewardAds>(format, *this, config);
+    default:
+        ThrowNotServed("USE_MAX_SDK", format);
     }
 }
 

@@ -13,7 +13,8 @@ public:
     QString ToString() const override { return "applovin"; }
 
 protected:
-    std::unique_ptr<AdsDisplayer> CreateAdsDisplayer(AdsType format, const DisplayConfig& config) override;
+    std::unique_ptr<AdsDisplayer> CreateAdsDisplayer(AdsType format,
+                                                     const DisplayConfig& config) override;
 
 private:
     void OnSdkInitialized();

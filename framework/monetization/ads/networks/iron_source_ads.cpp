@@ -21,7 +21,9 @@ public:
     void Load() override { Sdk().LoadBanner(); }
     void Show() override { Sdk().DisplayBanner(); }
     void Hide() override { Sdk().HideBanner(); }
-    QSizeF Size() const override { return {0, IronSourceSdk::kBannerHeight * Display::PixelRatio()}; }
+    QSizeF Size() const override {
+        return {0, IronSourceSdk::kBannerHeight * Display::PixelRatio()};
+    }
 };
 
 class IronSourceInterstitial : public MediatedDisplayer {
@@ -62,17 +64,23 @@ void IronSourceAds::Init() {
     }
     for (AdCallbacks* format : {&sdk.banner, &sdk.interstitial, &sdk.rewarded}) {
         format->revenuePaid.Add(this, [this](const AdImpression& paid) {
-            TrackingManager::OnAdsImpress("ironSource", ToString(), paid.source, paid.adUnit, paid.format, "USD", paid.revenue.value_or(0));
+            TrackingManager::OnAdsImpress("ironSource", ToString(), paid.source, paid.adUnit,
+                                          paid.format, "USD", paid.revenue.value_or(0));
         });
     }
 }
 
-std::unique_ptr<AdsDisplayer> IronSourceAds::CreateAdsDisplayer(AdsType format, const DisplayConfig& config) {
+std::unique_ptr<AdsDisplayer> IronSourceAds::CreateAdsDisplayer(AdsType format,
+                                                                const DisplayConfig& config) {
     switch (format) {
-    case AdsType::BANNER: return std::make_unique<IronSourceBanner>(format, *this, config);
-    case AdsType::INTERSTITIAL: return std::make_unique<IronSourceInterstitial>(format, *this, config);
-    case AdsType::REWARDED: return std::make_unique<IronSourceRewardAds>(format, *this, config);
-    default: ThrowNotServed("USE_IRONSRC_ADS", format);
+    case AdsType::BANNER:
+        return std::make_unique<IronSourceBanner>(format, *this, config);
+    case AdsType::INTERSTITIAL:
+        return std::make_unique<IronSourceInterstitial>(format, *this, config);
+    case AdsType::REWARDED:
+        return std::make_unique<IronSourceRewardAds>(format, *this, config);
+    default:
+        ThrowNotServed("USE_IRONSRC_ADS", format);
     }
 }
 

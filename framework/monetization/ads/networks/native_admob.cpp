@@ -83,8 +83,10 @@ void NativeAdmob::Relay(const QString& message, Event<const QString&>& event) {
     Receive(message, std::ref(event));
 }
 
-void NativeAdmob::RelayPaid(const QString& message, const QString& format, Event<const AdsValue&>& event) {
-    Receive(message, [format, &event](const QString& payload) { event(ParsePaid(payload, format)); });
+void NativeAdmob::RelayPaid(const QString& message, const QString& format,
+                            Event<const AdsValue&>& event) {
+    Receive(message,
+            [format, &event](const QString& payload) { event(ParsePaid(payload, format)); });
 }
 
 } // namespace zemko

@@ -28,14 +28,16 @@ void UIAdsBannerBackground::UpdateBannerBackground(bool shown) {
     if (!shown)
         return;
     Clock::Ins().NextFrame(this, [this] {
-        const qreal inset = safeArea && safeArea->ApplyingSafeArea() ? SafeArea::GetSafeArea().y() : 0;
+        const qreal inset =
+            safeArea && safeArea->ApplyingSafeArea() ? SafeArea::GetSafeArea().y() : 0;
         setImplicitHeight((Ads::BannerSize() + inset) / Display::PixelRatio());
     });
 }
 
 void UINativeAds::OnEnable() {
     adsShown = false;
-    Ads::Subscribe(AdsType::NATIVE, WhileActive(), [this](Ads&) { OnNativeAdsUpdated(); }, true);
+    Ads::Subscribe(
+        AdsType::NATIVE, WhileActive(), [this](Ads&) { OnNativeAdsUpdated(); }, true);
     if (!GlobalConfig::Ins().adsEnabled)
         return;
     // A frame later, when the layouts have given `content` its place.

@@ -5,7 +5,8 @@
 namespace zemko {
 
 void AdsButton::OnEnable() {
-    Ads::Subscribe(format, WhileActive(), [this](Ads&) { UpdateAvailabilityAds(); }, true);
+    Ads::Subscribe(
+        format, WhileActive(), [this](Ads&) { UpdateAvailabilityAds(); }, true);
 }
 
 void AdsButton::OnButtonClicked() {
@@ -42,7 +43,8 @@ void UIRewardAdsButton::OnCreate() {
 }
 
 void UIRewardAdsButton::ShowAds() {
-    Ads::ShowRewardAds(action, {this, [this](bool completed) { UpdateShowAdsCompleted(completed); }});
+    Ads::ShowRewardAds(action,
+                       {this, [this](bool completed) { UpdateShowAdsCompleted(completed); }});
 }
 
 void UIRewardAdsButton::UpdateAvailabilityAds() {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/scene/popups.h"
+#include "platform/ports/ads/mediation.h"
+
+namespace zemko {
+
+/// Stands in for a full-screen ad. A rewarded one gives its reward after a few seconds.
+class TestAd : public UIPopup {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool rewarded MEMBER rewarded NOTIFY changed)
+    Q_PROPERTY(int secondsLeft MEMBER secondsLeft NOTIFY changed)
+
+public:
+    static void Present(AdCallbacks& callbacks, bool rewarded);
+
+signals:
+    void changed();
+
+private:
+    bool rewarded = false;
+    int secondsLeft = 0;
+};
+
+/// The loading and showing of one full-screen format, for every stand-in network.
+class TestAdUnit : public Trackable {
+public:
+    TestAdUnit(AdCallbacks& callbacks, QString format)
+        : callbacks(callbacks), format(std::move(format)) {}
+
+    void Load();
+    bool IsReady() const { return ready; }
+    void Show(const QString& adUnit);
+
+private:
+    AdCallbacks& callbacks;
+    const QString format;
+    bool ready = false;
+};
+
+/// Provides both mediation SDKs and the AdMob bridge class, which all draw test ads.
+void ProvideTestAds();
+void RegisterTestAdmobBridge();
+
+inline constexpr auto kTestAdSource = "Test ads";
+
+} // namespace zemko
