@@ -24,12 +24,14 @@ GridLayout {
 
     Label {
         Layout.fillWidth: true
+        Layout.columnSpan: root.large ? 2 : 1
         text: qsTrId("TXT_TEST_AD")
         font: Theme.bodyStrong
         color: root.textColor
     }
 
     Icon {
+        Layout.alignment: Qt.AlignRight
         name: "campaign"
         color: root.actionColor
     }

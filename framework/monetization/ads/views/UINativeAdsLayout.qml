@@ -8,16 +8,16 @@ UINativeAds {
     implicitWidth: 320
     implicitHeight: adsType === UINativeAds.SMALL ? 72 : 220
     content: area
-    textColor: Theme.text
-    actionColor: Theme.accent
+    // An ad keeps the colours that it was shown with, so these suit both themes.
+    textColor: Theme.textOnAccent
+    actionColor: Theme.textOnAccent
 
     Rectangle {
         objectName: "background"
         anchors.fill: parent
         visible: root.showing
         radius: Theme.cardRadius
-        color: Theme.surface
-        border.color: Theme.outline
+        color: Qt.darker(Theme.accent, 2.2)
     }
 
     Item {
