@@ -5,6 +5,7 @@ import Vela.Controls
 import Vela.Core
 import Vela.Engine
 import Vela.Main
+import Vela.Monetization
 import Vela.Ui
 
 // The main scene. It shows from the end of a boot until the next one begins.
@@ -60,7 +61,7 @@ MainView {
                 id: contents
 
                 anchors.fill: parent
-                anchors.bottomMargin: bottomMenu.height
+                anchors.bottomMargin: bottomMenu.height + (banner.visible ? banner.height : 0)
 
                 UITabContent {
                     id: chatPage
@@ -114,6 +115,13 @@ MainView {
                         onStreamingChanged: root.SetNoChangeTab(streaming)
                     }
                 }
+            }
+
+            UIAdsBannerBackgroundLayout {
+                id: banner
+
+                anchors.bottom: bottomMenu.top
+                width: parent.width
             }
 
             UITabBar {

@@ -6,6 +6,7 @@
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
 #include "app/screens/intro/splash_motion.h"
+#include "framework/monetization/ads/ads.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -38,7 +39,7 @@ void MainView::OnCreate() {
     using namespace RemoteConfigManager;
     if (UserProperty::IsSubcription().AsInt() != 1 &&
         IsRemoteStyleBool(styleBool::ENABLE_BANNER_ADS, false))
-        GameManager::Ins().bannerDue();
+        Ads::ShowBanner();
     GameManager::Ins().Init();
 }
 

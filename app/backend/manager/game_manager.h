@@ -34,7 +34,6 @@ public:
     void SetCurrAdsVisible(bool visible);
 
     Event<> interstitialDue;
-    Event<> bannerDue;
 
     bool IsCanShowADSAdsOffer = false;
     bool IsCanShowGrating = false;

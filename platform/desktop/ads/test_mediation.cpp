@@ -15,8 +15,21 @@ public:
         Clock::Ins().NextFrame(this, [this] { callbacks.loaded(); });
     }
 
-    /// In the scene's "bannerArea" when it has one, else at the bottom; always behind popups.
+    /// A frame later, since a scene may ask for it while it is still being made.
     void Show() {
+        pending.Cancel();
+        pending = Clock::Ins().NextFrame(this, [this] { Draw(); });
+    }
+
+    void Hide() {
+        pending.Cancel();
+        if (item)
+            Component::Destroy(std::exchange(item, nullptr));
+    }
+
+private:
+    /// In the scene's "bannerArea" when it has one, else at the bottom; always behind popups.
+    void Draw() {
         if (item)
             return;
         Stage& stage = Stage::Ins();
@@ -24,17 +37,10 @@ public:
         item =
             stage.Instantiate("TestBanner", area ? area : stage.LayerItem(Stage::Layer::Persistent),
                               {{"height", kBannerHeight}});
-        Clock::Ins().NextFrame(this, [this] {
-            callbacks.revenuePaid({kTestAdSource, "banner", "BANNER", 0});
-        });
+        callbacks.revenuePaid({kTestAdSource, "banner", "BANNER", 0});
     }
 
-    void Hide() {
-        if (item)
-            Component::Destroy(std::exchange(item, nullptr));
-    }
-
-private:
+    Timer pending;
     AdCallbacks& callbacks;
     QPointer<QQuickItem> item;
 };

@@ -1,0 +1,144 @@
+#include "framework/analytics/tracking_manager.h"
+#include "framework/monetization/ads/ads.h"
+#include "framework/monetization/ads/networks/native_admob.h"
+#include "framework/monetization/tracking/apps_flyer_tracking.h"
+#include "platform/desktop/analytics/analytics_journal.h"
+#include "platform/engine/storage/preferences.h"
+#include "platform/ports/ads/mediation.h"
+#include "platform/ports/device/platform_classes.h"
+#include "tests/support/journey/journey.h"
+
+namespace vela::test {
+namespace {
+
+using namespace zemko;
+using testing::ElementsAre;
+
+class AdsJourney : public Journey {
+protected:
+    AdsJourney() { SetAdsEnabled(true); }
+
+    AdsCompletion Noted(Owner owner = {}) {
+        return {owner, [this](bool completed) { results.push_back(completed); }};
+    }
+
+    QJsonObject Reported(const QString& sdk, const QString& event) {
+        for (const QJsonObject& entry : AnalyticsJournal::Ins().Entries()) {
+            if (entry["sdk"] == sdk && entry["event"] == event)
+                return entry["parameters"].toObject();
+        }
+        return {};
+    }
+
+    std::vector<bool> results;
+};
+
+TEST_F(AdsJourney, TheBannerSitsAboveTheBottomBarUntilItIsHidden) {
+    WaitForMain();
+    ASSERT_TRUE(Appears("bannerArea/TestBanner"));
+    Screenshot("main-banner");
+    Ads::HideBanner();
+    EXPECT_TRUE(Disappears("bannerArea"));
+    MaxSdk::Ins().banner.loaded();
+    Frames(3);
+    EXPECT_FALSE(IsShown("TestBanner"));
+}
+
+TEST_F(AdsJourney, InterstitialsKeepTheirCoolDownAndHoldAppOpenAdsBack) {
+    WaitForMain();
+    Ads::ShowInterstitial(Noted());
+    Advance(125);
+    ASSERT_TRUE(Ads::IsDisplayable(AdsType::APP_OPEN));
+    Ads::ShowInterstitial(Noted());
+    EXPECT_FALSE(Ads::IsDisplayable(AdsType::APP_OPEN));
+    Click("closeAd");
+    ASSERT_TRUE(Eventually([] { return Ads::IsDisplayable(AdsType::APP_OPEN); }));
+    Ads::ShowInterstitial(Noted());
+    EXPECT_THAT(results, ElementsAre(false, true, false));
+
+    Advance(91);
+    Runtime::Current().SetPaused(true);
+    Runtime::Current().SetPaused(false);
+    EXPECT_TRUE(Appears("closeAd"));
+}
+
+TEST_F(AdsJourney, AFailedShowEndsAndRetriesDoNotPileUp) {
+    WaitForMain();
+    Ads::Ins().ForceShowInterstitial = true;
+    Ads::ShowInterstitial(Noted());
+    MaxSdk::Ins().interstitial.displayFailed();
+    EXPECT_FALSE(Ads::IsShowing(AdsType::INTERSTITIAL));
+    EXPECT_THAT(results, ElementsAre(false));
+
+    int loads = 0;
+    Trackable listener;
+    IronSourceSdk::Ins().banner.loaded.Add(&listener, [&] { ++loads; });
+    Frames(3);
+    loads = 0;
+    IronSourceSdk::Ins().banner.loadFailed(204, "No fill");
+    IronSourceSdk::Ins().banner.loadFailed(204, "No fill");
+    Advance(4);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(AdsJourney, ARewardReachesOnlyALivingOwner) {
+    WaitForMain();
+    Trackable owner;
+    for (const bool alive : {true, false}) {
+        ASSERT_TRUE(Eventually([] { return Ads::IsAvailable(AdsType::RWD_INTER); }));
+        Ads::ShowRewardInter(Noted(&owner));
+        if (!alive)
+            owner.ReleaseOwned();
+        Advance(6);
+        Click("finishAd");
+        ASSERT_TRUE(Eventually([] { return !Ads::IsShowing(AdsType::RWD_INTER); }));
+    }
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_F(AdsJourney, BridgeAnswersAreReadFromBothEnds) {
+    WaitForMain();
+    Trackable listener;
+    QStringList heard;
+    NativeAdmob::Ins().NativeAdsEvent.onAdsPaidEvent.Add(&listener, [&](const AdsValue& paid) {
+        heard << paid.AdsSourceName << QString::number(paid.ValueMicros);
+    });
+    NativeAdmob::Ins().RewardedInterstitialEvent.OnAdsRewarded.Add(
+        &listener,
+        [&](const QString& type, int amount) { heard << type << QString::number(amount); });
+    PlatformClasses& bridge = PlatformClasses::Ins();
+    bridge.SendMessage("Zemko_NativeAdmob", "OnNativeAdPaid", "unit_Net_work_1234,5_USD_2");
+    bridge.SendMessage("Zemko_NativeAdmob", "OnNativeAdPaid", "unit_Network_many_USD_2");
+    bridge.SendMessage("Zemko_NativeAdmob", "RewardedInterstitial_OnRewarded", "gold_coins_10");
+    Frames(2);
+    EXPECT_EQ(heard, QStringList({"Net_work", "0.0012345", "gold_coins", "10"}));
+    EXPECT_TRUE(log.Contains("unit_Network_many_USD_2"));
+}
+
+TEST_F(AdsJourney, EachVendorGetsAnEventInItsOwnForm) {
+    WaitForMain();
+    const QByteArray defaults =
+        "gameId=vela&userID=" + Preferences::Ins().GetString("trackingUserId").toUtf8();
+    const auto received = [this](const QString& path, const QByteArray& body) {
+        return Eventually([&] {
+            return std::ranges::count(Services().router.Requests("/tracking/" + path), body,
+                                      &services::Request::body) > 0;
+        });
+    };
+    TrackingManager::SendEvent("sample", {"success", true, "count", 2});
+    TrackingManager::OnInterstitialNoFill();
+    TrackingManager::OnIAPPurchaseStart("plan");
+    EXPECT_TRUE(received("sample", "success=true&count=2&" + defaults));
+    EXPECT_TRUE(received("adEvent", "adType=intersial&adStatus=nofill&" + defaults));
+    EXPECT_TRUE(received("iapEvent", "iapStatus=processing&productID=plan&" + defaults));
+    EXPECT_EQ(Reported("cloud", "sample"), QJsonObject({{"success", "True"}, {"count", 2}}));
+    EXPECT_EQ(Reported("attribution", "sample"),
+              QJsonObject({{"af_success", "True"}, {"count", "2"}}));
+
+    AppsFlyerTracking::TrackingPurchasing(
+        {.definition = {.type = ProductType::Subscription}, .metadata = {.localizedPrice = 2}});
+    EXPECT_EQ(Reported("attribution", "af_subscribe")["af_revenue"], "1.4");
+}
+
+} // namespace
+} // namespace vela::test
