@@ -82,9 +82,10 @@ void ZemkoVendor::OnEvent(const TrackingEventPtr& event) {
     } else {
         Params own;
         for (const auto& [key, value] : event->contents) {
-            if (!value.IsMissing())
-                own[key] =
-                    value.As<bool>() ? FormValue(*value.As<bool>()) : FormValue(value.ToString());
+            if (const bool* flag = value.As<bool>())
+                own[key] = *flag ? "true" : "false";
+            else if (!value.IsMissing())
+                own[key] = value.ToString();
         }
         Post(name, std::move(own));
     }
