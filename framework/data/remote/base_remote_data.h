@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace zemko::inline remotedata {
+namespace zemko {
+inline namespace remotedata {
 
 /// A document that is kept in memory and mirrored to a server. Always held by a shared_ptr.
 class BaseRemoteData : public std::enable_shared_from_this<BaseRemoteData> {
@@ -62,4 +63,5 @@ public:
     virtual void OnCreated() = 0;
 };
 
-} // namespace zemko::inline remotedata
+} // namespace remotedata
+} // namespace zemko

@@ -2,7 +2,8 @@
 
 #include "platform/base/type_name.h"
 
-namespace zemko::inline remotedata {
+namespace zemko {
+inline namespace remotedata {
 
 void BaseFirestoreData::AddRequests(const DocumentFields& valuesByPath) {
     for (const auto& [path, value] : valuesByPath.asKeyValueRange())
@@ -83,4 +84,5 @@ BaseFirestoreData& Firestore::Bind(BaseRemoteData& document, const QString& key,
     return *data;
 }
 
-} // namespace zemko::inline remotedata
+} // namespace remotedata
+} // namespace zemko

@@ -3,7 +3,8 @@
 #include "framework/data/remote/base_remote_data.h"
 #include "framework/data/remote/pending_paths.h"
 
-namespace zemko::inline remotedata {
+namespace zemko {
+inline namespace remotedata {
 
 /// A document of the cloud database, which is changed by queuing field paths such as
 /// "Currencies.12". A value is copied when it is queued, and the last one for a path wins.
@@ -76,4 +77,5 @@ private:
                                    const QString& userId);
 };
 
-} // namespace zemko::inline remotedata
+} // namespace remotedata
+} // namespace zemko

@@ -2,7 +2,8 @@
 
 #include "framework/core/util/string_ext.h"
 
-namespace zemko::inline remotedata {
+namespace zemko {
+inline namespace remotedata {
 namespace {
 
 template <class Value>
@@ -30,4 +31,5 @@ void FirestoreUserData::FromFields(const DocumentFields& fields) {
     FromDocumentValue(fields, *this);
 }
 
-} // namespace zemko::inline remotedata
+} // namespace remotedata
+} // namespace zemko

@@ -3,7 +3,8 @@
 #include "framework/data/remote/firestore.h"
 #include "framework/data/remote/remote_records.h"
 
-namespace zemko::inline remotedata {
+namespace zemko {
+inline namespace remotedata {
 
 /// The user's cloud document, "Users/<user id>". Changing a field here changes nothing on the
 /// server until its path is queued. A field that is none has not been written by its record yet,
@@ -40,4 +41,5 @@ BOOST_DESCRIBE_STRUCT(FirestoreUserData, (),
                        Progresses, QuestGroups, Stores, Shops, Items, ChestKeys, OnlineReward,
                        Arena, TotalPurchase, InviteLink, InviteCount, InviteRewardIds))
 
-} // namespace zemko::inline remotedata
+} // namespace remotedata
+} // namespace zemko

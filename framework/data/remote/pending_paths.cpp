@@ -1,6 +1,7 @@
 #include "framework/data/remote/pending_paths.h"
 
-namespace zemko::inline remotedata {
+namespace zemko {
+inline namespace remotedata {
 namespace {
 
 /// Like the database, it replaces a parent that is no map.
@@ -30,4 +31,5 @@ void PendingPaths::Overlay(const PendingPaths& newer) {
         Set(path, value);
 }
 
-} // namespace zemko::inline remotedata
+} // namespace remotedata
+} // namespace zemko

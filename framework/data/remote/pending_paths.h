@@ -2,7 +2,8 @@
 
 #include "platform/ports/cloud/cloud_documents.h"
 
-namespace zemko::inline remotedata {
+namespace zemko {
+inline namespace remotedata {
 
 /// Changes to a document by dotted path. No path lies inside another, which the database would
 /// refuse, and applying them all gives what applying each in its turn would have.
@@ -20,4 +21,5 @@ private:
     DocumentFields values;
 };
 
-} // namespace zemko::inline remotedata
+} // namespace remotedata
+} // namespace zemko

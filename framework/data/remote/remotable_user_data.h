@@ -3,7 +3,8 @@
 #include "framework/data/remote/remote_data_manager.h"
 #include "framework/data/store/base_user_data_group.h"
 
-namespace zemko::inline remotedata {
+namespace zemko {
+inline namespace remotedata {
 
 /// Hands the document of type T to one record when it arrives.
 template <class T>
@@ -79,4 +80,5 @@ template <class T, class Data, class DataDetail, class Group, class GroupDetail>
 using RemotableUserDataGroup =
     Remotable<T, BaseUserDataGroup<Data, DataDetail, Group, GroupDetail>>;
 
-} // namespace zemko::inline remotedata
+} // namespace remotedata
+} // namespace zemko

@@ -4,7 +4,8 @@
 
 #include <map>
 
-namespace zemko::inline remotedata {
+namespace zemko {
+inline namespace remotedata {
 
 struct RemoteDataManager::State : Service<State>, Trackable {
     State() {
@@ -79,4 +80,5 @@ void RemoteDataManager::Deliver(std::type_index type, std::shared_ptr<BaseRemote
         Guarded([&] { created ? updater->OnCreated() : updater->OnSync(); });
 }
 
-} // namespace zemko::inline remotedata
+} // namespace remotedata
+} // namespace zemko

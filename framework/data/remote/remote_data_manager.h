@@ -4,7 +4,8 @@
 #include "platform/base/error.h"
 #include "platform/base/type_name.h"
 
-namespace zemko::inline remotedata {
+namespace zemko {
+inline namespace remotedata {
 
 /// The cloud documents of this login, one for each type, with their factories and updaters.
 /// What is still pending gets a last try on pause, on quit and in CleanUp().
@@ -89,4 +90,5 @@ private:
                         bool created);
 };
 
-} // namespace zemko::inline remotedata
+} // namespace remotedata
+} // namespace zemko

@@ -5,7 +5,8 @@
 
 /// The entries of the user's cloud document. A field's name is the name it is stored under, and the
 /// record that owns an entry fills it with its real state.
-namespace zemko::inline remotedata {
+namespace zemko {
+inline namespace remotedata {
 
 /// Entries by id. The database keys maps by text, so ids are stored in decimal.
 template <class Entry>
@@ -123,4 +124,5 @@ struct RemoteStore {
 };
 BOOST_DESCRIBE_STRUCT(RemoteStore, (), (Id, LayerId, NextRefreshTime, Packages))
 
-} // namespace zemko::inline remotedata
+} // namespace remotedata
+} // namespace zemko
