@@ -21,6 +21,8 @@ constexpr QLatin1String kLayoutSuffix("Layout.qml");
 void ReleaseTextures(QQuickWindow& window) {
     if (window.isVisible() &&
         window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        // Delegates of lists are deleted later, and hold on to their images until then.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window.releaseResources();
         window.grabWindow();
     }
