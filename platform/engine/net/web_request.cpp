@@ -27,6 +27,13 @@ QNetworkRequest ToNetworkRequest(const HttpRequest& request) {
     return result;
 }
 
+// Qt 6.4 now and then takes a connection that closes in mid-body for the body's end. That can be
+// told only when the answer announced its length.
+bool IsCutShort(const QNetworkReply& reply, const HttpResponse& response) {
+    return response.status == 200 && !reply.hasRawHeader("Content-Encoding") &&
+           response.body.size() < reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+}
+
 } // namespace
 
 QByteArray EncodeForm(const FormFields& fields) {
@@ -134,6 +141,8 @@ void WebRequest::OnReplyFinished() {
                QString("HTTP/1.1 %1 %2").arg(response.status).arg(reason).trimmed());
     } else if (reply->error() != QNetworkReply::NoError) {
         Finish(Result::ConnectionError, reply->errorString().remove(reply->url().toString()));
+    } else if (IsCutShort(*reply, response)) {
+        Finish(Result::ConnectionError, "Connection closed");
     } else {
         Finish(Result::Success, {});
     }

@@ -13,12 +13,12 @@ class WebRequestTest : public test::EngineTest {
 protected:
     WebRequestTest() {
         server.http.Get("/stream", [this](const auto&, httplib::Response& response) {
-            response.set_chunked_content_provider("application/octet-stream",
-                                                  [this](auto, httplib::DataSink& sink) {
-                                                      sink.write("half", 4);
-                                                      goOn.acquire();
-                                                      return false;
-                                                  });
+            response.set_content_provider(8, "application/octet-stream",
+                                          [this](auto, auto, httplib::DataSink& sink) {
+                                              sink.write("half", 4);
+                                              goOn.acquire();
+                                              return false;
+                                          });
         });
     }
     ~WebRequestTest() override { goOn.release(); }
