@@ -59,6 +59,8 @@ struct Response {
     QByteArray contentType;
     QByteArray body;
     Producer produce;
+    /// The length to announce for what `produce` writes; without one it goes out in chunks.
+    std::optional<size_t> announcedLength = {};
     /// Where a redirect leads.
     QByteArray location;
 };

@@ -154,15 +154,20 @@ private:
         if (!answer.produce)
             return response.set_content(answer.body.constData(), answer.body.size(), type);
 
-        response.set_chunked_content_provider(
-            type, [this, produce = answer.produce](size_t, httplib::DataSink& sink) {
-                SinkStream stream(sink, host.waits);
-                bool whole = false;
-                Guarded([&] { whole = produce(stream); });
-                if (whole)
-                    sink.done();
-                return whole;
-            });
+        const auto provide = [this, produce = answer.produce](size_t, httplib::DataSink& sink) {
+            SinkStream stream(sink, host.waits);
+            bool whole = false;
+            Guarded([&] { whole = produce(stream); });
+            if (whole)
+                sink.done();
+            return whole;
+        };
+        if (!answer.announcedLength)
+            return response.set_chunked_content_provider(type, provide);
+        response.set_content_provider(*answer.announcedLength, type,
+                                      [provide](size_t offset, size_t, httplib::DataSink& sink) {
+                                          return provide(offset, sink);
+                                      });
     }
 
     // One request per connection, on a socket that the destructor can reach. The library's own loop

@@ -27,6 +27,7 @@ Response CutShort(Response response, qsizetype limit) {
         whole.produce ? whole.produce(limited) : limited.Write(whole.body);
         return false;
     };
+    response.announcedLength = limit + 1;
     return response;
 }
 
