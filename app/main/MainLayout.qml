@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Backend
 import Vela.Chat
 import Vela.Controls
 import Vela.Core
@@ -38,6 +39,22 @@ MainView {
             width: parent.width
             backVisible: false
             title: qsTrId("TXT_SPLASH_NAME")
+
+            ButtonOpenCheat {
+                id: openCheat
+
+                objectName: "btnOpenCheat"
+                implicitWidth: Theme.touchTarget
+                implicitHeight: Theme.touchTarget
+
+                IconButton {
+                    anchors.fill: parent
+                    iconName: "bug_report"
+                    iconColor: Theme.secondaryText
+                    text: qsTrId("TXT_CHEAT_OPEN")
+                    onClicked: openCheat.Open()
+                }
+            }
 
             CreditPill {
                 Layout.rightMargin: Theme.margin
@@ -191,6 +208,10 @@ MainView {
                 }
             }
         }
+    }
+
+    Cheat {
+        objectName: "cheat"
     }
 
     GameEventListener {
