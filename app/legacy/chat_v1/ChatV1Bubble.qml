@@ -45,6 +45,7 @@ Item {
             Label {
                 objectName: "bubbleText"
                 Layout.fillWidth: true
+                visible: text !== ""
                 Layout.maximumWidth: bubble.width * 0.8 - 28
                 text: bubble.text
                 color: bubble.fromUser ? Theme.textOnAccent : Theme.text
