@@ -198,7 +198,7 @@ ChatController {
 
                         objectName: "uploadPreview"
                         anchors.fill: parent
-                        visible: !root.upload.isNull
+                        visible: root.hasUpload
                         radius: Theme.controlRadius
                         image: root.upload
                     }

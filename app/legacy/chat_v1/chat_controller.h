@@ -62,6 +62,7 @@ class ChatController : public Component {
     Q_PROPERTY(qreal strength MEMBER valueStrange NOTIFY optionsChanged)
     /// The uploaded picture, which the layout's picker fills.
     Q_PROPERTY(QImage upload MEMBER upload NOTIFY optionsChanged)
+    Q_PROPERTY(bool hasUpload READ HasUpload NOTIFY optionsChanged)
     Q_PROPERTY(QStringList personalities MEMBER personalities NOTIFY changed)
 
 public:
@@ -70,6 +71,7 @@ public:
     int CurrentOption() const { return static_cast<int>(currentOption); }
     ChatOption Option() const { return currentOption; }
     const QImage& Upload() const { return upload; }
+    bool HasUpload() const { return !upload.isNull(); }
 
     Q_INVOKABLE void Send();
     Q_INVOKABLE void StopGenerate();

@@ -195,15 +195,15 @@ Tween MoveSplineToPosition(QQuickItem* item, QPointF target, float offset,
     else
         middle.rx() += target.x() < start.x() ? offset : -offset;
     const QPointF points[] = {start, start, middle, target, target};
-    return Tween::Start(
-        item, {.duration = seconds, .ease = ease, .onComplete = std::move(done)},
-        [item, points](double progress) {
-            // Two spans, start to middle and middle to target.
-            const double along = std::clamp(progress, 0.0, 1.0) * 2;
-            const int span = std::min(static_cast<int>(along), 1);
-            PlaceAt(item, CatmullRom(points[span], points[span + 1], points[span + 2],
-                                     points[span + 3], along - span));
-        });
+    return Tween::Start(item, {.duration = seconds, .ease = ease, .onComplete = std::move(done)},
+                        [item, points](double progress) {
+                            // Two spans, start to middle and middle to target.
+                            const double along = std::clamp(progress, 0.0, 1.0) * 2;
+                            const int span = std::min(static_cast<int>(along), 1);
+                            PlaceAt(item,
+                                    CatmullRom(points[span], points[span + 1], points[span + 2],
+                                               points[span + 3], along - span));
+                        });
 }
 
 Tween MoveSplineToTarget(QQuickItem* item, QQuickItem* target, float offset,
@@ -234,8 +234,7 @@ Task<> MoveOverSpeed(QQuickItem* item, QPointF end, double speed, std::function<
     }
 }
 
-Task<> MoveOverSeconds(QQuickItem* item, QPointF end, double seconds,
-                       std::function<void()> done) {
+Task<> MoveOverSeconds(QQuickItem* item, QPointF end, double seconds, std::function<void()> done) {
     const QPointer<QQuickItem> moved = item;
     const QPointF start = Position(item);
     double elapsed = 0;

@@ -57,8 +57,7 @@ Tween MoveSplineToTarget(QQuickItem* item, QQuickItem* target, float offset,
                          Direction_Define direction, double seconds, QEasingCurve::Type ease,
                          std::function<void()> done);
 Task<> MoveOverSpeed(QQuickItem* item, QPointF end, double speed, std::function<void()> done);
-Task<> MoveOverSeconds(QQuickItem* item, QPointF end, double seconds,
-                       std::function<void()> done);
+Task<> MoveOverSeconds(QQuickItem* item, QPointF end, double seconds, std::function<void()> done);
 QPointF calculatorVecPure(QPointF start, float angle, float force, float time, float weight);
 
 /// A 64-bit id from the device and the present moment.
@@ -96,8 +95,8 @@ template <class Enum>
 Enum ToEnum(const QString& name, bool ignoreCase) {
     std::optional<Enum> found;
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<Enum>>([&](auto entry) {
-        if (QString(entry.name).compare(name, ignoreCase ? Qt::CaseInsensitive
-                                                         : Qt::CaseSensitive) == 0)
+        if (QString(entry.name)
+                .compare(name, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0)
             found = entry.value;
     });
     if (!found)

@@ -20,5 +20,12 @@
     <message id="TXT_LEGACY_RESULT"><source></source><translation>Result</translation></message>
     <message id="TXT_LEGACY_CLOSE"><source></source><translation>Close</translation></message>
     <message id="TXT_LEGACY_PROMPT"><source></source><translation>Describe the change</translation></message>
+    <message id="TXT_LEGACY_PROMPT_DRAW"><source></source><translation>What should it draw?</translation></message>
+    <message id="TXT_LEGACY_SCORE"><source></source><translation>Score: %1</translation></message>
+    <message id="TXT_LEGACY_ADD_SCORE"><source></source><translation>Add 10</translation></message>
+    <message id="TXT_LEGACY_SUBMIT"><source></source><translation>Submit</translation></message>
+    <message id="TXT_LEGACY_FX_WIN"><source></source><translation>Won</translation></message>
+    <message id="TXT_LEGACY_FX_FAIL"><source></source><translation>Lost</translation></message>
+    <message id="TXT_LEGACY_FX_STEAL"><source></source><translation>Stolen</translation></message>
 </context>
 </TS>

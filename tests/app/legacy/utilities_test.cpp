@@ -12,8 +12,8 @@ namespace U = UtilityHandler;
 
 TEST_F(LegacyUtilitiesTest, RoundingSendsTiesToTheEvenNeighbour) {
     const std::tuple<float, int, float> cases[] = {
-        {2.5f, 0, 2.f}, {3.5f, 0, 4.f}, {-2.5f, 0, -2.f}, {-3.5f, 0, -4.f},
-        {1.26f, 1, 1.3f}, {-1.26f, 1, -1.3f}, {0.4f, 0, 0.f}, {7.f, 0, 7.f}};
+        {2.5f, 0, 2.f},   {3.5f, 0, 4.f},     {-2.5f, 0, -2.f}, {-3.5f, 0, -4.f},
+        {1.26f, 1, 1.3f}, {-1.26f, 1, -1.3f}, {0.4f, 0, 0.f},   {7.f, 0, 7.f}};
     for (const auto& [value, digits, expected] : cases)
         EXPECT_FLOAT_EQ(U::Round(value, digits), expected) << value << " " << digits;
 }
