@@ -16,6 +16,7 @@
 #include "platform/engine/scene/stage.h"
 
 #include <QBuffer>
+#include <QLocale>
 
 namespace vela {
 namespace {
@@ -58,6 +59,16 @@ bool IsBlank(const QString& text) {
 
 } // namespace
 
+bool KeyboardInput::IsKeyboardVisible() const {
+    Log::Warning("This feature is only supported on Android and iOS platforms.");
+    return false;
+}
+
+int KeyboardInput::GetKeyboardHeight() const {
+    Log::Warning("This feature is only supported on Android and iOS platforms.");
+    return 0;
+}
+
 QString CodeOf(ChatOption option) {
     static const QStringList codes{"gchat", "pchat", "t2ib", "i2ib", "t2ip", "i2ip"};
     return codes.value(static_cast<int>(option));
@@ -94,6 +105,75 @@ void ChatController::StartChat() {
     placeholder = "Ask me everything...";
     emit changed();
     GameManager::Ins().Init();
+}
+
+void ChatController::Init() {
+    CheckSubscrip();
+    UpdateTutorialState();
+    ready = TutorialChatPlayed && TutorialTextToImagePlayed;
+    if (ready) {
+        welcomeVisible = true;
+        emit changed();
+        GameManager::Ins().Init();
+        return;
+    }
+    GameManager::Ins().IsCanShowADSAdsOffer = false;
+    StartChat();
+}
+
+void ChatController::SelectBot(int bot) {
+    bubbles->ResetText();
+    GetText(GameService::SelectBot(bot));
+}
+
+void ChatController::StartRoleBot(ChatOption mode, const QString& title, const QString& text) {
+    introVisible = false;
+    inputVisible = false;
+    topBarText = title;
+    stopVisible = true;
+    backVisible = false;
+    currentOption = mode;
+    const QString message = text + QString(". And begin respone in language of {0}")
+                                       .replace("{0}", GetLanguaName(UserProperty::Language()));
+    inputText = message;
+    emit changed();
+    LoadingPopup::Show();
+    Clock::Ins().After(&roads, 1, TimeBase::Real, [this, message] {
+        Chat(message, false);
+        panel = 0;
+        emit changed();
+        LoadingPopup::Dismiss();
+    });
+}
+
+void ChatController::StartWithTextToImage(const QImage& sprite, const QString& text,
+                                          ChatOption mode) {
+    currentOption = mode;
+    bubbles->ResetText();
+    SpriteList.clear();
+    inputVisible = true;
+    welcomeVisible = false;
+    introVisible = false;
+    placeholder = "What is you wanna me draw?";
+    panel = IsImageToImage(mode) ? 2 : 1;
+    if (!sprite.isNull())
+        upload = sprite;
+    inputText = text;
+    emit changed();
+    emit optionsChanged();
+    LoadOptions(mode);
+}
+
+void ChatController::CheckKeyboard() {
+    if (!premiumVisible)
+        return;
+    premiumLift =
+        KeyboardInput::Ins().IsKeyboardVisible() ? KeyboardInput::Ins().GetKeyboardHeight() : 0;
+    emit changed();
+}
+
+QString ChatController::GetLanguaName(const QString& regionCode) {
+    return QLocale(QString(regionCode).replace('-', '_')).nativeLanguageName();
 }
 
 void ChatController::CheckSubscrip() {

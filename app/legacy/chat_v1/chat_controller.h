@@ -29,6 +29,15 @@ enum class ChatOption {
     Img2ImgPro
 };
 
+/// Tells whether the on-screen keyboard is up. A desktop has none.
+class KeyboardInput : public QObject, public SingletonMono<KeyboardInput> {
+    Q_OBJECT
+
+public:
+    bool IsKeyboardVisible() const;
+    int GetKeyboardHeight() const;
+};
+
 /// "gchat", "pchat", "t2ib", "i2ib", "t2ip" or "i2ip".
 QString CodeOf(ChatOption option);
 
@@ -64,6 +73,8 @@ class ChatController : public Component {
     Q_PROPERTY(QImage upload MEMBER upload NOTIFY optionsChanged)
     Q_PROPERTY(bool hasUpload READ HasUpload NOTIFY optionsChanged)
     Q_PROPERTY(QStringList personalities MEMBER personalities NOTIFY changed)
+    Q_PROPERTY(bool welcomeVisible MEMBER welcomeVisible NOTIFY changed)
+    Q_PROPERTY(int premiumLift MEMBER premiumLift NOTIFY changed)
 
 public:
     ChatBubbles* Bubbles() const { return bubbles; }
@@ -83,6 +94,18 @@ public:
     Q_INVOKABLE void SetInput(const QString& text);
 
     void StartChat();
+    /// As StartChat(), but with the welcome page while the tutorials have been played.
+    void Init();
+    /// Streams the opening of a role bot's conversation.
+    void SelectBot(int bot);
+    /// Opens a role conversation with `text`, asking for answers in the user's language.
+    void StartRoleBot(ChatOption mode, const QString& title, const QString& text);
+    /// Starts a picture conversation with that prompt in the input.
+    void StartWithTextToImage(const QImage& sprite, const QString& text, ChatOption mode);
+    /// Lifts the credit counter over the on-screen keyboard.
+    void CheckKeyboard();
+    /// The native name of a region's language, such as "Deutsch" for "de-DE".
+    static QString GetLanguaName(const QString& regionCode);
     void CheckSubscrip();
     void UpdateTutorialState();
     Task<> RefeshUserCredit();
@@ -141,6 +164,8 @@ private:
     bool isOptionShow = false;
     bool ready = false;
     bool premiumVisible = true;
+    bool welcomeVisible = false;
+    int premiumLift = 0;
     int credit = 0;
     int panel = 0;
 

@@ -65,6 +65,7 @@ TEST_F(LegacyUtilitiesTest, TheTypingIndicatorCutsLongTexts) {
     EXPECT_EQ(typing.Text(), QString(90, 'a') + "...");
     EXPECT_EQ(CodeOf(ChatOption::Img2ImgPro), "i2ip");
     EXPECT_EQ(CodeOf(static_cast<ChatOption>(9)), "");
+    EXPECT_EQ(ChatController::GetLanguaName("de-DE"), "Deutsch");
 }
 
 } // namespace
