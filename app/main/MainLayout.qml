@@ -40,7 +40,9 @@ MainView {
             backVisible: false
             title: qsTrId("TXT_SPLASH_NAME")
 
-            UIPremiumButtonLayout {
+            UIPremiumButtonLayout {}
+
+            UIShowAccountButtonLayout {
                 Layout.rightMargin: 4
             }
         }

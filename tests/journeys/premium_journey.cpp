@@ -5,6 +5,7 @@
 #include "app/screens/premium/subscription_popup.h"
 #include "framework/monetization/ads/ads.h"
 #include "framework/monetization/purchases/iap_manager.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/storage/preferences.h"
 #include "tests/journeys/chat/chat_journey.h"
 
@@ -157,6 +158,14 @@ TEST_F(PremiumJourney, AHeldPlanIsMarkedAndAnotherCardChangesIt) {
     EXPECT_TRUE(IAPManager::Ins().IsSubscribed(kYearly));
     EXPECT_FALSE(IAPManager::Ins().IsSubscribed(kMonthly));
     EXPECT_TRUE(Eventually([] { return GameManager::Ins().MaxCredit == 100000; }));
+}
+
+TEST_F(PremiumJourney, TheBannerComesBackAfterAReboot) {
+    ASSERT_TRUE(Appears("bannerArea/TestBanner"));
+    GameEvents::Raise("Reboot");
+    ASSERT_TRUE(Disappears("Main"));
+    WaitForMain();
+    EXPECT_TRUE(Appears("bannerArea/TestBanner"));
 }
 
 TEST_F(PremiumJourney, ACancelledPurchaseChangesNothing) {

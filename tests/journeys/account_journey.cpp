@@ -1,0 +1,132 @@
+#include "app/backend/profile/user_property.h"
+#include "app/backend/records/ivra_local_data.h"
+#include "app/backend/records/user_save_data.h"
+#include "app/screens/account/account_tab.h"
+#include "app/screens/account/profile_views.h"
+#include "app/screens/sign_in/login_popups.h"
+#include "platform/controls/theme_mode.h"
+#include "platform/engine/storage/preferences.h"
+#include "platform/ports/cloud/cloud_auth.h"
+#include "tests/journeys/chat/chat_journey.h"
+
+namespace vela::test {
+namespace {
+
+using testing::IsEmpty;
+
+class AccountJourney : public ChatJourney {
+protected:
+    void OpenAccount() {
+        Click("accountButton");
+        ASSERT_TRUE(Appears("Account/pageInfo"));
+    }
+
+    void CloseAccount() {
+        PressKey(Qt::Key_Escape);
+        ASSERT_TRUE(Disappears("Account"));
+    }
+
+    static CloudUser User() { return CloudAuth::Ins().CurrentUser().value(); }
+};
+
+TEST(AccountText, IdsAndNamesAreCutWithoutSplittingAPair) {
+    EXPECT_EQ(ShortUserId(QString(15, 'a')), QString(15, 'a'));
+    EXPECT_EQ(ShortUserId(QString(16, 'a')), QString(16, 'a') + "...");
+    EXPECT_EQ(ShortUserId(QString(20, 'a')), QString(16, 'a') + "...");
+    EXPECT_EQ(CutText(QString(30, 'n'), 24), QString(24, 'n'));
+    const QString withEmoji = QString(23, 'n') + QString::fromUtf8("\U0001F600") + "n";
+    EXPECT_EQ(CutText(withEmoji, 24), QString(23, 'n'));
+    EXPECT_EQ(CutText(withEmoji, 25), withEmoji.left(25));
+}
+
+TEST_F(AccountJourney, ANameAnAvatarAndTheThemeAreThereAfterARestart) {
+    OpenAccount();
+    EXPECT_TRUE(TextAppears("User ID: " + User().userId.left(16) + "..."));
+    EXPECT_TRUE(IsShown("NotSubSubscription"));
+    EXPECT_TRUE(IsShown("objLogin"));
+    EXPECT_FALSE(IsShown("objLogout"));
+    Screenshot("account");
+
+    Click("btnUserSettings");
+    ASSERT_TRUE(Appears("inputUserName"));
+    Type("inputUserName", "Ada Lovelace, Countess of Lovelace");
+    Click("avatar3");
+    EXPECT_TRUE(IsShown("avatar3/tick"));
+    EXPECT_FALSE(IsShown("avatar1/tick"));
+    Screenshot("account-profile");
+    Click("btnSave");
+    ASSERT_TRUE(Appears("pageInfo"));
+    EXPECT_EQ(TextOf("pageInfo/userName"), "Ada Lovelace, Countess o");
+    Click("themeToggle");
+    ASSERT_TRUE(Eventually([] { return !ThemeMode::Ins().IsDark(); }));
+    CloseAccount();
+
+    RestartToMain();
+    EXPECT_EQ(UserProperty::LocalName(), "Ada Lovelace, Countess o");
+    EXPECT_EQ(IvraLocalData::Ins().avatarId, 3);
+    EXPECT_FALSE(IvraLocalData::Ins().isUseLocalAvatar);
+    EXPECT_EQ(UserProperty::DarkTheme().AsInt(), 1);
+    EXPECT_FALSE(ThemeMode::Ins().IsDark());
+    OpenAccount();
+    EXPECT_EQ(TextOf("pageInfo/userName"), "Ada Lovelace, Countess o");
+    EXPECT_TRUE(
+        Find("avatarPicture")->property("source").toUrl().toString().endsWith("user_3.svg"));
+}
+
+TEST_F(AccountJourney, APictureOfTheirOwnGivesWayToAPresetAndNothingIsKeptWithoutSave) {
+    OpenAccount();
+    Click("btnUserSettings");
+    auto* settings = Find<UIUserSettings>("pageUserSettings");
+    settings->OnChooseAvatarConfig(2);
+    settings->LoadLocalAvatarComplete("/tmp/me.png", true);
+    EXPECT_EQ(settings->SelectedAvatarId(), -1);
+    settings->LoadLocalAvatarComplete("/tmp/broken.png", false);
+    settings->LoadLocalAvatarComplete("/tmp/me.png", true);
+    Click("btnSave");
+    EXPECT_TRUE(IvraLocalData::Ins().isUseLocalAvatar);
+    EXPECT_EQ(IvraLocalData::Ins().pathLocalAvatar, "/tmp/me.png");
+
+    Click("btnUserSettings");
+    Type("inputUserName", "Not kept");
+    Click("avatar5");
+    CloseAccount();
+    OpenAccount();
+    Click("btnUserSettings");
+    EXPECT_NE(TextOf("inputUserName"), "Not kept");
+    EXPECT_EQ(Find<UIUserSettings>("pageUserSettings")->SelectedAvatarId(), -1);
+    Click("avatar5");
+    Click("btnSave");
+    EXPECT_EQ(IvraLocalData::Ins().avatarId, 5);
+    EXPECT_FALSE(IvraLocalData::Ins().isUseLocalAvatar);
+}
+
+TEST_F(AccountJourney, TheNextAccountSeesNothingOfTheLastButTheTheme) {
+    LinkAccountPopup::Show();
+    Click("googleButton");
+    Click("test-sam");
+    ASSERT_TRUE(TextAppears("Link account success"));
+    const QString sam = User().userId;
+    Ask("Hello");
+    UserSaveData::Ins().AddAILoverDatas(AILoverDataConfig(7));
+    ASSERT_THAT(Saved(), testing::Not(IsEmpty()));
+
+    OpenAccount();
+    ASSERT_TRUE(Appears("objLogout"));
+    EXPECT_FALSE(IsShown("objLogin"));
+    EXPECT_TRUE(TextAppears("Signed in as sam@example.com"));
+    Click("themeToggle");
+    ASSERT_TRUE(Eventually([] { return !ThemeMode::Ins().IsDark(); }));
+    Screenshot("account-signed-in");
+    Click("logoutButton");
+
+    WaitForMain();
+    EXPECT_NE(User().userId, sam);
+    EXPECT_THAT(Saved(), IsEmpty());
+    EXPECT_THAT(UserSaveData::Ins().AILoverDatas, IsEmpty());
+    EXPECT_EQ(UserProperty::DarkTheme().AsInt(), 1);
+    EXPECT_FALSE(ThemeMode::Ins().IsDark());
+    EXPECT_FALSE(IsShown("userName") && TextOf("userName").contains("Sam"));
+}
+
+} // namespace
+} // namespace vela::test
