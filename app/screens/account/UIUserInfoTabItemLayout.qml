@@ -203,6 +203,8 @@ UIUserInfoTabItem {
 
                     Label {
                         Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        verticalAlignment: Text.AlignVCenter
                         text: qsTrId("TXT_ACCOUNT_THEME")
                     }
 

@@ -52,10 +52,13 @@ public:
 class UIButtonCopyText : public zemko::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString text MEMBER text NOTIFY textChanged)
 
 public:
     Q_INVOKABLE void OnButtonClicked();
+
+signals:
+    void textChanged();
 
 private:
     QString text;

@@ -79,8 +79,8 @@ public:
 class UIChangeTextSubscription : public zemko::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString TextNotSub MEMBER TextNotSub)
-    Q_PROPERTY(QString TextIsSub MEMBER TextIsSub)
+    Q_PROPERTY(QString textNotSub MEMBER TextNotSub)
+    Q_PROPERTY(QString textIsSub MEMBER TextIsSub)
     Q_PROPERTY(QString text READ Text NOTIFY changed)
 
 public:
@@ -102,8 +102,8 @@ private:
 class UISubscriptionChangeSize : public zemko::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal SizeSubscrip MEMBER SizeSubscrip)
-    Q_PROPERTY(qreal SizeUnsubscrip MEMBER SizeUnsubscrip)
+    Q_PROPERTY(qreal sizeSubscrip MEMBER SizeSubscrip)
+    Q_PROPERTY(qreal sizeUnsubscrip MEMBER SizeUnsubscrip)
     /// The bottom offset to give the rectangle.
     Q_PROPERTY(qreal bottomOffset MEMBER bottomOffset NOTIFY changed)
 
@@ -171,8 +171,8 @@ private:
 class AdsNativeHandler : public zemko::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool IsNativeBig MEMBER IsNativeBig)
-    Q_PROPERTY(bool IsSetCurrADS MEMBER IsSetCurrADS)
+    Q_PROPERTY(bool isNativeBig MEMBER IsNativeBig NOTIFY changed)
+    Q_PROPERTY(bool isSetCurrADS MEMBER IsSetCurrADS)
     Q_PROPERTY(QQuickItem* ads MEMBER Ads)
     Q_PROPERTY(QQuickItem* uINativeAds MEMBER uINativeAds)
     Q_PROPERTY(QQuickItem* objCanHide MEMBER ObjCanHide)
@@ -180,6 +180,9 @@ class AdsNativeHandler : public zemko::Component {
 
 public:
     void ShowNativeAds();
+
+signals:
+    void changed();
 
 protected:
     void OnEnable() override { ShowNativeAds(); }

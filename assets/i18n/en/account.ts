@@ -22,5 +22,11 @@
     <message id="TXT_ACCOUNT_AVATAR"><source></source><translation>Avatar</translation></message>
     <message id="TXT_ACCOUNT_AVATAR_N"><source></source><translation>Avatar %1</translation></message>
     <message id="TXT_ACCOUNT_SAVE"><source></source><translation>Save</translation></message>
+    <message id="TXT_ACCOUNT_HAS_PLAN"><source></source><translation>Subscribed: %1</translation></message>
+    <message id="TXT_ACCOUNT_INFO_ID"><source></source><translation>User ID</translation></message>
+    <message id="TXT_ACCOUNT_INFO_SUB"><source></source><translation>Subscribed</translation></message>
+    <message id="TXT_ACCOUNT_INFO_PLAN"><source></source><translation>Plan</translation></message>
+    <message id="TXT_ACCOUNT_INFO_CREDIT"><source></source><translation>Credit</translation></message>
+    <message id="TXT_ACCOUNT_INFO_AD"><source></source><translation>Last ad watched</translation></message>
 </context>
 </TS>
