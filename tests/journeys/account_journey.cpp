@@ -1,6 +1,7 @@
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/ivra_local_data.h"
 #include "app/backend/records/user_save_data.h"
+#include "app/screens/account/account_buttons.h"
 #include "app/screens/account/account_tab.h"
 #include "app/screens/account/profile_views.h"
 #include "app/screens/sign_in/login_popups.h"
@@ -126,6 +127,36 @@ TEST_F(AccountJourney, TheNextAccountSeesNothingOfTheLastButTheTheme) {
     EXPECT_EQ(UserProperty::DarkTheme().AsInt(), 1);
     EXPECT_FALSE(ThemeMode::Ins().IsDark());
     EXPECT_FALSE(IsShown("userName") && TextOf("userName").contains("Sam"));
+}
+
+TEST_F(AccountJourney, ADeletionNeedsAnAppleCodeAndTheBackendsYes) {
+    auto button = std::make_unique<UIDeleteAccountButton>();
+    Await(button->DeleteAccount());
+    EXPECT_TRUE(TextAppears("Our team has been notified."));
+    Screenshot("account-deletion-failed");
+    Click("yesButton");
+    EXPECT_TRUE(Disappears("LoadingPopup"));
+    EXPECT_THAT(Services().router.Requests("revokeToken"), IsEmpty());
+
+    OverrideSettings("EngineSettings", R"({"platform": "Apple"})");
+    RestartToMain();
+    UserProperty::SetDarkTheme(1);
+    const QString before = User().userId;
+    for (const bool accepted : {false, true}) {
+        if (!accepted)
+            Services().router.Override("revokeToken", {.body = R"({"code": 4})", .times = 1});
+        button = std::make_unique<UIDeleteAccountButton>();
+        Task<> deletion = button->DeleteAccount();
+        Click("test-sam");
+        ASSERT_TRUE(Eventually([&] { return !deletion.IsRunning(); }));
+        EXPECT_TRUE(Disappears("LoadingPopup"));
+        EXPECT_EQ(Services().router.Requests("revokeToken").size(), accepted ? 2 : 1);
+        if (!accepted)
+            EXPECT_EQ(User().userId, before);
+    }
+    WaitForMain();
+    EXPECT_NE(User().userId, before);
+    EXPECT_EQ(UserProperty::DarkTheme().AsInt(), 1);
 }
 
 } // namespace

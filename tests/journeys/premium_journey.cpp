@@ -1,3 +1,4 @@
+#include "app/backend/manager/game_broker.h"
 #include "app/backend/manager/game_manager.h"
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
@@ -102,7 +103,10 @@ TEST_F(PremiumJourney, AnAdClosedEarlyEarnsNothingAndClosingLeadsToThePlans) {
 
 TEST_F(PremiumJourney, ARefusedAdEndsThePopupAndAFailedRewardLeavesItOpen) {
     Services().router.Override("watchAdsDone", {.body = R"({"code": 4})", .times = 1});
+    SubscriptionPopup::Show();
     EarnRewardPopup::Show();
+    Advance(1.1);
+    EXPECT_TRUE(Disappears("Subscription"));
     WatchTheAd("finishAd");
     Advance(1);
     EXPECT_TRUE(IsShown("EarnReward"));
@@ -158,6 +162,29 @@ TEST_F(PremiumJourney, AHeldPlanIsMarkedAndAnotherCardChangesIt) {
     EXPECT_TRUE(IAPManager::Ins().IsSubscribed(kYearly));
     EXPECT_FALSE(IAPManager::Ins().IsSubscribed(kMonthly));
     EXPECT_TRUE(Eventually([] { return GameManager::Ins().MaxCredit == 100000; }));
+}
+
+TEST_F(PremiumJourney, TwoHeldPlansBuyNothingAndARestoreLeavesTheFlag) {
+    OpenPlans();
+    Buy("plan1");
+    Click("yesButton");
+    IAPManager::Ins().DoPurchase("com.qxrt.velaai.week");
+    Click("TestPurchaseSheet/buyButton");
+    ASSERT_TRUE(Appears("yesButton"));
+    Click("yesButton");
+    ASSERT_TRUE(Eventually([] { return IAPManager::Ins().IsSubscribed("com.qxrt.velaai.week"); }));
+
+    SubscriptionPopup::Show();
+    ASSERT_TRUE(Appears("Subscription/objButtons1"));
+    Click("Subscription/plan2/purchaseButton");
+    Advance(1);
+    EXPECT_FALSE(IsShown("TestPurchaseSheet"));
+
+    UserProperty::SetIsSubcription(0);
+    GameBroker::Notify({"OnRestorePurchaseSuccess"});
+    EXPECT_TRUE(ShowsText("Restore Success"));
+    EXPECT_TRUE(Disappears("Subscription"));
+    EXPECT_EQ(UserProperty::IsSubcription().AsInt(), 0);
 }
 
 TEST_F(PremiumJourney, TheBannerComesBackAfterAReboot) {

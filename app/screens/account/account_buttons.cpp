@@ -15,10 +15,9 @@ namespace {
 constexpr double kReloadDelay = 10;
 
 void ShowOops() {
+    // Without the size tags of the original text, which a plain label would show as they are.
     ConfirmDialog::ShowOneButtonNoQueue(
-        "Notification",
-        "<size=100%> Oops! Something went wrong.\n<size=70%> Our team has been notified.", {},
-        "Yes");
+        "Notification", "Oops! Something went wrong.\nOur team has been notified.", {}, "Yes");
 }
 
 } // namespace
