@@ -1,6 +1,7 @@
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/ivra_local_data.h"
 #include "app/backend/records/user_save_data.h"
+#include "app/common/pictures/upload_image.h"
 #include "app/screens/account/account_buttons.h"
 #include "app/screens/account/account_tab.h"
 #include "app/screens/account/profile_views.h"
@@ -75,17 +76,29 @@ TEST_F(AccountJourney, ANameAnAvatarAndTheThemeAreThereAfterARestart) {
 }
 
 TEST_F(AccountJourney, APictureOfTheirOwnGivesWayToAPresetAndNothingIsKeptWithoutSave) {
+    const QString path = Runtime::Current().DataPath("me.png");
+    QImage portrait(200, 300, QImage::Format_RGB32);
+    portrait.fill(Qt::darkCyan);
+    ASSERT_TRUE(portrait.save(path));
     OpenAccount();
     Click("btnUserSettings");
     auto* settings = Find<UIUserSettings>("pageUserSettings");
-    settings->OnChooseAvatarConfig(2);
-    settings->LoadLocalAvatarComplete("/tmp/me.png", true);
-    EXPECT_EQ(settings->SelectedAvatarId(), -1);
-    settings->LoadLocalAvatarComplete("/tmp/broken.png", false);
-    settings->LoadLocalAvatarComplete("/tmp/me.png", true);
+    auto* picker = Find<UploadImageV2>("uploadImage");
+    Click("avatar2");
+    picker->LoadImage(path);
+    ASSERT_TRUE(Eventually([&] { return settings->SelectedAvatarId() == -1; }));
+    EXPECT_FALSE(IsShown("avatar2/tick"));
+    Screenshot("account-own-picture");
+    settings->LoadLocalAvatarComplete(path + ".broken.png", false);
+    EXPECT_EQ(settings->SelectedAvatarId(), -1) << "no preset is chosen again";
+    picker->LoadImage(path);
+    ASSERT_TRUE(Eventually([&] { return settings->UsesLocalPicture(); }));
     Click("btnSave");
     EXPECT_TRUE(IvraLocalData::Ins().isUseLocalAvatar);
-    EXPECT_EQ(IvraLocalData::Ins().pathLocalAvatar, "/tmp/me.png");
+    EXPECT_EQ(IvraLocalData::Ins().pathLocalAvatar, path);
+    EXPECT_TRUE(Eventually([this] {
+        return Find("accountButton/avatarPicture")->property("source").toUrl().isLocalFile();
+    }));
 
     Click("btnUserSettings");
     Type("inputUserName", "Not kept");

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Common
 import Vela.Controls
 import Vela.Screens
 
@@ -7,17 +8,52 @@ import Vela.Screens
 UIUserSettings {
     id: root
 
+    uploadImage: picker
+
     ScrollColumn {
         anchors.fill: parent
         spacing: 16
 
-        Picture {
-            objectName: "avatarPreview"
+        UploadImageV2 {
+            id: picker
+
+            objectName: "uploadImage"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 96
             Layout.preferredHeight: 96
-            radius: 48
-            source: root.preview
+
+            Picture {
+                objectName: "avatarPreview"
+                anchors.fill: parent
+                visible: !root.usesLocalPicture
+                radius: width / 2
+                source: root.preview
+            }
+
+            Picture {
+                objectName: "ownPicture"
+                anchors.fill: parent
+                visible: root.usesLocalPicture
+                radius: width / 2
+                image: picker.picture
+            }
+
+            Spinner {
+                anchors.centerIn: parent
+                visible: picker.loading
+            }
+
+            IconButton {
+                objectName: "pickPictureButton"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: -8
+                iconName: "photo_camera"
+                iconColor: Theme.textOnAccent
+                color: Theme.accent
+                text: qsTrId("TXT_ACCOUNT_PICK_PICTURE")
+                onClicked: picker.OnButtonSelectImageClicked()
+            }
         }
 
         Label {

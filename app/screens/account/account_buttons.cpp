@@ -2,11 +2,10 @@
 
 #include "app/backend/client/game_service.h"
 #include "app/common/dialogs/confirm_dialog.h"
-#include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/loading/loading_popup.h"
+#include "app/common/pictures/ivra_utilities.h"
 #include "app/screens/account/user_reset.h"
 #include "framework/cloud/auth/sign_in_with_apple_helper.h"
-#include "framework/core/device/application_ext.h"
 #include "framework/ui/screens/base_popup.h"
 
 namespace vela {
@@ -21,11 +20,6 @@ void ShowOops() {
 }
 
 } // namespace
-
-void CopyText(const QString& text) {
-    Clipboard::Copy(text);
-    MiniNotificationPopup::Show("Copied");
-}
 
 void UIButtonLogout::Logout() {
     Guarded([] { UserReset::ResetAndReboot(true); });
@@ -76,7 +70,7 @@ void UIShowSettingButton::ShowSetting() {
 }
 
 void UIButtonCopyText::OnButtonClicked() {
-    Guarded([this] { CopyText(text); });
+    Guarded([this] { IvraCopy::CopyText(text); });
 }
 
 } // namespace vela

@@ -64,7 +64,4 @@ private:
     QString text;
 };
 
-/// Puts the clipboard's text in place and tells the user. Both copy buttons use it.
-void CopyText(const QString& text);
-
 } // namespace vela

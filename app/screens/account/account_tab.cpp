@@ -4,7 +4,7 @@
 #include "app/backend/manager/game_broker.h"
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
-#include "app/screens/account/account_buttons.h"
+#include "app/common/pictures/ivra_utilities.h"
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/core/settings/global_config.h"
 #include "platform/engine/scene/property.h"
@@ -106,7 +106,7 @@ void UIUserInfoTabItem::UpdateUIAnonymous(bool enable) {
 void UIUserInfoTabItem::OnButtonCopyIdClicked() {
     Guarded([] {
         if (const auto& user = GameService::UserData())
-            CopyText(user->UserId());
+            IvraCopy::CopyText(user->UserId());
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/ivra_local_data.h"
 #include "app/common/dialogs/mini_notification_popup.h"
+#include "app/common/pictures/upload_image.h"
 #include "app/screens/account/account_tab.h"
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/data/records/user_data.h"
@@ -66,6 +67,13 @@ void UIUserAvatar::LoadAvatar() {
                 &UIUserAvatar::changed);
 }
 
+void UIUserSettings::OnCreate() {
+    if (uploadImage)
+        uploadImage->onLoadLocalImage.Add(this, [this](const QString& path, const QImage& picture) {
+            LoadLocalAvatarComplete(path, !picture.isNull());
+        });
+}
+
 void UIUserSettings::OnEnable() {
     SetProperty(this, inputUserName, UserProperty::LocalName(),
                 &UIUserSettings::inputUserNameChanged);
@@ -92,7 +100,13 @@ QVariantList UIUserSettings::Avatars() const {
 }
 
 void UIUserSettings::LoadAvatar() {
-    preview = isUseLocalAvatar ? LocalPicture(pathLocalAvatar) : PresetPicture(avatarId);
+    if (isUseLocalAvatar && uploadImage) {
+        uploadImage->LoadImage(pathLocalAvatar);
+    } else {
+        if (uploadImage)
+            uploadImage->SetDefaultAvatar();
+        preview = PresetPicture(avatarId);
+    }
     emit avatarChanged();
 }
 
@@ -105,7 +119,7 @@ void UIUserSettings::LoadLocalAvatarComplete(const QString& path, bool loaded) {
         if (loaded)
             avatarId = -1;
     }
-    LoadAvatar();
+    emit avatarChanged();
 }
 
 void UIUserSettings::OnChooseAvatarConfig(int id) {
@@ -117,6 +131,8 @@ void UIUserSettings::OnChooseAvatarConfig(int id) {
 }
 
 void UIUserSettings::ShowPreset() {
+    if (uploadImage)
+        uploadImage->SetDefaultAvatar();
     preview = PresetPicture(avatarId);
     emit avatarChanged();
 }

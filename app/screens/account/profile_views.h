@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backend/namespace.h"
+#include "app/common/pictures/upload_image.h"
 #include "platform/engine/scene/component.h"
 
 namespace vela {
@@ -53,12 +54,16 @@ class UIUserSettings : public zemko::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vela::UIUserInfoTabItem* uIUser MEMBER uIUser)
+    /// Picks, reads and shows a picture of the user's own.
+    Q_PROPERTY(vela::UploadImageV2* uploadImage MEMBER uploadImage)
     Q_PROPERTY(QString inputUserName MEMBER inputUserName NOTIFY inputUserNameChanged)
     /// The presets, each as {avatarID, source}.
     Q_PROPERTY(QVariantList avatars READ Avatars CONSTANT)
     /// The chosen preset, or -1 while a picture of the user's own is in use.
     Q_PROPERTY(int avatarId READ SelectedAvatarId NOTIFY avatarChanged)
+    /// The preset's picture; while a picture of their own is in use, `uploadImage` shows it.
     Q_PROPERTY(QUrl preview MEMBER preview NOTIFY avatarChanged)
+    Q_PROPERTY(bool usesLocalPicture MEMBER isUseLocalAvatar NOTIFY avatarChanged)
 
 public:
     static constexpr int kMaxNameLength = 24;
@@ -72,12 +77,14 @@ public:
 
     QVariantList Avatars() const;
     int SelectedAvatarId() const { return isUseLocalAvatar ? -1 : avatarId; }
+    bool UsesLocalPicture() const { return isUseLocalAvatar; }
 
 signals:
     void inputUserNameChanged();
     void avatarChanged();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 
 private:
@@ -85,6 +92,7 @@ private:
     void ShowPreset();
 
     UIUserInfoTabItem* uIUser = nullptr;
+    UploadImageV2* uploadImage = nullptr;
     QString inputUserName;
     bool isUseLocalAvatar = false;
     QString pathLocalAvatar;

@@ -21,6 +21,7 @@
     <message id="TXT_ACCOUNT_NAME"><source></source><translation>Name</translation></message>
     <message id="TXT_ACCOUNT_AVATAR"><source></source><translation>Avatar</translation></message>
     <message id="TXT_ACCOUNT_AVATAR_N"><source></source><translation>Avatar %1</translation></message>
+    <message id="TXT_ACCOUNT_PICK_PICTURE"><source></source><translation>Choose a picture of your own</translation></message>
     <message id="TXT_ACCOUNT_SAVE"><source></source><translation>Save</translation></message>
     <message id="TXT_ACCOUNT_HAS_PLAN"><source></source><translation>Subscribed: %1</translation></message>
     <message id="TXT_ACCOUNT_INFO_ID"><source></source><translation>User ID</translation></message>
