@@ -103,6 +103,8 @@ TEST_F(AccountJourney, APictureOfTheirOwnGivesWayToAPresetAndNothingIsKeptWithou
     Click("btnUserSettings");
     Type("inputUserName", "Not kept");
     Click("avatar5");
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Appears("pageInfo"));
     CloseAccount();
     OpenAccount();
     Click("btnUserSettings");

@@ -156,6 +156,11 @@ TEST_F(PremiumJourney, AHeldPlanIsMarkedAndAnotherCardChangesIt) {
     EXPECT_TRUE(
         Eventually([this] { return Find("Subscription/plan2/purchaseButton")->isEnabled(); }));
     Screenshot("subscription-held");
+    Click("weeklyPageTab");
+    EXPECT_TRUE(Appears("Subscription/objButtons0"));
+    EXPECT_FALSE(IsShown("Subscription/plan0/currentMark"));
+    Click("longPageTab");
+    ASSERT_TRUE(Appears("Subscription/objButtons1"));
 
     Buy("plan2");
     EXPECT_TRUE(ShowsText("Buy Vip Success"));

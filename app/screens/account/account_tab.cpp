@@ -114,6 +114,13 @@ void UIUserInfoTabItem::SetPage(Page shown) {
     SetProperty(this, page, int(shown), &UIUserInfoTabItem::pageChanged);
 }
 
+void AccountPopup::OnCloseRequested() {
+    if (tab && tab->CurrentPage() != UIUserInfoTabItem::PageInfo)
+        tab->BackToMainSetting();
+    else
+        Hide();
+}
+
 void AccountPopup::Show() {
     if (!Popups::Ins().FindOpen("Account"))
         Guarded([] { BasePopup::Show("Account", PopupShowMethod::NO_QUEUE); });

@@ -36,6 +36,7 @@ public:
     void AuthUpdateUI();
     void UpdateUIAnonymous(bool enable);
 
+    int CurrentPage() const { return page; }
     Q_INVOKABLE void BackToMainSetting() { SetPage(PageInfo); }
     Q_INVOKABLE void OnButtonUserSettingsClicked() { SetPage(PageUserSettings); }
     Q_INVOKABLE void OnButtonDeleteChannelClicked() { SetPage(PageDeleteChannel); }
@@ -69,10 +70,18 @@ private:
 class AccountPopup : public zemko::BasePopup {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(vela::UIUserInfoTabItem* tab MEMBER tab)
 
 public:
     /// Does nothing while it is open.
     static void Show();
+
+protected:
+    /// The back key leaves an inner page for the info page first.
+    void OnCloseRequested() override;
+
+private:
+    UIUserInfoTabItem* tab = nullptr;
 };
 
 /// Opens the account page.
