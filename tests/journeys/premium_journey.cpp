@@ -192,6 +192,22 @@ TEST_F(PremiumJourney, TwoHeldPlansBuyNothingAndARestoreLeavesTheFlag) {
     EXPECT_EQ(UserProperty::IsSubcription().AsInt(), 0);
 }
 
+TEST_F(PremiumJourney, TheCounterShowsTheCapOfThePlanAndHidesPremiumOnlyForASubscriber) {
+    for (const auto& [plan, cap] : {std::pair(GameManager::kNoPlan, "10"),
+                                    {3, "10"},
+                                    {0, "1,000"},
+                                    {1, "6,000"},
+                                    {2, "100,000"}}) {
+        GameManager::Ins().SetMaxcredit(plan);
+        EXPECT_EQ(TextOf("creditText"), QString("You have 10/%1 credit left").arg(cap)) << plan;
+    }
+    for (const auto& [flag, shown] : {std::pair(1, false), {2, false}, {0, true}}) {
+        UserProperty::SetIsSubcription(flag);
+        GameBroker::Notify({"GetCreditComplete"});
+        EXPECT_EQ(IsShown("buttonSub"), shown) << flag;
+    }
+}
+
 TEST_F(PremiumJourney, TheBannerComesBackAfterAReboot) {
     ASSERT_TRUE(Appears("bannerArea/TestBanner"));
     GameEvents::Raise("Reboot");
