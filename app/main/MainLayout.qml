@@ -7,6 +7,7 @@ import Vela.Core
 import Vela.Engine
 import Vela.Main
 import Vela.Monetization
+import Vela.Screens
 import Vela.Ui
 
 // The main scene. It shows from the end of a boot until the next one begins.
@@ -56,9 +57,10 @@ MainView {
                 }
             }
 
-            CreditPill {
-                Layout.rightMargin: Theme.margin
-                credit: root.credit
+            UIPremiumButtonLayout {}
+
+            UIShowAccountButtonLayout {
+                Layout.rightMargin: 4
             }
         }
 
@@ -213,6 +215,8 @@ MainView {
     Cheat {
         objectName: "cheat"
     }
+
+    UIShopManager {}
 
     GameEventListener {
         gameEvent: "GoToMain"
