@@ -34,28 +34,35 @@ MainView {
     chatAssistantManager: assistant
 
     SafeArea {
+        // Developer profile only: it floats at the right, below the header.
+        ButtonOpenCheat {
+            id: openCheat
+
+            objectName: "btnOpenCheat"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            y: header.height + 8
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            z: 1
+
+            IconButton {
+                anchors.fill: parent
+                color: Theme.raised
+                borderColor: Theme.outline
+                iconName: "bug_report"
+                iconColor: Theme.secondaryText
+                text: qsTrId("TXT_CHEAT_OPEN")
+                onClicked: openCheat.Open()
+            }
+        }
+
         PageHeader {
             id: header
 
             width: parent.width
             backVisible: false
             title: qsTrId("TXT_SPLASH_NAME")
-
-            ButtonOpenCheat {
-                id: openCheat
-
-                objectName: "btnOpenCheat"
-                implicitWidth: Theme.touchTarget
-                implicitHeight: Theme.touchTarget
-
-                IconButton {
-                    anchors.fill: parent
-                    iconName: "bug_report"
-                    iconColor: Theme.secondaryText
-                    text: qsTrId("TXT_CHEAT_OPEN")
-                    onClicked: openCheat.Open()
-                }
-            }
 
             UIPremiumButtonLayout {}
 
