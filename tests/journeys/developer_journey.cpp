@@ -2,8 +2,10 @@
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/user_chat_save_data.h"
+#include "app/main/cheat/cheat_popup.h"
 #include "app/main/cheat/file_rw.h"
 #include "framework/monetization/ads/ads.h"
+#include "platform/engine/scene/popups.h"
 #include "tests/support/journey/journey.h"
 
 #include <QFileInfo>
@@ -35,6 +37,19 @@ TEST_F(DeveloperJourney, ThePanelAndTheShortcutsChangeTheRecords) {
     Click("btnSetNumberRandom");
     EXPECT_TRUE(TextAppears("Random ad number: 7"));
     Screenshot("developer-panel");
+
+    auto* panel = qobject_cast<CheatPopup*>(Popups::Ins().FindOpen("Cheat"));
+    ASSERT_TRUE(panel);
+    Click("btnLoadCategoryText");
+    ASSERT_TRUE(Eventually([&] { return !panel->TextCategorys().empty(); }));
+    const std::size_t refreshed = panel->TextCategorys().size();
+    EXPECT_FALSE(panel->TextCategorys().front()->Styles.empty());
+    Click("btnLoadCategoryText");
+    // A second refresh appends the configured categories again, and updates the front entries.
+    ASSERT_TRUE(Eventually(
+        [&] { return Services().router.Requests("getTextToImageCategory").size() == 2; }));
+    Frames(3);
+    EXPECT_GE(panel->TextCategorys().size(), refreshed);
 
     Click("btnSaveDataHistory");
     FileRW::Current().FileName = "Img2Img";
