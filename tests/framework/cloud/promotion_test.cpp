@@ -1,4 +1,5 @@
 #include "framework/cloud/promotion/igp.h"
+#include "framework/cloud/promotion/ui_game_selection.h"
 #include "framework/core/device/application_helper.h"
 #include "framework/core/settings/global_config.h"
 #include "platform/engine/storage/save_store.h"
@@ -74,6 +75,18 @@ TEST_F(PromotionTest, OnlyWebPoliciesAndNamedStoresOpen) {
     IGP::OpenPolicy({.PolicyLink = "javascript:alert(1)"});
     EXPECT_THAT(OpenedAddresses(), ElementsAre("market://details?id=org.example.a%26b%3Dc",
                                                "https://example.org/privacy"));
+}
+
+TEST_F(PromotionTest, StarsFillFromTheLeftByTheRating) {
+    UIGameRankPoint stars;
+    const std::pair<float, QList<qreal>> cases[] = {
+        {0, {0, 0, 0, 0, 0}}, {5, {1, 1, 1, 1, 1}}, {3.5f, {1, 1, 1, 0.5, 0}}};
+    for (const auto& [rating, fills] : cases) {
+        stars.SetValue(rating);
+        EXPECT_EQ(stars.Fills(), fills) << rating;
+    }
+    stars.SetValue(4.2f);
+    EXPECT_NEAR(stars.Fills().back(), 0.2, 1e-6);
 }
 
 } // namespace
