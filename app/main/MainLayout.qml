@@ -4,6 +4,7 @@ import Vela.Chat
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
+import Vela.Features
 import Vela.Main
 import Vela.Monetization
 import Vela.Ui
@@ -192,6 +193,8 @@ MainView {
             }
         }
     }
+
+    QuestProgressDrawerLayout {}
 
     GameEventListener {
         gameEvent: "GoToMain"

@@ -39,8 +39,10 @@ public:
 
     /// Removes the group's objects and keeps the group.
     void RemoveByGroup(int groupId) {
-        for (const auto& data : std::exchange(groupDataMap[groupId], {}))
+        for (const auto& data : std::exchange(groupDataMap[groupId], {})) {
             datas.Remove(data->DetailId());
+            OnDataRemoved(*data);
+        }
     }
 
 protected:
@@ -57,6 +59,8 @@ protected:
     virtual bool CanCreateData(const DataDetail&, Group&) { return true; }
     virtual std::shared_ptr<Data> CreateNew(const DataDetail& detail) = 0;
     virtual std::shared_ptr<Group> CreateNewGroup(const GroupDetail& detail) = 0;
+    /// Runs when an object has left the record, or has been replaced in it.
+    virtual void OnDataRemoved(Data&) {}
 
     // The record's table.
     virtual const DataDetail* FindDetail(int detailId) const = 0;
@@ -74,13 +78,18 @@ protected:
     /// Takes the place of the definition's earlier object. Both throw when its group is missing.
     void Add(std::shared_ptr<Data> data) {
         DataList& list = GroupListOf(*data);
-        std::erase(list, std::exchange(datas[data->DetailId()], data));
+        const auto replaced = std::exchange(datas[data->DetailId()], data);
         list.push_back(std::move(data));
+        if (replaced && replaced != list.back()) {
+            std::erase(list, replaced);
+            OnDataRemoved(*replaced);
+        }
     }
 
     void Remove(std::shared_ptr<Data> data) {
         std::erase(GroupListOf(*data), Find(data->DetailId()));
         datas.Remove(data->DetailId());
+        OnDataRemoved(*data);
     }
 
     /// By definition id.
