@@ -42,8 +42,9 @@ const RewardDetail* Quest::Reward() const {
 
 bool Quest::ContainsAction(int actionId) const {
     if (IsUseMultiRequires())
-        return std::ranges::any_of(ActionRequires().actions,
-                                   [&](const ActionDetail& action) { return action.id == actionId; });
+        return std::ranges::any_of(ActionRequires().actions, [&](const ActionDetail& action) {
+            return action.id == actionId;
+        });
     return ActionRequire().action.id == actionId;
 }
 

@@ -98,6 +98,7 @@ public:
     /// Negative once the deadline has passed.
     double LastSeconds() const { return refreshTime.DiffSeconds(); }
     int LayerId() const { return layerId; }
+    const SynchronizableTime& RefreshTime() const { return refreshTime; }
 
     void Notify() const;
     /// The threshold has not been claimed.

@@ -93,10 +93,8 @@ void QuestProgressDrawer::OnOpenFinished() {
     const QuestPtr& quest = State::Ins().currentQuest;
     if (progressor && quest) {
         const qint64 target = quest->RequireValue();
-        progressor->SetPercent(target > 0 ? std::min(1.0F, float(quest->Progress().value) /
-                                                              float(target))
-                                          : 1,
-                               0.4F);
+        progressor->SetPercent(
+            target > 0 ? std::min(1.0F, float(quest->Progress().value) / float(target)) : 1, 0.4F);
     }
 }
 

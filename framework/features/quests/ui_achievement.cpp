@@ -58,8 +58,8 @@ void UIAchievementGroup::OnEnable() {
     if (groupId == -1 || !record.FindGroup(groupId))
         return;
     // A claim that removes an achievement takes its row away.
-    record.Subscribe(QString::number(groupId), Owner(&watching),
-                     [this](BaseUserData&) { Show(); }, true);
+    record.Subscribe(
+        QString::number(groupId), Owner(&watching), [this](BaseUserData&) { Show(); }, true);
 }
 
 void UIAchievementGroup::OnDisable() {

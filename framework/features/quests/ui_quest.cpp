@@ -51,8 +51,8 @@ void UIQuest::UpdateUI() {
     pointText = detail.pointEnabled ? QString::number(detail.point) : QString();
     claimable = quest->CanClaim();
     claimed = quest->Claimed();
-    claimVisible = !(hideClaimButtonWhenInProgress && !claimable) &&
-                   !(claimed && hideClaimButtonWhenClaimed);
+    claimVisible =
+        !(hideClaimButtonWhenInProgress && !claimable) && !(claimed && hideClaimButtonWhenClaimed);
     navigable = detail.isNavigation;
     navigationEnabled = navigable && !claimable;
     if (progress)
@@ -172,10 +172,11 @@ void UIQuestGroup::OnEnable() {
     group->onPointUpdated.Add(this, &UIQuestGroup::OnPointUpdated);
     const Owner owner = &watching;
     UserQuest& record = UserQuest::Ins();
-    record.Subscribe(UserQuest::RefreshScope(groupId), owner,
-                     [this](BaseUserData&) { OnGroupRefeshed(); }, true);
-    record.Subscribe(QString::number(groupId), owner, [this](BaseUserData&) { OnGroupUpdated(); },
-                     true);
+    record.Subscribe(
+        UserQuest::RefreshScope(groupId), owner, [this](BaseUserData&) { OnGroupRefeshed(); },
+        true);
+    record.Subscribe(
+        QString::number(groupId), owner, [this](BaseUserData&) { OnGroupUpdated(); }, true);
 }
 
 void UIQuestGroup::OnDisable() {
@@ -186,13 +187,11 @@ void UIQuestGroup::OnGroupRefeshed() {
     if (!questContainer)
         return;
     listContainer.destroyRedundant = destroyRedundant;
-    listContainer.SetList(questContainer, UserQuest::Ins().FindByGroup(groupId),
-                          [this](UIQuest* row) {
-                              row->AutoConsumeReward = autoConsumeReward;
-                              row->onQuestClaimed = [this](UIQuest& claimed) {
-                                  OnQuestClaimed(claimed);
-                              };
-                          });
+    listContainer.SetList(
+        questContainer, UserQuest::Ins().FindByGroup(groupId), [this](UIQuest* row) {
+            row->AutoConsumeReward = autoConsumeReward;
+            row->onQuestClaimed = [this](UIQuest& claimed) { OnQuestClaimed(claimed); };
+        });
     if (refeshTimeText) {
         refeshTimeText->setVisible(group->IsRefreshOnTime());
         refeshTimeText->StartWithDuration(static_cast<float>(group->LastSeconds()));

@@ -65,12 +65,14 @@ void UserAchievement::OnLoad() {
     BaseUserDataGroup::OnLoad();
     std::vector<int> statIds;
     for (const AchievementDetail* detail : AchievementAsset::Ins().Achievements()) {
-        if (detail->require.statId != -1 && std::ranges::count(statIds, detail->require.statId) == 0)
+        if (detail->require.statId != -1 &&
+            std::ranges::count(statIds, detail->require.statId) == 0)
             statIds.push_back(detail->require.statId);
     }
     for (const int statId : statIds)
-        UserData::Ins().Subscribe(QString::number(statId), this,
-                                  [this, statId](BaseUserData&) { OnStatChanged(statId); }, false);
+        UserData::Ins().Subscribe(
+            QString::number(statId), this, [this, statId](BaseUserData&) { OnStatChanged(statId); },
+            false);
 }
 
 void UserAchievement::OnStatChanged(int statId) {

@@ -183,13 +183,13 @@ Task<> UserQuest::ActiveNewGroups(QList<int> groupIds) {
     for (const int groupId : groupIds) {
         const QuestGroupDetail* detail = FindGroupDetail(groupId);
         if (!detail) {
-            Log::Error(
-                QString("Can not active quest group id %1 because group id not exists!").arg(groupId));
+            Log::Error(QString("Can not active quest group id %1 because group id not exists!")
+                           .arg(groupId));
             continue;
         }
         if (FindGroup(groupId)) {
-            Log::Error(
-                QString("Can not active quest group id %1 because group already active!").arg(groupId));
+            Log::Error(QString("Can not active quest group id %1 because group already active!")
+                           .arg(groupId));
             continue;
         }
         const auto group = ActivateGroup(*detail);

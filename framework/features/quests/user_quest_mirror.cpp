@@ -18,9 +18,14 @@ QString GroupPath(int groupId) {
 
 // Entries carry the real state, so that a document made from a device's records keeps them.
 RemoteQuestGroup UserQuest::ToRemoteGroup(const QuestGroup& group) {
-    RemoteQuestGroup entry{group.Id(),           group.completed,     group.point,
-                           group.layerId,        group.refreshTime.LocalTime(),
-                           group.pointClaimeds,  group.removedQuests, {},
+    RemoteQuestGroup entry{group.Id(),
+                           group.completed,
+                           group.point,
+                           group.layerId,
+                           group.refreshTime.LocalTime(),
+                           group.pointClaimeds,
+                           group.removedQuests,
+                           {},
                            group.removed};
     for (const auto& quest : FindByGroup(group.Id()))
         entry.Quests[quest->DetailId()] = ToRemoteQuest(*quest);

@@ -1,13 +1,13 @@
 #include "framework/features/rewards/ui_notify.h"
 
 #include "framework/core/util/string_ext.h"
-#include "platform/engine/scene/property.h"
 #include "framework/data/definitions/unlock_content_asset.h"
 #include "framework/data/hub/core_handler.h"
 #include "framework/data/records/user_data.h"
 #include "framework/features/quests/user_achievement.h"
 #include "framework/features/quests/user_quest.h"
 #include "framework/monetization/offers/user_store.h"
+#include "platform/engine/scene/property.h"
 
 namespace zemko {
 namespace {
@@ -52,11 +52,11 @@ Factories BuiltInFactories() {
     };
     factories[Type::Quest] = [](UINotify& notify) {
         const int quest = notify.questId;
-        return std::make_unique<ScopeObserver<UserQuest>>(
-            notify, quest, [quest](UserQuest& record) {
-                const auto found = record.Find(quest);
-                return found && found->CanClaimNow();
-            });
+        return std::make_unique<ScopeObserver<UserQuest>>(notify, quest,
+                                                          [quest](UserQuest& record) {
+                                                              const auto found = record.Find(quest);
+                                                              return found && found->CanClaimNow();
+                                                          });
     };
     factories[Type::IAP] = [](UINotify& notify) {
         const int group = notify.iapGroupId;
@@ -100,8 +100,9 @@ void UIFeatureInfo::OnEnable() {
     const Feature* feature = UserData::FindFeature(featureId);
     if (!feature || !feature->Config())
         return;
-    UserData::Ins().Subscribe(feature->Config()->name, Owner(&watching),
-                              [this](BaseUserData&) { OnFeatureUpdated(); }, true);
+    UserData::Ins().Subscribe(
+        feature->Config()->name, Owner(&watching), [this](BaseUserData&) { OnFeatureUpdated(); },
+        true);
 }
 
 void UIFeatureInfo::OnDisable() {
@@ -126,9 +127,12 @@ void UIFeatureInfo::OnFeatureUpdated() {
 }
 
 void UIProfileID::OnEnable() {
-    UserData::Ins().Subscribe(UserData::kProfile, Owner(&watching), [this](BaseUserData&) {
-        SetProperty(this, profileId, UserData::ProfileId(), &UIProfileID::changed);
-    }, true);
+    UserData::Ins().Subscribe(
+        UserData::kProfile, Owner(&watching),
+        [this](BaseUserData&) {
+            SetProperty(this, profileId, UserData::ProfileId(), &UIProfileID::changed);
+        },
+        true);
 }
 
 void UIUserAttribute::OnEnable() {

@@ -17,9 +17,8 @@ constexpr auto kOnlineReward = "OnlineReward";
 const std::vector<OnlineRewardPtr>& UserOnlineReward::Rewards() {
     if (_rewards.empty()) {
         _rewards = onlineRewards.Values();
-        std::ranges::stable_sort(_rewards, {}, [](const OnlineRewardPtr& slot) {
-            return slot->Minutes();
-        });
+        std::ranges::stable_sort(_rewards, {},
+                                 [](const OnlineRewardPtr& slot) { return slot->Minutes(); });
     }
     return _rewards;
 }
@@ -83,7 +82,8 @@ void UserOnlineReward::UpdateNewDay() {
             Log::Error(QString("Online reward %1 has no reward to draw").arg(detail.id));
             continue;
         }
-        const RewardDetail& bundle = (*bundles)[SharedRandom().Int(0, static_cast<int>(bundles->size()))];
+        const RewardDetail& bundle =
+            (*bundles)[SharedRandom().Int(0, static_cast<int>(bundles->size()))];
         onlineRewards[detail.id] = std::make_shared<OnlineReward>(detail, bundle);
     }
 }
@@ -213,7 +213,8 @@ void UserOnlineReward::OnRemoteDataSync(FirestoreUserData& document) {
         }
         const RewardDetail* bundle = FindBundle(layer, remote.Id, remote.RewardId);
         if (!bundle) {
-            Log::Warning(QString("Online reward %1 has no bundle %2").arg(remote.Id).arg(remote.RewardId));
+            Log::Warning(
+                QString("Online reward %1 has no bundle %2").arg(remote.Id).arg(remote.RewardId));
             continue;
         }
         auto& slot = onlineRewards[remote.Id];
