@@ -2,6 +2,8 @@
 
 #include "framework/data/store/base_user_data.h"
 #include "platform/base/json.h"
+#include "platform/base/log.h"
+#include "platform/base/type_name.h"
 
 namespace zemko {
 
@@ -111,12 +113,21 @@ private:
 
     void DropStale() {
         for (const int detailId : datas.Keys()) {
-            if (!GroupDetailOf(detailId))
+            if (!GroupDetailOf(detailId)) {
+                Log::Warning(
+                    QString("Dropped the saved %1 of definition %2, which no longer exists")
+                        .arg(SimpleTypeName<Data>())
+                        .arg(detailId));
                 datas.Remove(detailId);
+            }
         }
         for (const int groupId : groups.Keys()) {
-            if (!FindGroupDetail(groupId))
+            if (!FindGroupDetail(groupId)) {
+                Log::Warning(QString("Dropped the saved %1 %2, whose definition no longer exists")
+                                 .arg(SimpleTypeName<Group>())
+                                 .arg(groupId));
                 groups.Remove(groupId);
+            }
         }
     }
 

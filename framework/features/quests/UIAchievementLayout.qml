@@ -7,6 +7,7 @@ import Vela.Ui
 UIAchievement {
     id: root
 
+    objectName: "achievement" + detailId
     width: parent ? parent.width : implicitWidth
     implicitHeight: card.implicitHeight
     progress: progressView

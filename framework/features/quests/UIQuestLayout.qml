@@ -7,6 +7,7 @@ import Vela.Ui
 UIQuest {
     id: root
 
+    objectName: "quest" + detailId
     width: parent ? parent.width : implicitWidth
     implicitHeight: card.implicitHeight
     progress: progressView

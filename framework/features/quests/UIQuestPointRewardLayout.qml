@@ -6,6 +6,7 @@ import Vela.Features
 UIQuestPointReward {
     id: root
 
+    objectName: "pointReward" + pointText
     x: parent ? parent.width * share - width / 2 : 0
     width: 44
     height: 60
@@ -15,6 +16,7 @@ UIQuestPointReward {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 44
         height: 44
+        radius: 22
         enabled: root.unlocked && root.canClaim
         Accessible.name: qsTrId("TXT_QUEST_POINT_REWARD").arg(root.pointText)
         onClicked: {

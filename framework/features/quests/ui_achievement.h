@@ -15,6 +15,7 @@ class UIAchievement : public Component, public BaseUIData<AchievementPtr>, publi
     QML_ELEMENT
     Q_PROPERTY(zemko::UIProgress* progress MEMBER progress)
     Q_PROPERTY(zemko::UIRewardDetail* rewardContainer MEMBER rewardContainer)
+    Q_PROPERTY(int detailId READ DetailId NOTIFY changed)
     Q_PROPERTY(QString titleText MEMBER titleText NOTIFY changed)
     Q_PROPERTY(QString descriptionText MEMBER descriptionText NOTIFY changed)
     /// Empty until it is claimed.
@@ -26,6 +27,7 @@ public:
     void SetData(const AchievementPtr& data) override;
     void OnNotify(IObservable& record, const QStringList& scopes) override;
     const AchievementPtr& Achievement() const { return achievement; }
+    int DetailId() const { return achievement ? achievement->DetailId() : -1; }
 
     Q_INVOKABLE void Claim();
 

@@ -56,7 +56,9 @@ void UIQuest::UpdateUI() {
     navigable = detail.isNavigation;
     navigationEnabled = navigable && !claimable;
     if (progress)
-        progress->SetProgress(quest->Progress().value, quest->RequireValue(), 0.25F);
+        // A quest may count on past its target, which the row does not show.
+        progress->SetProgress(std::min(quest->Progress().value, quest->RequireValue()),
+                              quest->RequireValue(), 0.25F);
     if (rewardsContainer) {
         if (const RewardDetail* reward = quest->Reward())
             rewardsContainer->SetData(*reward);

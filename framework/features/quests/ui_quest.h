@@ -24,6 +24,8 @@ class UIQuest : public Component, public BaseUIData<QuestPtr>, public IObserver 
     Q_PROPERTY(bool hideClaimButtonWhenClaimed MEMBER hideClaimButtonWhenClaimed)
     Q_PROPERTY(bool autoConsumeReward MEMBER AutoConsumeReward)
 
+    /// The quest's definition id; -1 without one.
+    Q_PROPERTY(int detailId READ DetailId NOTIFY changed)
     Q_PROPERTY(QString nameText MEMBER nameText NOTIFY changed)
     Q_PROPERTY(QString descriptionText MEMBER descriptionText NOTIFY changed)
     Q_PROPERTY(QUrl icon MEMBER icon NOTIFY changed)
@@ -39,6 +41,7 @@ public:
     void SetData(const QuestPtr& data) override;
     void OnNotify(IObservable& record, const QStringList& scopes) override;
     const QuestPtr& Quest() const { return quest; }
+    int DetailId() const { return quest ? quest->DetailId() : -1; }
     QQuickItem* PointRewardText() const { return pointText.isEmpty() ? nullptr : pointRewardText; }
 
     Q_INVOKABLE void DoClaim();

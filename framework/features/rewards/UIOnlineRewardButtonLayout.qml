@@ -24,6 +24,7 @@ UIOnlineRewardButton {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 72
             height: 72
+            radius: 36
             Accessible.name: qsTrId("TXT_ONLINE_REWARD_NEXT")
             onClicked: root.OnClick()
 

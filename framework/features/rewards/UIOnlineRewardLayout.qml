@@ -8,6 +8,7 @@ import Vela.Ui
 UIOnlineReward {
     id: root
 
+    objectName: "slot" + slotId
     width: 104
     height: 148
     countDownTime: countdown
@@ -16,6 +17,7 @@ UIOnlineReward {
     Pressable {
         objectName: "button"
         anchors.fill: parent
+        radius: Theme.cardRadius
         enabled: root.canClaim
         Accessible.name: root.minuteText
         onClicked: root.Click()

@@ -155,8 +155,11 @@ void UIOnlineRewardController::OnNotify(IObservable&, const QStringList&) {
         item->SetRemainingTime(isCurrent ? remaining : 0);
         // Each item is forwarded once, however often the list is drawn.
         item->OnClick.RemoveAll(Owner(&forwarding));
-        item->OnClick.Add(Owner(&forwarding),
-                          [this](UIOnlineReward& clicked) { OnOnlineRewardClicked(clicked); });
+        item->OnClick.Add(Owner(&forwarding), [this](UIOnlineReward& clicked) {
+            OnOnlineRewardClicked(clicked);
+            if (claimOnClick && clicked.OnlineReward() == UserOnlineReward::Ins().CurrentReward())
+                UserOnlineReward::Ins().ClaimReward();
+        });
     });
     SetProperty(this, slotCount, static_cast<int>(dailySlots.size()),
                 &UIOnlineRewardController::changed);

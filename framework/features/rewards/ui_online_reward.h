@@ -54,6 +54,7 @@ class UIOnlineReward : public Component, public BaseUIData<OnlineRewardPtr> {
     QML_ELEMENT
     Q_PROPERTY(zemko::UICountDownTime* countDownTime MEMBER countDownTime)
     Q_PROPERTY(zemko::UIReward* reward MEMBER reward)
+    Q_PROPERTY(int slotId READ SlotId NOTIFY changed)
     Q_PROPERTY(QString minuteText MEMBER minuteText NOTIFY changed)
     Q_PROPERTY(bool received MEMBER received NOTIFY changed)
     Q_PROPERTY(bool highlighted MEMBER highlighted NOTIFY changed)
@@ -63,6 +64,7 @@ class UIOnlineReward : public Component, public BaseUIData<OnlineRewardPtr> {
 public:
     void SetData(const OnlineRewardPtr& data) override;
     const OnlineRewardPtr& OnlineReward() const { return slot; }
+    int SlotId() const { return slot ? slot->Id() : -1; }
     void SetHighlight(bool value);
     void SetCanClaim(bool value);
     void SetRemainingTime(float seconds);
@@ -98,6 +100,8 @@ class UIOnlineRewardController : public Component, public IObserver {
     QML_ELEMENT
     Q_PROPERTY(zemko::UICountDownTime* refreshTime MEMBER refreshTime)
     Q_PROPERTY(QQuickItem* container MEMBER container)
+    /// A tap on the open slot claims it.
+    Q_PROPERTY(bool claimOnClick MEMBER claimOnClick)
     /// How many slots are claimed, and how many there are.
     Q_PROPERTY(int claimedCount MEMBER claimedCount NOTIFY changed)
     Q_PROPERTY(int slotCount MEMBER slotCount NOTIFY changed)
@@ -118,6 +122,7 @@ protected:
 private:
     UICountDownTime* refreshTime = nullptr;
     QQuickItem* container = this;
+    bool claimOnClick = false;
     int claimedCount = 0;
     int slotCount = 0;
     UIListContainer<OnlineRewardPtr, UIOnlineReward> listContainer;

@@ -127,8 +127,15 @@ void UserOnlineReward::Logout() {
 void UserOnlineReward::OnLoad() {
     onlineTime = Clock::Ins().Now();
     const LayerDetail* layer = SavedLayer();
-    for (const auto& slot : onlineRewards.Values())
+    for (const auto& slot : onlineRewards.Values()) {
         slot->Reward = FindBundle(layer, slot->id, slot->rewardId);
+        if (!slot->Reward) {
+            Log::Warning(QString("Dropped the online reward %1, whose bundle %2 no longer exists")
+                             .arg(slot->id)
+                             .arg(slot->rewardId));
+            onlineRewards.Remove(slot->id);
+        }
+    }
     if (GlobalConfig::Ins().StoreRemoteData()) {
         onRefreshed.Add(this, &UserOnlineReward::OnRefreshed);
         onRewardClaimed.Add(this, &UserOnlineReward::OnRewardClaimed);

@@ -59,6 +59,7 @@ GalleryPage {
 
         UIOnlineRewardControllerLayout {
             objectName: "onlineList"
+            claimOnClick: true
         }
     }
 }
