@@ -24,13 +24,13 @@ protected:
 
 TEST_F(QuestsJourney, DailyQuestsAndTheirPointsAreClaimedOnce) {
     OpenPage("Quests");
-    EXPECT_TRUE(IsShown("notify8310"));
+    EXPECT_TRUE(IsShown("dailyQuests/notify8310"));
     Click("dailyQuests/quest8311/claimButton");
     EXPECT_EQ(Coins(), 50);
     EXPECT_EQ(TextOf("dailyQuests/pointProgress/progressText"), "20/60");
     Click("dailyQuests/pointReward20/button");
     EXPECT_EQ(Coins(), 150);
-    EXPECT_FALSE(IsShown("notify8310"));
+    EXPECT_FALSE(IsShown("dailyQuests/notify8310"));
 
     for (int message = 0; message < 3; ++message)
         Click("sendMessage");

@@ -11,6 +11,7 @@ UIQuestGroup {
     id: root
 
     property string title
+    property string note
     property bool showPoints: false
 
     Layout.fillWidth: true
@@ -29,13 +30,24 @@ UIQuestGroup {
         spacing: 12
 
         RowLayout {
-            visible: root.title !== ""
-            spacing: 8
+            Layout.topMargin: 8
+            visible: root.title !== "" || countdown.visible
+            spacing: 6
 
             Label {
-                Layout.fillWidth: true
                 text: root.title
-                font: Theme.heading
+                font: Theme.title
+            }
+
+            UINotifyLayout {
+                objectName: "notify" + root.groupId
+                Layout.alignment: Qt.AlignTop
+                notify: UINotify.QuestGroup
+                questGroupId: root.groupId
+            }
+
+            Item {
+                Layout.fillWidth: true
             }
 
             Icon {
@@ -52,6 +64,16 @@ UIQuestGroup {
                 font: Theme.captionStrong
                 color: Theme.secondaryText
             }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: -8
+            visible: text !== ""
+            text: root.note
+            font: Theme.caption
+            color: Theme.secondaryText
+            wrapMode: Text.Wrap
         }
 
         Card {

@@ -156,7 +156,7 @@ protected:
 class UIQuestGroup : public Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int groupId MEMBER groupId)
+    Q_PROPERTY(int groupId MEMBER groupId NOTIFY groupIdChanged)
     Q_PROPERTY(QQuickItem* questContainer MEMBER questContainer)
     Q_PROPERTY(zemko::UICountDownTime* refeshTimeText MEMBER refeshTimeText)
     Q_PROPERTY(bool statusSorting MEMBER statusSorting)
@@ -174,6 +174,7 @@ public:
     std::function<void(UIQuest&)> onQuestClaimed;
 
 signals:
+    void groupIdChanged();
     void activeChanged();
     /// A point leaves `from` for `to`, both in this view's coordinates, after `delay` seconds.
     void pointFlown(QPointF from, QPointF to, qreal delay);

@@ -42,8 +42,24 @@ GalleryPage {
                         font: Theme.heading
                     }
 
+                    UIUserAttributeLayout {
+                        objectName: "userName"
+                        Layout.fillWidth: true
+                        visible: target !== ""
+                        attribute: 678389507
+                        font: Theme.body
+                    }
+
                     UIProfileIDLayout {
                         objectName: "profileId"
+                    }
+
+                    UIUnlockInfoLayout {
+                        objectName: "nextTitle"
+                        Layout.fillWidth: true
+                        prefix: "TXT_GALLERY_ACHIEVEMENTS_NEXT"
+                        suffix: "TXT_GALLERY_ACHIEVEMENTS_NEXT_STARS"
+                        Component.onCompleted: SetUnlockId(8385)
                     }
                 }
 

@@ -45,8 +45,14 @@ GalleryPage {
                     }
                 }
 
-                UIOnlineRewardButtonLayout {
-                    objectName: "onlineButton"
+                UIFeatureInfoLayout {
+                    objectName: "onlineFeature"
+                    featureId: 2001
+                    implicitWidth: 88
+
+                    UIOnlineRewardButtonLayout {
+                        objectName: "onlineButton"
+                    }
                 }
             }
         }

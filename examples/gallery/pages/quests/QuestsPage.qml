@@ -19,50 +19,38 @@ GalleryPage {
             CounterPill { objectName: "starCounter"; statId: 9501; picture: "star" }
         }
 
-        PlayBar {}
-
-        SectionTitle {
-            text: qsTrId("TXT_GALLERY_QUESTS_DAILY")
-            groupId: 8310
+        PlayBar {
+            UILocationLayout {
+                location: 8380
+            }
         }
 
         UIQuestGroupLayout {
             objectName: "dailyQuests"
+            title: qsTrId("TXT_GALLERY_QUESTS_DAILY")
             groupId: 8310
             showPoints: true
             statusSorting: true
         }
 
-        SectionTitle {
-            text: qsTrId("TXT_GALLERY_QUESTS_VOYAGE_GROUP")
+        UIQuestGroupLayout {
+            objectName: "voyageQuests"
+            title: qsTrId("TXT_GALLERY_QUESTS_VOYAGE_GROUP")
             note: qsTrId("TXT_GALLERY_QUESTS_VOYAGE_NOTE")
             groupId: 8320
         }
 
         UIQuestGroupLayout {
-            objectName: "voyageQuests"
-            groupId: 8320
-        }
-
-        SectionTitle {
-            text: qsTrId("TXT_GALLERY_QUESTS_FIRST")
-            note: qsTrId("TXT_GALLERY_QUESTS_FIRST_NOTE")
-            groupId: 8330
-        }
-
-        UIQuestGroupLayout {
             objectName: "firstQuests"
+            title: qsTrId("TXT_GALLERY_QUESTS_FIRST")
+            note: qsTrId("TXT_GALLERY_QUESTS_FIRST_NOTE")
             groupId: 8330
             statusSorting: true
         }
 
-        SectionTitle {
-            text: qsTrId("TXT_GALLERY_QUESTS_EXPLORER")
-            groupId: 8340
-        }
-
         UIQuestGroupLayout {
             objectName: "explorerQuests"
+            title: qsTrId("TXT_GALLERY_QUESTS_EXPLORER")
             groupId: 8340
         }
     }

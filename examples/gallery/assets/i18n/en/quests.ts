@@ -39,6 +39,9 @@
     <message id="TXT_GALLERY_ACHIEVEMENTS"><source></source><translation>Achievements</translation></message>
     <message id="TXT_GALLERY_ACHIEVEMENTS_SUMMARY"><source></source><translation>Milestones on the user's stats, claimed once</translation></message>
     <message id="TXT_GALLERY_ACHIEVEMENTS_CAPTAIN"><source></source><translation>Captain's log</translation></message>
+    <message id="TXT_GALLERY_ACHIEVEMENTS_NEXT"><source></source><translation>Next title: </translation></message>
+    <message id="TXT_GALLERY_ACHIEVEMENTS_NEXT_STARS"><source></source><translation>, at 10 stars</translation></message>
+    <message id="TXT_QUEST_UNLOCK_STARS"><source></source><translation>Star captain</translation></message>
     <message id="TXT_ACHIEVEMENTS_MILESTONES"><source></source><translation>Milestones</translation></message>
     <message id="TXT_ACHIEVEMENT_CHATTERBOX"><source></source><translation>Chatterbox</translation></message>
     <message id="TXT_ACHIEVEMENT_CHATTERBOX_NOTE"><source></source><translation>Send 5 messages.</translation></message>
