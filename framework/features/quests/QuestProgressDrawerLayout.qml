@@ -11,6 +11,7 @@ QuestProgressDrawer {
     objectName: "QuestProgress"
     anchors.fill: parent
     progressor: bar
+    reward: rewardNode
 
     Card {
         objectName: "questProgressCard"
@@ -74,6 +75,13 @@ QuestProgressDrawer {
                         text: root.progressText
                         font: Theme.captionStrong
                     }
+                }
+
+                UIProgressRewardLayout {
+                    id: rewardNode
+
+                    objectName: "rewardNode"
+                    Layout.fillWidth: true
                 }
             }
 

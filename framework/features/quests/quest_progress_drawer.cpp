@@ -82,6 +82,10 @@ void QuestProgressDrawer::UpdateUI(const Quest& quest) {
     descriptionText = StringExt::ToLocalized(quest.Detail()->description);
     progressText = QString("%1 / %2").arg(quest.Progress().value).arg(quest.RequireValue());
     emit questChanged();
+    if (reward && quest.Reward()) {
+        reward->SetReward(*quest.Reward());
+        reward->SetCanClaim(false);
+    }
     if (progressor) {
         const qint64 target = quest.RequireValue();
         progressor->SetPercent(target > 0 ? float(quest.Progress().lastValue) / float(target) : 0);

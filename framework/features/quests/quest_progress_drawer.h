@@ -17,6 +17,8 @@ class QuestProgressDrawer : public BaseDrawer {
     /// "2 / 3" of the quest on show.
     Q_PROPERTY(QString progressText MEMBER progressText NOTIFY questChanged)
     Q_PROPERTY(zemko::UIProgressBar* progressor MEMBER progressor)
+    /// What the quest gives; may be left out.
+    Q_PROPERTY(zemko::UIBaseRewardNode* reward MEMBER reward)
 
 public:
     static constexpr auto drawerName = "QuestProgress";
@@ -45,6 +47,7 @@ private:
     QString descriptionText;
     QString progressText;
     UIProgressBar* progressor = nullptr;
+    UIBaseRewardNode* reward = nullptr;
 };
 
 /// A reward node of a progress screen.
