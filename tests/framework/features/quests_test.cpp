@@ -1,3 +1,4 @@
+#include "framework/features/quests/quest_progress_drawer.h"
 #include "tests/framework/features/features_test.h"
 
 namespace zemko::test {
@@ -171,6 +172,16 @@ TEST_F(QuestsTest, AnotherInstallationGetsProgressClaimsPointsAndDeadlinesFromTh
     EXPECT_EQ(QuestIds(20), daily);
     EXPECT_EQ(Quests().FindGroup(20)->RefreshTime().LocalTime(), deadline);
     EXPECT_EQ(Coins(), 3);
+}
+
+TEST_F(QuestsTest, TheProgressDrawerKeepsTenQuestsWaitingAndDropsTheRest) {
+    const std::vector<QuestPtr> ten(10, Quest(11));
+    QuestProgressDrawer::Open(ten);
+    EXPECT_TRUE(log.Contains("QuestProgress does not configured!!"));
+    QuestProgressDrawer::Open({Quest(12)});
+    EXPECT_FALSE(log.Contains("PendingQuests reaches capacity"));
+    QuestProgressDrawer::Open({Quest(12)});
+    EXPECT_TRUE(log.Contains("PendingQuests reaches capacity (10)"));
 }
 
 } // namespace
