@@ -34,7 +34,7 @@ TEST_F(QuestsJourney, DailyQuestsAndTheirPointsAreClaimedOnce) {
 
     for (int message = 0; message < 3; ++message)
         Click("sendMessage");
-    // The quests advanced at start come first, one at a time.
+    // Each quest that moved on is shown in turn.
     ASSERT_TRUE(Eventually([&] { return TextOf("QuestProgress/titleText") == "Chatty crew"; }));
     EXPECT_EQ(TextOf("QuestProgress/progressText"), "3 / 3");
     Screenshot("quest-progress");
