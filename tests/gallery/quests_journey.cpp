@@ -45,6 +45,15 @@ TEST_F(QuestsJourney, DailyQuestsAndTheirPointsAreClaimedOnce) {
     EXPECT_EQ(Coins(), 150 + 80 + 40);
     Screenshot("quests");
 
+    // Finishing the first steps opens the explorer's quests.
+    EXPECT_TRUE(ShowsText("These quests are not open yet."));
+    for (int star = 0; star < 3; ++star)
+        Click("findStar");
+    Click("firstQuests/quest8332/claimButton");
+    Click("firstQuests/quest8333/claimButton");
+    ASSERT_TRUE(Appears("explorerQuests/quest8341"));
+    EXPECT_FALSE(ShowsText("These quests are not open yet."));
+
     RestartWithCloud();
     OpenPage("Quests");
     EXPECT_TRUE(IsShown("dailyQuests/quest8311/claimedNode"));
@@ -52,9 +61,10 @@ TEST_F(QuestsJourney, DailyQuestsAndTheirPointsAreClaimedOnce) {
     EXPECT_TRUE(IsShown("dailyQuests/quest8312/claimedNode"));
     EXPECT_EQ(TextOf("dailyQuests/pointProgress/progressText"), "40/60");
     EXPECT_FALSE(Find("dailyQuests/pointReward20/button")->isEnabled());
-    EXPECT_TRUE(IsShown("firstQuests/quest8332"));
+    EXPECT_TRUE(IsShown("firstQuests/quest8333/claimedNode"));
+    EXPECT_TRUE(IsShown("explorerQuests/quest8341"));
     EXPECT_EQ(UserQuest::Ins().Find(8312)->Progress().value, 3);
-    EXPECT_EQ(Coins(), 270);
+    EXPECT_EQ(Coins(), 270 + 150);
     const auto entry = RemoteDataManager::Get<FirestoreUserData>()->QuestGroups->at(8310);
     EXPECT_TRUE(entry.Quests.at(8311).Claimed);
     EXPECT_EQ(entry.Point, 40);

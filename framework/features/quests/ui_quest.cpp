@@ -167,9 +167,16 @@ void UIQuestGroup::OnEnable() {
         return;
     group = UserQuest::Ins().FindGroup(groupId);
     SetProperty(this, active, group != nullptr, &UIQuestGroup::activeChanged);
-    // A group that the user does not have shows nothing.
-    if (!group)
+    // A group that the user does not have shows nothing, until a claim activates it.
+    if (!group) {
+        UserQuest::Ins().onGroupActived.Add(Owner(&watching), [this](zemko::QuestGroup& activated) {
+            if (activated.Id() != groupId)
+                return;
+            watching.ReleaseOwned();
+            OnEnable();
+        });
         return;
+    }
     group->onPointUpdated.Clear();
     group->onPointUpdated.Add(this, &UIQuestGroup::OnPointUpdated);
     const Owner owner = &watching;
