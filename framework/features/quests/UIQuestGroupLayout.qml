@@ -111,6 +111,13 @@ UIQuestGroup {
         }
     }
 
+    SoundyPlayer {
+        id: pointSfx
+
+        soundyData.soundName: "Coin"
+        singleChannel: true
+    }
+
     Component {
         id: flyer
 
@@ -137,7 +144,12 @@ UIQuestGroup {
                     NumberAnimation { target: flying; property: "x"; to: flying.to.x - flying.width / 2; duration: 600; easing.type: Easing.InOutQuad }
                     NumberAnimation { target: flying; property: "y"; to: flying.to.y - flying.height / 2; duration: 600; easing.type: Easing.InOutQuad }
                 }
-                ScriptAction { script: flying.destroy() }
+                ScriptAction {
+                    script: {
+                        pointSfx.Play();
+                        flying.destroy();
+                    }
+                }
             }
         }
     }
