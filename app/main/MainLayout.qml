@@ -5,6 +5,7 @@ import Vela.Chat
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
+import Vela.Features
 import Vela.Main
 import Vela.Monetization
 import Vela.Screens
@@ -222,6 +223,8 @@ MainView {
     Cheat {
         objectName: "cheat"
     }
+
+    QuestProgressDrawerLayout {}
 
     UIShopManager {}
 
