@@ -6,6 +6,7 @@ import Vela.Core
 import Vela.Engine
 import Vela.Main
 import Vela.Monetization
+import Vela.Screens
 import Vela.Ui
 
 // The main scene. It shows from the end of a boot until the next one begins.
@@ -30,6 +31,7 @@ MainView {
     objectName: "Main"
     pages: pages
     chatAssistantManager: assistant
+    onMiniGameChosen: gameId => games.LoadGameById(gameId)
 
     SafeArea {
         PageHeader {
@@ -101,10 +103,14 @@ MainView {
                     tab: voiceTab
                 }
 
-                MissingPage {
+                UITabContent {
                     id: gamesPage
 
-                    tab: gamesTab
+                    TabMiniGameManagerLayout {
+                        id: games
+
+                        anchors.fill: parent
+                    }
                 }
 
                 UITabContent {
@@ -190,6 +196,10 @@ MainView {
                     tabContent: companionsPage
                 }
             }
+        }
+
+        MiniGameViewLayout {
+            anchors.fill: parent
         }
     }
 

@@ -5,6 +5,7 @@
 #include "app/backend/manager/tracking_vela_manager.h"
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
+#include "app/screens/games/mini_games.h"
 #include "app/screens/intro/splash_motion.h"
 #include "framework/monetization/ads/ads.h"
 #include "platform/engine/scene/property.h"
@@ -41,6 +42,16 @@ void MainView::OnCreate() {
         IsRemoteStyleBool(styleBool::ENABLE_BANNER_ADS, false))
         Ads::ShowBanner();
     GameManager::Ins().Init();
+
+    MiniGameHooks& games = MiniGameHooks::Ins();
+    games.loadMiniGame = [view = QPointer(this)](const MiniGameData& game) {
+        if (view)
+            view->LoadMiniGame(game);
+    };
+    games.goTabGame = [view = QPointer(this)] {
+        if (view)
+            view->GoTabGame();
+    };
 }
 
 void MainView::OnEnable() {
