@@ -7,6 +7,7 @@
 #include "app/screens/games/mini_game_popups.h"
 #include "app/screens/games/mini_game_service.h"
 #include "app/screens/games/mini_games.h"
+#include "app/screens/games/open_popup.h"
 #include "app/screens/games/sound_manager.h"
 #include "framework/analytics/tracking_manager.h"
 #include "framework/core/settings/global_config.h"
@@ -177,7 +178,9 @@ void AiQuizManager::InputChangeValue(const QString& text) {
 
 void AiQuizManager::CheckText(const QString& text) {
     if (isTextFromTopic) {
+        // What the field shows now is what the next change is measured against.
         isTextFromTopic = false;
+        AllInputTextOld = text;
         return;
     }
     if (text == AllInputTextOld)
@@ -231,10 +234,11 @@ void AIQuizLangugePopup::Dismiss() {
 }
 
 AIQuizLangugePopup* AIQuizLangugePopup::Ins() {
-    return qobject_cast<AIQuizLangugePopup*>(Popups::Ins().FindOpen("AIQuizLanguge"));
+    return OpenPopup<AIQuizLangugePopup>::Get();
 }
 
 void AIQuizLangugePopup::SetParams(const ScreenParams& params) {
+    OpenPopup<AIQuizLangugePopup>::Set(this);
     languge = params.at(0).As<QString>();
 }
 
@@ -262,6 +266,7 @@ void AIQuizLangugePopup::SelectLanguge(const QString& text, bool) {
 
 void AIQuizLangugePopup::OnHide() {
     BasePopup::OnHide();
+    OpenPopup<AIQuizLangugePopup>::Clear(this);
     Clock::Ins().After(&GameManager::Ins(), kLeaveDelay, TimeBase::Real,
                        [] { GameManager::Ins().SetCurrAdsVisible(true); });
 }
@@ -278,7 +283,7 @@ void AiQuizToTalPointPopup::Dismiss() {
 }
 
 AiQuizToTalPointPopup* AiQuizToTalPointPopup::Ins() {
-    return qobject_cast<AiQuizToTalPointPopup*>(Popups::Ins().FindOpen("AiQuizToTalPoint"));
+    return OpenPopup<AiQuizToTalPointPopup>::Get();
 }
 
 QString AiQuizToTalPointPopup::CorrectRate(int total, int correct) {
@@ -287,6 +292,7 @@ QString AiQuizToTalPointPopup::CorrectRate(int total, int correct) {
 }
 
 void AiQuizToTalPointPopup::SetParams(const ScreenParams& params) {
+    OpenPopup<AiQuizToTalPointPopup>::Set(this);
     TotalQuestion = params.at(0).As<int>();
     CorrectAnswers = params.at(1).As<int>();
     UseHelp = params.at(2).As<int>();
@@ -306,6 +312,7 @@ void AiQuizToTalPointPopup::OnShow() {
 
 void AiQuizToTalPointPopup::OnHide() {
     BasePopup::OnHide();
+    OpenPopup<AiQuizToTalPointPopup>::Clear(this);
     if (OnhideCallBack)
         OnhideCallBack();
     GameManager::Ins().SetCurrAdsVisible(true);

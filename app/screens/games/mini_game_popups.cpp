@@ -2,6 +2,7 @@
 
 #include "app/backend/manager/game_manager.h"
 #include "app/screens/games/mini_games.h"
+#include "app/screens/games/open_popup.h"
 
 namespace vela {
 namespace {
@@ -23,11 +24,16 @@ void IntroduceMiniGamePopup::Dismiss() {
 }
 
 IntroduceMiniGamePopup* IntroduceMiniGamePopup::Ins() {
-    return qobject_cast<IntroduceMiniGamePopup*>(Popups::Ins().FindOpen(kIntroduce));
+    return OpenPopup<IntroduceMiniGamePopup>::Get();
 }
 
 QString IntroduceMiniGamePopup::PriceCredit() const {
     return qtTrId("TXT_GAMES_PLAY_PRICE").arg(GameData.creditPrice);
+}
+
+void IntroduceMiniGamePopup::OnHide() {
+    BasePopup::OnHide();
+    OpenPopup<IntroduceMiniGamePopup>::Clear(this);
 }
 
 void IntroduceMiniGamePopup::Play() {
@@ -39,6 +45,7 @@ void IntroduceMiniGamePopup::Play() {
 }
 
 void IntroduceMiniGamePopup::SetParams(const ScreenParams& params) {
+    OpenPopup<IntroduceMiniGamePopup>::Set(this);
     GameData = params.at(0).As<MiniGameData>();
     emit changed();
 }
@@ -54,10 +61,11 @@ void SettingGamePopup::Dismiss() {
 }
 
 SettingGamePopup* SettingGamePopup::Ins() {
-    return qobject_cast<SettingGamePopup*>(Popups::Ins().FindOpen(kSetting));
+    return OpenPopup<SettingGamePopup>::Get();
 }
 
 void SettingGamePopup::SetParams(const ScreenParams& params) {
+    OpenPopup<SettingGamePopup>::Set(this);
     GameData = params.at(0).As<MiniGameData>();
 }
 
@@ -69,6 +77,7 @@ void SettingGamePopup::OnShow() {
 
 void SettingGamePopup::OnHide() {
     BasePopup::OnHide();
+    OpenPopup<SettingGamePopup>::Clear(this);
     if (GameManager::Ins().CurrAds)
         Clock::Ins().After(&GameManager::Ins(), kAdsBackDelay, TimeBase::Real, [] {
             if (QQuickItem* ad = GameManager::Ins().CurrAds)

@@ -36,6 +36,7 @@ signals:
 
 private:
     void SetParams(const ScreenParams& params) override;
+    void OnHide() override;
 };
 
 /// The settings of the game being played.
