@@ -54,6 +54,8 @@ signals:
 
 protected:
     void OnCreate() override;
+    /// So that the knob does not slide in from the middle.
+    void OnEnable() override { UpdateUI(); }
     void OnStateChanged(bool on) override;
     /// Leaves the base's progress and switcher views alone.
     void UpdateUI() override;
