@@ -190,6 +190,25 @@ TEST_F(GamesTest, AnAnswerOutsideTheOptionsMarksNothing) {
         EXPECT_NE(option->CurrentFrame(), OptionAiQuizItem::Background::True);
 }
 
+TEST_F(GamesTest, TheShownAnswerStopsBlinkingOnceAnotherIsChosen) {
+    backend.Set("generateQuizData", 200,
+                R"({"code": 0, "data": [{"question": "Q", "options": ["a", "b", "c"], "answer": 2}]})");
+    AiQuizManager& quiz = *LoadQuiz();
+    AskForQuestions(quiz, "Moon");
+    ASSERT_TRUE(Appears("optionB"));
+    auto* ingame = Find<AiQuizInGame>("Ingame");
+    OptionAiQuizItem* right = ingame->Buttons()[1];
+    ingame->UseShowAnsward();
+    Advance(1.1);
+    EXPECT_EQ(right->CurrentFrame(), OptionAiQuizItem::Background::Default);
+
+    Click(ingame->Buttons()[0]);
+    for (int step = 0; step < 5; ++step) {
+        Advance(0.25);
+        EXPECT_EQ(right->CurrentFrame(), OptionAiQuizItem::Background::True) << step;
+    }
+}
+
 TEST_F(GamesTest, TheSubjectIsCutWithoutSplittingAPair) {
     AiQuizManager& quiz = *LoadQuiz();
     const std::pair<QString, QString> cuts[] = {{"Astronomers", "Astronomer"},
