@@ -191,8 +191,9 @@ TEST_F(GamesTest, AnAnswerOutsideTheOptionsMarksNothing) {
 }
 
 TEST_F(GamesTest, TheShownAnswerStopsBlinkingOnceAnotherIsChosen) {
-    backend.Set("generateQuizData", 200,
-                R"({"code": 0, "data": [{"question": "Q", "options": ["a", "b", "c"], "answer": 2}]})");
+    backend.Set(
+        "generateQuizData", 200,
+        R"({"code": 0, "data": [{"question": "Q", "options": ["a", "b", "c"], "answer": 2}]})");
     AiQuizManager& quiz = *LoadQuiz();
     AskForQuestions(quiz, "Moon");
     ASSERT_TRUE(Appears("optionB"));
