@@ -3,6 +3,7 @@
 #include "app/backend/config/game_config.h"
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
+#include "app/common/dialogs/mini_notification_popup.h"
 #include "app/screens/games/ai_quiz_manager.h"
 #include "app/screens/games/mini_game_service.h"
 #include "app/screens/games/sound_manager.h"
@@ -133,6 +134,9 @@ Task<> AiQuizInGame::OnShow(QString topic, int maxQestion, QString Languge) {
     const bool failed =
         answer.code != ResponseCode::SUCCESS || !answer.data || answer.data->empty();
     if (failed) {
+        MiniNotificationPopup::Show(answer.code == ResponseCode::OUT_OF_CREDIT
+                                        ? qtTrId("TXT_QUIZ_NO_CREDIT")
+                                        : qtTrId("TXT_QUIZ_NO_QUESTIONS"));
         aiQuizManager->GoHome();
         aiQuizManager->RefeshUserCredit();
         co_return;

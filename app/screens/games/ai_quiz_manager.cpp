@@ -50,6 +50,8 @@ void AiQuizManager::OnEnable() {
     };
     CoinAiQuiz::Currency()->Subscribe(WhileActive(), [showCoins](BaseUserData&) { showCoins(); });
     showCoins();
+    // The back key leaves, as the leave button does.
+    Popups::Ins().backPressed.Add(WhileActive(), [this] { GoHome(); });
     Init();
 }
 

@@ -31,6 +31,8 @@
     <message id="TXT_QUIZ_YOUR_SUBJECT"><source></source><translation>Your subject</translation></message>
     <message id="TXT_QUIZ_LOADING_TITLE"><source></source><translation>Writing your questions</translation></message>
     <message id="TXT_QUIZ_LOADING"><source></source><translation>This takes a few seconds.</translation></message>
+    <message id="TXT_QUIZ_NO_CREDIT"><source></source><translation>Not enough credits for new questions.</translation></message>
+    <message id="TXT_QUIZ_NO_QUESTIONS"><source></source><translation>No questions could be written. Please try again.</translation></message>
     <message id="TXT_QUIZ_LEVEL"><source></source><translation>Level %1/%2</translation></message>
     <message id="TXT_QUIZ_HINT_HALF"><source></source><translation>50/50 · %1</translation></message>
     <message id="TXT_QUIZ_HINT_HALF_NAME"><source></source><translation>Remove two wrong answers</translation></message>

@@ -139,6 +139,7 @@ TEST_F(GamesTest, AQuizAsksThreeTimesAtMostForQuestionsThenGoesHome) {
     EXPECT_TRUE(Eventually([&] { return raised.contains("GoMain"); }));
     EXPECT_EQ(backend.Count("generateQuizData"), AiQuizInGame::kMostRequests);
     EXPECT_FALSE(IsShown("Ingame"));
+    EXPECT_TRUE(TextAppears("No questions"));
 }
 
 TEST_F(GamesTest, LeavingTheQuizDropsItsDelayedRequestAndALateAnswer) {

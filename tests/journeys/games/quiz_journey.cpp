@@ -134,7 +134,7 @@ TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
     ASSERT_TRUE(Appears("inputTopic"));
     EXPECT_EQ(TextOf("inputTopic"), "");
 
-    Click("ButtonGoMain");
+    PressKey(Qt::Key_Escape);
     ASSERT_TRUE(Disappears("MiniGame"));
     ASSERT_TRUE(Appears("gameCard AI Quiz"));
 }
@@ -154,6 +154,10 @@ TEST_F(QuizJourney, TheSoundSwitchesOfAGameAreKeptAcrossARestart) {
     ASSERT_TRUE(Appears("SettingGame/MusicToggle"));
     EXPECT_FALSE(Find<SoundToggle>("MusicToggle")->Value());
     EXPECT_TRUE(Find<SoundToggle>("SoundToggle")->Value());
+    Click("SettingGame/closeButton");
+    Click("ButtonGoMain");
+    ASSERT_TRUE(Disappears("MiniGame"));
+    EXPECT_TRUE(Appears("gameCard AI Quiz"));
 }
 
 } // namespace
