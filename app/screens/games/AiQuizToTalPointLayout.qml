@@ -18,7 +18,8 @@ AiQuizToTalPointPopup {
         Label {
             id: number
 
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             font: Theme.title
             color: parent.tint
         }
@@ -26,7 +27,8 @@ AiQuizToTalPointPopup {
         Label {
             id: label
 
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             font: Theme.caption
             color: Theme.secondaryText
         }
