@@ -52,8 +52,9 @@ void MiniGameManager::LoadNewGame(const MiniGameData& game) {
 }
 
 void MiniGameManager::ResetGame() {
+    // Also those that only the hidden view hides, so that the next one shown is enabled anew.
     for (QQuickItem* child : Parent()->childItems()) {
-        if (auto* game = qobject_cast<MiniGame*>(child); game && game->isVisible())
+        if (auto* game = qobject_cast<MiniGame*>(child))
             game->OnHide();
     }
 }

@@ -2,6 +2,7 @@
 #include "app/backend/config/game_config.h"
 #include "app/backend/manager/game_manager.h"
 #include "app/screens/games/ai_quiz_manager.h"
+#include "app/screens/games/mini_game_host.h"
 #include "app/screens/games/mini_game_popups.h"
 #include "app/screens/games/mini_games.h"
 #include "app/screens/games/sound_manager.h"
@@ -21,6 +22,9 @@ using namespace testing;
 class GameBackend {
 public:
     GameBackend() {
+        server.http.Get(".*getGameList.*", [this](const auto&, httplib::Response& response) {
+            Answer("getGameList", response);
+        });
         for (const char* action : {"playGame", "generateQuizData"}) {
             server.http.Post(QString(".*%1").arg(action).toStdString(),
                              [this, action](const auto&, httplib::Response& response) {
@@ -130,6 +134,53 @@ TEST_F(GamesTest, OnlyAPaidPlayOpensTheGame) {
         IntroduceMiniGamePopup::Show(GameConfig::Ins().MiniGames.at(0));
         ASSERT_TRUE(Appears("IntroduceMiniGame"));
     }
+}
+
+TEST_F(GamesTest, TheBackendsPricesShowTheNextTimeTheTabOpens) {
+    backend.Set("getGameList", 200, R"({"code": 0, "data": [
+        {"gameId": "other", "creditPrice": 9, "selectCount": 1},
+        {"gameId": "ai_quiz", "creditPrice": 4, "selectCount": 12, "creditReward": []}]})");
+    QQuickItem* tab =
+        Load("import Vela.Screens\nTabMiniGameManagerLayout { width: 390; height: 600 }");
+    ASSERT_TRUE(Appears("IntroduceMiniGame"));
+    EXPECT_EQ(TextOf("textPriceCredit"), "-1 credit");
+    EXPECT_TRUE(Eventually([&] { return backend.Count("getGameList") == 1; }));
+    IntroduceMiniGamePopup::Dismiss();
+    ASSERT_TRUE(Disappears("IntroduceMiniGame"));
+
+    tab->setVisible(false);
+    tab->setVisible(true);
+    ASSERT_TRUE(Appears("IntroduceMiniGame"));
+    EXPECT_EQ(TextOf("textPriceCredit"), "-4 credit");
+    EXPECT_EQ(TextOf("textCountplayers"), "12 players");
+    EXPECT_EQ(tab->findChildren<GameItem*>().size(), 1);
+}
+
+TEST_F(GamesTest, TheHostShowsOneGameAtATimeAndKeepsEachScreen) {
+    OverrideSettings("GameConfig", R"({"MiniGames": [
+        {"id": 0, "name": "Quiz", "gameID": "ai_quiz", "creditPrice": 3, "GameTemplate": "AiQuiz"},
+        {"id": 1, "name": "Other", "gameID": "other", "creditPrice": 1, "GameTemplate": "OtherGame"}]})");
+    Restart();
+    DefineLayout("OtherGame", "import Vela.Screens\nMiniGame {}");
+    auto& view = dynamic_cast<MiniGameView&>(
+        *Load("import Vela.Screens\nMiniGameViewLayout { width: 390; height: 844 }"));
+    view.ShowView();
+    const std::vector<MiniGameData>& games = GameConfig::Ins().MiniGames;
+    const auto screens = [&](const QString& name) {
+        return view.Host()->findChildren<QQuickItem*>(name, Qt::FindDirectChildrenOnly);
+    };
+
+    view.LoadGame(games[0]);
+    EXPECT_EQ(Find("aiQuiz")->property("textPriceCredit"), "Next (-3 credit)");
+    view.LoadGame(games[1]);
+    Frames(2);
+    EXPECT_FALSE(IsShown("aiQuiz"));
+    EXPECT_TRUE(screens("OtherGame").front()->isVisible());
+    view.LoadGame(games[0]);
+    ASSERT_TRUE(Appears("aiQuiz"));
+    EXPECT_FALSE(screens("OtherGame").front()->isVisible());
+    EXPECT_EQ(screens("AiQuiz").size(), 1);
+    EXPECT_EQ(view.Host()->GetConponetGame<AiQuizManager>(), Find("aiQuiz"));
 }
 
 TEST_F(GamesTest, AQuizAsksThreeTimesAtMostForQuestionsThenGoesHome) {

@@ -39,6 +39,11 @@ protected:
         ASSERT_TRUE(ShowsFrame("resultFrame"));
     }
 
+    bool Reported(const QString& event) {
+        return Eventually(
+            [&] { return !Services().router.Requests("/tracking/" + event).empty(); });
+    }
+
     void OpenQuiz() {
         OpenTab("games");
         ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
@@ -60,6 +65,7 @@ TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
     Click("buttonPlay");
     ASSERT_TRUE(Appears("ButtonStratGame"));
     ASSERT_TRUE(Eventually([] { return TokenCredit::Value() == 9; }));
+    EXPECT_TRUE(Reported("start_quizgame"));
     Screenshot("quiz-home");
 
     Click("ButtonStratGame");
@@ -137,6 +143,7 @@ TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
     PressKey(Qt::Key_Escape);
     ASSERT_TRUE(Disappears("MiniGame"));
     ASSERT_TRUE(Appears("gameCard AI Quiz"));
+    EXPECT_TRUE(Reported("end_quizgame"));
 }
 
 TEST_F(QuizJourney, TheSoundSwitchesOfAGameAreKeptAcrossARestart) {
