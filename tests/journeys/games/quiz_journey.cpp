@@ -73,6 +73,7 @@ TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
     EXPECT_EQ(TextOf("inputTopic"), "Space, pla");
     Click("ButtonLanguge");
     ASSERT_TRUE(Appears("AIQuizLanguge"));
+    Screenshot("quiz-language");
     Click("chip en-US");
     EXPECT_EQ(TextOf("textLanguge"), "en-US");
     Click("AIQuizLanguge/closeButton");
