@@ -4,6 +4,7 @@ import Vela.Chat
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
+import Vela.Features
 import Vela.Main
 import Vela.Monetization
 import Vela.Screens
@@ -41,9 +42,10 @@ MainView {
             backVisible: false
             title: qsTrId("TXT_SPLASH_NAME")
 
-            CreditPill {
-                Layout.rightMargin: Theme.margin
-                credit: root.credit
+            UIPremiumButtonLayout {}
+
+            UIShowAccountButtonLayout {
+                Layout.rightMargin: 4
             }
         }
 
@@ -202,6 +204,10 @@ MainView {
             anchors.fill: parent
         }
     }
+
+    QuestProgressDrawerLayout {}
+
+    UIShopManager {}
 
     GameEventListener {
         gameEvent: "GoToMain"

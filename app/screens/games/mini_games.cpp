@@ -7,30 +7,14 @@
 #include "app/screens/games/mini_game_host.h"
 #include "app/screens/games/mini_game_popups.h"
 #include "app/screens/games/mini_game_service.h"
+#include "app/screens/premium/earn_reward_popup.h"
+#include "app/screens/premium/subscription_popup.h"
 #include "platform/engine/messages.h"
-#include "platform/engine/scene/stage.h"
 
 namespace vela {
 namespace {
 
 constexpr double kShowGameDelay = 0.2;
-
-/// The rewarded-credit offer while ads are left, else the subscription; never two at once.
-void OfferCredit() {
-    const bool adsLeft = GameManager::Ins().CoundAds < GameManager::Ins().MaxCountAds;
-    const QString popup = adsLeft ? "EarnReward" : "Subscription";
-    if (Popups::Ins().FindOpen(popup))
-        return;
-    if (!Stage::Ins().HasLayout(popup) && !Stage::Ins().HasLayout(popup + "Popup")) {
-        ConfirmDialog::ShowOneButtonNoQueue(qtTrId("TXT_GAMES_NO_CREDIT_TITLE"),
-                                            qtTrId("TXT_GAMES_NO_CREDIT"), {},
-                                            qtTrId("TXT_GAMES_OK"));
-        return;
-    }
-    BasePopup::ShowWithParamsAndMethod(popup, PopupShowMethod::NO_QUEUE,
-                                       adsLeft ? ScreenParams{std::function<void()>()}
-                                               : ScreenParams{});
-}
 
 Task<> RefreshCredit() {
     const Owner user = TokenCredit::Currency().get();
@@ -120,7 +104,10 @@ Task<> TabMiniGameManager::LoadGame(MiniGameData game) {
     IntroduceMiniGamePopup::Dismiss();
     const ResponeResult answer = co_await MiniGameService::PlayGame(game.gameID);
     if (answer.code == ResponseCode::OUT_OF_CREDIT) {
-        OfferCredit();
+        if (GameManager::Ins().CoundAds < GameManager::Ins().MaxCountAds)
+            EarnRewardPopup::Show([] {});
+        else
+            SubscriptionPopup::Show();
         co_return;
     }
     // Only a paid play opens the game; a failure must not give it away.

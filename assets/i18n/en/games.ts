@@ -9,8 +9,6 @@
     <message id="TXT_GAMES_PRICE"><source></source><translation>-%1 credit</translation></message>
     <message id="TXT_GAMES_PLAY_PRICE"><source></source><translation>Play (-%1 credit)</translation></message>
     <message id="TXT_GAMES_SETTINGS"><source></source><translation>Game settings</translation></message>
-    <message id="TXT_GAMES_NO_CREDIT_TITLE"><source></source><translation>Out of credits</translation></message>
-    <message id="TXT_GAMES_NO_CREDIT"><source></source><translation>You need more credits to play this game.</translation></message>
     <message id="TXT_GAMES_ERROR_TITLE"><source></source><translation>The game could not start</translation></message>
     <message id="TXT_GAMES_ERROR"><source></source><translation>Check your connection and try again. No credits were taken.</translation></message>
     <message id="TXT_GAMES_OK"><source></source><translation>OK</translation></message>

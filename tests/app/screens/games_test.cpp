@@ -98,8 +98,6 @@ protected:
 };
 
 TEST_F(GamesTest, OnlyAPaidPlayOpensTheGame) {
-    DefineLayout("EarnReward", "import Vela.Ui\nBasePopup {}");
-    DefineLayout("Subscription", "import Vela.Ui\nBasePopup {}");
     struct Case {
         int status;
         QByteArray answer;
