@@ -1,11 +1,13 @@
 #include "app/backend/client/game_service.h"
 #include "app/backend/config/game_config.h"
 #include "app/backend/manager/game_manager.h"
+#include "app/backend/records/user_save_data.h"
 #include "app/screens/games/ai_quiz_manager.h"
 #include "app/screens/games/mini_game_host.h"
 #include "app/screens/games/mini_game_popups.h"
 #include "app/screens/games/mini_games.h"
 #include "app/screens/games/sound_manager.h"
+#include "framework/core/audio/soundy.h"
 #include "platform/engine/messages.h"
 #include "tests/support/device/test_device.h"
 #include "tests/support/test_server.h"
@@ -162,7 +164,12 @@ TEST_F(GamesTest, TheHostShowsOneGameAtATimeAndKeepsEachScreen) {
     DefineLayout("OtherGame", "import Vela.Screens\nMiniGame {}");
     auto& view = dynamic_cast<MiniGameView&>(
         *Load("import Vela.Screens\nMiniGameViewLayout { width: 390; height: 844 }"));
+    UserSaveData::Ins().SetMusicOn(false);
+    Soundy::SetVolume(Soundy::IngameSfxParam(), -80);
     view.ShowView();
+    Advance(0.6);
+    EXPECT_EQ(Soundy::GetVolume(Soundy::MusicParam()), -80);
+    EXPECT_EQ(Soundy::GetVolume(Soundy::IngameSfxParam()), 0);
     const std::vector<MiniGameData>& games = GameConfig::Ins().MiniGames;
     const auto screens = [&](const QString& name) {
         return view.Host()->findChildren<QQuickItem*>(name, Qt::FindDirectChildrenOnly);
@@ -241,13 +248,15 @@ TEST_F(GamesTest, AnAnswerOutsideTheOptionsMarksNothing) {
 }
 
 TEST_F(GamesTest, TheShownAnswerStopsBlinkingOnceAnotherIsChosen) {
-    backend.Set(
-        "generateQuizData", 200,
-        R"({"code": 0, "data": [{"question": "Q", "options": ["a", "b", "c"], "answer": 2}]})");
+    backend.Set("generateQuizData", 200,
+                R"({"code": 0, "data": [{"question": "Q", "options": ["a", "b"], "answer": 2}]})");
     AiQuizManager& quiz = *LoadQuiz();
     AskForQuestions(quiz, "Moon");
     ASSERT_TRUE(Appears("optionB"));
     auto* ingame = Find<AiQuizInGame>("Ingame");
+    // With one wrong option, only the hint that removes one is open.
+    EXPECT_TRUE(ingame->property("lockHint50_50").toBool());
+    EXPECT_FALSE(ingame->property("lockRemoveOption").toBool());
     OptionAiQuizItem* right = ingame->Buttons()[1];
     ingame->UseShowAnsward();
     Advance(1.1);
