@@ -128,6 +128,10 @@ Task<> AiQuizInGame::OnShow(QString topic, int maxQestion, QString Languge) {
         answer = co_await MiniGameService::GenerateQuizData(sent, maxQestion, Languge);
         if (!game.IsAlive())
             co_return;
+        // A question without options could not be answered, and would hold the game up.
+        if (answer.data)
+            std::erase_if(*answer.data,
+                          [](const QuizData& quiz) { return quiz.options.isEmpty(); });
         if (answer.code != ResponseCode::SUCCESS || (answer.data && !answer.data->empty()))
             break;
     }

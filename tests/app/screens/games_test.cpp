@@ -188,8 +188,9 @@ TEST_F(GamesTest, TheHostShowsOneGameAtATimeAndKeepsEachScreen) {
     EXPECT_EQ(view.Host()->GetConponetGame<AiQuizManager>(), Find("aiQuiz"));
 }
 
-TEST_F(GamesTest, AQuizAsksThreeTimesAtMostForQuestionsThenGoesHome) {
-    backend.Set("generateQuizData", 200, R"({"code": 0, "data": []})");
+TEST_F(GamesTest, AQuizAsksThreeTimesAtMostForAnswerableQuestionsThenGoesHome) {
+    backend.Set("generateQuizData", 200,
+                R"({"code": 0, "data": [{"question": "Which?", "options": [], "answer": 1}]})");
     AiQuizManager& quiz = *LoadQuiz();
     AskForQuestions(quiz, "Moon,Sun");
     EXPECT_TRUE(Eventually([&] { return raised.contains("GoMain"); }));
