@@ -33,6 +33,7 @@ MainView {
     objectName: "Main"
     pages: pages
     chatAssistantManager: assistant
+    onMiniGameChosen: gameId => games.LoadGameById(gameId)
 
     SafeArea {
         // Developer profile only: it floats at the right, below the header.
@@ -128,10 +129,14 @@ MainView {
                     tab: voiceTab
                 }
 
-                MissingPage {
+                UITabContent {
                     id: gamesPage
 
-                    tab: gamesTab
+                    TabMiniGameManagerLayout {
+                        id: games
+
+                        anchors.fill: parent
+                    }
                 }
 
                 UITabContent {
@@ -217,6 +222,10 @@ MainView {
                     tabContent: companionsPage
                 }
             }
+        }
+
+        MiniGameViewLayout {
+            anchors.fill: parent
         }
     }
 
