@@ -8,6 +8,7 @@ RowLayout {
 
     property alias title: label.text
     property bool backVisible: true
+    readonly property bool narrow: width < 360
 
     signal backClicked
 
@@ -26,6 +27,10 @@ RowLayout {
         id: label
 
         Layout.fillWidth: true
+        // A short title stays whole when the actions beside it crowd the row, except in the
+        // narrowest windows, where the actions need all of it.
+        Layout.minimumWidth: header.narrow ? 0 : Math.min(implicitWidth, 72)
+        Layout.preferredWidth: header.narrow ? 0 : -1
         Layout.preferredHeight: 56
         Layout.leftMargin: header.backVisible ? 0 : Theme.margin
         font: header.backVisible ? Theme.heading : Theme.title

@@ -9,12 +9,16 @@ UIPremiumButton {
 
     implicitWidth: row.implicitWidth
     implicitHeight: Theme.touchTarget
+    // In a narrow header the pill gives up width first, and its text takes two lines.
+    Layout.fillWidth: true
+    Layout.maximumWidth: implicitWidth
 
     RowLayout {
         id: row
 
         x: root.position.x
         y: root.position.y
+        width: root.width
         height: parent.height
         spacing: 0
 
@@ -23,6 +27,8 @@ UIPremiumButton {
 
             objectName: "buttonFreeCredit"
             Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             implicitHeight: 36
             horizontalPadding: 10
             verticalPadding: 0
@@ -43,9 +49,13 @@ UIPremiumButton {
 
                 Label {
                     objectName: "creditText"
+                    Layout.fillWidth: true
                     text: root.creditText
                     font: Theme.captionStrong
                     color: Theme.premium
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    lineHeight: 0.9
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }
