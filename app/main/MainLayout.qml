@@ -64,6 +64,7 @@ MainView {
 
             width: parent.width
             backVisible: false
+            titleYields: true
             title: qsTrId("TXT_SPLASH_NAME")
 
             UIPremiumButtonLayout {}

@@ -9,8 +9,9 @@ UIPremiumButton {
 
     implicitWidth: row.implicitWidth
     implicitHeight: Theme.touchTarget
-    // In a narrow header the pill gives up width first, and its text takes two lines.
+    // In a narrow header the pill gives up width, down to what its text needs on two lines.
     Layout.fillWidth: true
+    Layout.minimumWidth: implicitWidth - creditText.implicitWidth * 0.4
     Layout.maximumWidth: implicitWidth
 
     RowLayout {
@@ -48,6 +49,8 @@ UIPremiumButton {
                 }
 
                 Label {
+                    id: creditText
+
                     objectName: "creditText"
                     Layout.fillWidth: true
                     text: root.creditText
