@@ -95,10 +95,13 @@ MainView {
                     tab: promptsTab
                 }
 
-                MissingPage {
+                UITabContent {
                     id: voicePage
 
-                    tab: voiceTab
+                    ChatSoundManagerLayout {
+                        anchors.fill: parent
+                        onStreamingChanged: root.SetNoChangeTab(streaming)
+                    }
                 }
 
                 MissingPage {
@@ -115,6 +118,10 @@ MainView {
                         onStreamingChanged: root.SetNoChangeTab(streaming)
                     }
                 }
+            }
+
+            SoundBubble {
+                anchors.fill: contents
             }
 
             UIAdsBannerBackgroundLayout {

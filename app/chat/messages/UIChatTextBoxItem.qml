@@ -13,9 +13,11 @@ Item {
     required property string date
     required property var author
     required property var hints
+    required property bool readAloud
     property bool dateShown: false
     readonly property real indent: Theme.margin + 40
-    readonly property real room: width - indent - 2 * Theme.margin
+    readonly property real room: width - indent - 2 * Theme.margin - (speaks ? 40 : 0)
+    readonly property bool speaks: readAloud && !fromUser && !loading
 
     signal hintClicked(string text)
 
@@ -105,6 +107,26 @@ Item {
 
         TapHandler {
             onTapped: row.dateShown = !row.dateShown
+        }
+    }
+
+    ButtonTextToSpeech {
+        id: buttonSoundAi
+
+        objectName: "buttonSoundAi"
+        x: bubble.x + bubble.width + 2
+        y: bubble.y + bubble.height - height
+        width: 48
+        height: 48
+        visible: row.speaks
+        text: row.message
+
+        IconButton {
+            anchors.fill: parent
+            iconName: buttonSoundAi.playing ? "graphic_eq" : "volume_up"
+            iconColor: Theme.secondaryText
+            text: qsTrId("TXT_SPEECH_READ_ALOUD")
+            onClicked: buttonSoundAi.OnButtonClicked()
         }
     }
 
