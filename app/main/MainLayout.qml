@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vela.Chat
+import Vela.Common
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
@@ -70,6 +71,21 @@ MainView {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
                     }
+
+                    UITutorialTrigger {
+                        id: chatTutorial
+
+                        activeOnStart: true
+                        tutorialId: 1
+                    }
+
+                    // It waits for the chat tutorial, and so plays on a later visit.
+                    UITutorialTrigger {
+                        id: pictureTutorial
+
+                        activeOnStart: true
+                        tutorialId: 2
+                    }
                 }
 
                 UITabContent {
@@ -124,6 +140,11 @@ MainView {
                 anchors.fill: contents
             }
 
+            TutorialController {
+                chatTrigger: chatTutorial
+                textToImageTrigger: pictureTutorial
+            }
+
             UIAdsBannerBackgroundLayout {
                 id: banner
 
@@ -159,6 +180,12 @@ MainView {
                     text: qsTrId("TXT_MAIN_IMAGE")
                     iconName: "image"
                     tabContent: imagePage
+
+                    UITutorialStepFocusExt {
+                        anchors.fill: parent
+                        button: imageTab
+                        tutorialStepIds: [201]
+                    }
                 }
 
                 UITabItemLayout {

@@ -1,5 +1,6 @@
 import QtQuick
 import Vela.Chat
+import Vela.Common
 import Vela.Controls
 
 // One message: the user's on the right, an answer on the left. A tap shows its date.
@@ -142,11 +143,22 @@ Item {
             model: row.hints
 
             UIButtonSendChatWithText {
+                id: hint
+
                 required property string modelData
+                required property int index
 
                 width: row.room
                 text: modelData
                 onClicked: row.hintClicked(text)
+
+                // The chat tutorial points at the first suggestion.
+                UITutorialStepFocusExt {
+                    anchors.fill: parent
+                    visible: hint.index === 0
+                    button: hint
+                    tutorialStepIds: [101]
+                }
             }
         }
     }
