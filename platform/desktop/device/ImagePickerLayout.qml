@@ -6,6 +6,7 @@ import QtQuick.Dialogs
 Item {
     id: root
 
+    objectName: "ImagePicker"
     required property string title
     required property var nameFilters
 
