@@ -27,6 +27,7 @@ protected:
 
 TEST_F(VoiceJourney, AnAnswerIsReadAloudFromTheBackendOnceAndThenFromTheCache) {
     EXPECT_FALSE(IsShown("botRow/buttonSoundAi"));
+    Screenshot("voice-chat");
     Ask("Tell me about sails");
     ASSERT_TRUE(Appears("botRow/buttonSoundAi"));
     const QString answer = Saved(UIChatTextOSA::kVoiceConversation).last();
