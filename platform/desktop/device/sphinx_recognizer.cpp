@@ -196,7 +196,10 @@ void SphinxRecognizer::StopRecording() {
 bool SphinxRecognizer::OpenMicrophone() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (SDL_GetNumAudioDevices(1) <= 0) {
+    // The silent driver, which stands in when there is no sound card, offers a capture device that
+    // hears nothing.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::string_view(driver) == "dummy" || SDL_GetNumAudioDevices(1) <= 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

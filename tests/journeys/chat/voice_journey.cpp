@@ -1,6 +1,7 @@
 #include "app/backend/records/ivra_local_data.h"
 #include "app/chat/speech/ivra_speech_controller.h"
 #include "app/chat/speech/text_to_speech.h"
+#include "app/chat/voice/chat_sound_manager.h"
 #include "platform/base/files.h"
 #include "platform/ports/device/speech_recognizer.h"
 #include "services/generators/speech.h"
@@ -90,6 +91,21 @@ TEST_F(VoiceJourney, TheVoiceSettingsKeepTheChoiceAndPlayItsSample) {
 
     RestartToMain();
     EXPECT_EQ(IvraCore::TextToSpeech::Ins().LanguageCode, "fr-FR");
+}
+
+class SilentMachineJourney : public VoiceJourney {
+protected:
+    // Sound goes to the silent driver, as on a machine without a sound card.
+    SilentMachineJourney() { qputenv("SDL_AUDIODRIVER", "dummy"); }
+};
+
+TEST_F(SilentMachineJourney, WithoutAMicrophoneDictationSaysSo) {
+    Type("chatInput", "Typed");
+    Click("uISpeechButton");
+    EXPECT_TRUE(TextAppears("No microphone was found."));
+    EXPECT_FALSE(IsShown("FrameSpeech"));
+    EXPECT_FALSE(Find<UISpeechButton>("uISpeechButton")->IsShowEffect());
+    EXPECT_EQ(TextOf("chatInput"), "Typed");
 }
 
 class DictationJourney : public VoiceJourney {
