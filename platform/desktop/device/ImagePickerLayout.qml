@@ -13,6 +13,10 @@ Item {
     signal picked(url file)
     signal cancelled
 
+    function close() {
+        dialog.close();
+    }
+
     FileDialog {
         id: dialog
 

@@ -181,6 +181,7 @@ TEST_F(UploadImageTest, TheDesktopPicksWithTheFileDialogAndACancelAnswersNone) {
     QMetaObject::invokeMethod(Find("ImagePicker"), "picked",
                               Q_ARG(QUrl, QUrl::fromLocalFile("/photos/a.jpg")));
     EXPECT_EQ(Await(chosen), "/photos/a.jpg");
+    EXPECT_TRUE(Disappears("ImagePicker"));
 }
 
 } // namespace
