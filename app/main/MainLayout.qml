@@ -72,6 +72,7 @@ MainView {
                     ChatTextManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: tutorials.OnChatMessageSent()
                     }
 
                     UITutorialTrigger {
@@ -143,6 +144,8 @@ MainView {
             }
 
             TutorialController {
+                id: tutorials
+
                 chatTrigger: chatTutorial
                 textToImageTrigger: pictureTutorial
             }

@@ -12,6 +12,13 @@ constexpr double kSettleSeconds = 0.5;
 
 } // namespace
 
+void TutorialController::OnChatMessageSent() {
+    const UITutorialTrigger* chat = GetTutorialTrigger(TutorialTrigger::Chat);
+    TutorialManager& player = TutorialManager::Ins();
+    if (chat && player.IsPlaying(TutorialId(chat->tutorialId)))
+        player.DoNext();
+}
+
 void UITutorialStepFocusExt::OnFirstFrame() {
     UITutorialStepFocus::OnFirstFrame();
     if (StepIds().isEmpty())

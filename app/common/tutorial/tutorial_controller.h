@@ -28,6 +28,9 @@ public:
     }
     /// Kept for the screens that announce when a chat starts; tutorials need no call.
     void StartTutorial(TutorialTrigger, const std::function<void()>&) {}
+    /// A message was sent, which is what the chat tutorial's step asks for, whichever way it was
+    /// sent: a suggestion's row is gone by then, together with the button that the step points at.
+    Q_INVOKABLE void OnChatMessageSent();
 
 private:
     UITutorialTrigger* ChatTrigger() const { return triggers[0]; }
