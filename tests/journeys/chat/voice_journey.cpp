@@ -148,6 +148,18 @@ TEST_F(DictationJourney, WhatIsSaidReplacesTheInputInEnglishWhenTheVoiceHasNoMod
     EXPECT_THAT(TextOf("chatInput").toLower().toStdString(), testing::HasSubstr("hello"));
     EXPECT_GT(partials, 0);
     EXPECT_THAT(Saved(UIChatTextOSA::kVoiceConversation), IsEmpty());
+
+    // An English voice, chosen while the tab is open, has a model of its own.
+    Advance(4);
+    Click("btnBotChatOption");
+    Click("choice_English (UK)");
+    Advance(0.5);
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("BotChatOption"));
+    Click("uISpeechButton");
+    ASSERT_TRUE(Appears("FrameSpeech"));
+    EXPECT_FALSE(ShowsText("Dictation listens in"));
+    ASSERT_TRUE(Disappears("FrameSpeech"));
 }
 
 } // namespace
