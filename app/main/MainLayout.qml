@@ -5,6 +5,7 @@ import Vela.Common
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
+import Vela.Features
 import Vela.Main
 import Vela.Monetization
 import Vela.Screens
@@ -231,6 +232,8 @@ MainView {
             }
         }
     }
+
+    QuestProgressDrawerLayout {}
 
     UIShopManager {}
 
