@@ -3,27 +3,30 @@ import Vela.Chat
 import Vela.Controls
 
 // The floating bubble that shows while an answer is read aloud. A tap opens the panel with the
-// time left and a stop button; the bubble can be dragged up and down, and keeps to the right edge.
+// time left and a stop button; after a short hold the bubble can be dragged, and it keeps to the
+// right edge.
 SoundBubbleView {
     id: view
-
-    // What a bubble keeps from the top and the bottom of its area.
-    readonly property real edge: bubble.width
 
     controller: SoundBubbleController {
         id: controller
     }
 
-    Item {
+    onWidthChanged: bubble.MoveRight()
+    onHeightChanged: bubble.MoveRight()
+
+    ButtonSoundBubble {
         id: bubble
 
         objectName: "soundBubble"
-        x: view.width - width - Theme.margin
-        y: 72
+        x: place.x - Theme.margin
+        y: place.y
         width: 56
         height: 56
+        controller: controller
         visible: controller.bubbleShown
         opacity: visible ? 1 : 0
+        onClicked: controller.OnButtonBubbleClicked()
 
         Behavior on opacity {
             NumberAnimation {
@@ -32,11 +35,20 @@ SoundBubbleView {
             }
         }
 
-        Behavior on y {
-            enabled: !drag.active
+        Behavior on x {
+            enabled: !bubble.dragging
 
             NumberAnimation {
-                duration: 350
+                duration: bubble.timeMoveRight * 1000
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        Behavior on y {
+            enabled: !bubble.dragging
+
+            NumberAnimation {
+                duration: bubble.timeMoveRight * 1000
                 easing.type: Easing.OutCubic
             }
         }
@@ -59,18 +71,12 @@ SoundBubbleView {
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("TXT_SPEECH_BUBBLE")
 
-        TapHandler {
-            enabled: controller.enableClick
-            onTapped: controller.OnButtonBubbleClicked()
-        }
-
-        DragHandler {
-            id: drag
-
-            enabled: controller.enableClick && controller.enableDrag
-            xAxis.enabled: false
-            yAxis.minimum: view.edge
-            yAxis.maximum: view.height - view.edge - bubble.height
+        MouseArea {
+            anchors.fill: parent
+            preventStealing: true
+            onPressed: mouse => bubble.OnPointerDown(mapToItem(view, mouse.x, mouse.y))
+            onPositionChanged: mouse => bubble.OnDrag(mapToItem(view, mouse.x, mouse.y))
+            onReleased: mouse => bubble.OnPointerUp(mapToItem(view, mouse.x, mouse.y))
         }
     }
 

@@ -57,6 +57,76 @@ QString SoundBubbleController::FormatTime(int totalSeconds) {
     return twoDigits(totalSeconds / 60 % 60) + ':' + twoDigits(totalSeconds % 60);
 }
 
+bool ButtonSoundBubble::ClickEnabled() const {
+    return !controller || controller->property("enableClick").toBool();
+}
+
+bool ButtonSoundBubble::DragEnabled() const {
+    return !controller || controller->EnableDrag();
+}
+
+QSizeF ButtonSoundBubble::Area() const {
+    return parentItem() ? parentItem()->size() : QSizeF();
+}
+
+void ButtonSoundBubble::OnEnable() {
+    MoveRight();
+}
+
+void ButtonSoundBubble::MoveRight() {
+    const QSizeF area = Area();
+    const qreal side = width();
+    const qreal top = side;
+    const qreal bottom = std::max(top, area.height() - 2 * side);
+    SetPlace({area.width() - side, std::clamp(place.y() == 0 ? top : place.y(), top, bottom)},
+             false);
+}
+
+void ButtonSoundBubble::OnPointerDown(QPointF point) {
+    PosDown = point;
+    grip = point - place;
+    if (ClickEnabled() && DragEnabled()) {
+        currentTimeHold = 0;
+        isDrag = false;
+        clickBubble = true;
+        SetUpdating(true);
+    }
+}
+
+void ButtonSoundBubble::OnFrame() {
+    if (!clickBubble)
+        return SetUpdating(false);
+    if (currentTimeHold < baseTimeHold)
+        currentTimeHold += Clock::Ins().RealDeltaTime();
+    else
+        isDrag = true;
+}
+
+void ButtonSoundBubble::OnDrag(QPointF point) {
+    if (!ClickEnabled() || !isDrag || !DragEnabled())
+        return;
+    clickBubble = false;
+    SetPlace(point - grip, true);
+}
+
+void ButtonSoundBubble::OnPointerUp(QPointF point) {
+    PosUp = point;
+    if (!ClickEnabled())
+        return;
+    clickBubble = false;
+    if (isDrag && DragEnabled())
+        MoveRight();
+    isDrag = false;
+    if (QLineF(PosDown, PosUp).length() < baseDistanceDrag)
+        emit clicked();
+}
+
+void ButtonSoundBubble::SetPlace(QPointF point, bool drag) {
+    place = point;
+    dragging = drag;
+    emit placeChanged();
+}
+
 SoundBubbleView* SoundBubbleView::Ins() {
     const auto* live = Runtime::Current().Find<LiveView>();
     return live ? live->view.data() : nullptr;

@@ -56,6 +56,60 @@ private:
     float timeFade = 0.2f;
 };
 
+/// The bubble's gestures. A tap is a press and release that move the pointer by less than
+/// `baseDistanceDrag`; dragging begins only after a press of `baseTimeHold` seconds. Let go, the
+/// bubble keeps to the right edge, and one bubble width from the top and the bottom of its area.
+/// Positions are those of the bubble's top left corner in its area.
+class ButtonSoundBubble : public zemko::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vela::SoundBubbleController* controller MEMBER controller)
+    /// Where the bubble should be; the layout slides it there.
+    Q_PROPERTY(QPointF place READ Place NOTIFY placeChanged)
+    Q_PROPERTY(bool dragging READ Dragging NOTIFY placeChanged)
+    Q_PROPERTY(float timeMoveRight MEMBER timeMoveRight CONSTANT)
+
+public:
+    QPointF Place() const { return place; }
+    bool Dragging() const { return dragging; }
+
+    /// Points are in the bubble's area.
+    Q_INVOKABLE void OnPointerDown(QPointF point);
+    Q_INVOKABLE void OnDrag(QPointF point);
+    Q_INVOKABLE void OnPointerUp(QPointF point);
+    /// To the right edge, at the height it has. Also when its area changes size.
+    Q_INVOKABLE void MoveRight();
+
+    float baseTimeHold = 0.5f;
+    float baseDistanceDrag = 0.5f;
+
+signals:
+    void placeChanged();
+    void clicked();
+
+protected:
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    bool ClickEnabled() const;
+    bool DragEnabled() const;
+    QSizeF Area() const;
+    void SetPlace(QPointF point, bool drag);
+
+    SoundBubbleController* controller = nullptr;
+    float timeMoveRight = 0.35f;
+    float currentTimeHold = 0;
+    bool isDrag = false;
+    bool clickBubble = false;
+    bool dragging = false;
+    QPointF PosDown;
+    QPointF PosUp;
+    /// Where the pointer took hold of the bubble.
+    QPointF grip;
+    QPointF place;
+};
+
 /// Shows the bubble while the speech player plays, and counts the clip down.
 class SoundBubbleView : public zemko::Component {
     Q_OBJECT

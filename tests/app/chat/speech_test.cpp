@@ -77,5 +77,40 @@ TEST_F(SpeechTest, EveryAcceptedPlayEndsAndFreesThePlayerAlsoWhenItsClipIsMissin
     EXPECT_THAT(told, ElementsAre("stop", "stop", "play 0.5", "stop"));
 }
 
+TEST_F(SpeechTest, TheBubbleIsTappedInPlaceAndDraggedOnlyAfterAHold) {
+    QQuickItem area;
+    area.setSize({390, 600});
+    auto* bubble = Component::Create<ButtonSoundBubble>(&area);
+    bubble->setSize({56, 56});
+    int taps = 0;
+    QObject::connect(bubble, &ButtonSoundBubble::clicked, [&taps] { ++taps; });
+    bubble->MoveRight();
+    EXPECT_EQ(bubble->Place(), QPointF(334, 56));
+
+    bubble->OnPointerDown({350, 80});
+    bubble->OnPointerUp({350.5, 80});
+    bubble->OnPointerDown({350, 80});
+    bubble->OnPointerUp({350.2, 80});
+    EXPECT_EQ(taps, 1);
+
+    // Too early to drag.
+    bubble->OnPointerDown({350, 80});
+    bubble->OnDrag({200, 300});
+    EXPECT_EQ(bubble->Place(), QPointF(334, 56));
+    Advance(0.6);
+    bubble->OnDrag({200, 300});
+    EXPECT_EQ(bubble->Place(), QPointF(184, 276));
+    bubble->OnPointerUp({200, 300});
+    EXPECT_EQ(bubble->Place(), QPointF(334, 276));
+
+    // Dropped above its area, it comes back to one bubble width from the top.
+    bubble->OnPointerDown({350, 300});
+    Advance(0.6);
+    bubble->OnDrag({350, -40});
+    bubble->OnPointerUp({350, -40});
+    EXPECT_EQ(bubble->Place(), QPointF(334, 56));
+    EXPECT_EQ(taps, 1);
+}
+
 } // namespace
 } // namespace vela
