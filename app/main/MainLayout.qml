@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Backend
 import Vela.Chat
 import Vela.Common
 import Vela.Controls
@@ -33,8 +34,32 @@ MainView {
     objectName: "Main"
     pages: pages
     chatAssistantManager: assistant
+    onMiniGameChosen: gameId => games.LoadGameById(gameId)
 
     SafeArea {
+        // Developer profile only: it floats at the right, below the header.
+        ButtonOpenCheat {
+            id: openCheat
+
+            objectName: "btnOpenCheat"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            y: header.height + 8
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            z: 1
+
+            IconButton {
+                anchors.fill: parent
+                color: Theme.raised
+                borderColor: Theme.outline
+                iconName: "bug_report"
+                iconColor: Theme.secondaryText
+                text: qsTrId("TXT_CHEAT_OPEN")
+                onClicked: openCheat.Open()
+            }
+        }
+
         PageHeader {
             id: header
 
@@ -124,10 +149,14 @@ MainView {
                     }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: gamesPage
 
-                    tab: gamesTab
+                    TabMiniGameManagerLayout {
+                        id: games
+
+                        anchors.fill: parent
+                    }
                 }
 
                 UITabContent {
@@ -231,6 +260,14 @@ MainView {
                 }
             }
         }
+
+        MiniGameViewLayout {
+            anchors.fill: parent
+        }
+    }
+
+    Cheat {
+        objectName: "cheat"
     }
 
     QuestProgressDrawerLayout {}
