@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/hub/feature_hooks.h"
+#include "framework/features/shops/user_shop.h"
 #include "framework/monetization/offers/user_store.h"
 #include "framework/monetization/purchases/iap_trigger_controller.h"
 
@@ -15,6 +16,17 @@ public:
     }
     void OnEnterLocation(LocationId location) override {
         IAPTriggerController::Ins().OnEnterLocation(location);
+    }
+
+    void UpdateShopLogin() override { UserShop::Ins().UpdateLogin(); }
+    void CorrectSyncShops() override { UserShop::Ins().CorrectSyncShops(); }
+    std::vector<std::shared_ptr<RefreshableShop>> RefreshableShops() override {
+        std::vector<std::shared_ptr<RefreshableShop>> rotating;
+        for (const ShopPtr& shop : UserShop::Ins().Shops()) {
+            if (shop->RefreshEnabled())
+                rotating.push_back(shop);
+        }
+        return rotating;
     }
 
     void UpdateStoreLogin() override { UserStore::Ins().UpdateLogin(); }

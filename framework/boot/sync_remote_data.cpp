@@ -5,6 +5,7 @@
 #include "framework/data/records/user_data.h"
 #include "framework/data/records/user_inventory.h"
 #include "framework/data/records/user_tutorial.h"
+#include "framework/features/shops/user_shop.h"
 #include "framework/monetization/offers/user_store.h"
 
 namespace zemko {
@@ -20,6 +21,7 @@ void SyncRemoteData::OnStep() {
     UserData::Ins().CreateRemoteUpdater();
     UserInventory::Ins().CreateRemoteUpdater();
     UserStore::Ins().CreateRemoteUpdater();
+    UserShop::Ins().CreateRemoteUpdater();
     UserTutorial::Ins().CreateRemoteUpdater();
     FetchDocument();
 }
