@@ -2,6 +2,7 @@
 
 #include "framework/data/hub/feature_hooks.h"
 #include "framework/features/shops/user_shop.h"
+#include "framework/features/tracks/user_arena.h"
 #include "framework/monetization/offers/user_store.h"
 #include "framework/monetization/purchases/iap_trigger_controller.h"
 
@@ -28,6 +29,8 @@ public:
         }
         return rotating;
     }
+
+    void UpdateArenaSeason() override { UserArena::Ins().UpdateSeason(); }
 
     void UpdateStoreLogin() override { UserStore::Ins().UpdateLogin(); }
     void UpdateStoreNewDayLogin() override { UserStore::Ins().UpdateNewDayLogin(); }

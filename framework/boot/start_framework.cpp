@@ -7,6 +7,7 @@
 #include "framework/data/hub/core_handler.h"
 #include "framework/data/records/framework_records.h"
 #include "framework/features/shops/user_shop.h"
+#include "framework/features/tracks/user_arena.h"
 #include "framework/monetization/offers/user_store.h"
 #include "framework/monetization/tracking/tracking_vendors.h"
 #include "framework/ui/collect/collecting_manager.h"
@@ -18,6 +19,7 @@ void StartFramework() {
     RegisterTrackingVendors();
     LocalData::Register<UserStore>();
     LocalData::Register<UserShop>();
+    LocalData::Register<UserArena>();
     Runtime::Current().Provide<FeatureHooks>(std::make_shared<FrameworkHooks>());
     BootLoader::OnStepStarted().Add(nullptr, &TrackingManager::OnBootStep);
     CoreHandler::AddInitCallback([] { CollectingManager::Ins().Init(); });

@@ -6,6 +6,7 @@
 #include "framework/data/records/user_inventory.h"
 #include "framework/data/records/user_tutorial.h"
 #include "framework/features/shops/user_shop.h"
+#include "framework/features/tracks/user_arena.h"
 #include "framework/monetization/offers/user_store.h"
 
 namespace zemko {
@@ -22,6 +23,7 @@ void SyncRemoteData::OnStep() {
     UserInventory::Ins().CreateRemoteUpdater();
     UserStore::Ins().CreateRemoteUpdater();
     UserShop::Ins().CreateRemoteUpdater();
+    UserArena::Ins().CreateRemoteUpdater();
     UserTutorial::Ins().CreateRemoteUpdater();
     FetchDocument();
 }
