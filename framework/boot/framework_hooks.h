@@ -3,6 +3,7 @@
 #include "framework/data/hub/feature_hooks.h"
 #include "framework/features/shops/user_shop.h"
 #include "framework/features/tracks/user_arena.h"
+#include "framework/features/tracks/user_progress.h"
 #include "framework/monetization/offers/user_store.h"
 #include "framework/monetization/purchases/iap_trigger_controller.h"
 
@@ -31,6 +32,14 @@ public:
     }
 
     void UpdateArenaSeason() override { UserArena::Ins().UpdateSeason(); }
+
+    void UnlockProgress(int groupId, const ProgressDetail& step) override {
+        UserProgress::Ins().UnlockProgress(groupId, &step);
+    }
+    void UnlockProgresses(int groupId, const Steps& steps, bool premium) override {
+        UserProgress::Ins().UnlockProgresses(groupId, steps, premium);
+    }
+    bool UnlockPremium(int groupId) override { return UserProgress::Ins().UnlockPremium(groupId); }
 
     void UpdateStoreLogin() override { UserStore::Ins().UpdateLogin(); }
     void UpdateStoreNewDayLogin() override { UserStore::Ins().UpdateNewDayLogin(); }

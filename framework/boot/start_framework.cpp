@@ -8,6 +8,7 @@
 #include "framework/data/records/framework_records.h"
 #include "framework/features/shops/user_shop.h"
 #include "framework/features/tracks/user_arena.h"
+#include "framework/features/tracks/user_progress.h"
 #include "framework/monetization/offers/user_store.h"
 #include "framework/monetization/tracking/tracking_vendors.h"
 #include "framework/ui/collect/collecting_manager.h"
@@ -20,6 +21,7 @@ void StartFramework() {
     LocalData::Register<UserStore>();
     LocalData::Register<UserShop>();
     LocalData::Register<UserArena>();
+    LocalData::Register<UserProgress>();
     Runtime::Current().Provide<FeatureHooks>(std::make_shared<FrameworkHooks>());
     BootLoader::OnStepStarted().Add(nullptr, &TrackingManager::OnBootStep);
     CoreHandler::AddInitCallback([] { CollectingManager::Ins().Init(); });

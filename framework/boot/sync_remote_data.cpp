@@ -7,6 +7,7 @@
 #include "framework/data/records/user_tutorial.h"
 #include "framework/features/shops/user_shop.h"
 #include "framework/features/tracks/user_arena.h"
+#include "framework/features/tracks/user_progress.h"
 #include "framework/monetization/offers/user_store.h"
 
 namespace zemko {
@@ -24,6 +25,7 @@ void SyncRemoteData::OnStep() {
     UserStore::Ins().CreateRemoteUpdater();
     UserShop::Ins().CreateRemoteUpdater();
     UserArena::Ins().CreateRemoteUpdater();
+    UserProgress::Ins().CreateRemoteUpdater();
     UserTutorial::Ins().CreateRemoteUpdater();
     FetchDocument();
 }

@@ -9,5 +9,6 @@
     <message id="TXT_PASS_LEVEL"><source></source><translation>Level %1</translation></message>
     <message id="TXT_PASS_REQUIRE"><source></source><translation>{progress} XP to the next level</translation></message>
     <message id="TXT_PASS_SEASON"><source></source><translation>Season {season}</translation></message>
+    <message id="TXT_TRACK_NEXT"><source></source><translation>Next</translation></message>
 </context>
 </TS>
