@@ -21,11 +21,11 @@ void SyncRemoteData::OnStep() {
     // The records take over the document in this order.
     UserCurrency::Ins().CreateRemoteUpdater();
     UserData::Ins().CreateRemoteUpdater();
+    UserProgress::Ins().CreateRemoteUpdater();
     UserInventory::Ins().CreateRemoteUpdater();
-    UserStore::Ins().CreateRemoteUpdater();
     UserShop::Ins().CreateRemoteUpdater();
     UserArena::Ins().CreateRemoteUpdater();
-    UserProgress::Ins().CreateRemoteUpdater();
+    UserStore::Ins().CreateRemoteUpdater();
     UserTutorial::Ins().CreateRemoteUpdater();
     FetchDocument();
 }
