@@ -24,6 +24,11 @@ TEST_F(SeasonPassJourney, ALevelRewardIsClaimedOnceAndThePassOutlivesARestart) {
     EXPECT_EQ(TextOf("passProgress/levelText"), "Level 2");
     EXPECT_EQ(TextOf("passProgress/requireText"), "130 XP to the next level");
     EXPECT_TRUE(IsShown("passButton/highlightNode"));
+    // The button keeps the old level until the flying XP fills it.
+    EXPECT_EQ(TextOf("passButton/levelText"), "1");
+    EXPECT_TRUE(Eventually([&] { return TextOf("passButton/levelText") == "2"; }));
+    EXPECT_TRUE(
+        Eventually([&] { return TextOf("passButton/progress/progressText") == "20 / 150"; }));
 
     Click("passLevels/passRow0/freeReward/claimButton");
     EXPECT_EQ(Currency("Coin"), 50);
@@ -34,6 +39,7 @@ TEST_F(SeasonPassJourney, ALevelRewardIsClaimedOnceAndThePassOutlivesARestart) {
     Click("passLevels/passRow0/premiumReward/claimButton");
     EXPECT_EQ(Currency("Diamond"), 5);
     EXPECT_FALSE(IsShown("passButton/highlightNode"));
+    EXPECT_EQ(TextOf("passButton/levelText"), "2");
     Screenshot("season-pass");
 
     Restart();

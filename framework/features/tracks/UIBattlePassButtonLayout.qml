@@ -8,6 +8,9 @@ import Vela.Ui
 UIBattlePassButton {
     id: root
 
+    // Where flying tokens land.
+    readonly property alias iconItem: star
+
     signal clicked()
 
     implicitWidth: 220
@@ -33,6 +36,8 @@ UIBattlePassButton {
                 implicitHeight: 40
 
                 Icon {
+                    id: star
+
                     anchors.centerIn: parent
                     name: "star"
                     size: 40

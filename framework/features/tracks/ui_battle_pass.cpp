@@ -137,15 +137,77 @@ void UIBattlePassScroller::Refresh() {
     emit focusRequested();
 }
 
+void UIBattlePassButton::OnFirstFrame() {
+    playingAnim = false;
+    if (!tokenCollect)
+        return;
+    tokenCollect->OnStart.Add(this, [this] { ShowLast(); });
+    tokenCollect->OnProcess.Add(this, [this](int count, float) {
+        if (count == 1)
+            PlayAnim();
+    });
+}
+
+void UIBattlePassButton::OnDisable() {
+    BattlePassView::OnDisable();
+    if (UserArena::Existing())
+        StoreLast();
+    playingAnim = false;
+}
+
 void UIBattlePassButton::Refresh() {
-    const UserArena& arena = UserArena::Ins();
-    levelText = QString::number(std::max(arena.Level(), 1));
-    highlighted = arena.HaveRewardCanClaim();
-    // The first showing is at once; later gains fill the bar over a second.
-    if (progress)
-        progress->SetProgress(arena.EXP(), arena.Require(), lastLevel == -1 ? 0 : 1);
-    lastLevel = arena.Level();
+    if (lastLevel == -1 || !tokenCollect)
+        StoreLast();
+    // A fill under way shows its own values.
+    if (!playingAnim)
+        ShowLast();
+    highlighted = UserArena::Ins().HaveRewardCanClaim();
     emit changed();
+}
+
+void UIBattlePassButton::StoreLast() {
+    const UserArena& arena = UserArena::Ins();
+    lastEXP = arena.EXP();
+    lastLevel = arena.Level();
+    lastRequire = arena.Require();
+}
+
+void UIBattlePassButton::ShowLast() {
+    levelText = QString::number(std::max(lastLevel, 1));
+    if (progress)
+        progress->SetProgress(lastEXP, lastRequire, 0);
+    emit changed();
+}
+
+void UIBattlePassButton::PlayAnim() {
+    if (playingAnim || !isVisible() || !progress)
+        return;
+    playingAnim = true;
+    const UserArena& arena = UserArena::Ins();
+    Fill(lastLevel, lastLevel < arena.Level() ? lastRequire : arena.EXP(), lastRequire);
+}
+
+void UIBattlePassButton::Fill(int level, int to, int max) {
+    if (animSfx)
+        animSfx->Play();
+    progress->SetProgress(to, max, 1);
+    Clock::Ins().After(WhileActive(), 1, TimeBase::Real, [this, level] {
+        const UserArena& arena = UserArena::Ins();
+        if (level >= arena.Level()) {
+            // The bar shows the record again, and the next tokens animate anew.
+            StoreLast();
+            ShowLast();
+            playingAnim = false;
+            return;
+        }
+        const int next = level + 1;
+        levelText = QString::number(next);
+        emit changed();
+        const BattlePassLevel* row = Table().FindLevel(next);
+        const int require = (row ? *row : Table().finalLevel).requireValue;
+        progress->SetProgress(0, require, 0);
+        Fill(next, next < arena.Level() ? require : arena.EXP(), require);
+    });
 }
 
 void UIBattlePassProgress::Refresh() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/core/audio/sound_players.h"
 #include "framework/core/observer.h"
+#include "framework/ui/collect/collect_handlers.h"
 #include "framework/ui/rewards/ui_reward.h"
 #include "framework/ui/widgets/ui_count_down_time.h"
 #include "framework/ui/widgets/ui_progress.h"
@@ -132,11 +134,15 @@ public:
     UIBattlePassOSA() { smoothFocus = true; }
 };
 
-/// The entry button: level, experience bar, and a highlight while a reward waits.
+/// The entry button: level, experience bar, and a highlight while a reward waits. While tokens fly
+/// to it from `tokenCollect`, it holds the old values, and the first arrival fills the bar level by
+/// level up to the new ones.
 class UIBattlePassButton : public BattlePassView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zemko::UIProgress* progress MEMBER progress)
+    Q_PROPERTY(zemko::CollectHandler* tokenCollect MEMBER tokenCollect)
+    Q_PROPERTY(zemko::SoundyPlayer* animSfx MEMBER animSfx)
     Q_PROPERTY(QString levelText MEMBER levelText NOTIFY changed)
     Q_PROPERTY(bool highlighted MEMBER highlighted NOTIFY changed)
 
@@ -144,13 +150,26 @@ signals:
     void changed();
 
 protected:
+    void OnFirstFrame() override;
+    void OnDisable() override;
     void Refresh() override;
 
 private:
+    void StoreLast();
+    void ShowLast();
+    void PlayAnim();
+    /// One fill of the bar, within `level`, and then the next one.
+    void Fill(int level, int to, int max);
+
     UIProgress* progress = nullptr;
+    CollectHandler* tokenCollect = nullptr;
+    SoundyPlayer* animSfx = nullptr;
     QString levelText;
     bool highlighted = false;
+    bool playingAnim = false;
+    int lastEXP = -1;
     int lastLevel = -1;
+    int lastRequire = -1;
 };
 
 /// The level and the experience still needed to leave it.

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Vela.Controls
 import Vela.Features
 import Vela.Gallery
+import Vela.Ui
 
 GalleryPage {
     title: qsTrId("TXT_GALLERY_PASS")
@@ -20,8 +21,11 @@ GalleryPage {
                 spacing: 8
 
                 UIBattlePassButtonLayout {
+                    id: passButton
+
                     objectName: "passButton"
                     Layout.fillWidth: true
+                    tokenCollect: tokens
                     onClicked: levels.forceActiveFocus()
                 }
 
@@ -110,6 +114,15 @@ GalleryPage {
                     }
                 }
             }
+        }
+
+        // The XP of a match flies from the button that won it to the pass.
+        Item {
+            x: demo.width / 2
+            y: 300
+
+            AnimExploseConfig { id: tokenBurst; target: passButton.iconItem; radius: 120; bumpTarget: true }
+            CollectStatHandler { id: tokens; animConfig: tokenBurst; statId: 6501 }
         }
     }
 }
