@@ -48,6 +48,23 @@ UIStatProgress {
             }
         }
 
+        // The end of the fill, where the user's value lies between two steps.
+        Rectangle {
+            objectName: "cursor"
+            readonly property bool below: root.fillAfter > 0 && root.fillAfter < 1
+            readonly property bool above: root.fillBefore > 0 && root.fillBefore < 1
+
+            x: (parent.width - width) / 2
+            y: (below ? parent.height / 2 * (1 + root.fillAfter) : parent.height / 2 * root.fillBefore) - height / 2
+            visible: below || above
+            width: 12
+            height: 12
+            radius: 6
+            color: Theme.premium
+            border.color: Theme.surface
+            border.width: 2
+        }
+
         Rectangle {
             objectName: "stepNode"
             anchors.centerIn: parent

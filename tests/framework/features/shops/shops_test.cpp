@@ -1,3 +1,4 @@
+#include "framework/data/definitions/layer_asset.h"
 #include "framework/features/shops/user_shop.h"
 #include "tests/support/data/records_test.h"
 #include "tests/support/services/services_test.h"
@@ -148,6 +149,36 @@ TEST_F(ShopsTest, ALoadFollowsTheTable) {
     EXPECT_EQ(Item(30, 33).Quantity(), 1);
     EXPECT_EQ(Item(30, 34).Quantity(), 5);
     EXPECT_TRUE(log.Contains("Shop 30 drops item 32"));
+}
+
+TEST_F(ShopsTest, ALayeredShopDrawsFromItsLayerAndKeepsThoseItemsOverARestart) {
+    QJsonObject table = Json::Parse(kTable).toObject();
+    table["layerEnabled"] = true;
+    table["layerGroupId"] = 70;
+    QJsonArray groups = table["groups"].toArray();
+    QJsonObject daily = groups[0].toObject();
+    daily["layerEnabled"] = true;
+    groups[0] = daily;
+    table["groups"] = groups;
+    OverrideSettings("ShopAsset", table);
+    OverrideSettings("UserPropertyAsset", R"({"properties": {"stats": [{"id": 70}]}})");
+    OverrideSettings("LayerAsset", R"({"groups": [{"id": 70}], "datas": [
+        {"id": 71, "groupId": 70, "shops": [{"shopId": 10, "shopItems": [
+            {"id": 16, "shopId": 10, "quantity": 2}, {"id": 17, "shopId": 10}]}]}]})");
+    Restart();
+    LayerHelper::UpdateActiveLayer(70);
+    Shops().UpdateLogin();
+    for (int round = 0; round < 2; ++round) {
+        Rotate(10);
+        EXPECT_THAT(ItemIds(10), testing::UnorderedElementsAre(16, 17));
+        EXPECT_EQ(ShopOf(10).LayerId(), 71);
+    }
+    Item(10, 16).AddQuantity(-1);
+
+    Restart();
+    EXPECT_THAT(ItemIds(10), testing::UnorderedElementsAre(16, 17));
+    EXPECT_EQ(Item(10, 16).Quantity(), 1);
+    EXPECT_EQ(Item(10, 17).Price().value, 10);
 }
 
 TEST_F(ShopsTest, AFailedDeadlineBringsTheOldItemsBack) {
