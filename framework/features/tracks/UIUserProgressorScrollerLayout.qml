@@ -47,13 +47,33 @@ UIUserProgressorScroller {
         ScrollBar.vertical: ScrollBar {}
 
         delegate: UIStatProgressLayout {
+            id: row
+
             required property int index
             required property int progressStep
+
+            function show() {
+                if (root.FirstShow(row.progressStep))
+                    appear.restart();
+            }
 
             objectName: "step" + index
             width: ListView.view.width
             groupId: root.groupId
             stepId: progressStep
+            Component.onCompleted: show()
+            ListView.onReused: show()
+
+            NumberAnimation {
+                id: appear
+
+                target: row
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: Theme.motion
+                easing.type: Easing.OutCubic
+            }
         }
     }
 

@@ -12,6 +12,10 @@ const ArenaAsset& Table() {
     return ArenaAsset::Ins();
 }
 
+struct ShownLevels : Service<ShownLevels> {
+    std::set<int> levels;
+};
+
 } // namespace
 
 void BattlePassView::OnEnable() {
@@ -135,6 +139,10 @@ void UIBattlePassScroller::Refresh() {
     const int levels = static_cast<int>(Table().levels.size());
     focusIndex = std::clamp(UserArena::Ins().Level() - 1, 0, levels);
     emit focusRequested();
+}
+
+bool UIBattlePassOSA::FirstShow(int level) {
+    return ShownLevels::Ins().levels.insert(level).second;
 }
 
 void UIBattlePassButton::OnFirstFrame() {

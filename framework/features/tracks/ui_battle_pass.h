@@ -111,6 +111,8 @@ class UIBattlePassScroller : public BattlePassView {
 
 public:
     QAbstractItemModel* Model() { return &model; }
+    /// True the first time a row shows that level, for its show animation.
+    Q_INVOKABLE virtual bool FirstShow(int level) { return animated.insert(level).second; }
 
 signals:
     void focusRequested();
@@ -123,15 +125,18 @@ protected:
 private:
     BattlePassLevelModel model;
     int focusIndex = 0;
+    std::set<int> animated;
 };
 
-/// The same list, which glides to the current level.
+/// The same list, which glides to the current level. Its rows play their show animation once a
+/// run, whichever list shows them.
 class UIBattlePassOSA : public UIBattlePassScroller {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     UIBattlePassOSA() { smoothFocus = true; }
+    bool FirstShow(int level) override;
 };
 
 /// The entry button: level, experience bar, and a highlight while a reward waits. While tokens fly

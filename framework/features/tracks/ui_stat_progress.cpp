@@ -28,6 +28,10 @@ float Share(float value, float from, float length) {
                        : std::clamp((value - from) / length, 0.0f, 1.0f);
 }
 
+struct ShownSteps : Service<ShownSteps> {
+    std::set<int> steps;
+};
+
 QString Localized(const QString& key) {
     return key.isEmpty() ? QString() : StringExt::ToLocalized(key);
 }
@@ -193,6 +197,10 @@ void UIUserProgressorScroller::ReadCurrent() {
     const auto reached = std::ranges::upper_bound(thresholds, currentValue);
     focusIndex = std::max(0, static_cast<int>(reached - thresholds.begin()) - 1);
     emit currentChanged();
+}
+
+bool UIUserProgressorOSA::FirstShow(int stepId) {
+    return ShownSteps::Ins().steps.insert(stepId).second;
 }
 
 int UIUserProgressor::Value(int statId) const {

@@ -109,6 +109,8 @@ public:
     QAbstractItemModel* Model() { return &model; }
     /// Loads the track once; throws for a `stat` of -1.
     void UpdateProgresses();
+    /// True the first time a row shows that step, for its show animation.
+    Q_INVOKABLE virtual bool FirstShow(int stepId) { return animated.insert(stepId).second; }
 
 signals:
     void loaded();
@@ -132,15 +134,18 @@ private:
     int focusIndex = 0;
     ProgressStepModel model;
     const StatProgressGroupDetail* groupDetail = nullptr;
+    std::set<int> animated;
 };
 
-/// The same list, which glides to the current step.
+/// The same list, which glides to the current step. Its steps play their show animation once a
+/// run, whichever list shows them.
 class UIUserProgressorOSA : public UIUserProgressorScroller {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     UIUserProgressorOSA() { smoothFocus = true; }
+    bool FirstShow(int stepId) override;
 };
 
 /// The user's progress within the current level of a track: the bar between this level and the
