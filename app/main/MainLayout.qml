@@ -4,8 +4,10 @@ import Vela.Chat
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
+import Vela.Features
 import Vela.Main
 import Vela.Monetization
+import Vela.Screens
 import Vela.Ui
 
 // The main scene. It shows from the end of a boot until the next one begins.
@@ -39,9 +41,10 @@ MainView {
             backVisible: false
             title: qsTrId("TXT_SPLASH_NAME")
 
-            CreditPill {
-                Layout.rightMargin: Theme.margin
-                credit: root.credit
+            UIPremiumButtonLayout {}
+
+            UIShowAccountButtonLayout {
+                Layout.rightMargin: 4
             }
         }
 
@@ -192,6 +195,10 @@ MainView {
             }
         }
     }
+
+    QuestProgressDrawerLayout {}
+
+    UIShopManager {}
 
     GameEventListener {
         gameEvent: "GoToMain"
