@@ -24,6 +24,9 @@ TEST_F(RewardTracksJourney, AStepIsClaimedOnceOnEachSideAndStaysClaimedAfterARes
     EXPECT_TRUE(IsShown("trophyRoad/step0/freeReward/lockedNode"));
     Click("winDuel");
     EXPECT_EQ(TextOf("trophies/statText"), "15 trophies");
+    // 15 lies two thirds of the way into the first half of the step from 10 to 25.
+    EXPECT_TRUE(Appears("trophyRoad/step0/cursor"));
+    EXPECT_FALSE(IsShown("trophyRoad/step1/cursor"));
     Click("trophyRoad/step0/freeReward/claimButton");
     EXPECT_EQ(Currency("Coin"), 40);
     EXPECT_TRUE(Appears("trophyRoad/step0/freeReward/claimedNode"));

@@ -73,7 +73,7 @@ void UIShop::UpdateShopItems() {
 void UIShop::OnShopItemClicked(UIShopItem& view) {
     // The view may show another item once the stock has changed.
     const ShopItemPtr item = view.ShopItem();
-    const QString name = view.property("nameText").toString();
+    const QString name = view.NameText();
     if (!view.UserCanPay() || view.OutStock()) {
         Select(view);
         return;
@@ -109,7 +109,7 @@ void UIShop::OnShopItemClicked(UIShopItem& view) {
 void UIShop::Select(UIShopItem& view) {
     onShopItemSelected(view);
     OnSelectItem(view);
-    emit itemSelected(view.property("nameText").toString());
+    emit itemSelected(view.NameText());
 }
 
 void UIShop::ApplyBuyItem(ShopItem& item) {

@@ -31,6 +31,7 @@ public:
     void SetData(const ShopItemPtr& item) override;
     const ShopItemPtr& ShopItem() const { return shopItem; }
     int ItemId() const { return shopItem ? shopItem->DetailId() : -1; }
+    const QString& NameText() const { return nameText; }
     void UpdateUI();
 
     bool UserCanPay() const { return price && price->UserCanPay(); }

@@ -45,6 +45,7 @@ UIUserProgressorScroller {
         model: root.model
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        onMovementEnded: root.OnScrolled()
 
         delegate: UIStatProgressLayout {
             id: row

@@ -47,11 +47,17 @@ void UIStatProgress::OnCreate() {
 
 void UIStatProgress::OnEnable() {
     UserProgress::Ins().Subscribe(this, {QString::number(groupId)});
+    // The line follows the stat between two steps too.
+    if (const StatProgressGroupDetail* track = StatProgressAsset::Ins().FindGroup(groupId))
+        UserData::Ins().Subscribe(
+            this, {QString::number(track->statId), QString::number(track->progressId)});
 }
 
 void UIStatProgress::OnDisable() {
     if (UserProgress* record = UserProgress::Existing())
         record->Unsubscribe(this);
+    if (UserData* profile = UserData::Existing())
+        profile->Unsubscribe(this);
 }
 
 void UIStatProgress::SetGroupId(int id) {
@@ -186,6 +192,11 @@ void UIUserProgressorScroller::OnEnable() {
         return;
     ReadCurrent();
     emit focusRequested(0);
+}
+
+void UIUserProgressorScroller::OnScrolled() {
+    if (groupDetail)
+        ReadCurrent();
 }
 
 void UIUserProgressorScroller::ReadCurrent() {

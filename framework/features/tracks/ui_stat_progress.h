@@ -111,6 +111,8 @@ public:
     void UpdateProgresses();
     /// True the first time a row shows that step, for its show animation.
     Q_INVOKABLE virtual bool FirstShow(int stepId) { return animated.insert(stepId).second; }
+    /// Reads the user's value again, as the view has moved.
+    Q_INVOKABLE void OnScrolled();
 
 signals:
     void loaded();

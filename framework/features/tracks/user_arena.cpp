@@ -117,7 +117,7 @@ void UserArena::UpdateNewSeason() {
     cachedPremiumRewards.clear();
     UserData::SetStat(Table().premiumStatId, 0);
     UserData::SetStat(Table().requireStatId, 0);
-    DirtyAndNotifyAll();
+    DirtyAndNotify();
     onNewSeason();
 }
 
@@ -137,7 +137,7 @@ void UserArena::OnRequireUpdated(BaseUserData&) {
         ++level;
     }
     exp = collected;
-    DirtyAndNotifyAll();
+    DirtyAndNotify();
     onUpdated();
 }
 
@@ -150,7 +150,7 @@ void UserArena::OnPremiumUpdated(BaseUserData&) {
         if (Table().FindLevel(left))
             AddClaim(premiumClaims, left);
     }
-    DirtyAndNotifyAll();
+    DirtyAndNotify();
     onUpdated();
 }
 
@@ -164,7 +164,7 @@ void UserArena::ClaimReward(int battlePassLevel, bool premium) {
         return;
     if (const RewardDetail* bundle = GetReward(Table().FindLevel(battlePassLevel), premium))
         RewardConsumer::ConsumeReward(*bundle);
-    DirtyAndNotifyAll();
+    DirtyAndNotify();
     onUpdated();
 }
 
@@ -174,7 +174,7 @@ void UserArena::ClaimFinalReward() {
     RewardConsumer::ConsumeReward(Table().finalLevel.reward);
     exp = 0;
     ++level;
-    DirtyAndNotifyAll();
+    DirtyAndNotify();
     onUpdated();
 }
 
@@ -186,10 +186,6 @@ void UserArena::ClaimLeagueReward() {
         RewardConsumer::ConsumeReward(league->reward);
         onLeagueRewardClaimed();
     }
-    DirtyAndNotifyAll();
-}
-
-void UserArena::DirtyAndNotifyAll() {
     DirtyAndNotify();
 }
 

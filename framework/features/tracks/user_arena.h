@@ -60,7 +60,6 @@ private:
     void OnRequireUpdated(BaseUserData&);
     void OnPremiumUpdated(BaseUserData&);
     void AddClaim(QList<int>& list, int battlePassLevel);
-    void DirtyAndNotifyAll();
 
     RemoteArena ToRemoteArena() const;
     void OnNewSeason();
