@@ -60,6 +60,14 @@ TEST_F(ShopsJourney, DailyDealsRotateAfterADayAndKeepTheirStockUntilThen) {
     EXPECT_TRUE(IsShown(first + "/outStockNode"));
     EXPECT_EQ(TextOf(first + "/stockText"), "Sold out");
 
+    // A stall sells one item of each slot.
+    const std::vector<ShopItemPtr> stalls = UserShop::Ins().FindShopItems(6420);
+    ASSERT_EQ(stalls.size(), 3u);
+    const double gems = UserCurrency::Get("Diamond")->Value();
+    Click(QString("marketStalls/shopItem%1/buyButton").arg(stalls[1]->DetailId()));
+    EXPECT_LT(UserCurrency::Get("Diamond")->Value(), gems);
+    Screenshot("shops-market");
+
     Restart();
     OpenPage("Shops");
     ASSERT_TRUE(Appears(first + "/outStockNode"));
