@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Backend
 import Vela.Chat
 import Vela.Controls
 import Vela.Core
@@ -34,6 +35,29 @@ MainView {
     chatAssistantManager: assistant
 
     SafeArea {
+        // Developer profile only: it floats at the right, below the header.
+        ButtonOpenCheat {
+            id: openCheat
+
+            objectName: "btnOpenCheat"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            y: header.height + 8
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            z: 1
+
+            IconButton {
+                anchors.fill: parent
+                color: Theme.raised
+                borderColor: Theme.outline
+                iconName: "bug_report"
+                iconColor: Theme.secondaryText
+                text: qsTrId("TXT_CHEAT_OPEN")
+                onClicked: openCheat.Open()
+            }
+        }
+
         PageHeader {
             id: header
 
@@ -194,6 +218,10 @@ MainView {
                 }
             }
         }
+    }
+
+    Cheat {
+        objectName: "cheat"
     }
 
     QuestProgressDrawerLayout {}
