@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/hub/feature_hooks.h"
+#include "framework/features/gacha/user_gatcha.h"
 #include "framework/monetization/offers/user_store.h"
 #include "framework/monetization/purchases/iap_trigger_controller.h"
 
@@ -20,6 +21,8 @@ public:
     void UpdateStoreLogin() override { UserStore::Ins().UpdateLogin(); }
     void UpdateStoreNewDayLogin() override { UserStore::Ins().UpdateNewDayLogin(); }
     void CorrectSyncStores() override { UserStore::Ins().CorrectSyncStores(); }
+
+    void UpdateGatchaNewDayLogin() override { UserGatcha::Ins().UpdateNewDayLogin(); }
 };
 
 } // namespace zemko
