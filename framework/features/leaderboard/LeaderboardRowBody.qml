@@ -31,7 +31,7 @@ Rectangle {
                 visible: body.record.rank >= 1 && body.record.rank <= 3
                 name: "military_tech"
                 size: 30
-                color: ["#F5B400", "#9AA3B5", "#C7773A"][Math.max(0, body.record.rank - 1)] ?? Theme.text
+                color: [Theme.premium, Theme.secondaryText, Theme.accentText][Math.max(0, body.record.rank - 1)] ?? Theme.text
             }
 
             Label {
