@@ -9,5 +9,12 @@
     <message id="TXT_LEADERBOARD_YOU"><source></source><translation>You</translation></message>
     <message id="TXT_LEADERBOARD_RANK_UP"><source></source><translation>Up %1 places!</translation></message>
     <message id="TXT_LEADERBOARD_RANK_CHECKING"><source></source><translation>Checking your rank…</translation></message>
+    <message id="TXT_LEADERBOARD_DAILY"><source></source><translation>Today</translation></message>
+    <message id="TXT_LEADERBOARD_WEEKLY"><source></source><translation>This week</translation></message>
+    <message id="TXT_LEADERBOARD_ALL_TIME"><source></source><translation>All time</translation></message>
+    <message id="TXT_LEADERBOARD_CURRENT"><source></source><translation>Running period</translation></message>
+    <message id="TXT_LEADERBOARD_LAST"><source></source><translation>Period before</translation></message>
+    <message id="TXT_LEADERBOARD_TOP"><source></source><translation>Top</translation></message>
+    <message id="TXT_LEADERBOARD_AROUND_ME"><source></source><translation>Around me</translation></message>
 </context>
 </TS>

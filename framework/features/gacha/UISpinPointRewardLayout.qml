@@ -1,7 +1,6 @@
 import QtQuick
 import Vela.Controls
 import Vela.Features
-import Vela.Ui
 
 // A mark on the point track, placed along it by its position.
 UISpinPointReward {
@@ -39,13 +38,4 @@ UISpinPointReward {
         font: Theme.captionStrong
         color: Theme.secondaryText
     }
-
-    // Holds the prize for the tooltip of the reward views; it is not drawn.
-    UIRewardDetail {
-        id: prize
-
-        visible: false
-    }
-
-    reward: prize
 }

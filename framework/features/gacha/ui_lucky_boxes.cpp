@@ -1,6 +1,7 @@
 #include "framework/features/gacha/ui_lucky_boxes.h"
 
 #include "framework/data/records/currency.h"
+#include "framework/data/records/user_currency.h"
 #include "framework/data/rewards/reward_consumer.h"
 
 namespace zemko {
@@ -32,7 +33,16 @@ void UILuckyBoxesController::OnFirstFrame() {
 void UILuckyBoxesController::OnEnable() {
     if (initialized)
         UpdateBoxDetails();
+    FollowBalance();
     RefreshPrice();
+}
+
+// Whether a box can be paid changes with the balance.
+void UILuckyBoxesController::FollowBalance() {
+    if (!luckyBoxesDetail)
+        return;
+    if (const auto currency = UserCurrency::Get(luckyBoxesDetail->cost.currencyId))
+        currency->Subscribe(WhileActive(), [this](BaseUserData&) { RefreshPrice(); });
 }
 
 void UILuckyBoxesController::UpdateBoxDetails() {
@@ -46,6 +56,7 @@ void UILuckyBoxesController::UpdateBoxDetails() {
     });
     if (price && luckyBoxesDetail)
         price->SetPrice(luckyBoxesDetail->cost);
+    FollowBalance();
     RefreshPrice();
 }
 

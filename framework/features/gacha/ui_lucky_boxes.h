@@ -59,6 +59,7 @@ private:
     void OnFirstFrame() override;
     void OnEnable() override;
     void RefreshPrice();
+    void FollowBalance();
 
     QQuickItem* boxContainer = this;
     UIPrice* price = nullptr;

@@ -1,6 +1,7 @@
 #include "framework/features/gacha/ui_spin.h"
 
 #include "framework/data/records/currency.h"
+#include "framework/data/records/user_currency.h"
 #include "framework/data/rewards/reward_consumer.h"
 
 #include <cmath>
@@ -100,6 +101,15 @@ void UISpin::OnFirstFrame() {
 void UISpin::OnEnable() {
     if (initialized)
         UpdateSpinDetail();
+    FollowBalance();
+}
+
+// Whether a spin can be paid changes with the balance.
+void UISpin::FollowBalance() {
+    if (!spinDetail)
+        return;
+    if (const auto currency = UserCurrency::Get(spinDetail->cost.currencyId))
+        currency->Subscribe(WhileActive(), [this](BaseUserData&) { UpdateUI(); });
 }
 
 void UISpin::OnDisable() {
@@ -119,6 +129,7 @@ void UISpin::UpdateSpinDetail() {
     if (progress)
         progress->SetSpin(spin);
     UserGatcha::Ins().Subscribe(this, true, {UserGatcha::kSpinScope});
+    FollowBalance();
 }
 
 void UISpin::OnNotify(IObservable& /*data*/, const QStringList& /*scopes*/) {

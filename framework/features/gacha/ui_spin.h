@@ -157,6 +157,7 @@ private:
     void OnFirstFrame() override;
     void OnEnable() override;
     void OnDisable() override;
+    void FollowBalance();
     void Grant(UISpinItem& slot);
     void SetButtonsShown(bool shown);
     /// Pays out at once whatever has been paid for and not granted yet.

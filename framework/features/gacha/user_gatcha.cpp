@@ -158,7 +158,7 @@ void UserGatcha::UpdateNewDayLogin() {
         if (const SpinDetail* detail = spin->Detail())
             spin->SetFreeSpin(detail->freePerDay);
     }
-    DirtyAndNotify();
+    DirtyAndNotify({QString(), kSpinScope});
 }
 
 void UserGatcha::MakeSpin(int droppedId) {

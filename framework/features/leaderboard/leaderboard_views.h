@@ -105,7 +105,8 @@ class LeaderboardViewHolder;
 /// What the scrolling boards share: the row store, and a state for the placeholder.
 class LeaderboardListView : public Component {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The base of the scrolling boards")
     Q_PROPERTY(zemko::LeaderboardRows* rows READ Rows CONSTANT)
     Q_PROPERTY(bool loading MEMBER loading NOTIFY stateChanged)
     Q_PROPERTY(bool loadingNewScores MEMBER loadingNewScores NOTIFY stateChanged)
