@@ -16,5 +16,6 @@
     <message id="TXT_LEADERBOARD_LAST"><source></source><translation>Period before</translation></message>
     <message id="TXT_LEADERBOARD_TOP"><source></source><translation>Top</translation></message>
     <message id="TXT_LEADERBOARD_AROUND_ME"><source></source><translation>Around me</translation></message>
+    <message id="TXT_LEADERBOARD_NO_NAME"><source></source><translation>Unnamed player</translation></message>
 </context>
 </TS>

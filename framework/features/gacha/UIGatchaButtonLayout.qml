@@ -40,6 +40,7 @@ UIGatchaButton {
             }
 
             ColumnLayout {
+                Layout.fillWidth: true
                 spacing: 0
 
                 Label {

@@ -12,7 +12,7 @@ Rectangle {
 
     implicitHeight: 56
     radius: Theme.controlRadius
-    color: record.mine ? Theme.accentSoft : Theme.surface
+    color: record.mine ? Theme.accentSoft : Theme.background
     border.width: record.mine ? 1 : 0
     border.color: Theme.accent
 
@@ -52,7 +52,9 @@ Rectangle {
             Label {
                 objectName: "nameText"
                 Layout.fillWidth: true
-                text: body.record.nameText
+                // A player without a name is still somebody.
+                text: body.record.nameText.length > 0 ? body.record.nameText
+                    : body.record.mine ? qsTrId("TXT_LEADERBOARD_YOU") : qsTrId("TXT_LEADERBOARD_NO_NAME")
                 font: Theme.bodyStrong
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap
@@ -60,7 +62,7 @@ Rectangle {
 
             Label {
                 Layout.fillWidth: true
-                visible: body.record.mine
+                visible: body.record.mine && body.record.nameText.length > 0
                 text: qsTrId("TXT_LEADERBOARD_YOU")
                 font: Theme.caption
                 color: Theme.accentText

@@ -51,8 +51,6 @@ RankUpAnimController {
                     id: list
 
                     width: parent.width
-                    leaderboardId: root.leaderboardId
-                    timeSpan: root.timeSpan
                 }
 
                 UILeaderboardRecordLayout {

@@ -62,15 +62,18 @@ void UILeaderboardRankUpOSA::SetScrollPosition(qreal value) {
 // The panel.
 
 void RankUpAnimController::OnCreate() {
-    if (rankUpOSA)
-        rankUpOSA->setVisible(false);
+    if (!rankUpOSA)
+        return;
+    rankUpOSA->SetBoard(leaderboardId, static_cast<int>(timeSpan));
+    rankUpOSA->setVisible(false);
+    // Here rather than at the first frame, which the list may reach first.
+    rankUpOSA->OnReady.Add(this, &RankUpAnimController::OnScrollReady);
 }
 
 void RankUpAnimController::OnFirstFrame() {
     if (!rankUpOSA)
         return;
     rankUpOSA->SetDragEnable(false);
-    rankUpOSA->OnReady.Add(this, &RankUpAnimController::OnScrollReady);
     rankUpOSA->setVisible(true);
 }
 

@@ -12,8 +12,8 @@ class UILeaderboardRankUpOSA : public LeaderboardListView {
     QML_ELEMENT
     Q_PROPERTY(QString leaderboardId MEMBER leaderboardId)
     Q_PROPERTY(int timeSpan MEMBER timeSpan)
-    Q_PROPERTY(qreal rowSize MEMBER rowSize)
-    Q_PROPERTY(qreal spacing MEMBER spacing)
+    Q_PROPERTY(qreal rowSize MEMBER rowSize NOTIFY layoutChanged)
+    Q_PROPERTY(qreal spacing MEMBER spacing NOTIFY layoutChanged)
     Q_PROPERTY(qreal listHeight MEMBER listHeight NOTIFY layoutChanged)
     /// The item at the top of the viewport, in items; fractions scroll between them.
     Q_PROPERTY(qreal scrollPosition MEMBER scrollPosition NOTIFY layoutChanged)
@@ -31,6 +31,10 @@ public:
     /// Redraws the holders, for hidden indexes that changed.
     void RefreshHolders();
 
+    void SetBoard(const QString& board, int span) {
+        leaderboardId = board;
+        timeSpan = span;
+    }
     qreal RowSize() const { return rowSize; }
     qreal Spacing() const { return spacing; }
 

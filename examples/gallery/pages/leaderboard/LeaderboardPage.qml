@@ -11,10 +11,14 @@ GalleryPage {
     iconName: "leaderboard"
     section: GalleryPage.Features
 
+    id: page
+
+    readonly property string board: "gallery_points"
+
     LeaderboardDemo {
         id: demo
 
-        leaderboardId: "gallery_points"
+        leaderboardId: page.board
         rankUp: rankUpPanel
         myRow: ownRow
         tab: panel
@@ -92,7 +96,7 @@ GalleryPage {
                             id: ownRow
 
                             Layout.fillWidth: true
-                            leaderboardId: demo.leaderboardId
+                            leaderboardId: page.board
                             timeSpan: 1
                         }
 
@@ -101,7 +105,7 @@ GalleryPage {
 
                             Layout.fillWidth: true
                             Layout.preferredHeight: 360
-                            leaderboardId: demo.leaderboardId
+                            leaderboardId: page.board
                             timeSpan: 1
                         }
 
@@ -109,18 +113,19 @@ GalleryPage {
                             id: centreList
 
                             Layout.fillWidth: true
-                            leaderboardId: demo.leaderboardId
+                            leaderboardId: page.board
                             timeSpan: 1
                             maxRow: 7
                         }
 
-                        RowLayout {
+                        Flow {
                             Layout.fillWidth: true
-                            spacing: 8
+                            spacing: 12
 
                             Label {
                                 objectName: "scoreText"
-                                Layout.fillWidth: true
+                                height: 48
+                                verticalAlignment: Text.AlignVCenter
                                 text: qsTrId("TXT_GALLERY_LEADERBOARD_SCORE").arg(panel.scoreText)
                                 font: Theme.bodyStrong
                             }
@@ -150,7 +155,7 @@ GalleryPage {
                     id: rankUpPanel
 
                     Layout.fillWidth: true
-                    leaderboardId: demo.leaderboardId
+                    leaderboardId: page.board
                     timeSpan: 1
                 }
 
@@ -189,7 +194,7 @@ GalleryPage {
 
                     Layout.fillWidth: true
                     Layout.preferredHeight: 320
-                    leaderboardId: demo.leaderboardId
+                    leaderboardId: page.board
                     Component.onCompleted: setScoreRange("0", "20000")
                 }
             }
