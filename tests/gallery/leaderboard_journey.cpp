@@ -59,9 +59,16 @@ TEST_F(LeaderboardJourney, TheTopListLoadsOnceAndPagesThroughTheBoardWithoutRepe
 TEST_F(LeaderboardJourney, ASubmittedScoreArrivesExactlyAndABetterRankPlaysTheClimb) {
     OpenPage("Leaderboard");
     auto* demo = FindInTree<LeaderboardDemo>(Find("Gallery/page")).at(0);
-    const auto checked = [&] { return demo->property("checked").toBool(); };
+    auto* panel = FindInTree<RankUpAnimController>(Find("Gallery/page")).at(0);
+    int steps = 0;
+    int ended = 0;
+    panel->OnRankStep.Add(panel, [&] { ++steps; });
+    panel->OnEnded.Add(panel, [&] { ++ended; });
+
+    // A first score climbs from the end of the board.
     Click("submitButton");
-    ASSERT_TRUE(Eventually(checked));
+    ASSERT_TRUE(Eventually([&] { return ended == 1; }));
+    EXPECT_TRUE(demo->property("climbed").toBool());
     const auto report = Services().router.Requests("/leaderboard/report-v3");
     ASSERT_EQ(report.size(), 1u);
     const auto fields = services::ParseFields(report.front().body);
@@ -72,24 +79,18 @@ TEST_F(LeaderboardJourney, ASubmittedScoreArrivesExactlyAndABetterRankPlaysTheCl
               QString(R"({"id":"vela:gallery_points","score":"160","userId":"%1","metadata":"",)"
                       R"("override":"{\"$content\":false,\"$type\":\"System.Boolean\"}"})")
                   .arg(UserData::UserId()));
+    EXPECT_EQ(steps, panel->property("diff").toInt());
 
-    // The second report climbs from the rank of the first.
-    auto* panel = Find<RankUpAnimController>("rankUpPanel");
-    ASSERT_TRUE(Eventually([&] { return !panel->property("pending").toBool(); }));
-    Advance(5);
-    const int before = Leaderboard::GetLastRank("gallery_points", LeaderboardTimespan::Daily);
-    ASSERT_GT(before, 0);
-    int steps = 0;
-    int ended = 0;
-    panel->OnRankStep.Add(panel, [&] { ++steps; });
-    panel->OnEnded.Add(panel, [&] { ++ended; });
+    // The next climbs from the rank of the first.
+    auto* own = Find<UIMyLeaderboardRecord>("myLeaderboard");
+    ASSERT_TRUE(Eventually([&] { return own->Rank() > 0; }));
+    const int before = own->Rank();
     Click("submitButton");
-    ASSERT_TRUE(Eventually([&] { return checked() && panel->HaveRankUp; }));
-    ASSERT_TRUE(Eventually([&] { return ended == 1; }));
-    const int after = Find<UIMyLeaderboardRecord>("myLeaderboard")->Rank();
+    ASSERT_TRUE(Eventually([&] { return ended == 2; }));
+    ASSERT_TRUE(Eventually([&] { return own->Rank() < before; }));
+    const int after = own->Rank();
     EXPECT_LT(after, before);
     EXPECT_EQ(Find<UILeaderboardRecord>("rankUpOwnRow")->Rank(), after);
-    EXPECT_EQ(steps, panel->property("diff").toInt());
     Screenshot("gallery-leaderboard-rank-up");
 }
 

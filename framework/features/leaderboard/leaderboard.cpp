@@ -216,9 +216,8 @@ Task<LeaderboardDataPtr> Leaderboard::_LoadLeaderboardCenter(QString leaderboard
         UserData::UserId(), leaderboardId, timeSpan, timeForm, rows);
     if (answer.code == 0 && !answer.scores.empty() && entry->generation == generation) {
         answer.playerScore = OwnRow(answer.scores);
-        // Without the own row the rank from before stays.
-        if (answer.playerScore)
-            entry->lastRank = answer.playerScore->Rank();
+        // A user without a row has no rank yet, and so climbs from the end of the board.
+        entry->lastRank = answer.playerScore ? answer.playerScore->Rank() : -1;
         entry->data = std::move(answer);
         std::vector<int>& counts = LeaderboardCaches::Ins().maxCenterRowCacheds;
         if (std::ranges::find(counts, rows) == counts.end())

@@ -28,14 +28,17 @@ void UIMyLeaderboardRecord::ReloadScore() {
         GetMyScore();
 }
 
+// A layout that sets these while it is being made has not given the board yet.
 void UIMyLeaderboardRecord::SetTimeSpan(LeaderboardTimespan span) {
     timeSpan = span;
-    ReloadScore();
+    if (isComponentComplete())
+        ReloadScore();
 }
 
 void UIMyLeaderboardRecord::SetTimeForm(LeaderboardTimeForm form) {
     timeForm = form;
-    ReloadScore();
+    if (isComponentComplete())
+        ReloadScore();
 }
 
 Task<> UIMyLeaderboardRecord::GetMyScore() {
@@ -283,7 +286,7 @@ Task<> UICenterLeaderboard::Reload() {
 
 void UICenterLeaderboard::SetTimeSpan(LeaderboardTimespan span) {
     timeSpan = span;
-    if (isVisible())
+    if (isComponentComplete() && isVisible())
         Reload();
 }
 
