@@ -6,6 +6,7 @@ import Vela.Core
 import Vela.Engine
 import Vela.Main
 import Vela.Monetization
+import Vela.Screens
 import Vela.Ui
 
 // The main scene. It shows from the end of a boot until the next one begins.
@@ -39,9 +40,10 @@ MainView {
             backVisible: false
             title: qsTrId("TXT_SPLASH_NAME")
 
-            CreditPill {
-                Layout.rightMargin: Theme.margin
-                credit: root.credit
+            UIPremiumButtonLayout {}
+
+            UIShowAccountButtonLayout {
+                Layout.rightMargin: 4
             }
         }
 
@@ -192,6 +194,8 @@ MainView {
             }
         }
     }
+
+    UIShopManager {}
 
     GameEventListener {
         gameEvent: "GoToMain"
