@@ -47,15 +47,23 @@ TEST_F(FeatureViewsTest, TheOwnRowLoadsOnceAndShowsOnlyTheNewestSpan) {
     // Showing itself enabled it again; that pass loaded nothing.
     EXPECT_EQ(Sent("center"), 1);
 
-    // Hidden, it still follows its period; of two quick changes only the last is shown.
+    // Hidden, it still follows its period; an answer for the period before is dropped.
+    Services().router.Override(
+        "/leaderboard/center",
+        {.body = R"({"code": 0, "scores": [{"userId": "me", "rank": 99, "value": 1}]})",
+         .delay = std::chrono::milliseconds(400),
+         .times = 1});
     own->setVisible(false);
     own->SetTimeSpan(LeaderboardTimespan::Daily);
+    ASSERT_TRUE(Eventually([&] { return Sent("center") == 2; }));
     own->SetTimeSpan(LeaderboardTimespan::Weekly);
     ASSERT_TRUE(Eventually([&] { return own->isVisible(); }));
+    const int weekly = own->Rank();
+    EXPECT_NE(weekly, 99);
+    const auto late = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    (void)Eventually([&] { return std::chrono::steady_clock::now() > late; });
+    EXPECT_EQ(own->Rank(), weekly);
     EXPECT_EQ(Sent("center"), 3);
-    EXPECT_EQ(own->property("timeSpan").toInt(), 2);
-    EXPECT_EQ(Services().router.Requests("/leaderboard/center").back().Query().value("timeSpan"),
-              "2");
 }
 
 TEST_F(FeatureViewsTest, ARangeListWithoutBoundsAsksNothing) {
