@@ -122,6 +122,8 @@ void UISpin::UpdateSpinDetail() {
         return;
     spin = current;
     spinDetail = spin->Detail();
+    if (!spinDetail)
+        return;
     const auto wheelSlots = SpinItems();
     for (std::size_t index = 0; index < wheelSlots.size() && index < spinDetail->spinItems.size();
          ++index)
@@ -161,7 +163,7 @@ void UISpin::UpdateUI() {
 void UISpin::Spin() {
     Guarded([&] {
         // Nothing is paid for a spin that cannot turn.
-        if (spining || !spin || !rotator || !price)
+        if (spining || !spin || !rotator || !price || !HasSlots())
             return;
         if (spin->FreeSpin()) {
             spin->SetFreeSpin(false);
@@ -177,7 +179,7 @@ void UISpin::Spin() {
 
 void UISpin::MultiSpin() {
     Guarded([&] {
-        if (spining || multiSpinCount > 0 || !spin || !rotator || !multiSpinPrice ||
+        if (spining || multiSpinCount > 0 || !spin || !rotator || !HasSlots() || !multiSpinPrice ||
             !multiSpinPrice->UserCanPay())
             return;
         multiSpinPrice->Currency()->AddValue(
@@ -187,6 +189,10 @@ void UISpin::MultiSpin() {
         onMultiSpinStart();
         DoSpin([this](UISpinItem& slot) { HandleMultiSpinDone(slot); });
     });
+}
+
+bool UISpin::HasSlots() {
+    return std::ranges::any_of(SpinItems(), &UISpinItem::Configured);
 }
 
 UISpinItem* UISpin::CalculateSelectedItem() {

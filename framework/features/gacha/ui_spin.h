@@ -158,6 +158,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void FollowBalance();
+    bool HasSlots();
     void Grant(UISpinItem& slot);
     void SetButtonsShown(bool shown);
     /// Pays out at once whatever has been paid for and not granted yet.

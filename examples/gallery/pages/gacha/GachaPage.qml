@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vela.Controls
+import Vela.Core
 import Vela.Features
 import Vela.Gallery
 import Vela.Ui
@@ -81,6 +82,8 @@ GalleryPage {
                     objectName: "UISpin"
                     Layout.fillWidth: true
                     visible: demo.hasSpin
+                    spinSfx: SoundyPlayer { soundyData.soundName: "Click" }
+                    bigWinSfx: SoundyPlayer { soundyData.soundName: "Reward" }
                     onSpinStopped: slot => won.text = qsTrId("TXT_GALLERY_GACHA_WON")
                 }
 

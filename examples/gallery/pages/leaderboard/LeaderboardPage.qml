@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vela.Controls
+import Vela.Core
 import Vela.Features
 import Vela.Gallery
 import Vela.Ui
@@ -155,6 +156,10 @@ GalleryPage {
                     id: rankUpPanel
 
                     Layout.fillWidth: true
+                    startSfx: SoundyPlayer { soundyData.soundName: "Click" }
+                    rankStepSfx: SoundyPlayer { soundyData.soundName: "Coin" }
+                    scrollEndSfx: SoundyPlayer { soundyData.soundName: "Reward" }
+                    endSfx: SoundyPlayer { soundyData.soundName: "Reward" }
                     leaderboardId: page.board
                     timeSpan: 1
                 }
