@@ -1,6 +1,7 @@
 #include "framework/features/leaderboard/leaderboard_views.h"
 
 #include "framework/data/records/user_data.h"
+#include "platform/engine/clock.h"
 
 namespace zemko {
 
@@ -99,18 +100,36 @@ QVariant LeaderboardRows::data(const QModelIndex& index, int role) const {
 
 // Holders.
 
+LeaderboardListView::LeaderboardListView(QQuickItem* parent) : Component(parent) {
+    // A delegate that the view reuses at the index that it had keeps its old row otherwise.
+    connect(&data, &QAbstractItemModel::modelReset, this, [this] {
+        Clock::Ins().NextFrame(this, [this] {
+            for (LeaderboardViewHolder* holder : Holders())
+                UpdateViewsHolder(*holder);
+        });
+    });
+}
+
 void LeaderboardListView::UpdateViewsHolder(LeaderboardViewHolder& holder) {
     if (holder.ItemIndex() >= 0 && holder.ItemIndex() < data.Count())
         holder.SetData(data.Scores()[holder.ItemIndex()]);
 }
 
 std::vector<LeaderboardViewHolder*> LeaderboardListView::Holders() {
-    return FindInTree<LeaderboardViewHolder>(this);
+    // Delegates that the view keeps for reuse are hidden, and stand for nothing.
+    auto holders = FindInTree<LeaderboardViewHolder>(this);
+    std::erase_if(holders, [](LeaderboardViewHolder* holder) { return !holder->isVisible(); });
+    return holders;
 }
 
 void LeaderboardListView::SetLoading(bool value) {
     loading = value;
     emit stateChanged();
+}
+
+void LeaderboardViewHolder::SetList(LeaderboardListView* value) {
+    list = value;
+    SetItemIndex(itemIndex);
 }
 
 void LeaderboardViewHolder::SetItemIndex(int index) {

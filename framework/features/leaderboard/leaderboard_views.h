@@ -114,10 +114,12 @@ class LeaderboardListView : public Component {
     Q_PROPERTY(bool initialized MEMBER initialized NOTIFY stateChanged)
 
 public:
+    explicit LeaderboardListView(QQuickItem* parent = nullptr);
+
     LeaderboardRows* Rows() { return &data; }
     /// A holder has been given an item to show.
     virtual void UpdateViewsHolder(LeaderboardViewHolder& holder);
-    /// The holders that exist, in no order.
+    /// The holders on show, in no order.
     std::vector<LeaderboardViewHolder*> Holders();
 
 signals:
@@ -136,7 +138,7 @@ protected:
 class LeaderboardViewHolder : public Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(zemko::LeaderboardListView* list MEMBER list)
+    Q_PROPERTY(zemko::LeaderboardListView* list READ List WRITE SetList)
     Q_PROPERTY(int itemIndex READ ItemIndex WRITE SetItemIndex)
     Q_PROPERTY(zemko::UILeaderboardRecord* ui MEMBER ui)
     /// How far the rank-up animation has moved the row down from its place.
@@ -144,6 +146,9 @@ class LeaderboardViewHolder : public Component {
 
 public:
     UILeaderboardRecord* UI() { return ui; }
+    LeaderboardListView* List() const { return list; }
+    /// The layout may give the list after the index.
+    void SetList(LeaderboardListView* value);
     int ItemIndex() const { return itemIndex; }
     void SetItemIndex(int index);
     void SetData(const LeaderboardScore& score);

@@ -116,6 +116,38 @@ TEST_F(FeatureViewsTest, AHeldBackClimbPlaysOnceWhenAsked) {
     EXPECT_FALSE(panel->Pending());
 }
 
+TEST_F(FeatureViewsTest, AShortClimbNearTheTopShiftsTheRowsBetween) {
+    Await(Leaderboard::SubmitScoreAsync(kBoard, 600));
+    QJsonArray rows;
+    for (int rank = 1; rank <= 5; ++rank)
+        rows.append(QJsonObject{{"userId", rank == 2 ? "me" : QString("p%1").arg(rank)},
+                                {"rank", rank},
+                                {"value", 100 - rank}});
+    Services().router.Override(
+        "/leaderboard/scores",
+        {.body = QJsonDocument(QJsonObject{{"code", 0}, {"scores", rows}}).toJson()});
+    auto* panel = Make<RankUpAnimController>(R"(RankUpAnimControllerLayout {
+        leaderboardId: "views"; timeSpan: 1; width: 340
+        testModeEnabled: true; fakeRank: 2; offset: 5; enableLog: false })");
+    int steps = 0;
+    int ended = 0;
+    panel->OnRankStep.Add(panel, [&] { ++steps; });
+    panel->OnEnded.Add(panel, [&] { ++ended; });
+    ASSERT_TRUE(Eventually([&] { return ended == 1; }));
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(panel->property("lastRank").toInt(), 4);
+    auto* list = FindInTree<UILeaderboardRankUpOSA>(panel).at(0);
+    const double step = list->RowSize() + list->Spacing();
+    EXPECT_DOUBLE_EQ(panel->property("myScoreY").toDouble(), step);
+    // The two rows that the user passed have moved down a place and show their new ranks.
+    std::map<int, std::pair<double, int>> shown;
+    for (LeaderboardViewHolder* holder : list->Holders())
+        shown[holder->ItemIndex()] = {holder->property("shiftY").toDouble(), holder->UI()->Rank()};
+    EXPECT_EQ(shown[1], std::pair(step, 3));
+    EXPECT_EQ(shown[2], std::pair(step, 4));
+    EXPECT_EQ(shown[0], std::pair(0.0, 1));
+}
+
 TEST_F(FeatureViewsTest, AWheelWithoutRotatorTakesNothingAndAMultiSpinIsDiscounted) {
     UserGatcha::Ins().UpdateNewDayLogin();
     UserCurrency::Get(1002)->AddValue(100);
