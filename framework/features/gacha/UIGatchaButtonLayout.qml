@@ -44,12 +44,14 @@ UIGatchaButton {
                 spacing: 0
 
                 Label {
+                    Layout.fillWidth: true
                     text: root.hasSpin ? qsTrId("TXT_GACHA_WHEEL")
                         : root.hasLuckyBoxes ? qsTrId("TXT_GACHA_BOXES") : qsTrId("TXT_GACHA_NONE")
                     font: Theme.bodyStrong
                 }
 
                 RowLayout {
+                    Layout.fillWidth: true
                     spacing: 4
 
                     Label {

@@ -37,9 +37,10 @@ UISpinItem {
             }
         }
 
+        // Marks a big prize, above its picture.
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
+            anchors.bottom: parent.top
             visible: root.isBigReward
             name: "star"
             size: 18

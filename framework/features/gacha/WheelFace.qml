@@ -6,8 +6,9 @@ Canvas {
     id: face
 
     property int sectors: 8
-    property color first: Theme.accent
-    property color second: Theme.accentSoft
+    // Light enough under the prizes' texts in both themes.
+    property color first: Qt.tint(Theme.surface, Theme.accentSoft)
+    property color second: Theme.raised
     property color rim: Theme.premium
 
     onFirstChanged: requestPaint()
