@@ -4,6 +4,7 @@ import Vela.Chat
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
+import Vela.Features
 import Vela.Main
 import Vela.Monetization
 import Vela.Screens
@@ -194,6 +195,8 @@ MainView {
             }
         }
     }
+
+    QuestProgressDrawerLayout {}
 
     UIShopManager {}
 
