@@ -79,6 +79,7 @@ GalleryPage {
                             Button {
                                 objectName: "topButton"
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: 1
                                 kind: topList.visible ? Button.Primary : Button.Secondary
                                 text: qsTrId("TXT_LEADERBOARD_TOP")
                                 onClicked: panel.ShowTopLeaderboard()
@@ -87,6 +88,7 @@ GalleryPage {
                             Button {
                                 objectName: "centerButton"
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: 1
                                 kind: centreList.visible ? Button.Primary : Button.Secondary
                                 text: qsTrId("TXT_LEADERBOARD_AROUND_ME")
                                 onClicked: panel.ShowCenterLeaderboard()
