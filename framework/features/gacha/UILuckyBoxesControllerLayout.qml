@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Vela.Controls
 import Vela.Core
 import Vela.Features
+import Vela.Ui
 
 // The board of lucky boxes, three by three, with the price of a box.
 UILuckyBoxesController {
@@ -12,6 +13,7 @@ UILuckyBoxesController {
     implicitWidth: 320
     implicitHeight: column.implicitHeight
     boxContainer: grid
+    countDownTime: periodLeft
     price: boxPrice
 
     ColumnLayout {
@@ -19,6 +21,30 @@ UILuckyBoxesController {
 
         width: parent.width
         spacing: 12
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 4
+
+            Icon {
+                name: "schedule"
+                size: 18
+                color: Theme.secondaryText
+            }
+
+            Label {
+                text: qsTrId("TXT_GACHA_ENDS_IN")
+                font: Theme.caption
+                color: Theme.secondaryText
+            }
+
+            UICountDownTimeLayout {
+                id: periodLeft
+
+                font: Theme.captionStrong
+                color: Theme.secondaryText
+            }
+        }
 
         Grid {
             id: grid

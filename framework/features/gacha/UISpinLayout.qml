@@ -14,6 +14,7 @@ UISpin {
     implicitWidth: 340
     implicitHeight: column.implicitHeight
     rotator: wheel
+    countDownTime: periodLeft
     price: onePrice
     multiSpinPrice: manyPrice
 
@@ -22,6 +23,30 @@ UISpin {
 
         width: parent.width
         spacing: 16
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 4
+
+            Icon {
+                name: "schedule"
+                size: 18
+                color: Theme.secondaryText
+            }
+
+            Label {
+                text: qsTrId("TXT_GACHA_ENDS_IN")
+                font: Theme.caption
+                color: Theme.secondaryText
+            }
+
+            UICountDownTimeLayout {
+                id: periodLeft
+
+                font: Theme.captionStrong
+                color: Theme.secondaryText
+            }
+        }
 
         Item {
             Layout.alignment: Qt.AlignHCenter

@@ -58,6 +58,9 @@ void UILuckyBoxesController::UpdateBoxDetails() {
         price->SetPrice(luckyBoxesDetail->cost);
     FollowBalance();
     RefreshPrice();
+    // A new board comes with a new period.
+    if (countDownTime && initialized)
+        countDownTime->StartWithDuration(static_cast<float>(UserGatcha::Ins().LastSeconds()));
 }
 
 void UILuckyBoxesController::RefreshPrice() {

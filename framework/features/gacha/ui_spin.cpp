@@ -132,6 +132,9 @@ void UISpin::UpdateSpinDetail() {
         progress->SetSpin(spin);
     UserGatcha::Ins().Subscribe(this, true, {UserGatcha::kSpinScope});
     FollowBalance();
+    // A new wheel comes with a new period.
+    if (countDownTime && initialized)
+        countDownTime->StartWithDuration(static_cast<float>(UserGatcha::Ins().LastSeconds()));
 }
 
 void UISpin::OnNotify(IObservable& /*data*/, const QStringList& /*scopes*/) {
