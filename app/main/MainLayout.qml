@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Backend
 import Vela.Chat
 import Vela.Controls
 import Vela.Core
@@ -32,8 +33,32 @@ MainView {
     objectName: "Main"
     pages: pages
     chatAssistantManager: assistant
+    onMiniGameChosen: gameId => games.LoadGameById(gameId)
 
     SafeArea {
+        // Developer profile only: it floats at the right, below the header.
+        ButtonOpenCheat {
+            id: openCheat
+
+            objectName: "btnOpenCheat"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            y: header.height + 8
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            z: 1
+
+            IconButton {
+                anchors.fill: parent
+                color: Theme.raised
+                borderColor: Theme.outline
+                iconName: "bug_report"
+                iconColor: Theme.secondaryText
+                text: qsTrId("TXT_CHEAT_OPEN")
+                onClicked: openCheat.Open()
+            }
+        }
+
         PageHeader {
             id: header
 
@@ -104,10 +129,14 @@ MainView {
                     tab: voiceTab
                 }
 
-                MissingPage {
+                UITabContent {
                     id: gamesPage
 
-                    tab: gamesTab
+                    TabMiniGameManagerLayout {
+                        id: games
+
+                        anchors.fill: parent
+                    }
                 }
 
                 UITabContent {
@@ -194,6 +223,14 @@ MainView {
                 }
             }
         }
+
+        MiniGameViewLayout {
+            anchors.fill: parent
+        }
+    }
+
+    Cheat {
+        objectName: "cheat"
     }
 
     QuestProgressDrawerLayout {}
