@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vela.Backend
 import Vela.Chat
+import Vela.Common
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
@@ -98,6 +99,22 @@ MainView {
                     ChatTextManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: tutorials.OnChatMessageSent()
+                    }
+
+                    UITutorialTrigger {
+                        id: chatTutorial
+
+                        activeOnStart: true
+                        tutorialId: 1
+                    }
+
+                    // It waits for the chat tutorial, and so plays on a later visit.
+                    UITutorialTrigger {
+                        id: pictureTutorial
+
+                        activeOnStart: true
+                        tutorialId: 2
                     }
                 }
 
@@ -124,10 +141,13 @@ MainView {
                     tab: promptsTab
                 }
 
-                MissingPage {
+                UITabContent {
                     id: voicePage
 
-                    tab: voiceTab
+                    ChatSoundManagerLayout {
+                        anchors.fill: parent
+                        onStreamingChanged: root.SetNoChangeTab(streaming)
+                    }
                 }
 
                 UITabContent {
@@ -148,6 +168,17 @@ MainView {
                         onStreamingChanged: root.SetNoChangeTab(streaming)
                     }
                 }
+            }
+
+            SoundBubble {
+                anchors.fill: contents
+            }
+
+            TutorialController {
+                id: tutorials
+
+                chatTrigger: chatTutorial
+                textToImageTrigger: pictureTutorial
             }
 
             UIAdsBannerBackgroundLayout {
@@ -185,6 +216,12 @@ MainView {
                     text: qsTrId("TXT_MAIN_IMAGE")
                     iconName: "image"
                     tabContent: imagePage
+
+                    UITutorialStepFocusExt {
+                        anchors.fill: parent
+                        button: imageTab
+                        tutorialStepIds: [201]
+                    }
                 }
 
                 UITabItemLayout {
