@@ -4,6 +4,7 @@ import Vela.Chat
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
+import Vela.Image
 import Vela.Main
 import Vela.Monetization
 import Vela.Ui
@@ -30,6 +31,7 @@ MainView {
     objectName: "Main"
     pages: pages
     chatAssistantManager: assistant
+    chatImageManager: image
 
     SafeArea {
         PageHeader {
@@ -83,10 +85,14 @@ MainView {
                     }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: imagePage
 
-                    tab: imageTab
+                    ChatImageManagerLayout {
+                        id: image
+
+                        anchors.fill: parent
+                    }
                 }
 
                 MissingPage {

@@ -5,6 +5,9 @@
 #include "app/backend/manager/tracking_vela_manager.h"
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
+#include "app/common/loading/loading_popup.h"
+#include "app/image/categories/category_config_manager.h"
+#include "app/image/prompts/search_promtpt.h"
 #include "app/screens/intro/splash_motion.h"
 #include "framework/monetization/ads/ads.h"
 #include "platform/engine/scene/property.h"
@@ -28,13 +31,26 @@ void MainView::SetupDataRoleBot(std::shared_ptr<RoleBotData> data) {
 void MainView::TryImage(const QString& promt) {
     GameManager::Ins().ShowInterAds(true, 0);
     pages->FocusTab(Image);
+    ChatImageManager->SetPromt(promt);
     emit promptTried(promt);
+}
+
+void MainView::SetHinFeature(const QString& prompt) {
+    ChatImageManager->SetInputText(prompt);
+    if (ChatImageManager->SearchPromtpt_)
+        ChatImageManager->SearchPromtpt_->OnHide();
+    emit promptHinted(prompt);
 }
 
 void MainView::OnCreate() {
     BaseView::OnCreate();
     pages->onPageChanged.Add(this, [this](UITabItem*) { OnPageChanged(); });
     chatAssistantManager->roleBotSelector->botPicked.Add(this, &MainView::SetupDataRoleBot);
+    // The loading popup's close button, whoever opened the popup.
+    LoadingPopup::Hooks::Ins().moveJobToBackground = [image = QPointer(ChatImageManager)] {
+        if (image)
+            image->LoadingImageSilently();
+    };
 
     using namespace RemoteConfigManager;
     if (UserProperty::IsSubcription().AsInt() != 1 &&
@@ -55,6 +71,7 @@ void MainView::OnShow() {
     BaseView::OnShow();
     LoadingFadeControl::FadeOut();
     pages->FocusTab(Chat);
+    CategoryConfigManager::Ins().LoadCategoryConfig();
     emit shown();
     SetNoChangeTab(false);
 }

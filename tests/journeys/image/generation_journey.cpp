@@ -1,0 +1,67 @@
+#include "app/backend/records/file_handler.h"
+#include "app/image/share/image_saver.h"
+#include "tests/journeys/image/image_journey.h"
+
+#include <QDir>
+
+namespace vela::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+TEST_F(ImageJourney, APromptBecomesPicturesThatAreViewedSavedAndKept) {
+    Screenshot("image-empty");
+    Click("imageInput");
+    ASSERT_TRUE(Appears("featurePanel"));
+    ASSERT_TRUE(Appears("categoryRow"));
+    Screenshot("image-panel");
+
+    Generate("A lighthouse on a cliff at dawn");
+    ASSERT_TRUE(Appears("LoadingPopup"));
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    EXPECT_TRUE(Disappears("LoadingPopup"));
+    EXPECT_EQ(TextOf("pageText"), "1/2");
+    Screenshot("image-result");
+
+    Click("buttonRight");
+    EXPECT_EQ(TextOf("pageText"), "2/2");
+    Click("saveImageButton");
+    ASSERT_TRUE(Eventually([] {
+        return QDir(ImageSaver::AlbumPath()).entryList({"*.png"}, QDir::Files).size() == 1;
+    }));
+
+    Click("fullScenesButton");
+    ASSERT_TRUE(Appears("fullScenesImage"));
+    Screenshot("image-full-screen");
+    Click("ImageFullScenes/closeButton");
+    ASSERT_TRUE(Disappears("fullScenesImage"));
+    Click("Image/closeButton");
+    ASSERT_TRUE(Disappears("resultPages"));
+    EXPECT_EQ(TextOf("imageInput"), "");
+    Screenshot("image-chat");
+
+    EXPECT_THAT(Saved(), ElementsAre("user: A lighthouse on a cliff at dawn",
+                                     "bot: A lighthouse on a cliff at dawn",
+                                     "bot: A lighthouse on a cliff at dawn"));
+    for (const ChatImageData& row : UserChatSaveData::Ins().ChatImages) {
+        if (row.StyleChat == StyleChat::Bot)
+            EXPECT_TRUE(QFile::exists(FileHandler::PathOf(row.IDImage)));
+    }
+
+    RestartToMain();
+    OpenTab("image");
+    Screenshot("image-restarted");
+    ASSERT_TRUE(Appears("botImageRow/saveButton"));
+    EXPECT_THAT(Saved(), SizeIs(3));
+}
+
+TEST_F(ImageJourney, AnEmptyPromptSendsNothing) {
+    Click("imageSendButton");
+    Frames(10);
+    EXPECT_FALSE(IsShown("LoadingPopup"));
+    EXPECT_THAT(Saved(), SizeIs(0));
+}
+
+} // namespace
+} // namespace vela::test
