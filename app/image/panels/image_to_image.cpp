@@ -17,7 +17,9 @@ constexpr float kDefaultStrength = 0.75f;
 QVariantMap Tile(const QString& id, const QString& label, const QImage& icon) {
     return {{"id", id},
             {"label", label},
-            {"icon", icon.isNull() ? QUrl() : QUrl::fromLocalFile(CategoryConfigManager::CachePath(id, label))}};
+            {"icon", icon.isNull()
+                         ? QUrl()
+                         : QUrl::fromLocalFile(CategoryConfigManager::CachePath(id, label))}};
 }
 
 } // namespace
