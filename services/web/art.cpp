@@ -2,6 +2,8 @@
 #include "services/pictures/picture.h"
 #include "services/web/web_services.h"
 
+#include <mutex>
+
 namespace zemko::services {
 namespace {
 
@@ -24,6 +26,27 @@ void AddPainting(Host& host, const QString& path, const PictureRecipe& recipe, i
     AddPicture(host, path, "jpeg", std::bind_front(PaintPicture, recipe, side));
 }
 
+/// Paints whatever prompt is asked for, as the finished pictures of canned jobs.
+void AddSamples(Host& host) {
+    struct Cache {
+        std::mutex mutex;
+        QHash<QString, QByteArray> pictures;
+    };
+    host.router.Get("/art/samples/*", [cache = std::make_shared<Cache>()](const Request& request) {
+        const PictureRecipe recipe{.prompt = request.rest,
+                                   .variant = request.Query().value("variant").toInt()};
+        const QString key = QString::number(recipe.variant) + ' ' + recipe.prompt;
+        constexpr qsizetype kKept = 64;
+        const std::scoped_lock lock(cache->mutex);
+        if (cache->pictures.size() >= kKept && !cache->pictures.contains(key))
+            cache->pictures.clear();
+        QByteArray& bytes = cache->pictures[key];
+        if (bytes.isEmpty())
+            bytes = Encode(PaintPicture(recipe, kPromptSide), "jpeg");
+        return Response::Bytes("image/jpeg", bytes);
+    });
+}
+
 } // namespace
 
 void AddArt(Host& host) {
@@ -42,6 +65,7 @@ void AddArt(Host& host) {
     for (qsizetype index = 0; index < catalogue.prompts.size(); ++index)
         AddPainting(host, "/prompt-search/md2/" + QString::number(index),
                     {catalogue.prompts[index]}, kPromptSide);
+    AddSamples(host);
 }
 
 } // namespace zemko::services

@@ -72,10 +72,39 @@ TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
     }
 }
 
-TEST_F(ProgramJourney, RefusesASecondInstanceAndQuitsCleanlyOnSigterm) {
+/// A display server of its own, on the first free display number.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        server.start("Xvfb",
+                     {"-displayfd", "1", "-screen", "0", "1280x1000x24", "-nolisten", "tcp"});
+        while (!name.endsWith('\n') && server.waitForReadyRead())
+            name += server.readAllStandardOutput();
+        name = ":" + name.trimmed();
+    }
+    ~VirtualDisplay() {
+        server.terminate();
+        server.waitForFinished();
+    }
+
+    bool Ready() const { return name.size() > 1; }
+    QString Name() const { return QString::fromLatin1(name); }
+
+private:
+    QProcess server;
+    QByteArray name;
+};
+
+TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigterm) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", display.Name());
+
     QProcess first;
     Start(first, Settings(R"({"GlobalConfig": {"selectedProfileId": 2}})"));
-    for (QByteArray output; !output.contains("Boot - Step"); output += first.readAll())
+    for (QByteArray output; !output.contains("The first frame is shown"); output += first.readAll())
         ASSERT_TRUE(first.waitForReadyRead()) << output.toStdString();
 
     const Outcome second = Run();

@@ -1,5 +1,6 @@
 #include "app/backend/manager/game_manager.h"
 
+#include "app/backend/cheat/cheat.h"
 #include "app/backend/client/game_service.h"
 #include "app/backend/manager/game_broker.h"
 #include "app/backend/manager/remote_config_manager.h"
@@ -105,7 +106,21 @@ void GameManager::StartCountdown(Timer& countdown, const QString& name, int seco
                                  std::function<void()> onEnd) {
     Log::Info(QString("%1 countdown: %2 s").arg(name).arg(seconds));
     countdown.Cancel();
-    countdown = Clock::Ins().After(this, seconds, TimeBase::Game, std::move(onEnd));
+    if (seconds <= 0) {
+        countdown = Clock::Ins().After(this, 0, TimeBase::Game, std::move(onEnd));
+        return;
+    }
+    countdown = Clock::Ins().Every(
+        this, 1, TimeBase::Game,
+        [&countdown, name, left = seconds, onEnd = std::move(onEnd)]() mutable {
+            --left;
+            if (Cheat::IsShowTime())
+                Log::Info(QString("%1 countdown: %2 s left").arg(name).arg(left));
+            if (left > 0)
+                return;
+            countdown.Cancel();
+            onEnd();
+        });
 }
 
 Task<> GameManager::UpMaxCredit() {

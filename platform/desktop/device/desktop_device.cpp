@@ -5,6 +5,7 @@
 #include "platform/desktop/analytics/desktop_analytics.h"
 #include "platform/desktop/device/desktop_alerts.h"
 #include "platform/desktop/device/desktop_display.h"
+#include "platform/desktop/device/desktop_gallery.h"
 #include "platform/desktop/device/desktop_notifications.h"
 #include "platform/desktop/device/test_store.h"
 #include "platform/desktop/store/test_purchasing.h"
@@ -79,6 +80,7 @@ void ProvideDesktopDevice() {
     runtime.Provide<AppReviews>(std::make_shared<TestStoreReviews>());
     runtime.Provide<LocalNotifications>(std::make_shared<DesktopNotifications>());
     runtime.Provide<ShareSheet>(std::make_shared<ClipboardShareSheet>());
+    runtime.Provide<ImageGallery>(std::make_shared<DesktopGallery>());
     runtime.Provide<Purchasing>(std::make_shared<TestPurchasing>());
     ProvideTestProviders();
     ProvideDesktopAnalytics();

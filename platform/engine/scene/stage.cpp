@@ -1,6 +1,7 @@
 #include "platform/engine/scene/stage.h"
 
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "platform/engine/localization.h"
 
 #include <QDirIterator>
@@ -73,6 +74,10 @@ QQuickWindow* Stage::OpenWindow(const QString& layout) {
     connect(window.get(), &QWindow::windowStateChanged, this, [](Qt::WindowState state) {
         Runtime::Current().SetPaused(state == Qt::WindowMinimized);
     });
+    // Tells a launcher, and a person reading the log, when the app has something on screen.
+    connect(
+        window.get(), &QQuickWindow::frameSwapped, this,
+        [] { Log::Info("The first frame is shown"); }, Qt::SingleShotConnection);
     window->show();
     return window.get();
 }

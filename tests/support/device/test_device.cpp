@@ -1,6 +1,7 @@
 #include "tests/support/device/test_device.h"
 
 #include "platform/desktop/device/desktop_device.h"
+#include "platform/ports/device/image_gallery.h"
 #include "platform/ports/device/launcher.h"
 
 namespace zemko::test {
@@ -12,11 +13,23 @@ struct RecordingLauncher : Launcher {
     QStringList opened;
 };
 
+/// Answers as the user in the test chose.
+struct ScriptedGallery : ImageGallery {
+    Task<std::optional<QString>> PickImage(QString, QString) override { co_return answer; }
+
+    std::optional<QString> answer;
+};
+
 } // namespace
 
 void ProvideTestDevice() {
     ProvideDesktopDevice();
     RecordOpenedAddresses();
+    Runtime::Current().Provide<ImageGallery>(std::make_shared<ScriptedGallery>());
+}
+
+void AnswerImagePicks(std::optional<QString> path) {
+    dynamic_cast<ScriptedGallery&>(ImageGallery::Ins()).answer = std::move(path);
 }
 
 void RecordOpenedAddresses() {
