@@ -135,7 +135,7 @@ FeatureImageManager {
             UploadFrame {
                 Layout.fillWidth: true
                 visible: root.page.usesPicture
-                page: root.page
+                page: root.imageToImage
             }
 
             RowLayout {

@@ -63,6 +63,8 @@ void ImageToImage::OnShowAndLoadData() {
 }
 
 void ImageToImage::ResetData() {
+    if (uploadImage)
+        uploadImage->SetDefaultAvatar();
     if (UsesPicture())
         imageData.valueStrange = kDefaultStrength;
     imageData.base64.clear();

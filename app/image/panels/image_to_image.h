@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backend/config/picture_records.h"
+#include "app/common/pictures/upload_image.h"
 #include "platform/engine/scene/component.h"
 
 #include <QVariantList>
@@ -23,6 +24,9 @@ class ImageToImage : public QObject {
     Q_PROPERTY(qreal strength READ Strength NOTIFY changed)
     Q_PROPERTY(QString strengthText READ StrengthText NOTIFY changed)
     Q_PROPERTY(QImage picture READ Picture NOTIFY changed)
+    Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY changed)
+    /// The widget that picks the picture; none on a page without one.
+    Q_PROPERTY(vela::UploadImageV2* uploadImage MEMBER uploadImage NOTIFY changed)
 
 public:
     struct ImageData {
@@ -46,6 +50,9 @@ public:
     Q_INVOKABLE void SelectStyle(const QString& id);
     /// A picture that the picker has cropped and scaled. An empty path or picture is ignored.
     Task<> OnLoadLocalImage(QString path, QImage sprite);
+    Q_INVOKABLE void PictureLoaded(const QString& path, const QImage& sprite) {
+        OnLoadLocalImage(path, sprite);
+    }
 
     /// None, after telling the user, while no picture has been uploaded.
     std::optional<ImageData> GetImageToImageData();
@@ -61,6 +68,7 @@ public:
     qreal Strength() const { return imageData.valueStrange; }
     QString StrengthText() const;
     QImage Picture() const { return imageData.sprite; }
+    bool HasPicture() const { return !imageData.sprite.isNull(); }
 
     bool IsDataLoaded = false;
     std::vector<std::shared_ptr<CategoryImageData>> categoryImages;
@@ -75,6 +83,7 @@ private:
 
     const CategoryModel model;
     ImageData imageData;
+    UploadImageV2* uploadImage = nullptr;
     /// Icons asked for since the list was built, so that none is asked for twice.
     QSet<const QImage*> iconsAsked;
 };

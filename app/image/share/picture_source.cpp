@@ -1,11 +1,10 @@
 #include "app/image/share/picture_source.h"
 
 #include "app/backend/client/game_service.h"
+#include "app/common/pictures/ivra_utilities.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/base/error.h"
 #include "platform/engine/net/web_request.h"
-
-#include <QRegularExpression>
 
 namespace vela::PictureSource {
 namespace {
@@ -15,13 +14,6 @@ constexpr auto kPngPrefix = "data:image/png;base64,";
 constexpr double kTimeoutSeconds = 100;
 
 } // namespace
-
-bool IsHttpLink(const QString& text) {
-    static const QRegularExpression link(
-        R"(^(http|https)://[\w-]+(\.[\w-]+)+([\w.,@?^=%&:/~+#-]*[\w@?^=%&/~+#-])?$)",
-        QRegularExpression::CaseInsensitiveOption);
-    return link.match(text).hasMatch();
-}
 
 std::optional<QByteArray> DecodeBase64(const QString& text) {
     QStringView data(text);
@@ -35,7 +27,7 @@ std::optional<QByteArray> DecodeBase64(const QString& text) {
 }
 
 Task<QByteArray> Bytes(QString source) {
-    if (IsHttpLink(source)) {
+    if (IvraUtilities::IsHttpLink(source)) {
         HttpRequest request = HttpRequest::Get(source);
         request.timeout = kTimeoutSeconds;
         const HttpResponse response = co_await Fetch(request);
@@ -52,7 +44,7 @@ Task<QByteArray> Bytes(QString source) {
 }
 
 Task<QImage> Load(QString source) {
-    if (IsHttpLink(source))
+    if (IvraUtilities::IsHttpLink(source))
         co_return co_await (source.contains(".webp") ? GameService::GetWebpImageAsync(source)
                                                      : GameService::GetTexture2Async(source));
     const auto bytes = DecodeBase64(source);

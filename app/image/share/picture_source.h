@@ -8,8 +8,6 @@
 /// A picture that a server names, as a web address or as Base64 text.
 namespace vela::PictureSource {
 
-/// An http(s) address of the usual shape.
-bool IsHttpLink(const QString& text);
 /// The bytes of Base64 text, with or without a leading "data:image/png;base64,". Strict: none for
 /// any character outside the alphabet.
 std::optional<QByteArray> DecodeBase64(const QString& text);

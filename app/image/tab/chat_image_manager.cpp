@@ -1,5 +1,7 @@
 #include "app/image/tab/chat_image_manager.h"
 
+#include "app/backend/cheat/cheat.h"
+#include "app/backend/cheat/data_fake.h"
 #include "app/backend/client/game_service.h"
 #include "app/backend/manager/game_manager.h"
 #include "app/backend/manager/tracking_vela_manager.h"
@@ -131,8 +133,9 @@ Task<> ChatImageManager::StartJob(QString chat, StyleGenImage kind) {
         const auto status = co_await GameService::GetServicesStatus(1);
         if (!status)
             throw Error("The picture service did not say whether it is up");
+        const bool fake = Cheat::IsFakeDataAll();
         const bool tutorial = !fromPicture && TutorialManager::Ins().IsTutorialPlaying();
-        if (status->code != ResponseCode::SUCCESS && !tutorial) {
+        if (status->code != ResponseCode::SUCCESS && !fake && !tutorial) {
             ShowDialog(
                 qtTrId("TXT_IMAGE_MAINTENANCE_TITLE"),
                 qtTrId(fromPicture ? "TXT_IMAGE_MAINTENANCE_I2I" : "TXT_IMAGE_MAINTENANCE_T2I"));
@@ -145,6 +148,8 @@ Task<> ChatImageManager::StartJob(QString chat, StyleGenImage kind) {
             const auto data = FeatureImage->PicturePage()->GetImageToImageData();
             if (!data) {
                 LoadingPopup::Dismiss();
+                // Where the picture is chosen.
+                FeatureImage->OnShow();
                 co_return;
             }
             request = *data;
@@ -155,11 +160,13 @@ Task<> ChatImageManager::StartJob(QString chat, StyleGenImage kind) {
         list->AddNewImage(chat, SpriteOrigin, StyleChat::User, true, false);
 
         const ImageProResult answer =
-            fromPicture ? co_await GameService::Image2ImageV3(chat, Sent(request.Idcategory),
-                                                              Sent(request.IdStyle), request.base64,
-                                                              request.valueStrange)
-                        : co_await GameService::Text2ImageV3(chat, Sent(request.Idcategory),
-                                                             Sent(request.IdStyle));
+            fake ? DataFake::GetImageProResult()
+            : fromPicture
+                ? co_await GameService::Image2ImageV3(chat, Sent(request.Idcategory),
+                                                      Sent(request.IdStyle), request.base64,
+                                                      request.valueStrange)
+                : co_await GameService::Text2ImageV3(chat, Sent(request.Idcategory),
+                                                     Sent(request.IdStyle));
         if (IsInsufficientCredit(answer.code)) {
             LoadingPopup::Dismiss();
             co_return;
@@ -227,7 +234,7 @@ Task<> ChatImageManager::LoadResutImage(WaitGenerateData job) {
     isLoadingImageV3 = job.serial;
     std::optional<ImageProV3Result> answer;
     try {
-        answer = co_await GameService::GetImageResultV3(job.key, job.taskId);
+        answer = co_await ResultOf(job);
     } catch (const std::exception& error) {
         Log::Warning(QString::fromUtf8(error.what()));
     }
@@ -252,6 +259,12 @@ Task<> ChatImageManager::LoadPicture(WaitGenerateData job, ImageDataEnd entry) {
     list->AddNewImage(job.prompt, texture, StyleChat::Bot, false, false);
     if (!texture.isNull() && (IsForeground(job) || lastSerial == job.serial))
         Texture2DList.push_back(texture);
+}
+
+Task<std::optional<ImageProV3Result>> ChatImageManager::ResultOf(WaitGenerateData job) {
+    if (Cheat::IsFakeDataAll())
+        co_return DataFake::Text2ImageProV3Result(job.prompt);
+    co_return co_await GameService::GetImageResultV3(job.key, job.taskId);
 }
 
 void ChatImageManager::ShowResult() {
@@ -305,7 +318,7 @@ Task<> ChatImageManager::LoadResutImageForWaiting(WaitGenerateData job) {
     isLoadingImageV3_Waiting = true;
     std::optional<ImageProV3Result> answer;
     try {
-        answer = co_await GameService::GetImageResultV3(job.key, job.taskId);
+        answer = co_await ResultOf(job);
     } catch (const std::exception& error) {
         Log::Warning(QString::fromUtf8(error.what()));
     }

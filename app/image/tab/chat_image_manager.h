@@ -84,6 +84,8 @@ private:
     bool IsInsufficientCredit(ResponseCode code);
     Routine LoadForImageV3Result(WaitGenerateData job);
     Task<> LoadResutImage(WaitGenerateData job);
+    /// The backend's answer, or the canned one while the developer switch is on.
+    static Task<std::optional<ImageProV3Result>> ResultOf(WaitGenerateData job);
     Task<> LoadPicture(WaitGenerateData job, ImageDataEnd entry);
     Routine LoadWaitData();
     Task<> LoadResutImageForWaiting(WaitGenerateData job);

@@ -54,7 +54,7 @@ ImageAIDrawerPopup {
             Picture {
                 objectName: "ImageOrigin"
                 anchors.fill: parent
-                visible: root.reveal < 1 && root.origin.width > 0
+                visible: root.reveal < 1 && root.hasOrigin
                 opacity: 1 - root.reveal
                 radius: Theme.controlRadius
                 fillMode: Picture.Fit

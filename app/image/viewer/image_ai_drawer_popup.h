@@ -34,6 +34,7 @@ class ImageAIDrawerPopup : public zemko::BasePopup {
     Q_PROPERTY(QString pageText READ PageText NOTIFY pageChanged)
     Q_PROPERTY(QImage current READ Current NOTIFY pageChanged)
     Q_PROPERTY(QImage origin READ Origin NOTIFY changed)
+    Q_PROPERTY(bool hasOrigin READ HasOrigin NOTIFY changed)
     /// Rises from 0 to 1 while the uploaded picture fades out; 1 without one.
     Q_PROPERTY(qreal reveal MEMBER reveal NOTIFY revealChanged)
     Q_PROPERTY(bool changeVisible READ ChangeVisible NOTIFY changed)
@@ -59,6 +60,7 @@ public:
     QString PageText() const;
     QImage Current() const;
     QImage Origin() const { return data.spriteOrigin; }
+    bool HasOrigin() const { return !data.spriteOrigin.isNull(); }
     bool ChangeVisible() const { return bool(data.actionchangePicture); }
 
 signals:

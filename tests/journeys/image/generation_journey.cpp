@@ -1,3 +1,4 @@
+#include "app/backend/client/game_service.h"
 #include "app/backend/records/file_handler.h"
 #include "app/image/share/image_saver.h"
 #include "tests/journeys/image/image_journey.h"
@@ -61,6 +62,38 @@ TEST_F(ImageJourney, AnEmptyPromptSendsNothing) {
     Frames(10);
     EXPECT_FALSE(IsShown("LoadingPopup"));
     EXPECT_THAT(Saved(), SizeIs(0));
+}
+
+TEST_F(ImageJourney, AnUploadIsNormalisedAndSent) {
+    QImage wide(1000, 600, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    const QString path = dataDir.filePath("wide.png");
+    ASSERT_TRUE(wide.save(path));
+    gallery->path = path;
+
+    Click("imageInput");
+    Click("imageToImagePage");
+    Click("imageSendButton");
+    ASSERT_TRUE(Appears("ConfirmDialog"));
+    EXPECT_TRUE(ShowsText("no pictures yet"));
+    Click("ConfirmDialog/yesButton");
+    ASSERT_TRUE(Disappears("ConfirmDialog"));
+
+    Screenshot("image-no-picture");
+    Click("FrameButtonImageDefault");
+    ASSERT_TRUE(Appears("uploadedImage"));
+    Screenshot("image-upload");
+    Generate("Make it snowy");
+    ASSERT_TRUE(Appears("ImageOrigin"));
+    Screenshot("image-reveal");
+    ASSERT_TRUE(Disappears("ImageOrigin"));
+    Click("Image/closeButton");
+
+    const auto log = Await(GameService::GetUserImg2ImageLog(1, 12));
+    ASSERT_TRUE(log && log->data && !log->data->docs.empty());
+    const QImage sent = Await(GameService::GetTexture2Async(log->data->docs.front().imageOrigin));
+    EXPECT_EQ(sent.size(), QSize(896, 512));
+    EXPECT_EQ(log->data->docs.front().imagePrompt, "Make it snowy");
 }
 
 } // namespace
