@@ -80,7 +80,9 @@ ChatImageManager {
         width: waitingRow.implicitWidth + 24
         height: 32
         radius: 16
-        color: Theme.raised
+        color: Theme.surface
+        border.color: Theme.outline
+        z: 1
 
         Row {
             id: waitingRow
