@@ -42,8 +42,15 @@ MainView {
             title: qsTrId("TXT_SPLASH_NAME")
 
             CreditPill {
-                Layout.rightMargin: Theme.margin
                 credit: root.credit
+            }
+
+            IconButton {
+                objectName: "historyButton"
+                Layout.rightMargin: 4
+                iconName: "history"
+                text: qsTrId("TXT_MAIN_HISTORY")
+                onClicked: root.OpenHistory()
             }
         }
 
@@ -71,6 +78,7 @@ MainView {
                     ChatTextManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: root.ChatSent()
                     }
                 }
 
@@ -82,6 +90,7 @@ MainView {
 
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: root.ChatSent()
                     }
                 }
 
@@ -119,6 +128,7 @@ MainView {
                     AILoversManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: root.ChatSent()
                     }
                 }
             }

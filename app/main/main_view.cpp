@@ -7,6 +7,7 @@
 #include "app/backend/profile/user_property.h"
 #include "app/common/loading/loading_popup.h"
 #include "app/image/categories/category_config_manager.h"
+#include "app/image/history/history_tab.h"
 #include "app/image/prompts/search_promtpt.h"
 #include "app/screens/intro/splash_motion.h"
 #include "framework/monetization/ads/ads.h"
@@ -21,6 +22,14 @@ MainView* MainView::Ins() {
 void MainView::SetNoChangeTab(bool isCan) {
     SetProperty(this, notCleck, isCan, &MainView::notCleckChanged);
     Log::Info(isCan ? "Tab switching is blocked" : "Tab switching is open");
+}
+
+void MainView::OpenHistory() {
+    BasePopup::Show(HistoryTab::kName, PopupShowMethod::NO_QUEUE);
+}
+
+void MainView::ChatSent() {
+    HistoryTab::MarkChatLogStale();
 }
 
 void MainView::SetupDataRoleBot(std::shared_ptr<RoleBotData> data) {

@@ -28,6 +28,9 @@ public:
     static MainView* Ins();
 
     Q_INVOKABLE void SetNoChangeTab(bool isCan);
+    Q_INVOKABLE void OpenHistory();
+    /// A chat message was sent, which the history's chat log must show.
+    Q_INVOKABLE void ChatSent();
 
     /// These two count towards the next interstitial.
     void SetupDataRoleBot(std::shared_ptr<RoleBotData> data);

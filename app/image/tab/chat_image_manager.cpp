@@ -10,6 +10,7 @@
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/loading/loading_popup.h"
 #include "app/image/history/history_popups.h"
+#include "app/image/history/history_tab.h"
 #include "app/image/prompts/search_promtpt.h"
 #include "app/image/viewer/image_ai_drawer_popup.h"
 #include "framework/core/util/texture_2d_ext.h"
@@ -373,6 +374,7 @@ Task<> ChatImageManager::RefeshUserCredit() {
 }
 
 void ChatImageManager::Forget() {
+    HistoryTab::ForgetChatLog();
     loadingImageCourentiner.Cancel();
     currentWaitData.reset();
     waitingList.clear();

@@ -47,5 +47,12 @@
     <message id="TXT_IMAGE_SHARED"><source></source><translation>Image shared</translation></message>
     <message id="TXT_IMAGE_NOT_SHARED"><source></source><translation>Image not shared</translation></message>
     <message id="TXT_IMAGE_ERROR"><source></source><translation>Error!</translation></message>
+    <message id="TXT_IMAGE_WAIT"><source></source><translation>Wait for minutes</translation></message>
+    <message id="TXT_MAIN_HISTORY"><source></source><translation>History</translation></message>
+    <message id="TXT_HISTORY_TITLE"><source></source><translation>History</translation></message>
+    <message id="TXT_HISTORY_CHAT"><source></source><translation>Chat</translation></message>
+    <message id="TXT_HISTORY_CHAT_EMPTY"><source></source><translation>No messages yet</translation></message>
+    <message id="TXT_HISTORY_EMPTY"><source></source><translation>No pictures yet</translation></message>
+    <message id="TXT_HISTORY_EMPTY_HINT"><source></source><translation>The pictures you make show up here.</translation></message>
 </context>
 </TS>
