@@ -104,10 +104,12 @@ MainView {
                     }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: promptsPage
 
-                    tab: promptsTab
+                    BrowerTabLayout {
+                        anchors.fill: parent
+                    }
                 }
 
                 MissingPage {

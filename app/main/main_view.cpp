@@ -8,6 +8,7 @@
 #include "app/common/loading/loading_popup.h"
 #include "app/image/categories/category_config_manager.h"
 #include "app/image/history/history_tab.h"
+#include "app/image/prompts/brower_tab.h"
 #include "app/image/prompts/search_promtpt.h"
 #include "app/screens/intro/splash_motion.h"
 #include "framework/monetization/ads/ads.h"
@@ -55,6 +56,10 @@ void MainView::OnCreate() {
     BaseView::OnCreate();
     pages->onPageChanged.Add(this, [this](UITabItem*) { OnPageChanged(); });
     chatAssistantManager->roleBotSelector->botPicked.Add(this, &MainView::SetupDataRoleBot);
+    ImageBrowerPopup::Hooks::Ins().tryImage = [view = QPointer(this)](const QString& prompt) {
+        if (view)
+            view->TryImage(prompt);
+    };
     // The loading popup's close button, whoever opened the popup.
     LoadingPopup::Hooks::Ins().moveJobToBackground = [image = QPointer(ChatImageManager)] {
         if (image)

@@ -54,5 +54,14 @@
     <message id="TXT_HISTORY_CHAT_EMPTY"><source></source><translation>No messages yet</translation></message>
     <message id="TXT_HISTORY_EMPTY"><source></source><translation>No pictures yet</translation></message>
     <message id="TXT_HISTORY_EMPTY_HINT"><source></source><translation>The pictures you make show up here.</translation></message>
+    <message id="TXT_BROWSER_TITLE"><source></source><translation>Prompt ideas</translation></message>
+    <message id="TXT_BROWSER_SEARCH"><source></source><translation>Search prompts</translation></message>
+    <message id="TXT_BROWSER_INPUT"><source></source><translation>Words to look for</translation></message>
+    <message id="TXT_BROWSER_FIND"><source></source><translation>Search</translation></message>
+    <message id="TXT_BROWSER_EMPTY"><source></source><translation>Nothing found</translation></message>
+    <message id="TXT_BROWSER_EMPTY_HINT"><source></source><translation>Try other words, or come back in a moment.</translation></message>
+    <message id="TXT_BROWSER_WAIT"><source></source><translation>Wait %1 second</translation></message>
+    <message id="TXT_BROWSER_PROMPT"><source></source><translation>Prompt: </translation></message>
+    <message id="TXT_BROWSER_TRY"><source></source><translation>Try this prompt</translation></message>
 </context>
 </TS>
