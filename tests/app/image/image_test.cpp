@@ -48,7 +48,8 @@ TEST_F(ImageTest, ATextTreeTakesTheOptionsOfItsFirstChildAndAPictureTreeEveryChi
 
 TEST_F(ImageTest, AnIconCacheNameFromTheServerStaysInsideItsFolder) {
     const QString folder = Runtime::Current().DataPath("Category");
-    for (const auto& [id, label] : {std::pair{"../../x", "y"}, {"a", "b/../../c"}, {"a\\b", "%2e"}}) {
+    for (const auto& [id, label] :
+         {std::pair{"../../x", "y"}, {"a", "b/../../c"}, {"a\\b", "%2e"}}) {
         const QString path = CategoryConfigManager::CachePath(id, label);
         EXPECT_EQ(QFileInfo(path).absolutePath(), folder) << path.toStdString();
     }
@@ -109,7 +110,8 @@ TEST_F(ImageTest, ABrowserPictureFitsItsBoxAndItsPromptIsCutAndEscaped) {
     EXPECT_EQ(ImageBrowerPopup::LabelFor("<img src=x> & co"),
               prefix + "&lt;img src=x&gt; &amp; co");
     // A face whose two halves would fall either side of the cut.
-    const QString pair = QString(49, 'c') + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(20, 'd');
+    const QString pair =
+        QString(49, 'c') + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(20, 'd');
     EXPECT_EQ(ImageBrowerPopup::LabelFor(pair), prefix + QString(49, 'c') + "...");
 }
 

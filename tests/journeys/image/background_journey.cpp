@@ -1,4 +1,5 @@
 #include "app/backend/records/file_handler.h"
+#include "app/common/loading/ui_tab_image_waiting_handler.h"
 #include "tests/journeys/image/image_journey.h"
 
 namespace vela::test {
@@ -32,6 +33,19 @@ protected:
         return found;
     }
 };
+
+TEST_F(BackgroundJourney, SamplePicturesTakeTurnsWhileAJobRuns) {
+    HoldJobs(Services());
+    Generate("A quiet harbour");
+    ASSERT_TRUE(Appears("waitingPages"));
+    auto* pages = Find<UITabImageWaitingHandler>("waitingPages");
+    EXPECT_EQ(pages->CurTab(), 0);
+    Advance(7.2);
+    EXPECT_EQ(pages->CurTab(), 1);
+    Advance(14);
+    EXPECT_EQ(pages->CurTab(), 0);
+    Screenshot("image-loading");
+}
 
 TEST_F(BackgroundJourney, SlowJobsWaitInTheBackgroundAndEachFillsItsOwnBubble) {
     HoldJobs(Services());
