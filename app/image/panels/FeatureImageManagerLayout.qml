@@ -12,8 +12,6 @@ FeatureImageManager {
 
     height: card.height + 8
 
-    Keys.onEscapePressed: root.Close()
-
     Rectangle {
         id: card
 

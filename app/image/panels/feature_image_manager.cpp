@@ -1,9 +1,17 @@
 #include "app/image/panels/feature_image_manager.h"
 
 #include "app/backend/manager/tracking_vela_manager.h"
+#include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
+
+void FeatureImageManager::OnEnable() {
+    Popups::Ins().backPressed.Add(WhileActive(), [this] {
+        if (shown)
+            Close();
+    });
+}
 
 void FeatureImageManager::OnShow() {
     if (!shown)

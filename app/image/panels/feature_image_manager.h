@@ -48,6 +48,10 @@ signals:
     void shownChanged();
     void currentPageChanged();
 
+protected:
+    /// The back key closes it while it shows.
+    void OnEnable() override;
+
 private:
     void ShowPage();
     void SetShown(bool on);

@@ -8,8 +8,6 @@ SearchPromtpt {
 
     visible: shown
 
-    Keys.onEscapePressed: root.OnHide()
-
     MouseArea {
         objectName: "hintOverlay"
         anchors.fill: parent

@@ -14,6 +14,8 @@ Pressable {
     implicitHeight: Math.max(40, label.implicitHeight + 16)
     color: Theme.raised
     radius: Theme.controlRadius
+    leftPadding: 12
+    rightPadding: 12
     enabled: hint !== ""
     text: hint
     onClicked: item.chosen(item.hint)

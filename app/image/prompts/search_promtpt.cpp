@@ -2,6 +2,7 @@
 
 #include "app/backend/client/game_service.h"
 #include "framework/core/util/list_ext.h"
+#include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -10,6 +11,10 @@ void SearchPromtpt::OnShow(const QString& text) {
     SetProperty(this, shown, true, &SearchPromtpt::shownChanged);
     textInput = text;
     ReLoadHint();
+}
+
+void SearchPromtpt::OnEnable() {
+    Popups::Ins().backPressed.Add(WhileActive(), [this] { OnHide(); });
 }
 
 void SearchPromtpt::OnHide() {

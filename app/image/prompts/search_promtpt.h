@@ -41,6 +41,10 @@ signals:
     void shownChanged();
     void hintsChanged();
 
+protected:
+    /// The back key closes it.
+    void OnEnable() override;
+
 private:
     Task<> LoadHint();
 

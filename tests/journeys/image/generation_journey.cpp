@@ -57,6 +57,27 @@ TEST_F(ImageJourney, APromptBecomesPicturesThatAreViewedSavedAndKept) {
     EXPECT_THAT(Saved(), SizeIs(3));
 }
 
+TEST_F(ImageJourney, AHintFillsThePromptAndTheBackKeyClosesTheHints) {
+    Type("imageInput", "sea");
+    ASSERT_TRUE(Appears("hintItem"));
+    ASSERT_TRUE(Eventually([&] { return Find("hintItem")->isEnabled(); }));
+    Screenshot("image-hints");
+    const QString hint = Find("hintItem")->property("hint").toString();
+    Click("hintItem");
+    ASSERT_TRUE(Disappears("hintPanel"));
+    EXPECT_EQ(TextOf("imageInput"), hint);
+
+    Type("imageInput", "sea");
+    ASSERT_TRUE(Appears("hintPanel"));
+    Click("reRandomButton");
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("hintPanel"));
+    EXPECT_TRUE(
+        std::ranges::any_of(Services().router.Requests("infinite-prompts"), [](auto& asked) {
+            return asked.JsonBody()["text"].toString() == "sea";
+        }));
+}
+
 TEST_F(ImageJourney, AnEmptyPromptSendsNothing) {
     Click("imageSendButton");
     Frames(10);
