@@ -7,6 +7,7 @@ import Vela.Engine
 import Vela.Image
 import Vela.Main
 import Vela.Monetization
+import Vela.Screens
 import Vela.Ui
 
 // The main scene. It shows from the end of a boot until the next one begins.
@@ -41,16 +42,17 @@ MainView {
             backVisible: false
             title: qsTrId("TXT_SPLASH_NAME")
 
-            CreditPill {
-                credit: root.credit
-            }
+            UIPremiumButtonLayout {}
 
             IconButton {
                 objectName: "historyButton"
-                Layout.rightMargin: 4
                 iconName: "history"
                 text: qsTrId("TXT_MAIN_HISTORY")
                 onClicked: root.OpenHistory()
+            }
+
+            UIShowAccountButtonLayout {
+                Layout.rightMargin: 4
             }
         }
 
@@ -210,6 +212,8 @@ MainView {
             }
         }
     }
+
+    UIShopManager {}
 
     GameEventListener {
         gameEvent: "GoToMain"

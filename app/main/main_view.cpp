@@ -3,7 +3,6 @@
 #include "app/backend/manager/game_manager.h"
 #include "app/backend/manager/remote_config_manager.h"
 #include "app/backend/manager/tracking_vela_manager.h"
-#include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
 #include "app/common/loading/loading_popup.h"
 #include "app/image/categories/category_config_manager.h"
@@ -11,6 +10,7 @@
 #include "app/image/prompts/brower_tab.h"
 #include "app/image/prompts/search_promtpt.h"
 #include "app/screens/intro/splash_motion.h"
+#include "app/screens/premium/subscription_popup.h"
 #include "framework/monetization/ads/ads.h"
 #include "platform/engine/scene/property.h"
 
@@ -65,25 +65,23 @@ void MainView::OnCreate() {
         if (image)
             image->LoadingImageSilently();
     };
+    LoadingPopup::Hooks::Ins().dismissSubscription = [] { SubscriptionPopup::Dismiss(); };
+    GameManager::Ins().Init();
+}
 
+void MainView::ShowOrHideBanner() {
     using namespace RemoteConfigManager;
     if (UserProperty::IsSubcription().AsInt() != 1 &&
         IsRemoteStyleBool(styleBool::ENABLE_BANNER_ADS, false))
         Ads::ShowBanner();
-    GameManager::Ins().Init();
-}
-
-void MainView::OnEnable() {
-    BaseView::OnEnable();
-    // Anew with each show, since a logout replaces the record.
-    TokenCredit::Currency()->Subscribe(WhileActive(), [this](BaseUserData&) {
-        SetProperty(this, credit, static_cast<int>(TokenCredit::Value()), &MainView::creditChanged);
-    });
+    else
+        Ads::HideBanner();
 }
 
 void MainView::OnShow() {
     BaseView::OnShow();
     LoadingFadeControl::FadeOut();
+    ShowOrHideBanner();
     pages->FocusTab(Chat);
     CategoryConfigManager::Ins().LoadCategoryConfig();
     emit shown();

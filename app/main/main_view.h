@@ -18,7 +18,6 @@ class MainView : public zemko::BaseView {
     Q_PROPERTY(vela::ChatImageManager* chatImageManager MEMBER ChatImageManager)
     /// The user cannot change the page while it is set.
     Q_PROPERTY(bool notCleck MEMBER notCleck NOTIFY notCleckChanged)
-    Q_PROPERTY(int credit MEMBER credit NOTIFY creditChanged)
 
 public:
     enum Page { Chat, Bots, Image, Prompts, Voice, Games, Companions };
@@ -43,7 +42,6 @@ public:
 
 signals:
     void notCleckChanged();
-    void creditChanged();
     void shown();
     void pageSelected(vela::MainView::Page page);
     void promptTried(const QString& prompt);
@@ -52,15 +50,15 @@ signals:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void OnShow() override;
     void OnPageChanged();
+    /// A reboot may have changed the user, and a purchase their plan.
+    void ShowOrHideBanner();
 
     UIPages* pages = nullptr;
     ChatAssistantManager* chatAssistantManager = nullptr;
     vela::ChatImageManager* ChatImageManager = nullptr;
     bool notCleck = false;
-    int credit = 0;
 };
 
 } // namespace vela

@@ -39,7 +39,8 @@ TEST_F(FirstStartJourney, TheIntroLeadsToTheMainScreenOnceAndLaterStartsGoStraig
     WaitForMain();
     EXPECT_TRUE(User().isAnonymous);
     EXPECT_GT(TokenCredit::Value(), 0);
-    EXPECT_EQ(TextOf("creditText").toInt(), TokenCredit::Value());
+    EXPECT_EQ(TextOf("creditText"),
+              QString("You have %1/10 credit left").arg(TokenCredit::Value()));
     Screenshot("main");
 
     Restart();
@@ -159,7 +160,7 @@ TEST_F(FirstStartJourney, InvalidSessionsOpenOneDialogWhichStartsAfresh) {
     WaitForMain();
     EXPECT_NE(User().userId, before);
     TokenCredit::SetValue(1234);
-    EXPECT_TRUE(TextAppears("1,234"));
+    EXPECT_TRUE(TextAppears("You have 1,234/10 credit left"));
 }
 
 TEST_F(FirstStartJourney, ARefreshThatCannotGetATokenFailsAndClosesItsPopup) {

@@ -83,6 +83,7 @@ void GameManager::ShowGrating() {
 
 void GameManager::SetMaxcredit(int plan) {
     MaxCredit = CreditCapOf(static_cast<SubscriptionPlan>(plan));
+    maxCreditChanged();
 }
 
 void GameManager::SetCurrAdsVisible(bool visible) {
@@ -128,7 +129,7 @@ Task<> GameManager::UpMaxCredit() {
     if (!info || !info->data)
         Log::Error("The credit cap was not updated: the user's plan could not be read");
     else if (info->data->IsSubscription())
-        MaxCredit = CreditCapOf(info->data->SubscriptionPlan());
+        SetMaxcredit(static_cast<int>(info->data->SubscriptionPlan()));
 }
 
 } // namespace vela

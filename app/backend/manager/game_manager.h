@@ -34,6 +34,8 @@ public:
     void SetCurrAdsVisible(bool visible);
 
     Event<> interstitialDue;
+    /// `MaxCredit` has been set again.
+    Event<> maxCreditChanged;
 
     bool IsCanShowADSAdsOffer = false;
     bool IsCanShowGrating = false;

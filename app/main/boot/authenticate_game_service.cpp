@@ -6,6 +6,7 @@
 #include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/loading/loading_popup.h"
+#include "app/screens/account/user_reset.h"
 #include "framework/analytics/tracking_manager.h"
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/cloud/firebase_manager.h"
@@ -31,12 +32,7 @@ void OpenWebMail() {
     Launcher::Ins().OpenUrl(BackendSettings::Ins().webMailUrl);
 }
 
-void ForgetUser() {
-    RemoteDataManager::CleanUp();
-    GameService::OnLogout();
-    Authenticate::Logout();
-    LocalData::DeleteAll();
-}
+using UserReset::ForgetUser;
 
 void ShowError(const QString& titleTerm, const QString& messageTerm) {
     NativeAlerts::Ins().Show(ToLocalized(titleTerm), ToLocalized(messageTerm),

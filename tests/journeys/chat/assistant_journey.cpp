@@ -129,21 +129,19 @@ TEST_F(ChatJourney, MarkupInAnAnswerIsShownAsItStandsAndFetchesNothing) {
     EXPECT_THAT(Services().router.Requests("spy"), IsEmpty());
 }
 
-TEST_F(ChatJourney, WithoutCreditTheUserIsToldAndTheMessageStaysInTheInput) {
+TEST_F(ChatJourney, WithoutCreditTheUserIsOfferedCreditAndTheMessageStaysInTheInput) {
     Services().router.Override("chatWithAI", {.body = "Not enough credit"});
-    Ask("Hello");
-    ASSERT_TRUE(TextAppears("You are out of credit"));
-    Screenshot("chat-no-credit");
-    Click("yesButton");
-    EXPECT_EQ(TextOf("chatInput"), "Hello");
-    EXPECT_TRUE(Find("botsTab")->isEnabled());
-
     for (const QString name : {"EarnReward", "Subscription"})
         DefineLayout(name, "import Vela.Ui\nBasePopup {}");
     for (const auto& [watched, popup] : {std::pair(19, "EarnReward"), {20, "Subscription"}}) {
         GameManager::Ins().CoundAds = watched;
-        Click("sendButton");
+        if (watched == 19)
+            Ask("Hello");
+        else
+            Click("sendButton");
         EXPECT_TRUE(Appears(popup));
+        EXPECT_EQ(TextOf("chatInput"), "Hello");
+        EXPECT_TRUE(Find("botsTab")->isEnabled());
         PressKey(Qt::Key_Escape);
         ASSERT_TRUE(Disappears(popup));
     }

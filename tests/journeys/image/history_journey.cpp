@@ -88,7 +88,10 @@ TEST_F(HistoryJourney, TheChatLogIsReadOnceUntilAMessageIsSent) {
 
     Ask("And another");
     Click("historyButton");
-    ASSERT_TRUE(TextAppears("And another"));
+    ASSERT_TRUE(Eventually([&] {
+        auto* history = qobject_cast<HistoryTab*>(FindNow("History"));
+        return history && history->TextList()->rowCount() == 4;
+    }));
     EXPECT_EQ(Services().router.Requests("getUserChatLog").size(), 2u);
 }
 

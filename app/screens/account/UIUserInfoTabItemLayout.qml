@@ -1,0 +1,284 @@
+import QtQuick
+import QtQuick.Layouts
+import Vela.Common
+import Vela.Controls
+import Vela.Screens
+import Vela.Ui
+
+// The account tab: the user, their plan and credit, their sign-in, the settings and the ways out.
+UIUserInfoTabItem {
+    id: root
+
+    readonly property var planColours: [Theme.accent, Theme.premium, Theme.success, Theme.accent]
+
+    ScrollColumn {
+        id: pageInfo
+
+        objectName: "pageInfo"
+        anchors.fill: parent
+        visible: root.page === UIUserInfoTabItem.PageInfo
+        spacing: 16
+
+        Card {
+            Layout.fillWidth: true
+
+            RowLayout {
+                width: parent.width
+                spacing: 12
+
+                UIUserAvatarLayout {
+                    Layout.preferredWidth: 64
+                    Layout.preferredHeight: 64
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    UIUserNameLayout {
+                        Layout.fillWidth: true
+                        font: Theme.heading
+                    }
+
+                    Label {
+                        objectName: "txtUserId"
+                        Layout.fillWidth: true
+                        text: root.txtUserId
+                        font: Theme.caption
+                        color: Theme.secondaryText
+                    }
+                }
+
+                IconButton {
+                    objectName: "btnCopyId"
+                    iconName: "content_copy"
+                    iconColor: Theme.secondaryText
+                    text: qsTrId("TXT_ACCOUNT_COPY_ID")
+                    onClicked: root.OnButtonCopyIdClicked()
+                }
+
+                IconButton {
+                    objectName: "btnUserSettings"
+                    iconName: "edit"
+                    iconColor: Theme.accentText
+                    text: qsTrId("TXT_ACCOUNT_EDIT")
+                    onClicked: root.OnButtonUserSettingsClicked()
+                }
+            }
+        }
+
+        Card {
+            objectName: "ImageFrameSub"
+            Layout.fillWidth: true
+            border.width: root.subscribed ? 2 : 1
+            border.color: root.subscribed && root.framePlan >= 0 ? root.planColours[root.framePlan] : Theme.outline
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 8
+
+                RowLayout {
+                    objectName: "HaveSubSubscription"
+                    visible: root.subscribed
+                    spacing: 12
+
+                    Icon {
+                        name: "workspace_premium"
+                        color: Theme.premium
+                    }
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        Label {
+                            objectName: "txtSubPlan"
+                            Layout.fillWidth: true
+                            text: root.txtSubPlan
+                            font: Theme.heading
+                        }
+
+                        Label {
+                            objectName: "txtSubCredit"
+                            Layout.fillWidth: true
+                            text: qsTrId("TXT_ACCOUNT_PLAN_CREDITS").arg(root.txtSubCredit)
+                            font: Theme.caption
+                            color: Theme.secondaryText
+                        }
+                    }
+                }
+
+                RowLayout {
+                    objectName: "NotSubSubscription"
+                    visible: !root.subscribed
+                    spacing: 12
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTrId("TXT_ACCOUNT_NO_PLAN")
+                        color: Theme.secondaryText
+                    }
+
+                    UIButtonBuyCreditsLayout {}
+                }
+
+                RowLayout {
+                    spacing: 8
+
+                    Icon {
+                        name: "stars"
+                        size: 20
+                        color: Theme.premium
+                    }
+
+                    UITokenCreditsLayout {
+                        objectName: "txtCredits"
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+        }
+
+        Card {
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 8
+
+                Label {
+                    objectName: "objEmailLinking"
+                    Layout.fillWidth: true
+                    visible: !root.anonymous && root.txtEmailLinking !== ""
+                    text: qsTrId("TXT_ACCOUNT_SIGNED_IN_AS").arg(root.txtEmailLinking)
+                    color: Theme.secondaryText
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    visible: root.anonymous
+                    text: qsTrId("TXT_ACCOUNT_GUEST")
+                    color: Theme.secondaryText
+                }
+
+                RowLayout {
+                    objectName: "objLogin"
+                    visible: root.anonymous
+                    spacing: 8
+
+                    UIButtonLoginLayout {
+                        Layout.fillWidth: true
+                    }
+
+                    UIButtonLinkAccountLayout {
+                        objectName: "objButtonLinkAccount"
+                        Layout.fillWidth: true
+                    }
+                }
+
+                UIButtonLogoutLayout {
+                    objectName: "objLogout"
+                    Layout.fillWidth: true
+                    visible: !root.anonymous
+                }
+            }
+        }
+
+        Card {
+            Layout.fillWidth: true
+            padding: 8
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 0
+
+                RowLayout {
+                    Layout.leftMargin: 4
+                    spacing: 12
+
+                    Icon {
+                        name: "dark_mode"
+                        color: Theme.accentText
+                    }
+
+                    Label {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTrId("TXT_ACCOUNT_THEME")
+                    }
+
+                    UITransferThemeToggleLayout {}
+                }
+
+                UIShowSettingButtonLayout {
+                    Layout.fillWidth: true
+                }
+
+                AccountRow {
+                    objectName: "btnDeleteChannel"
+                    iconName: "person_remove"
+                    iconColor: Theme.error
+                    text: qsTrId("TXT_ACCOUNT_DELETE")
+                    onClicked: root.OnButtonDeleteChannelClicked()
+                }
+            }
+        }
+
+        Label {
+            objectName: "objCheat"
+            Layout.fillWidth: true
+            visible: root.cheatVisible
+            text: qsTrId("TXT_ACCOUNT_CHEATS")
+            font: Theme.caption
+            color: Theme.secondaryText
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        UIPolicyTouHyperlinkLayout {
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        UIVersionLayout {
+            Layout.alignment: Qt.AlignHCenter
+        }
+    }
+
+    UIUserSettingsLayout {
+        objectName: "pageUserSettings"
+        anchors.fill: parent
+        visible: root.page === UIUserInfoTabItem.PageUserSettings
+        uIUser: root
+    }
+
+    ScrollColumn {
+        objectName: "pageDeleteChannel"
+        anchors.fill: parent
+        visible: root.page === UIUserInfoTabItem.PageDeleteChannel
+        spacing: 16
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTrId("TXT_ACCOUNT_DELETE")
+            font: Theme.heading
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTrId("TXT_ACCOUNT_DELETE_TEXT")
+            color: Theme.secondaryText
+        }
+
+        UIDeleteAccountButtonLayout {
+            Layout.fillWidth: true
+        }
+
+        Button {
+            objectName: "deleteBackButton"
+            Layout.fillWidth: true
+            kind: Button.Secondary
+            text: qsTrId("TXT_CONTROL_BACK")
+            onClicked: root.BackToMainSetting()
+        }
+    }
+}

@@ -1,0 +1,76 @@
+#include "app/screens/account/account_buttons.h"
+
+#include "app/backend/client/game_service.h"
+#include "app/common/dialogs/confirm_dialog.h"
+#include "app/common/loading/loading_popup.h"
+#include "app/common/pictures/ivra_utilities.h"
+#include "app/screens/account/user_reset.h"
+#include "framework/cloud/auth/sign_in_with_apple_helper.h"
+#include "framework/ui/screens/base_popup.h"
+
+namespace vela {
+namespace {
+
+constexpr double kReloadDelay = 10;
+
+void ShowOops() {
+    // Without the size tags of the original text, which a plain label would show as they are.
+    ConfirmDialog::ShowOneButtonNoQueue(
+        "Notification", "Oops! Something went wrong.\nOur team has been notified.", {}, "Yes");
+}
+
+} // namespace
+
+void UIButtonLogout::Logout() {
+    Guarded([] { UserReset::ResetAndReboot(true); });
+}
+
+void UIDeleteAccountButton::OnClick() {
+    Guarded([this] {
+        ConfirmDialog::ShowNoQueue(
+            "Are you sure",
+            "Are you sure you want to delete your account? This will permanently erase your "
+            "account.",
+            [this] { DeleteAccount(); }, {}, "Delete", "Cancel");
+    });
+}
+
+Task<> UIDeleteAccountButton::DeleteAccount() {
+    LoadingPopup::Show();
+    try {
+        const auto code = co_await SignInWithAppleHelper::GetAuthorizationCode();
+        if (!code)
+            throw Error("Apple gave no authorization code");
+        const ResponeResult answer = co_await GameService::RevokeToken(*code);
+        LoadingPopup::Dismiss();
+        if (answer.code != ResponseCode::SUCCESS) {
+            Log::Info("The backend kept the account: " + answer.err);
+            co_return;
+        }
+        UserReset::ResetAndReboot(true);
+        BasePopup* settings = qobject_cast<BasePopup*>(Popups::Ins().FindOpen("Setting"));
+        if (settings)
+            settings->Hide();
+    } catch (const std::exception& error) {
+        Log::Error(QString("The account could not be deleted: ") + error.what());
+        ShowOops();
+        LoadingPopup::Dismiss();
+    }
+}
+
+void UIReloadView::OnShow() {
+    BaseView::OnShow();
+    // Without an owner, so that hiding the view does not cancel it.
+    Clock::Ins().After(nullptr, kReloadDelay, TimeBase::Real,
+                       [] { Guarded([] { UserReset::ResetAndReboot(false); }); });
+}
+
+void UIShowSettingButton::ShowSetting() {
+    Guarded([] { BasePopup::Show("Setting", PopupShowMethod::NO_QUEUE); });
+}
+
+void UIButtonCopyText::OnButtonClicked() {
+    Guarded([this] { IvraCopy::CopyText(text); });
+}
+
+} // namespace vela

@@ -1,0 +1,129 @@
+#include "app/screens/account/account_tab.h"
+
+#include "app/backend/client/game_service.h"
+#include "app/backend/manager/game_broker.h"
+#include "app/backend/profile/currencies.h"
+#include "app/backend/profile/user_property.h"
+#include "app/common/pictures/ivra_utilities.h"
+#include "framework/cloud/auth/authenticate.h"
+#include "framework/core/settings/global_config.h"
+#include "platform/engine/scene/property.h"
+
+namespace vela {
+namespace {
+
+struct PlanRow {
+    int cap;
+    QString creditLabel;
+};
+
+std::optional<PlanRow> RowOf(SubscriptionPlan plan) {
+    switch (plan) {
+    case SubscriptionPlan::Weekly:
+        return PlanRow{1000, "1000"};
+    case SubscriptionPlan::Monthly:
+        return PlanRow{6000, "6000"};
+    case SubscriptionPlan::Yearly:
+        return PlanRow{100000, "100,000"};
+    case SubscriptionPlan::BasicWeek:
+        return PlanRow{10, "-"};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString CutText(const QString& text, int length) {
+    if (text.size() <= length)
+        return text;
+    const bool splitsPair = length > 0 && text.at(length - 1).isHighSurrogate();
+    return text.left(splitsPair ? length - 1 : length);
+}
+
+QString ShortUserId(const QString& id) {
+    return id.size() > 15 ? CutText(id, 16) + "..." : id;
+}
+
+void UIUserInfoTabItem::OnEnable() {
+    GameBroker::Subscribe(
+        "PurchaseCompleted", WhileActive(), [this](GameManager&) { UpdateUserInfo(); }, false);
+    GameBroker::Subscribe(
+        "AccountLinked", WhileActive(),
+        [this](GameManager&) {
+            UpdateUserInfo();
+            AuthUpdateUI();
+        },
+        false);
+    BackToMainSetting();
+    UpdateUI();
+}
+
+void UIUserInfoTabItem::UpdateUI() {
+    UpdateUserInfo();
+    AuthUpdateUI();
+    SetProperty(this, cheatVisible, GlobalConfig::Ins().CheatEnabled(),
+                &UIUserInfoTabItem::changed);
+}
+
+Task<> UIUserInfoTabItem::UpdateUserInfo() {
+    txtUserId = "User ID: -";
+    txtSubPlan = "-";
+    txtCredits = "-";
+    emit changed();
+    const auto info = co_await GameService::GetUserInfoInternal();
+    if (!info || !info->data)
+        co_return;
+    const UserInfoInternal& user = *info->data;
+    txtUserId = "User ID: " + ShortUserId(user.UserID());
+    if (user.IsSubscription()) {
+        const SubscriptionPlan plan = user.SubscriptionPlan();
+        const auto row = RowOf(plan);
+        GameManager::Ins().SetMaxcredit(static_cast<int>(plan));
+        // The plan's name whenever subscribed, Weekly included.
+        txtSubPlan = EnumName(plan);
+        if (row) {
+            txtSubCredit = row->creditLabel;
+            framePlan = static_cast<int>(plan);
+        }
+    }
+    subscribed = user.IsSubscription();
+    emit changed();
+    TokenCredit::SetValue(user.TokenCredits());
+}
+
+void UIUserInfoTabItem::AuthUpdateUI() {
+    const auto currentUser = Authenticate::Auth().CurrentUser();
+    const bool linked = UserProperty::Linked();
+    UpdateUIAnonymous(!linked && (!currentUser || currentUser->isAnonymous));
+    if (currentUser && !currentUser->isAnonymous)
+        SetProperty(this, txtEmailLinking, currentUser->email, &UIUserInfoTabItem::changed);
+}
+
+void UIUserInfoTabItem::UpdateUIAnonymous(bool enable) {
+    SetProperty(this, anonymous, enable, &UIUserInfoTabItem::changed);
+}
+
+void UIUserInfoTabItem::OnButtonCopyIdClicked() {
+    Guarded([] {
+        if (const auto& user = GameService::UserData())
+            IvraCopy::CopyText(user->UserId());
+    });
+}
+
+void UIUserInfoTabItem::SetPage(Page shown) {
+    SetProperty(this, page, int(shown), &UIUserInfoTabItem::pageChanged);
+}
+
+void AccountPopup::OnCloseRequested() {
+    if (tab && tab->CurrentPage() != UIUserInfoTabItem::PageInfo)
+        tab->BackToMainSetting();
+    else
+        Hide();
+}
+
+void AccountPopup::Show() {
+    if (!Popups::Ins().FindOpen("Account"))
+        Guarded([] { BasePopup::Show("Account", PopupShowMethod::NO_QUEUE); });
+}
+
+} // namespace vela

@@ -1,0 +1,34 @@
+#include "app/screens/account/user_reset.h"
+
+#include "app/backend/client/game_service.h"
+#include "app/backend/profile/user_property.h"
+#include "framework/cloud/auth/authenticate.h"
+#include "framework/data/remote/remote_data_manager.h"
+#include "framework/data/store/local_data.h"
+#include "platform/engine/messages.h"
+#include "platform/engine/scene/popups.h"
+
+namespace vela::UserReset {
+
+void ForgetUser() {
+    RemoteDataManager::CleanUp();
+    GameService::OnLogout();
+    Authenticate::Logout();
+    LocalData::DeleteAll();
+}
+
+void ResetAndReboot(bool keepTheme) {
+    std::optional<StatValue> theme;
+    if (keepTheme)
+        theme = UserProperty::DarkTheme();
+    ForgetUser();
+    // Every screen that is open speaks of the user who has gone.
+    Popups::Ins().HideAll();
+    if (theme) {
+        UserProperty::SetDarkTheme(*theme);
+        UserProperty::Save();
+    }
+    GameEvents::Raise("Reboot");
+}
+
+} // namespace vela::UserReset

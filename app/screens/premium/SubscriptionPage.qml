@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import Vela.Controls
+import Vela.Ui
+
+// One page of plans: its loading indicator until the user's plan is known, then its cards.
+UITabContent {
+    id: page
+
+    required property var popup
+    required property int page
+
+    anchors.fill: parent
+
+    Spinner {
+        objectName: "objLoading" + page.page
+        anchors.centerIn: parent
+        visible: page.popup.pageReady[page.page] !== true
+        size: 40
+    }
+
+    ColumnLayout {
+        objectName: "objButtons" + page.page
+        width: parent.width
+        visible: page.popup.pageReady[page.page] === true
+        spacing: 12
+
+        Repeater {
+            model: page.popup.plans[page.page]
+
+            UIIAPPackageSubInfoLayout {
+                required property var modelData
+
+                Layout.fillWidth: true
+                packageId: modelData.packageId
+                plan: modelData.plan
+                current: page.popup.currentPlan === modelData.plan
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="TXT_ACCOUNT_OPEN"><source></source><translation>Account</translation></message>
+    <message id="TXT_ACCOUNT_TITLE"><source></source><translation>Account</translation></message>
+    <message id="TXT_ACCOUNT_NO_NAME"><source></source><translation>Guest</translation></message>
+    <message id="TXT_ACCOUNT_COPY_ID"><source></source><translation>Copy the user ID</translation></message>
+    <message id="TXT_ACCOUNT_EDIT"><source></source><translation>Edit the profile</translation></message>
+    <message id="TXT_ACCOUNT_PLAN_CREDITS"><source></source><translation>%1 credits each period</translation></message>
+    <message id="TXT_ACCOUNT_NO_PLAN"><source></source><translation>No subscription</translation></message>
+    <message id="TXT_ACCOUNT_SIGNED_IN_AS"><source></source><translation>Signed in as %1</translation></message>
+    <message id="TXT_ACCOUNT_GUEST"><source></source><translation>You are a guest. Sign in to keep your chats on every device.</translation></message>
+    <message id="TXT_ACCOUNT_LOGOUT"><source></source><translation>Log out</translation></message>
+    <message id="TXT_ACCOUNT_THEME"><source></source><translation>Dark theme</translation></message>
+    <message id="TXT_ACCOUNT_SETTINGS"><source></source><translation>Settings</translation></message>
+    <message id="TXT_ACCOUNT_DELETE"><source></source><translation>Delete the account</translation></message>
+    <message id="TXT_ACCOUNT_DELETE_TEXT"><source></source><translation>Deleting the account erases your chats, companions, pictures and credit for good. Write to us from the address that you signed in with, and we will delete it.</translation></message>
+    <message id="TXT_ACCOUNT_CHEATS"><source></source><translation>Developer tools are on</translation></message>
+    <message id="TXT_ACCOUNT_NAME"><source></source><translation>Name</translation></message>
+    <message id="TXT_ACCOUNT_AVATAR"><source></source><translation>Avatar</translation></message>
+    <message id="TXT_ACCOUNT_AVATAR_N"><source></source><translation>Avatar %1</translation></message>
+    <message id="TXT_ACCOUNT_PICK_PICTURE"><source></source><translation>Choose a picture of your own</translation></message>
+    <message id="TXT_ACCOUNT_SAVE"><source></source><translation>Save</translation></message>
+    <message id="TXT_ACCOUNT_HAS_PLAN"><source></source><translation>Subscribed: %1</translation></message>
+    <message id="TXT_ACCOUNT_INFO_ID"><source></source><translation>User ID</translation></message>
+    <message id="TXT_ACCOUNT_INFO_SUB"><source></source><translation>Subscribed</translation></message>
+    <message id="TXT_ACCOUNT_INFO_PLAN"><source></source><translation>Plan</translation></message>
+    <message id="TXT_ACCOUNT_INFO_CREDIT"><source></source><translation>Credit</translation></message>
+    <message id="TXT_ACCOUNT_INFO_AD"><source></source><translation>Last ad watched</translation></message>
+</context>
+</TS>

@@ -1,0 +1,178 @@
+#include "app/backend/profile/user_property.h"
+#include "app/backend/records/ivra_local_data.h"
+#include "app/backend/records/user_save_data.h"
+#include "app/common/pictures/upload_image.h"
+#include "app/screens/account/account_buttons.h"
+#include "app/screens/account/account_tab.h"
+#include "app/screens/account/profile_views.h"
+#include "app/screens/sign_in/login_popups.h"
+#include "platform/controls/theme_mode.h"
+#include "platform/engine/storage/preferences.h"
+#include "platform/ports/cloud/cloud_auth.h"
+#include "tests/journeys/chat/chat_journey.h"
+
+namespace vela::test {
+namespace {
+
+using testing::IsEmpty;
+
+class AccountJourney : public ChatJourney {
+protected:
+    void OpenAccount() {
+        Click("accountButton");
+        ASSERT_TRUE(Appears("Account/pageInfo"));
+    }
+
+    void CloseAccount() {
+        PressKey(Qt::Key_Escape);
+        ASSERT_TRUE(Disappears("Account"));
+    }
+
+    static CloudUser User() { return CloudAuth::Ins().CurrentUser().value(); }
+};
+
+TEST(AccountText, IdsAndNamesAreCutWithoutSplittingAPair) {
+    EXPECT_EQ(ShortUserId(QString(15, 'a')), QString(15, 'a'));
+    EXPECT_EQ(ShortUserId(QString(16, 'a')), QString(16, 'a') + "...");
+    EXPECT_EQ(ShortUserId(QString(20, 'a')), QString(16, 'a') + "...");
+    EXPECT_EQ(CutText(QString(30, 'n'), 24), QString(24, 'n'));
+    const QString withEmoji = QString(23, 'n') + QString::fromUtf8("\U0001F600") + "n";
+    EXPECT_EQ(CutText(withEmoji, 24), QString(23, 'n'));
+    EXPECT_EQ(CutText(withEmoji, 25), withEmoji.left(25));
+}
+
+TEST_F(AccountJourney, ANameAnAvatarAndTheThemeAreThereAfterARestart) {
+    OpenAccount();
+    EXPECT_TRUE(TextAppears("User ID: " + User().userId.left(16) + "..."));
+    EXPECT_TRUE(IsShown("NotSubSubscription"));
+    EXPECT_TRUE(IsShown("objLogin"));
+    EXPECT_FALSE(IsShown("objLogout"));
+    Screenshot("account");
+
+    Click("btnUserSettings");
+    ASSERT_TRUE(Appears("inputUserName"));
+    Type("inputUserName", "Ada Lovelace, Countess of Lovelace");
+    Click("avatar3");
+    EXPECT_TRUE(IsShown("avatar3/tick"));
+    EXPECT_FALSE(IsShown("avatar1/tick"));
+    Screenshot("account-profile");
+    Click("btnSave");
+    ASSERT_TRUE(Appears("pageInfo"));
+    EXPECT_EQ(TextOf("pageInfo/userName"), "Ada Lovelace, Countess o");
+    Click("themeToggle");
+    ASSERT_TRUE(Eventually([] { return !ThemeMode::Ins().IsDark(); }));
+    CloseAccount();
+
+    RestartToMain();
+    EXPECT_EQ(UserProperty::LocalName(), "Ada Lovelace, Countess o");
+    EXPECT_EQ(IvraLocalData::Ins().avatarId, 3);
+    EXPECT_FALSE(IvraLocalData::Ins().isUseLocalAvatar);
+    EXPECT_EQ(UserProperty::DarkTheme().AsInt(), 1);
+    EXPECT_FALSE(ThemeMode::Ins().IsDark());
+    OpenAccount();
+    EXPECT_EQ(TextOf("pageInfo/userName"), "Ada Lovelace, Countess o");
+    EXPECT_TRUE(
+        Find("avatarPicture")->property("source").toUrl().toString().endsWith("user_3.svg"));
+}
+
+TEST_F(AccountJourney, APictureOfTheirOwnGivesWayToAPresetAndNothingIsKeptWithoutSave) {
+    const QString path = Runtime::Current().DataPath("me.png");
+    QImage portrait(200, 300, QImage::Format_RGB32);
+    portrait.fill(Qt::darkCyan);
+    ASSERT_TRUE(portrait.save(path));
+    OpenAccount();
+    Click("btnUserSettings");
+    auto* settings = Find<UIUserSettings>("pageUserSettings");
+    auto* picker = Find<UploadImageV2>("uploadImage");
+    Click("avatar2");
+    picker->LoadImage(path);
+    ASSERT_TRUE(Eventually([&] { return settings->SelectedAvatarId() == -1; }));
+    EXPECT_FALSE(IsShown("avatar2/tick"));
+    Screenshot("account-own-picture");
+    settings->LoadLocalAvatarComplete(path + ".broken.png", false);
+    EXPECT_EQ(settings->SelectedAvatarId(), -1) << "no preset is chosen again";
+    picker->LoadImage(path);
+    ASSERT_TRUE(Eventually([&] { return settings->UsesLocalPicture(); }));
+    Click("btnSave");
+    EXPECT_TRUE(IvraLocalData::Ins().isUseLocalAvatar);
+    EXPECT_EQ(IvraLocalData::Ins().pathLocalAvatar, path);
+    EXPECT_TRUE(Eventually([this] {
+        return Find("accountButton/avatarPicture")->property("source").toUrl().isLocalFile();
+    }));
+
+    Click("btnUserSettings");
+    Type("inputUserName", "Not kept");
+    Click("avatar5");
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Appears("pageInfo"));
+    CloseAccount();
+    OpenAccount();
+    Click("btnUserSettings");
+    EXPECT_NE(TextOf("inputUserName"), "Not kept");
+    EXPECT_EQ(Find<UIUserSettings>("pageUserSettings")->SelectedAvatarId(), -1);
+    Click("avatar5");
+    Click("btnSave");
+    EXPECT_EQ(IvraLocalData::Ins().avatarId, 5);
+    EXPECT_FALSE(IvraLocalData::Ins().isUseLocalAvatar);
+}
+
+TEST_F(AccountJourney, TheNextAccountSeesNothingOfTheLastButTheTheme) {
+    LinkAccountPopup::Show();
+    Click("googleButton");
+    Click("test-sam");
+    ASSERT_TRUE(TextAppears("Link account success"));
+    const QString sam = User().userId;
+    Ask("Hello");
+    UserSaveData::Ins().AddAILoverDatas(AILoverDataConfig(7));
+    ASSERT_THAT(Saved(), testing::Not(IsEmpty()));
+
+    OpenAccount();
+    ASSERT_TRUE(Appears("objLogout"));
+    EXPECT_FALSE(IsShown("objLogin"));
+    EXPECT_TRUE(TextAppears("Signed in as sam@example.com"));
+    Click("themeToggle");
+    ASSERT_TRUE(Eventually([] { return !ThemeMode::Ins().IsDark(); }));
+    Screenshot("account-signed-in");
+    Click("logoutButton");
+
+    WaitForMain();
+    EXPECT_NE(User().userId, sam);
+    EXPECT_THAT(Saved(), IsEmpty());
+    EXPECT_THAT(UserSaveData::Ins().AILoverDatas, IsEmpty());
+    EXPECT_EQ(UserProperty::DarkTheme().AsInt(), 1);
+    EXPECT_FALSE(ThemeMode::Ins().IsDark());
+    EXPECT_FALSE(IsShown("userName") && TextOf("userName").contains("Sam"));
+}
+
+TEST_F(AccountJourney, ADeletionNeedsAnAppleCodeAndTheBackendsYes) {
+    auto button = std::make_unique<UIDeleteAccountButton>();
+    Await(button->DeleteAccount());
+    EXPECT_TRUE(TextAppears("Our team has been notified."));
+    Screenshot("account-deletion-failed");
+    Click("yesButton");
+    EXPECT_TRUE(Disappears("LoadingPopup"));
+    EXPECT_THAT(Services().router.Requests("revokeToken"), IsEmpty());
+
+    OverrideSettings("EngineSettings", R"({"platform": "Apple"})");
+    RestartToMain();
+    UserProperty::SetDarkTheme(1);
+    const QString before = User().userId;
+    for (const bool accepted : {false, true}) {
+        if (!accepted)
+            Services().router.Override("revokeToken", {.body = R"({"code": 4})", .times = 1});
+        button = std::make_unique<UIDeleteAccountButton>();
+        Task<> deletion = button->DeleteAccount();
+        Click("test-sam");
+        ASSERT_TRUE(Eventually([&] { return !deletion.IsRunning(); }));
+        EXPECT_TRUE(Disappears("LoadingPopup"));
+        EXPECT_EQ(Services().router.Requests("revokeToken").size(), accepted ? 2 : 1);
+        if (!accepted)
+            EXPECT_EQ(User().userId, before);
+    }
+    WaitForMain();
+    EXPECT_NE(User().userId, before);
+    EXPECT_EQ(UserProperty::DarkTheme().AsInt(), 1);
+}
+
+} // namespace
+} // namespace vela::test
