@@ -1,6 +1,9 @@
 #include "app/image/effects/ui_effects.h"
 #include "tests/support/gallery/gallery_journey.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace vela::test {
 namespace {
 
@@ -41,6 +44,10 @@ TEST_F(ImageGalleryJourney, EffectsSweepSparkleAndTellAPressOutside) {
     Click("outsideText");
     EXPECT_EQ(TextOf("outsideText"), "The last press was inside");
     Screenshot("gallery-effects");
+
+    Click("shareScreen");
+    ASSERT_TRUE(TextAppears("Image shared"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(".png"));
 }
 
 } // namespace

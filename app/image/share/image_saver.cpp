@@ -4,10 +4,12 @@
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/base/files.h"
 #include "platform/engine/background.h"
+#include "platform/engine/scene/stage.h"
 #include "platform/ports/device/share_sheet.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -83,6 +85,24 @@ Task<> ShareImage::Share(QImage sprite, QString subject, QString text) {
         MiniNotificationPopup::Show(qtTrId("TXT_IMAGE_SHARED"));
     else if (report.result == ShareResult::NotShared)
         MiniNotificationPopup::Show(qtTrId("TXT_IMAGE_NOT_SHARED"));
+}
+
+Task<> ShareImage::ShareScreenShot(QString subject, QString text) {
+    co_await EndOfFrame();
+    // The whole window, as the user sees it now.
+    QQuickWindow* window = Stage::Ins().Window();
+    const QImage shot =
+        window ? window->grabWindow().convertToFormat(QImage::Format_RGB888) : QImage();
+    if (shot.isNull()) {
+        Log::Warning("The screen cannot be read");
+        MiniNotificationPopup::Show(qtTrId("TXT_IMAGE_NOT_SHARED"));
+        co_return;
+    }
+    co_await Share(shot, subject, text);
+}
+
+void PictureButtons::ShareScreen() {
+    ShareImage::ShareScreenShot(subject, text);
 }
 
 void PictureButtons::Save() {

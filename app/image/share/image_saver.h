@@ -29,6 +29,8 @@ namespace ShareImage {
 
 QString CachePath();
 Task<> Share(QImage sprite, QString subject, QString text);
+/// The same with a picture of the window at the end of this frame.
+Task<> ShareScreenShot(QString subject, QString text);
 
 } // namespace ShareImage
 
@@ -45,6 +47,7 @@ class PictureButtons : public QObject {
 public:
     Q_INVOKABLE void Save();
     Q_INVOKABLE void Share();
+    Q_INVOKABLE void ShareScreen();
 
 signals:
     void changed();

@@ -32,6 +32,10 @@ TEST_F(ImageJourney, APromptBecomesPicturesThatAreViewedSavedAndKept) {
         return QDir(ImageSaver::AlbumPath()).entryList({"*.png"}, QDir::Files).size() == 1;
     }));
 
+    Click("Image/shareButton");
+    ASSERT_TRUE(TextAppears("Image shared"));
+    EXPECT_TRUE(QDir(ShareImage::CachePath()).entryList({"*.png"}, QDir::Files).size() == 1);
+
     Click("fullScenesButton");
     ASSERT_TRUE(Appears("fullScenesImage"));
     Screenshot("image-full-screen");

@@ -181,5 +181,20 @@ GalleryPage {
                 }
             }
         }
+
+        DemoCard {
+            title: qsTrId("TXT_GALLERY_EFFECTS_SHARE")
+            note: qsTrId("TXT_GALLERY_EFFECTS_SHARE_NOTE")
+
+            PictureButtons {
+                id: sharing
+            }
+
+            DemoButton {
+                objectName: "shareScreen"
+                text: qsTrId("TXT_GALLERY_EFFECTS_SHARE_BUTTON")
+                onClicked: sharing.ShareScreen()
+            }
+        }
     }
 }

@@ -30,5 +30,8 @@
     <message id="TXT_GALLERY_EFFECTS_CAMERA_NOTE"><source></source><translation>It finds the item that shows it by that item's name.</translation></message>
     <message id="TXT_GALLERY_EFFECTS_CAMERA_FOUND"><source></source><translation>Found its view</translation></message>
     <message id="TXT_GALLERY_EFFECTS_CAMERA_LOOKING"><source></source><translation>Looking for its view</translation></message>
+    <message id="TXT_GALLERY_EFFECTS_SHARE"><source></source><translation>Share the screen</translation></message>
+    <message id="TXT_GALLERY_EFFECTS_SHARE_NOTE"><source></source><translation>A picture of this page goes to the share sheet, which puts it on the clipboard.</translation></message>
+    <message id="TXT_GALLERY_EFFECTS_SHARE_BUTTON"><source></source><translation>Share this page</translation></message>
 </context>
 </TS>
