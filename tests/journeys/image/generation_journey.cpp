@@ -35,6 +35,8 @@ TEST_F(ImageJourney, APromptBecomesPicturesThatAreViewedSavedAndKept) {
     Click("Image/shareButton");
     ASSERT_TRUE(TextAppears("Image shared"));
     EXPECT_TRUE(QDir(ShareImage::CachePath()).entryList({"*.png"}, QDir::Files).size() == 1);
+    Click("closeNoticeButton");
+    ASSERT_TRUE(Disappears("closeNoticeButton"));
 
     Click("fullScenesButton");
     ASSERT_TRUE(Appears("fullScenesImage"));
