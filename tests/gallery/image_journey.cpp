@@ -50,5 +50,20 @@ TEST_F(ImageGalleryJourney, EffectsSweepSparkleAndTellAPressOutside) {
     EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(".png"));
 }
 
+TEST_F(ImageGalleryJourney, OlderPictureListsOpenTheViewer) {
+    OpenPage("PictureLists");
+    Click("pictureRow");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    Click("Image/closeButton");
+    ASSERT_TRUE(Disappears("resultPages"));
+    Click("pictureCell");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    Click("Image/closeButton");
+    ASSERT_TRUE(Disappears("resultPages"));
+    Click("hideCells");
+    EXPECT_TRUE(Disappears("pictureCell"));
+    Screenshot("gallery-picture-lists");
+}
+
 } // namespace
 } // namespace vela::test

@@ -33,6 +33,33 @@ Task<> CategoryConfigManager::LoadCategoryIdConfig() {
     loaded();
 }
 
+Task<> CategoryConfigManager::LoadCategoryConfig_Online(CategoryModel model) {
+    const auto tree =
+        co_await (model == CategoryModel::ImageToImage ? GameService::GetImageToImageCategory()
+                                                       : GameService::GetTextToImageCategory());
+    if (!tree || !tree->data)
+        co_return;
+    const auto iconOf = [this](QString id, QString label, QString url) -> Task<QImage> {
+        try {
+            co_return co_await LoadCategoryImage(id, label, url);
+        } catch (const std::exception& error) {
+            Log::Warning(QString::fromUtf8(error.what()));
+            co_return QImage();
+        }
+    };
+    for (const auto& category : WriteDataToConfig(*tree->data, model)) {
+        const auto source =
+            std::ranges::find(*tree->data, category->CategoryId, &Category::categoryId);
+        category->Icon = co_await iconOf(category->CategoryId, category->Label, source->image);
+        for (const auto& style : category->Styles)
+            style->Icon = co_await iconOf(style->StyleId, style->Label, style->Url);
+        GameConfig::Ins().Categories.push_back(category);
+    }
+    LoadFinishList.push_back(model);
+    if (onLoadFinish)
+        Guarded([&] { onLoadFinish(model, static_cast<int>(LoadFinishList.size())); });
+}
+
 std::vector<std::shared_ptr<CategoryImageData>>
 CategoryConfigManager::WriteDataToConfig(const std::vector<Category>& tree, CategoryModel model) {
     std::vector<std::shared_ptr<CategoryImageData>> categories;

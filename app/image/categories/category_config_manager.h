@@ -21,6 +21,10 @@ public:
     void LoadCategoryConfig();
     Task<> LoadCategoryIdConfig();
 
+    /// Loads one tree with every icon, one after another, and appends it to the list. Then it
+    /// adds the model to LoadFinishList and calls onLoadFinish.
+    Task<> LoadCategoryConfig_Online(CategoryModel model);
+
     /// Calls `done` with a null icon when it cannot be loaded.
     Task<> GetIcon(IconDone done, QString id, QString label, QString url);
     /// Throws when the icon cannot be had.
@@ -38,6 +42,7 @@ public:
     bool IsLoadIdFinish = false;
     /// One handler: whoever set it last.
     std::function<void()> onLoadIdFinish;
+    std::function<void(CategoryModel, int)> onLoadFinish;
     /// Raised whenever a complete list is in place.
     Event<> loaded;
 

@@ -33,5 +33,18 @@
     <message id="TXT_GALLERY_EFFECTS_SHARE"><source></source><translation>Share the screen</translation></message>
     <message id="TXT_GALLERY_EFFECTS_SHARE_NOTE"><source></source><translation>A picture of this page goes to the share sheet, which puts it on the clipboard.</translation></message>
     <message id="TXT_GALLERY_EFFECTS_SHARE_BUTTON"><source></source><translation>Share this page</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS"><source></source><translation>Picture lists</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_SUMMARY"><source></source><translation>Older lists of pictures and prompts</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_ROWS"><source></source><translation>A row of pictures</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_ROWS_NOTE"><source></source><translation>Each opens the result viewer.</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_CELLS"><source></source><translation>Cells by slot</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_CELLS_NOTE"><source></source><translation>Each opens the result viewer with its prompt.</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_HIDE"><source></source><translation>Hide every cell</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_PROMPTS"><source></source><translation>Found prompts</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_PROMPTS_NOTE"><source></source><translation>Prompts with the addresses of their pictures, which are kept and not loaded.</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_1"><source></source><translation>A fox in a snowy forest</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_2"><source></source><translation>A lantern festival over a river</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_3"><source></source><translation>A desert at dusk with one cactus</translation></message>
+    <message id="TXT_GALLERY_PICTURE_LISTS_4"><source></source><translation>A greenhouse full of orchids</translation></message>
 </context>
 </TS>
