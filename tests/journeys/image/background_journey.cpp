@@ -1,5 +1,6 @@
 #include "app/backend/records/file_handler.h"
 #include "app/common/loading/ui_tab_image_waiting_handler.h"
+#include "platform/engine/messages.h"
 #include "tests/journeys/image/image_journey.h"
 
 namespace vela::test {
@@ -70,6 +71,20 @@ TEST_F(BackgroundJourney, SlowJobsWaitInTheBackgroundAndEachFillsItsOwnBubble) {
                                            std::pair{QString("A blue whale at night"), true},
                                            std::pair{QString("A red kite over hills"), true},
                                            std::pair{QString("A blue whale at night"), true}));
+}
+
+TEST_F(BackgroundJourney, ARebootForgetsTheJobsOfTheLastUser) {
+    HoldJobs(Services());
+    SendToBackground("A lonely lighthouse");
+    ASSERT_TRUE(Appears("waitingChip"));
+
+    GameEvents::Raise("Reboot");
+    WaitForMain();
+    OpenTab("image");
+    EXPECT_FALSE(IsShown("waitingChip"));
+    const auto asked = Services().router.Requests("getImageResultV3").size();
+    Advance(10);
+    EXPECT_EQ(Services().router.Requests("getImageResultV3").size(), asked);
 }
 
 } // namespace

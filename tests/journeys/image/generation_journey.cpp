@@ -84,6 +84,22 @@ TEST_F(ImageJourney, AHintFillsThePromptAndTheBackKeyClosesTheHints) {
         }));
 }
 
+TEST_F(ImageJourney, AServiceThatDoesNotAnswerFailsTheJobAndABadPollDoesNotEndIt) {
+    Services().router.Override("getServicesStatus", {.status = 500, .times = 1});
+    Generate("A paper boat");
+    ASSERT_TRUE(Appears("ConfirmDialog"));
+    EXPECT_TRUE(ShowsText("Oops! Something went wrong."));
+    EXPECT_TRUE(Disappears("LoadingPopup"));
+    EXPECT_THAT(Saved(), SizeIs(0));
+    Click("ConfirmDialog/yesButton");
+    ASSERT_TRUE(Disappears("ConfirmDialog"));
+
+    Services().router.Override("getImageResultV3", {.status = 500, .times = 1});
+    Generate("A paper boat");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    EXPECT_THAT(Saved(), SizeIs(3));
+}
+
 TEST_F(ImageJourney, AnEmptyPromptSendsNothing) {
     Click("imageSendButton");
     Frames(10);
