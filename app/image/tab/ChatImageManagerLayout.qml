@@ -14,9 +14,12 @@ ChatImageManager {
 
         objectName: "imageWelcome"
         x: 2 * Theme.margin
-        y: Math.max(Theme.margin, Math.round((list.height - height) / 2))
+        // Centred in what the panel leaves free.
+        readonly property real freeHeight: panel.visible ? panel.y : composer.y
+
+        y: Math.max(Theme.margin, Math.round((freeHeight - height) / 2))
         width: parent.width - 2 * x
-        visible: !root.list.hasMessages && !panel.shown && list.height > height
+        visible: !root.list.hasMessages && freeHeight > height + 2 * Theme.margin
         spacing: 8
 
         Picture {
