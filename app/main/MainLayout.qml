@@ -1,9 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Backend
 import Vela.Chat
+import Vela.Common
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
+import Vela.Features
 import Vela.Image
 import Vela.Main
 import Vela.Monetization
@@ -33,8 +36,32 @@ MainView {
     pages: pages
     chatAssistantManager: assistant
     chatImageManager: image
+    onMiniGameChosen: gameId => games.LoadGameById(gameId)
 
     SafeArea {
+        // Developer profile only: it floats at the right, below the header.
+        ButtonOpenCheat {
+            id: openCheat
+
+            objectName: "btnOpenCheat"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            y: header.height + 8
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            z: 1
+
+            IconButton {
+                anchors.fill: parent
+                color: Theme.raised
+                borderColor: Theme.outline
+                iconName: "bug_report"
+                iconColor: Theme.secondaryText
+                text: qsTrId("TXT_CHEAT_OPEN")
+                onClicked: openCheat.Open()
+            }
+        }
+
         PageHeader {
             id: header
 
@@ -80,7 +107,25 @@ MainView {
                     ChatTextManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
-                        onMessageSent: root.ChatSent()
+                        onMessageSent: {
+                            root.ChatSent();
+                            tutorials.OnChatMessageSent();
+                        }
+                    }
+
+                    UITutorialTrigger {
+                        id: chatTutorial
+
+                        activeOnStart: true
+                        tutorialId: 1
+                    }
+
+                    // It waits for the chat tutorial, and so plays on a later visit.
+                    UITutorialTrigger {
+                        id: pictureTutorial
+
+                        activeOnStart: true
+                        tutorialId: 2
                     }
                 }
 
@@ -114,16 +159,23 @@ MainView {
                     }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: voicePage
 
-                    tab: voiceTab
+                    ChatSoundManagerLayout {
+                        anchors.fill: parent
+                        onStreamingChanged: root.SetNoChangeTab(streaming)
+                    }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: gamesPage
 
-                    tab: gamesTab
+                    TabMiniGameManagerLayout {
+                        id: games
+
+                        anchors.fill: parent
+                    }
                 }
 
                 UITabContent {
@@ -135,6 +187,17 @@ MainView {
                         onMessageSent: root.ChatSent()
                     }
                 }
+            }
+
+            SoundBubble {
+                anchors.fill: contents
+            }
+
+            TutorialController {
+                id: tutorials
+
+                chatTrigger: chatTutorial
+                textToImageTrigger: pictureTutorial
             }
 
             UIAdsBannerBackgroundLayout {
@@ -172,6 +235,12 @@ MainView {
                     text: qsTrId("TXT_MAIN_IMAGE")
                     iconName: "image"
                     tabContent: imagePage
+
+                    UITutorialStepFocusExt {
+                        anchors.fill: parent
+                        button: imageTab
+                        tutorialStepIds: [201]
+                    }
                 }
 
                 UITabItemLayout {
@@ -211,7 +280,17 @@ MainView {
                 }
             }
         }
+
+        MiniGameViewLayout {
+            anchors.fill: parent
+        }
     }
+
+    Cheat {
+        objectName: "cheat"
+    }
+
+    QuestProgressDrawerLayout {}
 
     UIShopManager {}
 

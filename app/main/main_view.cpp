@@ -9,6 +9,7 @@
 #include "app/image/history/history_tab.h"
 #include "app/image/prompts/brower_tab.h"
 #include "app/image/prompts/search_promtpt.h"
+#include "app/screens/games/mini_games.h"
 #include "app/screens/intro/splash_motion.h"
 #include "app/screens/premium/subscription_popup.h"
 #include "framework/monetization/ads/ads.h"
@@ -67,6 +68,16 @@ void MainView::OnCreate() {
     };
     LoadingPopup::Hooks::Ins().dismissSubscription = [] { SubscriptionPopup::Dismiss(); };
     GameManager::Ins().Init();
+
+    MiniGameHooks& games = MiniGameHooks::Ins();
+    games.loadMiniGame = [view = QPointer(this)](const MiniGameData& game) {
+        if (view)
+            view->LoadMiniGame(game);
+    };
+    games.goTabGame = [view = QPointer(this)] {
+        if (view)
+            view->GoTabGame();
+    };
 }
 
 void MainView::ShowOrHideBanner() {

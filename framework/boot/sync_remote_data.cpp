@@ -5,6 +5,8 @@
 #include "framework/data/records/user_data.h"
 #include "framework/data/records/user_inventory.h"
 #include "framework/data/records/user_tutorial.h"
+#include "framework/features/quests/user_quest.h"
+#include "framework/features/rewards/user_online_reward.h"
 #include "framework/monetization/offers/user_store.h"
 
 namespace zemko {
@@ -19,6 +21,8 @@ void SyncRemoteData::OnStep() {
     UserCurrency::Ins().CreateRemoteUpdater();
     UserData::Ins().CreateRemoteUpdater();
     UserInventory::Ins().CreateRemoteUpdater();
+    UserQuest::Ins().CreateRemoteUpdater();
+    UserOnlineReward::Ins().CreateRemoteUpdater();
     UserStore::Ins().CreateRemoteUpdater();
     UserTutorial::Ins().CreateRemoteUpdater();
     FetchDocument();

@@ -9,7 +9,7 @@ namespace vela {
 
 void UIPnlChatOptions::Select(int option) {
     if (option >= 0 && option < kOptions && !locked)
-        optionSelected(static_cast<ChatOption>(option));
+        optionSelected(option);
 }
 
 void UIPnlChatOptions::OnShow(const std::function<void()>& completion) {
@@ -84,8 +84,7 @@ QVariantList UIPnlChatOptions::TextButtons() const {
 }
 
 void UIBotOptions::ChangeBot(int option) {
-    const auto chosen =
-        static_cast<ChatOption>(std::clamp(option, 0, UIPnlChatOptions::kOptions - 1));
+    const int chosen = std::clamp(option, 0, UIPnlChatOptions::kOptions - 1);
     if (chosen == currentOption)
         return;
     currentOption = chosen;

@@ -7,20 +7,10 @@
 
 namespace vela {
 
-/// The modes of the first chat screen.
-enum class ChatOption {
-    GeneralChat,
-    PersonalityChat,
-    Txt2ImgBasic,
-    Img2ImgBasic,
-    Txt2ImgPro,
-    Img2ImgPro
-};
-BOOST_DESCRIBE_ENUM(ChatOption, GeneralChat, PersonalityChat, Txt2ImgBasic, Img2ImgBasic,
-                    Txt2ImgPro, Img2ImgPro)
-
 /// The drop-down with one button per chat mode, each with its price in credits. It unfolds as a
-/// thin strip that then widens, folds the other way, and closes on a press outside it.
+/// thin strip that then widens, folds the other way, and closes on a press outside it. The modes
+/// are numbered from 0 in the first chat screen's order: chat, chat in a role, text to image and
+/// image to image basic, then the same two pro.
 class UIPnlChatOptions : public zemko::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -52,7 +42,8 @@ public:
     bool IsOpen() const { return open; }
     bool IsAnimPlaying() const { return isAnimPlaying; }
 
-    Event<ChatOption> optionSelected;
+    /// With the mode's number.
+    Event<int> optionSelected;
     QStringList texts;
 
 signals:
@@ -82,13 +73,13 @@ class UIBotOptions : public QObject {
 
 public:
     Q_INVOKABLE void ChangeBot(int option);
-    int CurrentOption() const { return static_cast<int>(currentOption); }
+    int CurrentOption() const { return currentOption; }
 
 signals:
     void currentOptionChanged();
 
 private:
-    ChatOption currentOption = ChatOption::GeneralChat;
+    int currentOption = 0;
 };
 
 /// The size of a picture in a bubble: within the box, keeping its shape, never enlarged.

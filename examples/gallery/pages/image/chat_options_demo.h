@@ -27,8 +27,7 @@ signals:
 private:
     void Connect() {
         if (panel)
-            panel->optionSelected.Add(
-                this, [this](ChatOption option) { emit optionChosen(static_cast<int>(option)); });
+            panel->optionSelected.Add(this, [this](int option) { emit optionChosen(option); });
     }
 
     UICollectionChatOSA* const list = new UICollectionChatOSA(this);
