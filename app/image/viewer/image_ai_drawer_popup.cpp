@@ -1,6 +1,8 @@
 #include "app/image/viewer/image_ai_drawer_popup.h"
 
 #include "app/backend/manager/game_manager.h"
+#include "app/common/tutorial/tutorial_controller.h"
+#include "framework/data/records/user_tutorial.h"
 #include "framework/ui/tutorial/tutorial_manager.h"
 #include "platform/engine/scene/property.h"
 #include "platform/engine/tween.h"
@@ -49,6 +51,15 @@ void ImageAIDrawerPopup::OnShow() {
         LoadAnimImage();
     GameManager::Ins().ShowGrating();
     GameManager::Ins().ShowInterAds(true, 0.5f);
+}
+
+void ImageAIDrawerPopup::OnShowDone() {
+    BasePopup::OnShowDone();
+    const TutorialController* tutorials = TutorialController::Existing();
+    const UITutorialTrigger* trigger =
+        tutorials ? tutorials->GetTutorialTrigger(TutorialTrigger::TextToImage) : nullptr;
+    if (trigger && !UserTutorial::Ins().IsTutorialPlayed(trigger->tutorialId))
+        TutorialManager::Ins().ProcessNextStep(trigger->tutorialId);
 }
 
 void ImageAIDrawerPopup::LoadAnimImage() {

@@ -71,6 +71,8 @@ signals:
 private:
     void SetParams(const ScreenParams& params) override;
     void OnShow() override;
+    /// The picture tutorial goes on to its next step once a result is on screen.
+    void OnShowDone() override;
     /// The close button and the back key leave the same way.
     void OnCloseRequested() override { OnClickClose(); }
     void LoadAnimImage();
