@@ -39,12 +39,13 @@ UIPnlChatOptions {
             width: parent.width - 16
             spacing: 2
 
+            // A fixed count, so that no button is made again when the prices arrive.
             Repeater {
-                model: root.textButtons
+                model: root.textButtons.length
 
                 Pressable {
-                    required property var modelData
                     required property int index
+                    readonly property var modelData: root.textButtons[index]
 
                     objectName: "option" + index
                     Layout.fillWidth: true

@@ -56,11 +56,11 @@ GalleryPage {
             title: qsTrId("TXT_GALLERY_PICTURE_LISTS_CELLS")
             note: qsTrId("TXT_GALLERY_PICTURE_LISTS_CELLS_NOTE")
 
-            GridLayout {
+            Flow {
+                id: cellFlow
+
                 Layout.fillWidth: true
-                columns: 2
-                columnSpacing: 8
-                rowSpacing: 8
+                spacing: 8
 
                 Repeater {
                     model: demo.cells
@@ -72,8 +72,8 @@ GalleryPage {
                         required property int index
 
                         objectName: "pictureCell"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 150
+                        width: (cellFlow.width - cellFlow.spacing) / 2
+                        height: 150
                         visible: shown
                         padding: 0
                         text: prompt
@@ -112,17 +112,24 @@ GalleryPage {
             title: qsTrId("TXT_GALLERY_PICTURE_LISTS_PROMPTS")
             note: qsTrId("TXT_GALLERY_PICTURE_LISTS_PROMPTS_NOTE")
 
-            Repeater {
-                model: demo.prompts
+            Column {
+                id: promptColumn
 
-                Label {
-                    required property string prompt
-                    required property string path
+                Layout.fillWidth: true
+                spacing: 8
 
-                    Layout.fillWidth: true
-                    text: prompt + "\n" + path
-                    font: Theme.caption
-                    color: Theme.secondaryText
+                Repeater {
+                    model: demo.prompts
+
+                    Label {
+                        required property string prompt
+                        required property string path
+
+                        width: promptColumn.width
+                        text: prompt + "\n" + path
+                        font: Theme.caption
+                        color: Theme.secondaryText
+                    }
                 }
             }
         }
