@@ -104,7 +104,7 @@ FeatureImageManager {
 
                     tileId: modelData.id
                     label: modelData.label
-                    art: modelData.icon
+                    art: root.page.iconRevision >= 0 ? root.page.IconOf(modelData.id) : ""
                     selected: root.page.selectedCategory === modelData.id
                     onClicked: root.page.SelectCategory(modelData.id)
                 }

@@ -13,13 +13,14 @@ namespace {
 
 constexpr float kDefaultStrength = 0.75f;
 
-/// The icon is given as its file in the cache, for the view to decode at the size it shows.
-QVariantMap Tile(const QString& id, const QString& label, const QImage& icon) {
-    return {{"id", id},
-            {"label", label},
-            {"icon", icon.isNull()
-                         ? QUrl()
-                         : QUrl::fromLocalFile(CategoryConfigManager::CachePath(id, label))}};
+QVariantMap Tile(const QString& id, const QString& label) {
+    return {{"id", id}, {"label", label}};
+}
+
+/// The icon as its file in the cache, for the view to decode at the size it shows.
+QUrl CachedIcon(const QString& id, const QString& label, const QImage& icon) {
+    return icon.isNull() ? QUrl()
+                         : QUrl::fromLocalFile(CategoryConfigManager::CachePath(id, label));
 }
 
 } // namespace
@@ -54,11 +55,13 @@ void ImageToImage::OnShowAndLoadData() {
             categoryImages.push_back(category);
     }
     IsDataLoaded = true;
+    emit changed();
+    emit categoriesChanged();
     const CategoryImageData* kept = CurrCategory();
     if (!kept && !categoryImages.empty())
         SelectCategory(categoryImages.front()->CategoryId);
     else
-        emit changed();
+        emit categoryChanged();
     LoadIcons();
 }
 
@@ -91,13 +94,14 @@ void ImageToImage::SelectCategory(const QString& id) {
     imageData.Idcategory = id;
     if (const CategoryImageData* category = CurrCategory(); category && !category->Styles.empty())
         imageData.IdStyle = category->Styles.front()->StyleId;
-    emit changed();
+    emit categoryChanged();
+    emit styleChanged();
     LoadIcons();
 }
 
 void ImageToImage::SelectStyle(const QString& id) {
     imageData.IdStyle = id;
-    emit changed();
+    emit styleChanged();
 }
 
 Task<> ImageToImage::OnLoadLocalImage(QString path, QImage sprite) {
@@ -123,7 +127,7 @@ std::optional<ImageToImage::ImageData> ImageToImage::GetImageToImageData() {
 QVariantList ImageToImage::Categories() const {
     QVariantList tiles;
     for (const auto& category : categoryImages)
-        tiles.append(Tile(category->CategoryId, category->Label, category->Icon));
+        tiles.append(Tile(category->CategoryId, category->Label));
     return tiles;
 }
 
@@ -131,9 +135,22 @@ QVariantList ImageToImage::Styles() const {
     QVariantList chips;
     if (const CategoryImageData* category = CurrCategory()) {
         for (const auto& style : category->Styles)
-            chips.append(Tile(style->StyleId, style->Label, style->Icon));
+            chips.append(Tile(style->StyleId, style->Label));
     }
     return chips;
+}
+
+QUrl ImageToImage::IconOf(const QString& id) const {
+    for (const auto& category : categoryImages) {
+        if (category->CategoryId == id)
+            return CachedIcon(id, category->Label, category->Icon);
+        for (const auto& style : category->Styles) {
+            if (style->StyleId == id && style->CategoryId == category->CategoryId &&
+                category->CategoryId == imageData.Idcategory)
+                return CachedIcon(id, style->Label, style->Icon);
+        }
+    }
+    return {};
 }
 
 const CategoryImageData* ImageToImage::CurrCategory() const {
@@ -155,8 +172,10 @@ void ImageToImage::LoadIcons() {
                 if (!kept || icon.isNull())
                     return;
                 *target = icon;
-                if (page)
-                    emit page->changed();
+                if (page) {
+                    ++page->iconRevision;
+                    emit page->iconsChanged();
+                }
             },
             id, label, url);
     };

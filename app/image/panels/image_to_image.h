@@ -16,10 +16,14 @@ class ImageToImage : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The input panel has two")
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
-    Q_PROPERTY(QVariantList categories READ Categories NOTIFY changed)
-    Q_PROPERTY(QVariantList styles READ Styles NOTIFY changed)
-    Q_PROPERTY(QString selectedCategory READ SelectedCategory NOTIFY changed)
-    Q_PROPERTY(QString selectedStyle READ SelectedStyle NOTIFY changed)
+    /// Each {id, label}; a tile's icon is IconOf(id). They change only when the page is built, so
+    /// that a view keeps its place when a tile is chosen or an icon arrives.
+    Q_PROPERTY(QVariantList categories READ Categories NOTIFY categoriesChanged)
+    Q_PROPERTY(QVariantList styles READ Styles NOTIFY categoryChanged)
+    Q_PROPERTY(QString selectedCategory READ SelectedCategory NOTIFY categoryChanged)
+    Q_PROPERTY(QString selectedStyle READ SelectedStyle NOTIFY styleChanged)
+    /// Rises with each icon that arrives.
+    Q_PROPERTY(int iconRevision READ IconRevision NOTIFY iconsChanged)
     Q_PROPERTY(bool usesPicture READ UsesPicture CONSTANT)
     Q_PROPERTY(qreal strength READ Strength NOTIFY changed)
     Q_PROPERTY(QString strengthText READ StrengthText NOTIFY changed)
@@ -62,6 +66,9 @@ public:
     bool IsLoading() const { return !IsDataLoaded; }
     bool UsesPicture() const { return model == CategoryModel::ImageToImage; }
     QVariantList Categories() const;
+    /// The cached icon of a category or style of this page; empty until it has arrived.
+    Q_INVOKABLE QUrl IconOf(const QString& id) const;
+    int IconRevision() const { return iconRevision; }
     QVariantList Styles() const;
     QString SelectedCategory() const { return imageData.Idcategory; }
     QString SelectedStyle() const { return imageData.IdStyle; }
@@ -75,6 +82,10 @@ public:
 
 signals:
     void changed();
+    void categoriesChanged();
+    void categoryChanged();
+    void styleChanged();
+    void iconsChanged();
 
 private:
     void OnShowAndLoadData();
@@ -86,6 +97,7 @@ private:
     UploadImageV2* uploadImage = nullptr;
     /// Icons asked for since the list was built, so that none is asked for twice.
     QSet<const QImage*> iconsAsked;
+    int iconRevision = 0;
 };
 
 /// The text-to-image page, which has no picture and always sends strength 1.

@@ -1,7 +1,9 @@
+#include "app/backend/config/game_config.h"
 #include "app/backend/records/file_handler.h"
 #include "app/backend/records/user_chat_save_data.h"
 #include "app/image/categories/category_config_manager.h"
 #include "app/image/history/history_models.h"
+#include "app/image/panels/image_to_image.h"
 #include "app/image/prompts/brower_tab.h"
 #include "app/image/prompts/search_promtpt.h"
 #include "app/image/share/image_saver.h"
@@ -44,6 +46,34 @@ TEST_F(ImageTest, ATextTreeTakesTheOptionsOfItsFirstChildAndAPictureTreeEveryChi
         CategoryConfigManager::WriteDataToConfig(tree, CategoryModel::ImageToImage);
     EXPECT_THAT(StyleIds(*pictures[0]), ElementsAre("a1", "a2", "b", "c"));
     EXPECT_EQ(pictures[0]->Model, CategoryModel::ImageToImage);
+}
+
+TEST_F(ImageTest, APageSelectsTheFirstStyleOfATappedCategoryAndKeepsItsChoiceOnAReset) {
+    const std::vector<Category> tree{{"c1", {Node("a"), Node("b")}, 1, "", "One"},
+                                     {"c2", {Node("x"), Node("y")}, 1, "", "Two"}};
+    GameConfig::Ins().Categories =
+        CategoryConfigManager::WriteDataToConfig(tree, CategoryModel::ImageToImage);
+    CategoryConfigManager::Ins().IsLoadIdFinish = true;
+    ImageToImage page(CategoryModel::ImageToImage);
+    page.OnShow();
+    EXPECT_EQ(page.SelectedCategory(), "c1");
+    EXPECT_EQ(page.SelectedStyle(), "a");
+    EXPECT_EQ(page.StrengthText(), "75%");
+
+    page.SelectCategory("c2");
+    EXPECT_EQ(page.SelectedStyle(), "x");
+    page.SelectStyle("y");
+    page.OnChangeSlider(0.333);
+    EXPECT_EQ(page.StrengthText(), "33%");
+    EXPECT_FLOAT_EQ(page.Strength(), 0.333f);
+    page.ResetData();
+    EXPECT_EQ(page.SelectedStyle(), "y");
+    EXPECT_EQ(page.StrengthText(), "75%");
+
+    TextToImage text;
+    text.OnShow();
+    EXPECT_TRUE(text.categoryImages.empty());
+    EXPECT_EQ(text.GetTextToImageData().valueStrange, 1);
 }
 
 TEST_F(ImageTest, AnIconCacheNameFromTheServerStaysInsideItsFolder) {
