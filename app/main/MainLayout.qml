@@ -17,20 +17,6 @@ import Vela.Ui
 MainView {
     id: root
 
-    component MissingPage: UITabContent {
-        id: page
-
-        required property UITabItemLayout tab
-
-        Placeholder {
-            anchors.centerIn: parent
-            width: parent.width - 4 * Theme.margin
-            iconName: page.tab.iconName
-            title: page.tab.text
-            message: qsTrId("TXT_MAIN_UNAVAILABLE")
-        }
-    }
-
     name: "Main"
     objectName: "Main"
     pages: pages
