@@ -44,6 +44,9 @@ UIUserInfoTabItem {
                         objectName: "txtUserId"
                         Layout.fillWidth: true
                         text: root.txtUserId
+                        // An id has no spaces, so it breaks where the line ends, never leaving
+                        // a lone dot of its "..." behind.
+                        wrapMode: Text.WrapAnywhere
                         font: Theme.caption
                         color: Theme.secondaryText
                     }
@@ -108,18 +111,27 @@ UIUserInfoTabItem {
                     }
                 }
 
-                RowLayout {
+                GridLayout {
                     objectName: "NotSubSubscription"
+                    Layout.fillWidth: true
                     visible: !root.subscribed
-                    spacing: 12
+                    columns: noPlan.implicitWidth + getPremium.implicitWidth + columnSpacing <= width ? 2 : 1
+                    columnSpacing: 12
+                    rowSpacing: 8
 
                     Label {
+                        id: noPlan
+
                         Layout.fillWidth: true
                         text: qsTrId("TXT_ACCOUNT_NO_PLAN")
                         color: Theme.secondaryText
                     }
 
-                    UIButtonBuyCreditsLayout {}
+                    UIButtonBuyCreditsLayout {
+                        id: getPremium
+
+                        Layout.fillWidth: parent.columns === 1
+                    }
                 }
 
                 RowLayout {
@@ -161,16 +173,24 @@ UIUserInfoTabItem {
                     color: Theme.secondaryText
                 }
 
-                RowLayout {
+                GridLayout {
                     objectName: "objLogin"
+                    Layout.fillWidth: true
                     visible: root.anonymous
-                    spacing: 8
+                    // Side by side where both labels fit, one above the other on a narrow screen.
+                    columns: login.implicitWidth + link.implicitWidth + columnSpacing <= width ? 2 : 1
+                    columnSpacing: 8
+                    rowSpacing: 8
 
                     UIButtonLoginLayout {
+                        id: login
+
                         Layout.fillWidth: true
                     }
 
                     UIButtonLinkAccountLayout {
+                        id: link
+
                         objectName: "objButtonLinkAccount"
                         Layout.fillWidth: true
                     }
@@ -194,6 +214,7 @@ UIUserInfoTabItem {
 
                 RowLayout {
                     Layout.leftMargin: 4
+                    Layout.rightMargin: 8
                     spacing: 12
 
                     Icon {
