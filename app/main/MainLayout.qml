@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vela.Backend
 import Vela.Chat
+import Vela.Common
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
@@ -97,6 +98,22 @@ MainView {
                     ChatTextManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: tutorials.OnChatMessageSent()
+                    }
+
+                    UITutorialTrigger {
+                        id: chatTutorial
+
+                        activeOnStart: true
+                        tutorialId: 1
+                    }
+
+                    // It waits for the chat tutorial, and so plays on a later visit.
+                    UITutorialTrigger {
+                        id: pictureTutorial
+
+                        activeOnStart: true
+                        tutorialId: 2
                     }
                 }
 
@@ -123,10 +140,13 @@ MainView {
                     tab: promptsTab
                 }
 
-                MissingPage {
+                UITabContent {
                     id: voicePage
 
-                    tab: voiceTab
+                    ChatSoundManagerLayout {
+                        anchors.fill: parent
+                        onStreamingChanged: root.SetNoChangeTab(streaming)
+                    }
                 }
 
                 UITabContent {
@@ -147,6 +167,17 @@ MainView {
                         onStreamingChanged: root.SetNoChangeTab(streaming)
                     }
                 }
+            }
+
+            SoundBubble {
+                anchors.fill: contents
+            }
+
+            TutorialController {
+                id: tutorials
+
+                chatTrigger: chatTutorial
+                textToImageTrigger: pictureTutorial
             }
 
             UIAdsBannerBackgroundLayout {
@@ -184,6 +215,12 @@ MainView {
                     text: qsTrId("TXT_MAIN_IMAGE")
                     iconName: "image"
                     tabContent: imagePage
+
+                    UITutorialStepFocusExt {
+                        anchors.fill: parent
+                        button: imageTab
+                        tutorialStepIds: [201]
+                    }
                 }
 
                 UITabItemLayout {
