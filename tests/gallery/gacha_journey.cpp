@@ -64,11 +64,17 @@ TEST_F(GachaJourney, SpinsArePaidAtOnceAndGrantedOnceWhenTheWheelStops) {
     ASSERT_TRUE(Appears("Gallery/index"));
     EXPECT_EQ(Coins(), 200 + won.coins);
     EXPECT_EQ(UserGatcha::Ins().Spin()->Point(), 7);
+
+    // So does an app that quits during the turn, and both are kept.
+    OpenPage("Gacha");
+    Wheel();
+    Click("UISpin/spinButton");
+    EXPECT_EQ(Coins(), 150 + won.coins);
     Restart();
     WaitForGallery();
-    EXPECT_EQ(Coins(), 200 + won.coins);
+    EXPECT_EQ(Coins(), 150 + won.coins);
     EXPECT_EQ(Gems(), won.gems);
-    EXPECT_EQ(UserGatcha::Ins().Spin()->Point(), 7);
+    EXPECT_EQ(UserGatcha::Ins().Spin()->Point(), 8);
 }
 
 TEST_F(GachaJourney, TheFreeSpinCostsNothingAndPointRewardsAreClaimedOnce) {

@@ -44,8 +44,7 @@ TEST_F(ShopsJourney, AGiftIsTakenOnceAndWhatWasBoughtOutlivesARestart) {
     EXPECT_FALSE(IsShown("generalStore/shopItem6431"));
     EXPECT_EQ(UserShop::Ins().Find(6430)->FindShopItem(6431), nullptr);
     EXPECT_EQ(Coins(), 20);
-    // The tonics are not checked here: the backend login that the gallery shares with the app
-    // keeps the inventory out of the save.
+    EXPECT_EQ(Tonics(), 2);
     EXPECT_EQ(TextOf("generalStore/shopItem6433/stockText"), "1 left");
 }
 
