@@ -24,7 +24,10 @@ protected:
 
 TEST_F(ShopsJourney, AGiftIsTakenOnceAndWhatWasBoughtOutlivesARestart) {
     EXPECT_FALSE(Find("generalStore/shopItem6432/buyButton")->isEnabled());
+    EXPECT_TRUE(IsShown("generalStore/giftDot"));
+    EXPECT_FALSE(IsShown("dailyDeals/giftDot"));
     Click("generalStore/shopItem6431/buyButton");
+    EXPECT_FALSE(IsShown("generalStore/giftDot"));
     EXPECT_EQ(Coins(), 100);
     EXPECT_TRUE(Disappears("generalStore/shopItem6431"));
     EXPECT_EQ(TextOf("newsText"), "Bought Coin gift");

@@ -35,6 +35,13 @@ UIShop {
                     font: Theme.heading
                 }
 
+                // A free gift waits in this shop.
+                UINotifyLayout {
+                    objectName: "giftDot"
+                    notify: UINotify.Shop
+                    shopId: root.shopId
+                }
+
                 Icon {
                     visible: root.rotating
                     name: "schedule"
