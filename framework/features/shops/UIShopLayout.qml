@@ -9,7 +9,8 @@ import Vela.Ui
 UIShop {
     id: root
 
-    property int columns: 3
+    // Two on a narrow phone, where three tiles would break their names.
+    property int columns: width < 340 ? 2 : 3
 
     Layout.fillWidth: true
     implicitHeight: card.implicitHeight
