@@ -68,5 +68,18 @@ TEST_F(TrackViewsTest, EachHalfOfAStepFillsTheLineAcrossItsOwnRow) {
     EXPECT_EQ(fill(0).second, 1);
 }
 
+TEST_F(TrackViewsTest, TheFocusButtonBringsTheCurrentStepBack) {
+    UserData::SetStat(70, 320);
+    Load(R"(import Vela.Features
+        UIUserProgressorScrollerLayout { objectName: "road"; width: 300; height: 150; stat: 70 })");
+    Frames(2);
+    EXPECT_FALSE(IsShown("road/focusButton"));
+    Find("road/list")->setProperty("contentY", 0);
+    ASSERT_TRUE(Appears("road/focusButton"));
+    EXPECT_EQ(TextOf("road/focusButton"), "320");
+    Click("road/focusButton");
+    EXPECT_TRUE(Disappears("road/focusButton"));
+}
+
 } // namespace
 } // namespace zemko::test
