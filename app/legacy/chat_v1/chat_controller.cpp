@@ -164,6 +164,30 @@ void ChatController::StartWithTextToImage(const QImage& sprite, const QString& t
     LoadOptions(mode);
 }
 
+void ChatController::SetEditing(bool on) {
+    if (editing == on)
+        return;
+    editing = on;
+    SetUpdating(on);
+    emit editingChanged();
+}
+
+void ChatController::CheckFeature() {
+    TutorialChatPlayed =
+        UserTutorial::Ins().IsTutorialPlayed(ChatControllerSettings::Ins().chatTutorialId);
+    if (!TutorialChatPlayed) {
+        TutorialManager::Ins().CloseStep();
+        GameManager::Ins().IsCanShowADSAdsOffer = true;
+    }
+    const int options = IsTextToImage(currentOption)    ? 1
+                        : IsImageToImage(currentOption) ? 2
+                                                        : panel;
+    if (options != panel) {
+        panel = options;
+        emit changed();
+    }
+}
+
 void ChatController::CheckKeyboard() {
     if (!premiumVisible)
         return;
