@@ -35,6 +35,40 @@ GalleryPage {
         }
 
         DemoCard {
+            title: qsTrId("TXT_GALLERY_BOTS_OLDER_SPEAK")
+            note: qsTrId("TXT_GALLERY_BOTS_OLDER_SPEAK_NOTE")
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+
+                TextField {
+                    id: spoken
+
+                    objectName: "olderSpeakText"
+                    Layout.fillWidth: true
+                    text: qsTrId("TXT_GALLERY_BOTS_OLDER_SPEAK_SAMPLE")
+                }
+
+                UIButtonAudio {
+                    id: olderSpeak
+
+                    Layout.preferredWidth: 48
+                    Layout.preferredHeight: 48
+                    text: spoken.text
+
+                    IconButton {
+                        objectName: "olderSpeakButton"
+                        anchors.fill: parent
+                        iconName: "volume_up"
+                        text: qsTrId("TXT_GALLERY_BOTS_OLDER_SPEAK")
+                        onClicked: olderSpeak.OnButtonClicked()
+                    }
+                }
+            }
+        }
+
+        DemoCard {
             title: qsTrId("TXT_GALLERY_BOTS_PERSONALITIES")
 
             InForBotManagerLayout {
