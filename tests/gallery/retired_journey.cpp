@@ -8,6 +8,12 @@ using RetiredJourney = GalleryJourney;
 
 TEST_F(RetiredJourney, TheTestScreensAndTheEffectsWork) {
     OpenPage("Retired");
+    // The earlier avatar shows nothing until its file is there.
+    ASSERT_TRUE(Appears("olderAvatar"));
+    EXPECT_FALSE(IsShown("olderAvatarPicture"));
+    Click("keepAvatarButton");
+    EXPECT_TRUE(Appears("olderAvatarPicture"));
+
     ASSERT_TRUE(Appears("textToImage2/sendButton"));
     Find("textToImage2/inputField")->setProperty("text", "a tent under the milky way");
     Click("textToImage2/sendButton");

@@ -189,4 +189,22 @@ void UploadImageV2::Raise(const QString& path, const QImage& sprite) {
     emit loadedLocalImage(path, sprite);
 }
 
+QString UploadImage::AvatarPath() {
+    // The folder once followed the data folder's name without a separator, and so lay beside it.
+    return Runtime::Current().DataPath("Game/Sprites/Avata/AvataUser.png");
+}
+
+Task<> UploadImage::Read() {
+    const QImage read = co_await RunInBackground([path = AvatarPath()] {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        reader.setAutoTransform(true);
+        return reader.read();
+    });
+    if (read.isNull())
+        co_return;
+    picture = read;
+    emit pictureChanged();
+}
+
 } // namespace vela

@@ -85,4 +85,38 @@ private:
     Task<> loading;
 };
 
+/// The earlier avatar widget. Each time it is shown it reads the picture that the user kept as
+/// "AvataUser.png" in the avatar folder; its button does nothing.
+class UploadImage : public zemko::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QImage picture READ Picture NOTIFY pictureChanged)
+    Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY pictureChanged)
+
+public:
+    /// Under the data folder.
+    static QString AvatarPath();
+
+    const QImage& Picture() const { return picture; }
+    bool HasPicture() const { return !picture.isNull(); }
+    Q_INVOKABLE void LoadImage() {}
+
+signals:
+    void pictureChanged();
+
+protected:
+    void OnEnable() override { Read(); }
+
+private:
+    Task<> Read();
+
+    QImage picture;
+};
+
+/// An empty component that earlier picture screens carried.
+class UIImageToImage : public zemko::Component {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
 } // namespace vela

@@ -15,6 +15,15 @@ GalleryPage {
             id: demo
         }
 
+        // Empty, as on the earlier screens.
+        UIRoleBotOSA {
+            visible: false
+        }
+
+        ChatHandler {
+            visible: false
+        }
+
         DemoCard {
             title: qsTrId("TXT_GALLERY_BOTS_CATEGORIES")
             note: qsTrId("TXT_GALLERY_BOTS_CATEGORIES_NOTE")
