@@ -141,16 +141,25 @@ void UploadImageV2::LoadImage(const QString& path) {
         MiniNotificationPopup::Show(kNoticeTime, qtTrId("TXT_UPLOAD_UNSUPPORTED"));
         return;
     }
-    loading = Load(path);
+    loading = Load(path, true);
     emit loadingChanged();
 }
 
-Task<> UploadImageV2::Load(QString path) {
+void UploadImageV2::IELoadImage(const QString& path) {
+    if (path.isEmpty())
+        return;
+    loading.Cancel();
+    loading = Load(path, false);
+    emit loadingChanged();
+}
+
+Task<> UploadImageV2::Load(QString path, bool notify) {
     const Decoded decoded = co_await RunInBackground([path] { return ReadAndNormalise(path); });
     loading = {};
     emit loadingChanged();
     if (decoded.outcome != Outcome::Read) {
-        MiniNotificationPopup::Show(kNoticeTime, qtTrId("TXT_UPLOAD_UNSUPPORTED"));
+        if (notify)
+            MiniNotificationPopup::Show(kNoticeTime, qtTrId("TXT_UPLOAD_UNSUPPORTED"));
         co_return Raise(path, {});
     }
     Show(decoded.picture);

@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE void OnButtonSelectImageClicked();
     /// Reads, resizes and shows the file, then raises the event.
     void LoadImage(const QString& path);
+    /// As LoadImage(), but for a file of any name, and without a notice when it cannot be read.
+    void IELoadImage(const QString& path);
     /// Shows this picture as it is, in place of any picked file. Raises no event.
     void LoadImage(const QImage& sprite);
     Q_INVOKABLE void SetDefaultAvatar();
@@ -74,7 +76,7 @@ protected:
 
 private:
     Task<> Pick();
-    Task<> Load(QString path);
+    Task<> Load(QString path, bool notify);
     void Show(const QImage& sprite);
     void SetPath(const QString& path);
     void Raise(const QString& path, const QImage& sprite);
