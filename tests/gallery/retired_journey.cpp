@@ -44,6 +44,11 @@ TEST_F(RetiredJourney, TheTestScreensAndTheEffectsWork) {
     EXPECT_TRUE(TextAppears("Welcome back to town!"));
     Click("leaderboardTab/addScoreButton");
     EXPECT_TRUE(TextAppears("Score: 20"));
+    // The other buttons of the test tab do nothing.
+    for (const QString button : {"submitButton", "radioButton2", "centerLeaderboardButton",
+                                 "topLeaderboardButton", "leaderboardUIButton"})
+        Click("leaderboardTab/" + button);
+    EXPECT_TRUE(TextAppears("Score: 20"));
     Screenshot("gallery-retired-screens");
 }
 
