@@ -7,6 +7,7 @@ import Vela.Controls
 import Vela.Core
 import Vela.Engine
 import Vela.Features
+import Vela.Image
 import Vela.Main
 import Vela.Monetization
 import Vela.Screens
@@ -34,6 +35,7 @@ MainView {
     objectName: "Main"
     pages: pages
     chatAssistantManager: assistant
+    chatImageManager: image
     onMiniGameChosen: gameId => games.LoadGameById(gameId)
 
     SafeArea {
@@ -69,6 +71,13 @@ MainView {
 
             UIPremiumButtonLayout {}
 
+            IconButton {
+                objectName: "historyButton"
+                iconName: "history"
+                text: qsTrId("TXT_MAIN_HISTORY")
+                onClicked: root.OpenHistory()
+            }
+
             UIShowAccountButtonLayout {
                 Layout.rightMargin: 4
             }
@@ -98,7 +107,10 @@ MainView {
                     ChatTextManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
-                        onMessageSent: tutorials.OnChatMessageSent()
+                        onMessageSent: {
+                            root.ChatSent();
+                            tutorials.OnChatMessageSent();
+                        }
                     }
 
                     UITutorialTrigger {
@@ -125,19 +137,26 @@ MainView {
 
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: root.ChatSent()
                     }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: imagePage
 
-                    tab: imageTab
+                    ChatImageManagerLayout {
+                        id: image
+
+                        anchors.fill: parent
+                    }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: promptsPage
 
-                    tab: promptsTab
+                    BrowerTabLayout {
+                        anchors.fill: parent
+                    }
                 }
 
                 UITabContent {
@@ -165,6 +184,7 @@ MainView {
                     AILoversManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: root.ChatSent()
                     }
                 }
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/hub/feature_hooks.h"
+#include "framework/features/gacha/user_gatcha.h"
 #include "framework/features/quests/user_quest.h"
 #include "framework/features/rewards/user_online_reward.h"
 #include "framework/features/shops/user_shop.h"
@@ -57,6 +58,8 @@ public:
 
     void UpdateOnlineRewardLogin() override { UserOnlineReward::Ins().UpdateLogin(); }
     void UpdateOnlineRewardNewDayLogin() override { UserOnlineReward::Ins().UpdateNewDayLogin(); }
+
+    void UpdateGatchaNewDayLogin() override { UserGatcha::Ins().UpdateNewDayLogin(); }
 };
 
 } // namespace zemko

@@ -6,6 +6,7 @@
 #include "framework/core/boot/boot_loader.h"
 #include "framework/data/hub/core_handler.h"
 #include "framework/data/records/framework_records.h"
+#include "framework/features/gacha/user_gatcha.h"
 #include "framework/features/quests/quest_progress_drawer.h"
 #include "framework/features/quests/user_achievement.h"
 #include "framework/features/quests/user_quest.h"
@@ -29,6 +30,7 @@ void StartFramework() {
     LocalData::Register<UserShop>();
     LocalData::Register<UserArena>();
     LocalData::Register<UserProgress>();
+    LocalData::Register<UserGatcha>();
     Runtime::Current().Provide<FeatureHooks>(std::make_shared<FrameworkHooks>());
     BootLoader::OnStepStarted().Add(nullptr, &TrackingManager::OnBootStep);
     CoreHandler::AddInitCallback([] { CollectingManager::Ins().Init(); });
