@@ -101,7 +101,8 @@ TEST_F(HistoryJourney, TheChatLogIsReadOnceUntilAMessageIsSent) {
     Ask("Tell me about sails");
     Click("historyButton");
     ASSERT_TRUE(Appears("OSAText"));
-    EXPECT_TRUE(Eventually([&] { return Services().router.Requests("getUserChatLog").size() == 3; }));
+    EXPECT_TRUE(
+        Eventually([&] { return Services().router.Requests("getUserChatLog").size() == 3; }));
 }
 
 } // namespace
