@@ -7,6 +7,7 @@
 #include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/loading/loading_popup.h"
+#include "app/image/history/history_tab.h"
 #include "app/legacy/lobby/result_image_popup.h"
 #include "framework/analytics/tracking_manager.h"
 #include "framework/core/util/texture_2d_ext.h"
@@ -355,6 +356,7 @@ void ChatController::Send() {
             Chat(text, true);
             inputVisible = false;
             stopVisible = true;
+            HistoryTab::MarkChatLogStale();
             break;
         case Text2ImgBasic:
         case Img2ImgBasic:
