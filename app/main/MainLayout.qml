@@ -66,10 +66,15 @@ MainView {
             id: header
 
             width: parent.width
+            // The buttons are touch targets wider than their icons, and so need no gaps.
+            spacing: 0
             backVisible: false
+            wholeTitleOnly: true
             title: qsTrId("TXT_SPLASH_NAME")
 
-            UIPremiumButtonLayout {}
+            UIPremiumButtonLayout {
+                Layout.leftMargin: 6
+            }
 
             IconButton {
                 objectName: "historyButton"
@@ -78,9 +83,7 @@ MainView {
                 onClicked: root.OpenHistory()
             }
 
-            UIShowAccountButtonLayout {
-                Layout.rightMargin: 4
-            }
+            UIShowAccountButtonLayout {}
         }
 
         UIPages {

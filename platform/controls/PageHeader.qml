@@ -8,6 +8,9 @@ RowLayout {
 
     property alias title: label.text
     property bool backVisible: true
+    // Shrinks the title down to the heading's size where it does not fit, and then shows none
+    // rather than a cut one.
+    property bool wholeTitleOnly: false
 
     signal backClicked
 
@@ -32,5 +35,8 @@ RowLayout {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.NoWrap
         elide: Text.ElideRight
+        fontSizeMode: header.wholeTitleOnly ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Theme.heading.pixelSize
+        opacity: header.wholeTitleOnly && truncated ? 0 : 1
     }
 }
