@@ -17,20 +17,6 @@ import Vela.Ui
 MainView {
     id: root
 
-    component MissingPage: UITabContent {
-        id: page
-
-        required property UITabItemLayout tab
-
-        Placeholder {
-            anchors.centerIn: parent
-            width: parent.width - 4 * Theme.margin
-            iconName: page.tab.iconName
-            title: page.tab.text
-            message: qsTrId("TXT_MAIN_UNAVAILABLE")
-        }
-    }
-
     name: "Main"
     objectName: "Main"
     pages: pages
@@ -66,15 +52,11 @@ MainView {
             id: header
 
             width: parent.width
-            // The buttons are touch targets wider than their icons, and so need no gaps.
-            spacing: 0
             backVisible: false
-            wholeTitleOnly: true
+            titleYields: true
             title: qsTrId("TXT_SPLASH_NAME")
 
-            UIPremiumButtonLayout {
-                Layout.leftMargin: 6
-            }
+            UIPremiumButtonLayout {}
 
             IconButton {
                 objectName: "historyButton"
@@ -83,7 +65,9 @@ MainView {
                 onClicked: root.OpenHistory()
             }
 
-            UIShowAccountButtonLayout {}
+            UIShowAccountButtonLayout {
+                Layout.rightMargin: 4
+            }
         }
 
         UIPages {

@@ -43,14 +43,12 @@ void MainView::TryImage(const QString& promt) {
     GameManager::Ins().ShowInterAds(true, 0);
     pages->FocusTab(Image);
     ChatImageManager->SetPromt(promt);
-    emit promptTried(promt);
 }
 
 void MainView::SetHinFeature(const QString& prompt) {
     ChatImageManager->SetInputText(prompt);
     if (ChatImageManager->SearchPromtpt_)
         ChatImageManager->SearchPromtpt_->OnHide();
-    emit promptHinted(prompt);
 }
 
 void MainView::OnCreate() {
@@ -95,7 +93,6 @@ void MainView::OnShow() {
     ShowOrHideBanner();
     pages->FocusTab(Chat);
     CategoryConfigManager::Ins().LoadCategoryConfig();
-    emit shown();
     SetNoChangeTab(false);
 }
 
@@ -106,7 +103,6 @@ void MainView::OnPageChanged() {
                                               {Voice, "vchat"},
                                               {Games, "game"}};
     const auto page = static_cast<Page>(pages->CurrTabIndex());
-    emit pageSelected(page);
     if (features.contains(page))
         TrackingVelaManager::SendEventSelectFeature(features[page]);
 }

@@ -8,8 +8,8 @@
 
 namespace vela {
 
-/// The main screen. It hosts the pages, which know nothing of it or of each other, and joins them
-/// by signals.
+/// The main screen. It hosts the pages, which know nothing of it or of each other, and passes
+/// between them what one page hands to another.
 class MainView : public zemko::BaseView {
     Q_OBJECT
     QML_ELEMENT
@@ -42,10 +42,6 @@ public:
 
 signals:
     void notCleckChanged();
-    void shown();
-    void pageSelected(vela::MainView::Page page);
-    void promptTried(const QString& prompt);
-    void promptHinted(const QString& prompt);
     void miniGameChosen(int gameId);
 
 private:

@@ -8,9 +8,8 @@ RowLayout {
 
     property alias title: label.text
     property bool backVisible: true
-    // Shrinks the title down to the heading's size where it does not fit, and then shows none
-    // rather than a cut one.
-    property bool wholeTitleOnly: false
+    /// In a window narrower than 360, the title leaves its room to what is beside it.
+    property bool titleYields: false
 
     signal backClicked
 
@@ -28,15 +27,17 @@ RowLayout {
     Label {
         id: label
 
+        readonly property bool yielding: header.titleYields && Window.width < 360
+
         Layout.fillWidth: true
+        // A short title stays whole when the actions beside it crowd the row.
+        Layout.minimumWidth: label.yielding ? 0 : Math.min(implicitWidth, 72)
+        Layout.maximumWidth: label.yielding ? 0 : Number.POSITIVE_INFINITY
         Layout.preferredHeight: 56
         Layout.leftMargin: header.backVisible ? 0 : Theme.margin
         font: header.backVisible ? Theme.heading : Theme.title
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.NoWrap
         elide: Text.ElideRight
-        fontSizeMode: header.wholeTitleOnly ? Text.HorizontalFit : Text.FixedSize
-        minimumPixelSize: Theme.heading.pixelSize
-        opacity: header.wholeTitleOnly && truncated ? 0 : 1
     }
 }
