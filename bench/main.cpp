@@ -41,10 +41,12 @@ constexpr int kFewMessages = 20;
 constexpr int kAnswerCharacters = 4'000;
 constexpr int kAnswerPieces = 200;
 constexpr int kStarts = 7;
+// Each costs a credit, and a new guest has ten.
+constexpr int kAnswers = 5;
 constexpr int kPopupRounds = 200;
-// The waits that the boot's steps make on purpose: the pause before signing in and the one before
-// fetching the user's document.
-constexpr double kFixedBootWaitsMs = 400;
+// The waits that the boot makes on purpose: the boot loader's delay before its first step (0.5 s),
+// the pause before signing in and the one before fetching the user's document (0.2 s each).
+constexpr double kFixedBootWaitsMs = 900;
 
 double Median(std::vector<double> values) {
     if (values.empty())
@@ -411,9 +413,18 @@ int Run(int argc, char** argv) {
                                        "build/bench.json");
     const QCommandLineOption startsOption("starts", "Time <count> first frames of each.", "count",
                                           QString::number(kStarts));
-    parser.addOptions({appOption, outOption, startsOption});
+    const QCommandLineOption seedOption(
+        "seed", "Only fill <folder> with a guest and 20,000 messages, for a profiler.", "folder");
+    parser.addOptions({appOption, outOption, startsOption, seedOption});
     parser.addHelpOption();
     parser.process(application);
+
+    if (parser.isSet(seedOption)) {
+        const App app(parser.value(seedOption), {});
+        WaitForMain();
+        SeedConversation(kSavedMessages);
+        return 0;
+    }
 
     std::vector<Figure> figures{
         {"first_frame_ratio", "start to first frame, over a bare window's", 3, {}, {}},
@@ -454,109 +465,110 @@ int Run(int argc, char** argv) {
         SeedConversation(messages);
     }
 
-    std::vector<double> fewCosts;
-    {
-        std::fprintf(stderr, "Streaming with %d saved\n", kFewMessages);
-        App app(few.path(), model.Url());
-        WaitForMain();
-        for (int answer = 0; answer < 3; ++answer) {
-            std::vector<double> costs = StreamOneAnswer(app.Probe(), "Tell me a story");
-            fewCosts.insert(fewCosts.end(), costs.begin(), costs.end());
-            SeedConversation(kFewMessages);
-        }
-        Note("median frame, ms", Median(fewCosts));
-    }
-
     std::fprintf(stderr, "Second start with %d saved\n", kSavedMessages);
-    const auto started = Clock::now();
-    App app(many.path(), model.Url());
-    WaitForMain();
-    At(figures, "start_overhead_ms").value =
-        Milliseconds(Clock::now() - started) - kFixedBootWaitsMs;
-    FrameProbe& probe = app.Probe();
-    Rest(2);
-
-    std::fprintf(stderr, "Opening the conversation\n");
-    std::vector<double> opens;
-    for (int round = 0; round < 15; ++round) {
-        Click("botsTab");
-        Rest(0.4);
-        QQuickItem* tab = Find("chatTab");
-        const auto since = Clock::now();
-        Click(tab);
-        opens.push_back(NextFrameMs(probe, since));
-        Rest(0.4);
-    }
-    At(figures, "open_chat_ms").value = Median(opens);
-
-    std::fprintf(stderr, "Flicking through it\n");
     {
-        QQuickItem* list = Find("chatList");
-        std::vector<double> costs;
-        for (int round = 0; round < 8; ++round) {
-            for (const double velocity : {-6000.0, 6000.0}) {
-                probe.Reset();
-                QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
-                Rest(0.05);
-                WaitFor([&] { return !list->property("moving").toBool(); }, 10);
-                costs.insert(costs.end(), probe.Costs().begin(), probe.Costs().end());
+        const auto started = Clock::now();
+        App app(many.path(), model.Url());
+        WaitForMain();
+        At(figures, "start_overhead_ms").value =
+            Milliseconds(Clock::now() - started) - kFixedBootWaitsMs;
+        FrameProbe& probe = app.Probe();
+        Rest(2);
+
+        std::fprintf(stderr, "Opening the conversation\n");
+        std::vector<double> opens;
+        for (int round = 0; round < 15; ++round) {
+            Click("botsTab");
+            Rest(0.4);
+            QQuickItem* tab = Find("chatTab");
+            const auto since = Clock::now();
+            Click(tab);
+            opens.push_back(NextFrameMs(probe, since));
+            Rest(0.4);
+        }
+        At(figures, "open_chat_ms").value = Median(opens);
+
+        std::fprintf(stderr, "Flicking through it\n");
+        {
+            QQuickItem* list = Find("chatList");
+            std::vector<double> costs;
+            // Up into the history, and back down to the newest, as a reader would.
+            for (int round = 0; round < 3; ++round) {
+                for (const double velocity : {-6000, -6000, -6000, 6000, 6000, 6000}) {
+                    Rest(0.1);
+                    probe.Reset();
+                    QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0),
+                                              Q_ARG(qreal, velocity));
+                    Rest(0.05);
+                    WaitFor([&] { return !list->property("moving").toBool(); }, 10);
+                    costs.insert(costs.end(), probe.Costs().begin(), probe.Costs().end());
+                }
             }
+            Note("frames", double(costs.size()));
+            At(figures, "scroll_frame_p99_ms").value = Percentile(costs, 0.99);
+            QMetaObject::invokeMethod(list, "positionViewAtBeginning");
         }
-        Note("frames", double(costs.size()));
-        At(figures, "scroll_frame_p99_ms").value = Percentile(costs, 0.99);
-        list->setProperty("contentY", list->property("originY"));
-        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
-    }
 
-    std::fprintf(stderr, "Streaming with %d saved\n", kSavedMessages);
-    {
-        std::vector<double> costs;
-        for (int answer = 0; answer < 3; ++answer) {
-            std::vector<double> answerCosts = StreamOneAnswer(probe, "Tell me a story");
-            costs.insert(costs.end(), answerCosts.begin(), answerCosts.end());
+        std::fprintf(stderr, "Resting on the main screen\n");
+        {
+            Click("chatTab");
+            Rest(3);
+            const double cpu = CpuSeconds();
+            const auto since = Clock::now();
+            Rest(10);
+            At(figures, "idle_cpu_percent").value =
+                100 * (CpuSeconds() - cpu) / (Milliseconds(Clock::now() - since) / 1000);
         }
-        Note("frames", double(costs.size()));
-        Note("median frame, ms", Median(costs));
-        At(figures, "stream_frame_p99_ms").value = Percentile(costs, 0.99);
-        At(figures, "stream_frame_ratio").value = Median(costs) / Median(fewCosts);
-    }
 
-    std::fprintf(stderr, "Resting on the main screen\n");
-    {
-        Click("chatTab");
-        Rest(3);
-        const double cpu = CpuSeconds();
-        const auto since = Clock::now();
-        Rest(10);
-        At(figures, "idle_cpu_percent").value =
-            100 * (CpuSeconds() - cpu) / (Milliseconds(Clock::now() - since) / 1000);
-    }
+        std::fprintf(stderr, "Visiting every page\n");
+        for (const char* tab : {"chatTab", "botsTab", "imageTab", "promptsTab", "voiceTab",
+                                "gamesTab", "companionsTab", "chatTab"}) {
+            Click(tab);
+            Rest(1);
+        }
+        At(figures, "rss_mib").value = ResidentMiB();
 
-    std::fprintf(stderr, "Visiting every page\n");
-    for (const char* tab : {"chatTab", "botsTab", "imageTab", "promptsTab", "voiceTab", "gamesTab",
-                            "companionsTab", "chatTab"}) {
-        Click(tab);
-        Rest(1);
-    }
-    At(figures, "rss_mib").value = ResidentMiB();
-
-    std::fprintf(stderr, "Opening and closing popups\n");
-    {
-        double atRound20 = 0;
-        for (int round = 1; round <= kPopupRounds; ++round) {
-            for (const char* name : {"Subscription", "Account"}) {
-                UIPopup* popup = BasePopup::Show(name, PopupShowMethod::NO_QUEUE);
-                Rest(0.05);
-                if (popup)
-                    popup->Hide();
-                WaitFor([&] { return Popups::Ins().FindOpen(name) == nullptr; }, 5);
+        std::fprintf(stderr, "Opening and closing popups\n");
+        {
+            double atRound20 = 0;
+            for (int round = 1; round <= kPopupRounds; ++round) {
+                for (const char* name : {"Subscription", "Account"}) {
+                    UIPopup* popup = BasePopup::Show(name, PopupShowMethod::NO_QUEUE);
+                    Rest(0.05);
+                    if (popup)
+                        popup->Hide();
+                    WaitFor([&] { return Popups::Ins().FindOpen(name) == nullptr; }, 5);
+                }
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (round == 20)
+                    atRound20 = ResidentMiB();
             }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (round == 20)
-                atRound20 = ResidentMiB();
+            At(figures, "rss_growth_percent").value = 100 * (ResidentMiB() - atRound20) / atRound20;
         }
-        At(figures, "rss_growth_percent").value = 100 * (ResidentMiB() - atRound20) / atRound20;
     }
+
+    // Taken in turns, so that a change in the machine's load affects both alike.
+    std::fprintf(stderr, "Streaming with %d saved and with %d\n", kSavedMessages, kFewMessages);
+    std::vector<double> manyCosts;
+    std::vector<double> fewCosts;
+    for (int answer = 0; answer < kAnswers; ++answer) {
+        for (const auto& [dir, costs, messages] :
+             {std::tuple{&many, &manyCosts, kSavedMessages}, {&few, &fewCosts, kFewMessages}}) {
+            App app(dir->path(), model.Url());
+            WaitForMain();
+            Rest(1);
+            const std::vector<double> answerCosts = StreamOneAnswer(app.Probe(), "Tell a story");
+            costs->insert(costs->end(), answerCosts.begin(), answerCosts.end());
+            // Two rows more do not change 20,000; they would double 20.
+            if (messages == kFewMessages)
+                SeedConversation(messages);
+        }
+    }
+    Note("frames", double(manyCosts.size()));
+    Note("median frame with many, ms", Median(manyCosts));
+    Note("median frame with few, ms", Median(fewCosts));
+    At(figures, "stream_frame_p99_ms").value = Percentile(manyCosts, 0.99);
+    At(figures, "stream_frame_ratio").value = Median(manyCosts) / Median(fewCosts);
 
     At(figures, "pick_longest_frame_ms").missing = "the image page is not built yet";
     Print(figures);
