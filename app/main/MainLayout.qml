@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Backend
 import Vela.Chat
+import Vela.Common
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
 import Vela.Features
+import Vela.Image
 import Vela.Main
 import Vela.Monetization
 import Vela.Screens
@@ -14,34 +17,53 @@ import Vela.Ui
 MainView {
     id: root
 
-    component MissingPage: UITabContent {
-        id: page
-
-        required property UITabItemLayout tab
-
-        Placeholder {
-            anchors.centerIn: parent
-            width: parent.width - 4 * Theme.margin
-            iconName: page.tab.iconName
-            title: page.tab.text
-            message: qsTrId("TXT_MAIN_UNAVAILABLE")
-        }
-    }
-
     name: "Main"
     objectName: "Main"
     pages: pages
     chatAssistantManager: assistant
+    chatImageManager: image
+    onMiniGameChosen: gameId => games.LoadGameById(gameId)
 
     SafeArea {
+        // Developer profile only: it floats at the right, below the header.
+        ButtonOpenCheat {
+            id: openCheat
+
+            objectName: "btnOpenCheat"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            y: header.height + 8
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            z: 1
+
+            IconButton {
+                anchors.fill: parent
+                color: Theme.raised
+                borderColor: Theme.outline
+                iconName: "bug_report"
+                iconColor: Theme.secondaryText
+                text: qsTrId("TXT_CHEAT_OPEN")
+                onClicked: openCheat.Open()
+            }
+        }
+
         PageHeader {
             id: header
 
             width: parent.width
             backVisible: false
+            titleYields: true
             title: qsTrId("TXT_SPLASH_NAME")
 
             UIPremiumButtonLayout {}
+
+            IconButton {
+                objectName: "historyButton"
+                iconName: "history"
+                text: qsTrId("TXT_MAIN_HISTORY")
+                onClicked: root.OpenHistory()
+            }
 
             UIShowAccountButtonLayout {
                 Layout.rightMargin: 4
@@ -72,6 +94,25 @@ MainView {
                     ChatTextManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: {
+                            root.ChatSent();
+                            tutorials.OnChatMessageSent();
+                        }
+                    }
+
+                    UITutorialTrigger {
+                        id: chatTutorial
+
+                        activeOnStart: true
+                        tutorialId: 1
+                    }
+
+                    // It waits for the chat tutorial, and so plays on a later visit.
+                    UITutorialTrigger {
+                        id: pictureTutorial
+
+                        activeOnStart: true
+                        tutorialId: 2
                     }
                 }
 
@@ -83,31 +124,45 @@ MainView {
 
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: root.ChatSent()
                     }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: imagePage
 
-                    tab: imageTab
+                    ChatImageManagerLayout {
+                        id: image
+
+                        anchors.fill: parent
+                    }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: promptsPage
 
-                    tab: promptsTab
+                    BrowerTabLayout {
+                        anchors.fill: parent
+                    }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: voicePage
 
-                    tab: voiceTab
+                    ChatSoundManagerLayout {
+                        anchors.fill: parent
+                        onStreamingChanged: root.SetNoChangeTab(streaming)
+                    }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: gamesPage
 
-                    tab: gamesTab
+                    TabMiniGameManagerLayout {
+                        id: games
+
+                        anchors.fill: parent
+                    }
                 }
 
                 UITabContent {
@@ -116,8 +171,20 @@ MainView {
                     AILoversManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: root.ChatSent()
                     }
                 }
+            }
+
+            SoundBubble {
+                anchors.fill: contents
+            }
+
+            TutorialController {
+                id: tutorials
+
+                chatTrigger: chatTutorial
+                textToImageTrigger: pictureTutorial
             }
 
             UIAdsBannerBackgroundLayout {
@@ -155,6 +222,12 @@ MainView {
                     text: qsTrId("TXT_MAIN_IMAGE")
                     iconName: "image"
                     tabContent: imagePage
+
+                    UITutorialStepFocusExt {
+                        anchors.fill: parent
+                        button: imageTab
+                        tutorialStepIds: [201]
+                    }
                 }
 
                 UITabItemLayout {
@@ -194,6 +267,14 @@ MainView {
                 }
             }
         }
+
+        MiniGameViewLayout {
+            anchors.fill: parent
+        }
+    }
+
+    Cheat {
+        objectName: "cheat"
     }
 
     QuestProgressDrawerLayout {}

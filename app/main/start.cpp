@@ -1,6 +1,8 @@
 #include "app/main/start.h"
 
+#include "app/backend/cheat/cheat.h"
 #include "app/backend/records/app_records.h"
+#include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/theme/dark_theme_manager.h"
 #include "app/main/connect_services.h"
 #include "framework/boot/start_framework.h"
@@ -22,6 +24,10 @@ void StartWithBootScene(const QString& bootScene) {
     ConnectServices();
     zemko::StartFramework();
     RegisterAppRecords();
+    Cheat::ShowOneButtonDialog() = [](const QString& title, const QString& content,
+                                      const QString& yes) {
+        ConfirmDialog::ShowOneButtonNoQueue(title, content, {}, yes);
+    };
 
     zemko::Stage::Ins().OpenWindow("AppWindow");
     zemko::Stage::Ins().LoadScene(bootScene);

@@ -46,6 +46,9 @@ UIUserInfoTabItem {
                         text: root.txtUserId
                         font: Theme.caption
                         color: Theme.secondaryText
+                        // The copy button beside it takes the whole id.
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
                     }
                 }
 
@@ -108,18 +111,27 @@ UIUserInfoTabItem {
                     }
                 }
 
-                RowLayout {
+                GridLayout {
                     objectName: "NotSubSubscription"
+                    Layout.fillWidth: true
                     visible: !root.subscribed
-                    spacing: 12
+                    columns: noPlan.implicitWidth + getPremium.implicitWidth + columnSpacing <= width ? 2 : 1
+                    columnSpacing: 12
+                    rowSpacing: 8
 
                     Label {
+                        id: noPlan
+
                         Layout.fillWidth: true
                         text: qsTrId("TXT_ACCOUNT_NO_PLAN")
                         color: Theme.secondaryText
                     }
 
-                    UIButtonBuyCreditsLayout {}
+                    UIButtonBuyCreditsLayout {
+                        id: getPremium
+
+                        Layout.fillWidth: parent.columns === 1
+                    }
                 }
 
                 RowLayout {
@@ -161,16 +173,24 @@ UIUserInfoTabItem {
                     color: Theme.secondaryText
                 }
 
-                RowLayout {
+                GridLayout {
                     objectName: "objLogin"
+                    Layout.fillWidth: true
                     visible: root.anonymous
-                    spacing: 8
+                    // Side by side where both labels fit, one above the other on a narrow screen.
+                    columns: login.implicitWidth + link.implicitWidth + columnSpacing <= width ? 2 : 1
+                    columnSpacing: 8
+                    rowSpacing: 8
 
                     UIButtonLoginLayout {
+                        id: login
+
                         Layout.fillWidth: true
                     }
 
                     UIButtonLinkAccountLayout {
+                        id: link
+
                         objectName: "objButtonLinkAccount"
                         Layout.fillWidth: true
                     }
@@ -193,7 +213,9 @@ UIUserInfoTabItem {
                 spacing: 0
 
                 RowLayout {
+                    Layout.fillWidth: true
                     Layout.leftMargin: 4
+                    Layout.rightMargin: 8
                     spacing: 12
 
                     Icon {
