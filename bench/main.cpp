@@ -375,11 +375,11 @@ struct Figure {
 };
 
 void Print(const std::vector<Figure>& figures) {
-    std::printf("%-24s %10s %8s  %s\n", "key", "measured", "target", "");
+    std::printf("%-24s %10s %8s  %s\n", "key", "measured", "target", "what");
     for (const Figure& figure : figures) {
         if (figure.value)
-            std::printf("%-24s %10.2f %8g  %s\n", figure.key, *figure.value, figure.target,
-                        *figure.value <= figure.target ? "ok" : "MISSED");
+            std::printf("%-24s %10.2f %8g  %s%s\n", figure.key, *figure.value, figure.target,
+                        figure.what, *figure.value <= figure.target ? "" : " (MISSED)");
         else
             std::printf("%-24s %10s %8g  not measured: %s\n", figure.key, "-", figure.target,
                         qPrintable(figure.missing));
@@ -403,6 +403,133 @@ Figure& At(std::vector<Figure>& figures, std::string_view key) {
 void Note(const char* what, double value) {
     std::fprintf(stderr, "  %s: %.2f\n", what, value);
     std::fflush(stderr);
+}
+
+void MeasureFirstFrames(std::vector<Figure>& figures, const QString& appProgram, int starts) {
+    std::fprintf(stderr, "First frames\n");
+    std::vector<double> ratios;
+    const QTemporaryDir settingsDir;
+    const QString settings = WriteLoggingSettings(settingsDir);
+    for (int start = 0; start < starts; ++start) {
+        const QTemporaryDir dataDir;
+        const double bare = TimeToFirstFrame(QCoreApplication::applicationFilePath(), {"--bare"});
+        const double app =
+            TimeToFirstFrame(appProgram, {"--data-dir", dataDir.path(), "--settings", settings});
+        Note("bare window, ms", bare);
+        Note("app, ms", app);
+        ratios.push_back(app / bare);
+    }
+    At(figures, "first_frame_ratio").value = Median(ratios);
+}
+
+/// Starts on a folder with 20,000 messages and takes every figure of a long conversation but the
+/// streaming ones.
+void MeasureLongConversation(std::vector<Figure>& figures, const QString& dataDir,
+                             const QString& modelUrl) {
+    std::fprintf(stderr, "Second start with %d saved\n", kSavedMessages);
+    const auto started = Clock::now();
+    App app(dataDir, modelUrl);
+    WaitForMain();
+    At(figures, "start_overhead_ms").value =
+        Milliseconds(Clock::now() - started) - kFixedBootWaitsMs;
+    FrameProbe& probe = app.Probe();
+    Rest(2);
+
+    std::fprintf(stderr, "Opening the conversation\n");
+    std::vector<double> opens;
+    for (int round = 0; round < 15; ++round) {
+        Click("botsTab");
+        Rest(0.4);
+        QQuickItem* tab = Find("chatTab");
+        const auto since = Clock::now();
+        Click(tab);
+        opens.push_back(NextFrameMs(probe, since));
+        Rest(0.4);
+    }
+    At(figures, "open_chat_ms").value = Median(opens);
+
+    std::fprintf(stderr, "Flicking through it\n");
+    {
+        QQuickItem* list = Find("chatList");
+        std::vector<double> costs;
+        // Up into the history, and back down to the newest, as a reader would.
+        for (int round = 0; round < 3; ++round) {
+            for (const double velocity : {-6000, -6000, -6000, 6000, 6000, 6000}) {
+                Rest(0.1);
+                probe.Reset();
+                QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
+                Rest(0.05);
+                WaitFor([&] { return !list->property("moving").toBool(); }, 10);
+                costs.insert(costs.end(), probe.Costs().begin(), probe.Costs().end());
+            }
+        }
+        Note("frames", double(costs.size()));
+        At(figures, "scroll_frame_p99_ms").value = Percentile(costs, 0.99);
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    }
+
+    std::fprintf(stderr, "Resting on the main screen\n");
+    {
+        Click("chatTab");
+        Rest(3);
+        const double cpu = CpuSeconds();
+        const auto since = Clock::now();
+        Rest(10);
+        At(figures, "idle_cpu_percent").value =
+            100 * (CpuSeconds() - cpu) / (Milliseconds(Clock::now() - since) / 1000);
+    }
+
+    std::fprintf(stderr, "Visiting every page\n");
+    for (const char* tab : {"chatTab", "botsTab", "imageTab", "promptsTab", "voiceTab", "gamesTab",
+                            "companionsTab", "chatTab"}) {
+        Click(tab);
+        Rest(1);
+    }
+    At(figures, "rss_mib").value = ResidentMiB();
+
+    std::fprintf(stderr, "Opening and closing popups\n");
+    {
+        double atRound20 = 0;
+        for (int round = 1; round <= kPopupRounds; ++round) {
+            for (const char* name : {"Subscription", "Account"}) {
+                UIPopup* popup = BasePopup::Show(name, PopupShowMethod::NO_QUEUE);
+                Rest(0.05);
+                if (popup)
+                    popup->Hide();
+                WaitFor([&] { return Popups::Ins().FindOpen(name) == nullptr; }, 5);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (round == 20)
+                atRound20 = ResidentMiB();
+        }
+        At(figures, "rss_growth_percent").value = 100 * (ResidentMiB() - atRound20) / atRound20;
+    }
+}
+
+void MeasureStreaming(std::vector<Figure>& figures, const QTemporaryDir& many,
+                      const QTemporaryDir& few, const QString& modelUrl) {
+    // Taken in turns, so that a change in the machine's load affects both alike.
+    std::fprintf(stderr, "Streaming with %d saved and with %d\n", kSavedMessages, kFewMessages);
+    std::vector<double> manyCosts;
+    std::vector<double> fewCosts;
+    for (int answer = 0; answer < kAnswers; ++answer) {
+        for (const auto& [dir, costs, messages] :
+             {std::tuple{&many, &manyCosts, kSavedMessages}, {&few, &fewCosts, kFewMessages}}) {
+            App app(dir->path(), modelUrl);
+            WaitForMain();
+            Rest(1);
+            const std::vector<double> answerCosts = StreamOneAnswer(app.Probe(), "Tell a story");
+            costs->insert(costs->end(), answerCosts.begin(), answerCosts.end());
+            // Two rows more do not change 20,000; they would double 20.
+            if (messages == kFewMessages)
+                SeedConversation(messages);
+        }
+    }
+    Note("frames", double(manyCosts.size()));
+    Note("median frame with many, ms", Median(manyCosts));
+    Note("median frame with few, ms", Median(fewCosts));
+    At(figures, "stream_frame_p99_ms").value = Percentile(manyCosts, 0.99);
+    At(figures, "stream_frame_ratio").value = Median(manyCosts) / Median(fewCosts);
 }
 
 int Run(int argc, char** argv) {
@@ -439,22 +566,7 @@ int Run(int argc, char** argv) {
         {"rss_growth_percent", "round 20 to 200 of popups", 5, {}, {}},
     };
 
-    std::fprintf(stderr, "First frames\n");
-    const QString appProgram = parser.value(appOption);
-    std::vector<double> ratios;
-    const QTemporaryDir settingsDir;
-    const QString settings = WriteLoggingSettings(settingsDir);
-    const int starts = parser.value(startsOption).toInt();
-    for (int start = 0; start < starts; ++start) {
-        const QTemporaryDir dataDir;
-        const double bare = TimeToFirstFrame(QCoreApplication::applicationFilePath(), {"--bare"});
-        const double app =
-            TimeToFirstFrame(appProgram, {"--data-dir", dataDir.path(), "--settings", settings});
-        Note("bare window, ms", bare);
-        Note("app, ms", app);
-        ratios.push_back(app / bare);
-    }
-    At(figures, "first_frame_ratio").value = Median(ratios);
+    MeasureFirstFrames(figures, parser.value(appOption), parser.value(startsOption).toInt());
 
     const StreamingModel model;
     const QTemporaryDir many;
@@ -465,112 +577,10 @@ int Run(int argc, char** argv) {
         SeedConversation(messages);
     }
 
-    std::fprintf(stderr, "Second start with %d saved\n", kSavedMessages);
-    {
-        const auto started = Clock::now();
-        App app(many.path(), model.Url());
-        WaitForMain();
-        At(figures, "start_overhead_ms").value =
-            Milliseconds(Clock::now() - started) - kFixedBootWaitsMs;
-        FrameProbe& probe = app.Probe();
-        Rest(2);
+    MeasureLongConversation(figures, many.path(), model.Url());
+    MeasureStreaming(figures, many, few, model.Url());
 
-        std::fprintf(stderr, "Opening the conversation\n");
-        std::vector<double> opens;
-        for (int round = 0; round < 15; ++round) {
-            Click("botsTab");
-            Rest(0.4);
-            QQuickItem* tab = Find("chatTab");
-            const auto since = Clock::now();
-            Click(tab);
-            opens.push_back(NextFrameMs(probe, since));
-            Rest(0.4);
-        }
-        At(figures, "open_chat_ms").value = Median(opens);
-
-        std::fprintf(stderr, "Flicking through it\n");
-        {
-            QQuickItem* list = Find("chatList");
-            std::vector<double> costs;
-            // Up into the history, and back down to the newest, as a reader would.
-            for (int round = 0; round < 3; ++round) {
-                for (const double velocity : {-6000, -6000, -6000, 6000, 6000, 6000}) {
-                    Rest(0.1);
-                    probe.Reset();
-                    QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0),
-                                              Q_ARG(qreal, velocity));
-                    Rest(0.05);
-                    WaitFor([&] { return !list->property("moving").toBool(); }, 10);
-                    costs.insert(costs.end(), probe.Costs().begin(), probe.Costs().end());
-                }
-            }
-            Note("frames", double(costs.size()));
-            At(figures, "scroll_frame_p99_ms").value = Percentile(costs, 0.99);
-            QMetaObject::invokeMethod(list, "positionViewAtBeginning");
-        }
-
-        std::fprintf(stderr, "Resting on the main screen\n");
-        {
-            Click("chatTab");
-            Rest(3);
-            const double cpu = CpuSeconds();
-            const auto since = Clock::now();
-            Rest(10);
-            At(figures, "idle_cpu_percent").value =
-                100 * (CpuSeconds() - cpu) / (Milliseconds(Clock::now() - since) / 1000);
-        }
-
-        std::fprintf(stderr, "Visiting every page\n");
-        for (const char* tab : {"chatTab", "botsTab", "imageTab", "promptsTab", "voiceTab",
-                                "gamesTab", "companionsTab", "chatTab"}) {
-            Click(tab);
-            Rest(1);
-        }
-        At(figures, "rss_mib").value = ResidentMiB();
-
-        std::fprintf(stderr, "Opening and closing popups\n");
-        {
-            double atRound20 = 0;
-            for (int round = 1; round <= kPopupRounds; ++round) {
-                for (const char* name : {"Subscription", "Account"}) {
-                    UIPopup* popup = BasePopup::Show(name, PopupShowMethod::NO_QUEUE);
-                    Rest(0.05);
-                    if (popup)
-                        popup->Hide();
-                    WaitFor([&] { return Popups::Ins().FindOpen(name) == nullptr; }, 5);
-                }
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                if (round == 20)
-                    atRound20 = ResidentMiB();
-            }
-            At(figures, "rss_growth_percent").value = 100 * (ResidentMiB() - atRound20) / atRound20;
-        }
-    }
-
-    // Taken in turns, so that a change in the machine's load affects both alike.
-    std::fprintf(stderr, "Streaming with %d saved and with %d\n", kSavedMessages, kFewMessages);
-    std::vector<double> manyCosts;
-    std::vector<double> fewCosts;
-    for (int answer = 0; answer < kAnswers; ++answer) {
-        for (const auto& [dir, costs, messages] :
-             {std::tuple{&many, &manyCosts, kSavedMessages}, {&few, &fewCosts, kFewMessages}}) {
-            App app(dir->path(), model.Url());
-            WaitForMain();
-            Rest(1);
-            const std::vector<double> answerCosts = StreamOneAnswer(app.Probe(), "Tell a story");
-            costs->insert(costs->end(), answerCosts.begin(), answerCosts.end());
-            // Two rows more do not change 20,000; they would double 20.
-            if (messages == kFewMessages)
-                SeedConversation(messages);
-        }
-    }
-    Note("frames", double(manyCosts.size()));
-    Note("median frame with many, ms", Median(manyCosts));
-    Note("median frame with few, ms", Median(fewCosts));
-    At(figures, "stream_frame_p99_ms").value = Percentile(manyCosts, 0.99);
-    At(figures, "stream_frame_ratio").value = Median(manyCosts) / Median(fewCosts);
-
-    At(figures, "pick_longest_frame_ms").missing = "the image page is not built yet";
+    At(figures, "pick_longest_frame_ms").missing = "the bench does not pick a photo yet";
     Print(figures);
     Write(figures, parser.value(outOption));
     return 0;
