@@ -1,10 +1,12 @@
 #include "app/main/start.h"
 
 #include "app/backend/records/app_records.h"
+#include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/theme/dark_theme_manager.h"
 #include "app/main/connect_services.h"
 #include "framework/boot/start_framework.h"
 #include "framework/core/settings/global_config.h"
+#include "framework/data/store/local_data.h"
 #include "platform/desktop/device/desktop_device.h"
 #include "platform/engine/scene/stage.h"
 
@@ -22,6 +24,10 @@ void StartWithBootScene(const QString& bootScene) {
     ConnectServices();
     zemko::StartFramework();
     RegisterAppRecords();
+    zemko::LocalData& store = zemko::LocalData::Ins();
+    store.saveFailed.Add(&store, [](const QString&) {
+        MiniNotificationPopup::Show(8, qtTrId("TXT_SAVE_FAILED"));
+    });
 
     zemko::Stage::Ins().OpenWindow("AppWindow");
     zemko::Stage::Ins().LoadScene(bootScene);

@@ -49,6 +49,10 @@ public:
     /// While false, the automatic, pause and quit saves write nothing.
     bool allowSave = true;
 
+    /// Raised with the store's reason when a save fails after the last one succeeded, so that the
+    /// user hears of a full disk once, not on every frame of a streamed answer.
+    Event<const QString&> saveFailed;
+
 private:
     using Factory = std::unique_ptr<BaseUserData> (*)();
 
@@ -70,6 +74,7 @@ private:
     OrderedMap<QString, Factory> recordTypes;
     OrderedMap<QString, std::unique_ptr<BaseUserData>> userDatas;
     Timer nextSave;
+    bool failing = false;
 };
 
 } // namespace zemko
