@@ -25,9 +25,8 @@ void StartWithBootScene(const QString& bootScene) {
     zemko::StartFramework();
     RegisterAppRecords();
     zemko::LocalData& store = zemko::LocalData::Ins();
-    store.saveFailed.Add(&store, [](const QString&) {
-        MiniNotificationPopup::Show(8, qtTrId("TXT_SAVE_FAILED"));
-    });
+    store.saveFailed.Add(
+        &store, [](const QString&) { MiniNotificationPopup::Show(8, qtTrId("TXT_SAVE_FAILED")); });
 
     zemko::Stage::Ins().OpenWindow("AppWindow");
     zemko::Stage::Ins().LoadScene(bootScene);

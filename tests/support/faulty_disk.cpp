@@ -45,9 +45,12 @@ int FailureOf(ShimFile* file) {
     if (!file->watched)
         return SQLITE_OK;
     switch (shim.fault.load()) {
-    case FaultyDisk::Fault::Full: return SQLITE_FULL;
-    case FaultyDisk::Fault::ReadOnly: return SQLITE_READONLY;
-    case FaultyDisk::Fault::None: return SQLITE_OK;
+    case FaultyDisk::Fault::Full:
+        return SQLITE_FULL;
+    case FaultyDisk::Fault::ReadOnly:
+        return SQLITE_READONLY;
+    case FaultyDisk::Fault::None:
+        return SQLITE_OK;
     }
     return SQLITE_OK;
 }
@@ -126,8 +129,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 }
 
 int Delete(sqlite3_vfs*, const char* name, int syncDir) {
-    if (IsWatched(name) &&
-        shim.fault.load() != FaultyDisk::Fault::None)
+    if (IsWatched(name) && shim.fault.load() != FaultyDisk::Fault::None)
         return SQLITE_IOERR_DELETE;
     return shim.real->xDelete(shim.real, name, syncDir);
 }
