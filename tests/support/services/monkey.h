@@ -66,19 +66,33 @@ private:
 
     void Sabotage(QRandomGenerator& random) {
         static const char* const kRoutes[] = {
-            "/ai/",          "/identitytoolkit", "/securetoken", "/documents",    "/functions/",
+            "/ai/",          "/identitytoolkit", "/securetoken", "/documents",     "/functions/",
             "/probe",        "/remoteconfig",    "/realtime",    "/prompt-search", "/art/",
             "/leaderboard/", "/links/",          "/tracking/",   "/igp/",          "/get/geo"};
         services::Router& router = this->Services().router;
         const QString route = kRoutes[random.bounded(int(std::size(kRoutes)))];
         switch (random.bounded(7)) {
-        case 0: router.ClearOverrides(); break;
-        case 1: router.Override(route, {.status = 500}); break;
-        case 2: router.Override(route, {.status = 401, .body = R"({"code": 35})"}); break;
-        case 3: router.Override(route, {.delay = std::chrono::milliseconds(800)}); break;
-        case 4: router.Override(route, {.status = 200, .body = "<html>rubbish"}); break;
-        case 5: router.Override(route, {.status = 200, .body = R"({"code": 0, "data": [1, {}]})"}); break;
-        default: router.Override(route, {.dropAfterBytes = random.bounded(40)}); break;
+        case 0:
+            router.ClearOverrides();
+            break;
+        case 1:
+            router.Override(route, {.status = 500});
+            break;
+        case 2:
+            router.Override(route, {.status = 401, .body = R"({"code": 35})"});
+            break;
+        case 3:
+            router.Override(route, {.delay = std::chrono::milliseconds(800)});
+            break;
+        case 4:
+            router.Override(route, {.status = 200, .body = "<html>rubbish"});
+            break;
+        case 5:
+            router.Override(route, {.status = 200, .body = R"({"code": 0, "data": [1, {}]})"});
+            break;
+        default:
+            router.Override(route, {.dropAfterBytes = random.bounded(40)});
+            break;
         }
     }
 };
