@@ -6,9 +6,12 @@
 // message, the rest is its payload. Reading it ends in an event or a refusal.
 VELA_FUZZ_TARGET(ad_bridge) {
     using namespace zemko;
-    static const QStringList kMessages = {
-        "OnNativeAdPaid",          "OnNativeLoadedAdFailed",           "AppOpenAd_onPaidEvent",
-        "AppOpenAd_onAdLoadFailed", "RewardedInterstitial_onPaidEvent", "RewardedInterstitial_OnRewarded"};
+    static const QStringList kMessages = {"OnNativeAdPaid",
+                                          "OnNativeLoadedAdFailed",
+                                          "AppOpenAd_onPaidEvent",
+                                          "AppOpenAd_onAdLoadFailed",
+                                          "RewardedInterstitial_onPaidEvent",
+                                          "RewardedInterstitial_OnRewarded"};
     fuzz::NeedRuntime();
     NativeAdmob::Ins();
     const QString text = QString::fromUtf8(input);

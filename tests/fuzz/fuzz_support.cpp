@@ -1,6 +1,6 @@
 #include "platform/engine/runtime.h"
-#include "tests/fuzz/fuzz_target.h"
 #include "tests/fuzz/fuzz_registry.h"
+#include "tests/fuzz/fuzz_target.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
