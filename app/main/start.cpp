@@ -8,6 +8,7 @@
 #include "framework/core/settings/global_config.h"
 #include "framework/data/store/local_data.h"
 #include "platform/desktop/device/desktop_device.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene/stage.h"
 
 namespace vela {
@@ -27,6 +28,23 @@ void StartWithBootScene(const QString& bootScene) {
     zemko::LocalData& store = zemko::LocalData::Ins();
     store.saveFailed.Add(
         &store, [](const QString&) { MiniNotificationPopup::Show(8, qtTrId("TXT_SAVE_FAILED")); });
+    // Records are read during the boot, behind the splash, so this notice waits for the main
+    // screen.
+    struct Unreadable {
+        bool atMain = false;
+        bool pending = false;
+    };
+    auto unreadable = std::make_shared<Unreadable>();
+    const auto tell = [] { MiniNotificationPopup::Show(8, qtTrId("TXT_SAVE_UNREADABLE")); };
+    store.readFailed.Add(&store, [unreadable, tell](const QString&) {
+        unreadable->atMain ? tell() : void(unreadable->pending = true);
+    });
+    zemko::GameEvents::Named("GoToMain").Add(&store, [unreadable, tell] {
+        unreadable->atMain = true;
+        if (std::exchange(unreadable->pending, false))
+            tell();
+    });
+    zemko::GameEvents::Named("Reboot").Add(&store, [unreadable] { unreadable->atMain = false; });
 
     zemko::Stage::Ins().OpenWindow("AppWindow");
     zemko::Stage::Ins().LoadScene(bootScene);

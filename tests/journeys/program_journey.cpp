@@ -72,6 +72,18 @@ TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
     }
 }
 
+TEST_F(ProgramJourney, ADamagedSaveFileIsReportedAndLeftAsItIs) {
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QDir().mkpath(folder.filePath("data"));
+    const QByteArray damaged(8192, '\x5a');
+    zemko::Files::Write(folder.filePath("data/save.db"), damaged);
+
+    const Outcome outcome = Run();
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("save.db"), HasSubstr("left as it is")));
+    EXPECT_EQ(zemko::Files::Read(folder.filePath("data/save.db")), damaged);
+}
+
 /// A display server of its own, on the first free display number.
 class VirtualDisplay {
 public:

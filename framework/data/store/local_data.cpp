@@ -85,6 +85,7 @@ std::unique_ptr<BaseUserData> LocalData::ReadStored(const QString& name, Factory
     } catch (const Error& error) {
         Log::Warning("LocalData failed to " + name + " data with Exeception: " + error.Message());
         store.SetAside(entry);
+        readFailed(name);
         return nullptr;
     }
 }

@@ -52,6 +52,8 @@ public:
     /// Raised with the store's reason when a save fails after the last one succeeded, so that the
     /// user hears of a full disk once, not on every frame of a streamed answer.
     Event<const QString&> saveFailed;
+    /// Raised with the record's type name when its entry could not be read and was set aside.
+    Event<const QString&> readFailed;
 
 private:
     using Factory = std::unique_ptr<BaseUserData> (*)();
