@@ -9,6 +9,12 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Speech REQUIRED IMPORTED_TARGET espeak-ng)
+pkg_check_modules(Dictation REQUIRED IMPORTED_TARGET pocketsphinx)
+# Debian's pocketsphinx.pc names a folder that its packages do not make.
+get_target_property(dictation_includes PkgConfig::Dictation INTERFACE_INCLUDE_DIRECTORIES)
+list(FILTER dictation_includes EXCLUDE REGEX "^/usr/include/sphinxbase$")
+set_target_properties(PkgConfig::Dictation PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${dictation_includes}"
+                                                      INTERFACE_COMPILE_OPTIONS "")
 
 if(BUILD_TESTING)
     find_package(Qt6 REQUIRED COMPONENTS Test)

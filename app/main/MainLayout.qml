@@ -1,9 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Backend
 import Vela.Chat
+import Vela.Common
 import Vela.Controls
 import Vela.Core
 import Vela.Engine
+import Vela.Features
 import Vela.Main
 import Vela.Monetization
 import Vela.Screens
@@ -31,8 +34,32 @@ MainView {
     objectName: "Main"
     pages: pages
     chatAssistantManager: assistant
+    onMiniGameChosen: gameId => games.LoadGameById(gameId)
 
     SafeArea {
+        // Developer profile only: it floats at the right, below the header.
+        ButtonOpenCheat {
+            id: openCheat
+
+            objectName: "btnOpenCheat"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            y: header.height + 8
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            z: 1
+
+            IconButton {
+                anchors.fill: parent
+                color: Theme.raised
+                borderColor: Theme.outline
+                iconName: "bug_report"
+                iconColor: Theme.secondaryText
+                text: qsTrId("TXT_CHEAT_OPEN")
+                onClicked: openCheat.Open()
+            }
+        }
+
         PageHeader {
             id: header
 
@@ -71,6 +98,22 @@ MainView {
                     ChatTextManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: tutorials.OnChatMessageSent()
+                    }
+
+                    UITutorialTrigger {
+                        id: chatTutorial
+
+                        activeOnStart: true
+                        tutorialId: 1
+                    }
+
+                    // It waits for the chat tutorial, and so plays on a later visit.
+                    UITutorialTrigger {
+                        id: pictureTutorial
+
+                        activeOnStart: true
+                        tutorialId: 2
                     }
                 }
 
@@ -97,16 +140,23 @@ MainView {
                     tab: promptsTab
                 }
 
-                MissingPage {
+                UITabContent {
                     id: voicePage
 
-                    tab: voiceTab
+                    ChatSoundManagerLayout {
+                        anchors.fill: parent
+                        onStreamingChanged: root.SetNoChangeTab(streaming)
+                    }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: gamesPage
 
-                    tab: gamesTab
+                    TabMiniGameManagerLayout {
+                        id: games
+
+                        anchors.fill: parent
+                    }
                 }
 
                 UITabContent {
@@ -117,6 +167,17 @@ MainView {
                         onStreamingChanged: root.SetNoChangeTab(streaming)
                     }
                 }
+            }
+
+            SoundBubble {
+                anchors.fill: contents
+            }
+
+            TutorialController {
+                id: tutorials
+
+                chatTrigger: chatTutorial
+                textToImageTrigger: pictureTutorial
             }
 
             UIAdsBannerBackgroundLayout {
@@ -154,6 +215,12 @@ MainView {
                     text: qsTrId("TXT_MAIN_IMAGE")
                     iconName: "image"
                     tabContent: imagePage
+
+                    UITutorialStepFocusExt {
+                        anchors.fill: parent
+                        button: imageTab
+                        tutorialStepIds: [201]
+                    }
                 }
 
                 UITabItemLayout {
@@ -193,7 +260,17 @@ MainView {
                 }
             }
         }
+
+        MiniGameViewLayout {
+            anchors.fill: parent
+        }
     }
+
+    Cheat {
+        objectName: "cheat"
+    }
+
+    QuestProgressDrawerLayout {}
 
     UIShopManager {}
 

@@ -5,6 +5,7 @@
 #include "app/backend/manager/tracking_vela_manager.h"
 #include "app/backend/profile/user_property.h"
 #include "app/common/loading/loading_popup.h"
+#include "app/screens/games/mini_games.h"
 #include "app/screens/intro/splash_motion.h"
 #include "app/screens/premium/subscription_popup.h"
 #include "framework/monetization/ads/ads.h"
@@ -38,6 +39,16 @@ void MainView::OnCreate() {
     chatAssistantManager->roleBotSelector->botPicked.Add(this, &MainView::SetupDataRoleBot);
     LoadingPopup::Hooks::Ins().dismissSubscription = [] { SubscriptionPopup::Dismiss(); };
     GameManager::Ins().Init();
+
+    MiniGameHooks& games = MiniGameHooks::Ins();
+    games.loadMiniGame = [view = QPointer(this)](const MiniGameData& game) {
+        if (view)
+            view->LoadMiniGame(game);
+    };
+    games.goTabGame = [view = QPointer(this)] {
+        if (view)
+            view->GoTabGame();
+    };
 }
 
 void MainView::ShowOrHideBanner() {

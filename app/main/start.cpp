@@ -1,6 +1,8 @@
 #include "app/main/start.h"
 
+#include "app/backend/cheat/cheat.h"
 #include "app/backend/records/app_records.h"
+#include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/theme/dark_theme_manager.h"
 #include "app/main/connect_services.h"
@@ -13,18 +15,10 @@
 
 namespace vela {
 
-void StartApp() {
-    StartWithBootScene("Boot");
-    DarkThemeManager::Ins();
-}
+namespace {
 
-void StartWithBootScene(const QString& bootScene) {
-    // Read first, so that a mistake in it ends the program before there is a window.
-    zemko::GlobalConfig::Ins();
-    zemko::ProvideDesktopDevice();
-    ConnectServices();
-    zemko::StartFramework();
-    RegisterAppRecords();
+/// A save that fails or a record that cannot be read is told once, where the user sees it.
+void TellOfStorageFaults() {
     zemko::LocalData& store = zemko::LocalData::Ins();
     store.saveFailed.Add(
         &store, [](const QString&) { MiniNotificationPopup::Show(8, qtTrId("TXT_SAVE_FAILED")); });
@@ -45,6 +39,27 @@ void StartWithBootScene(const QString& bootScene) {
             tell();
     });
     zemko::GameEvents::Named("Reboot").Add(&store, [unreadable] { unreadable->atMain = false; });
+}
+
+} // namespace
+
+void StartApp() {
+    StartWithBootScene("Boot");
+    DarkThemeManager::Ins();
+}
+
+void StartWithBootScene(const QString& bootScene) {
+    // Read first, so that a mistake in it ends the program before there is a window.
+    zemko::GlobalConfig::Ins();
+    zemko::ProvideDesktopDevice();
+    ConnectServices();
+    zemko::StartFramework();
+    RegisterAppRecords();
+    TellOfStorageFaults();
+    Cheat::ShowOneButtonDialog() = [](const QString& title, const QString& content,
+                                      const QString& yes) {
+        ConfirmDialog::ShowOneButtonNoQueue(title, content, {}, yes);
+    };
 
     zemko::Stage::Ins().OpenWindow("AppWindow");
     zemko::Stage::Ins().LoadScene(bootScene);

@@ -5,6 +5,11 @@
 #include "framework/data/records/user_data.h"
 #include "framework/data/records/user_inventory.h"
 #include "framework/data/records/user_tutorial.h"
+#include "framework/features/quests/user_quest.h"
+#include "framework/features/rewards/user_online_reward.h"
+#include "framework/features/shops/user_shop.h"
+#include "framework/features/tracks/user_arena.h"
+#include "framework/features/tracks/user_progress.h"
 #include "framework/monetization/offers/user_store.h"
 
 namespace zemko {
@@ -18,7 +23,12 @@ void SyncRemoteData::OnStep() {
     // The records take over the document in this order.
     UserCurrency::Ins().CreateRemoteUpdater();
     UserData::Ins().CreateRemoteUpdater();
+    UserProgress::Ins().CreateRemoteUpdater();
     UserInventory::Ins().CreateRemoteUpdater();
+    UserQuest::Ins().CreateRemoteUpdater();
+    UserShop::Ins().CreateRemoteUpdater();
+    UserOnlineReward::Ins().CreateRemoteUpdater();
+    UserArena::Ins().CreateRemoteUpdater();
     UserStore::Ins().CreateRemoteUpdater();
     UserTutorial::Ins().CreateRemoteUpdater();
     FetchDocument();

@@ -166,11 +166,26 @@ private:
         return name;
     }
 
+    /// The upload, or the stored copy that an earlier answer linked to as its `init_image`.
+    QByteArray UploadOf(const Form& form) const {
+        const QString prefix = host.Url("/ai/pictures/");
+        const QString given = form.Text("base64Img");
+        if (!given.startsWith(prefix))
+            return form.Base64("base64Img");
+        const QString name = given.mid(prefix.size());
+        return host.store
+            .Transact([&](Database& database) {
+                return database.First("SELECT bytes FROM ai_files WHERE name = ?", {name},
+                                      [](const SqlRow& row) { return row.Blob(0); });
+            })
+            .value_or(QByteArray());
+    }
+
     PictureOrder ReadOrder(const Form& form, From from, const QString& styleId) const {
         const PictureStyle* style = backend.catalogue.FindStyle(styleId);
         PictureOrder order{.recipe = {form.Text("text"), style ? style->words : styleId}};
         if (from == From::Picture) {
-            order.source = Decode(form.Base64("base64Img"));
+            order.source = Decode(UploadOf(form));
             if (order.source.isNull())
                 throw HttpError(400, "The upload is not a picture, or is too large");
             order.strength = form.Has("imageStrength") ? form.Number("imageStrength", 0.0, 1.0)

@@ -2,6 +2,8 @@
 
 #include "platform/base/error.h"
 
+#include <QDataStream>
+
 #include <espeak-ng/espeak_ng.h>
 #include <lame/lame.h>
 
@@ -64,22 +66,52 @@ QByteArray EncodeMp3(const Samples& samples, int sampleRate) {
     return mp3.left(size + lame_encode_flush(lame.get(), out + size, capacity - size));
 }
 
-} // namespace
+QByteArray EncodeWav(const Samples& samples, int sampleRate) {
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const auto dataSize = static_cast<quint32>(samples.size() * sizeof(short));
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataSize);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(sampleRate) << quint32(sampleRate * 2)
+        << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataSize;
+    for (const short sample : samples)
+        out << qint16(sample);
+    return wav;
+}
 
-QByteArray Speak(const QString& text, const QString& language, const QString& voiceName) {
+struct Synthesised {
+    Samples samples;
+    int sampleRate = 0;
+};
+
+Synthesised Synthesise(const QString& text, const QString& language, const QString& voiceName) {
     // eSpeak has one voice and one set of buffers for the whole process.
     static std::mutex synthesiser;
     static const int sampleRate = StartSynthesiser();
-    Samples samples;
-    {
-        const std::scoped_lock lock(synthesiser);
-        SelectVoice(language, voiceName);
-        espeak_SetParameter(espeakRATE, 165, 0);
-        const QByteArray utf8 = text.toUtf8();
-        espeak_Synth(utf8.constData(), utf8.size() + 1, 0, POS_CHARACTER, 0,
-                     espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, &samples);
-    }
-    return EncodeMp3(samples, sampleRate);
+    Synthesised speech{{}, sampleRate};
+    const std::scoped_lock lock(synthesiser);
+    SelectVoice(language, voiceName);
+    espeak_SetParameter(espeakRATE, 165, 0);
+    const QByteArray utf8 = text.toUtf8();
+    espeak_Synth(utf8.constData(), utf8.size() + 1, 0, POS_CHARACTER, 0,
+                 espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, &speech.samples);
+    return speech;
+}
+
+} // namespace
+
+QByteArray Speak(const QString& text, const QString& language, const QString& voiceName) {
+    const Synthesised speech = Synthesise(text, language, voiceName);
+    return EncodeMp3(speech.samples, speech.sampleRate);
+}
+
+QByteArray SpeakWav(const QString& text, const QString& language, const QString& voiceName) {
+    const Synthesised speech = Synthesise(text, language, voiceName);
+    return EncodeWav(speech.samples, speech.sampleRate);
 }
 
 } // namespace zemko::services

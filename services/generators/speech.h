@@ -9,5 +9,7 @@ namespace zemko::services {
 /// in for an unknown one. The last letter of a voice name such as "en-US-Neural2-A" picks the
 /// speaker. Throws an Error when the synthesiser is not installed.
 QByteArray Speak(const QString& text, const QString& language, const QString& voiceName);
+/// The same as 16-bit mono WAV.
+QByteArray SpeakWav(const QString& text, const QString& language, const QString& voiceName);
 
 } // namespace zemko::services

@@ -11,6 +11,8 @@ void AddTracking(Host& host);
 void AddLeaderboard(Host& host);
 /// Cross-promotion and the country look-up.
 void AddPromotion(Host& host);
+/// A short greeting in each configured voice.
+void AddVoiceSamples(Host& host);
 
 /// The services that ask for no sign-in.
 inline void AddWebServices(Host& host) {
@@ -19,6 +21,7 @@ inline void AddWebServices(Host& host) {
     AddTracking(host);
     AddLeaderboard(host);
     AddPromotion(host);
+    AddVoiceSamples(host);
 }
 
 } // namespace zemko::services

@@ -67,6 +67,7 @@ TEST_F(TutorialJourney, AHintWaitsForTheTourAndEndsAtAnyOtherButton) {
     Click("showCheats");
     EXPECT_TRUE(UserTutorial::Ins().IsTutorialPlayed(kHint));
 
+    Click("tutorial First voyage");
     Click("replayButton");
     EXPECT_FALSE(UserTutorial::Ins().IsTutorialPlayed(kTour));
     Screenshot("tutorial-cheats");

@@ -1,5 +1,6 @@
 import QtQuick
 import Vela.Chat
+import Vela.Common
 import Vela.Controls
 
 // One message: the user's on the right, an answer on the left. A tap shows its date.
@@ -13,9 +14,11 @@ Item {
     required property string date
     required property var author
     required property var hints
+    required property bool readAloud
     property bool dateShown: false
     readonly property real indent: Theme.margin + 40
-    readonly property real room: width - indent - 2 * Theme.margin
+    readonly property real room: width - indent - 2 * Theme.margin - (speaks ? 40 : 0)
+    readonly property bool speaks: readAloud && !fromUser && !loading
 
     signal hintClicked(string text)
 
@@ -108,6 +111,26 @@ Item {
         }
     }
 
+    ButtonTextToSpeech {
+        id: buttonSoundAi
+
+        objectName: "buttonSoundAi"
+        x: bubble.x + bubble.width + 2
+        y: bubble.y + bubble.height - height
+        width: 48
+        height: 48
+        visible: row.speaks
+        text: row.message
+
+        IconButton {
+            anchors.fill: parent
+            iconName: buttonSoundAi.playing ? "graphic_eq" : "volume_up"
+            iconColor: Theme.secondaryText
+            text: qsTrId("TXT_SPEECH_READ_ALOUD")
+            onClicked: buttonSoundAi.OnButtonClicked()
+        }
+    }
+
     Column {
         id: suggestions
 
@@ -120,11 +143,22 @@ Item {
             model: row.hints
 
             UIButtonSendChatWithText {
+                id: hint
+
                 required property string modelData
+                required property int index
 
                 width: row.room
                 text: modelData
                 onClicked: row.hintClicked(text)
+
+                // The chat tutorial points at the first suggestion.
+                UITutorialStepFocusExt {
+                    anchors.fill: parent
+                    visible: hint.index === 0
+                    button: hint
+                    tutorialStepIds: [101]
+                }
             }
         }
     }

@@ -114,14 +114,17 @@ QVariant UIChatTextOSA::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(BotIdentity::Of(row.StyleChat, row.Personality));
     case Hints:
         return row.IsFirstly ? shownHints : QStringList();
+    case ReadAloud:
+        return row.Personality == kVoiceConversation;
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> UIChatTextOSA::roleNames() const {
-    return {{Message, "message"}, {FromUser, "fromUser"}, {Loading, "loading"}, {Time, "time"},
-            {Date, "date"},       {Author, "author"},     {Hints, "hints"}};
+    return {{Message, "message"}, {FromUser, "fromUser"},  {Loading, "loading"},
+            {Time, "time"},       {Date, "date"},          {Author, "author"},
+            {Hints, "hints"},     {ReadAloud, "readAloud"}};
 }
 
 int UIChatTextOSA::NewestWhere(const std::function<bool(const ChatTextData&)>& matches) const {

@@ -21,7 +21,10 @@ class UIChatTextOSA : public QAbstractListModel {
     Q_PROPERTY(bool hasMessages READ HasMessages NOTIFY rowsChanged)
 
 public:
-    enum Role { Message = Qt::UserRole, FromUser, Loading, Time, Date, Author, Hints };
+    enum Role { Message = Qt::UserRole, FromUser, Loading, Time, Date, Author, Hints, ReadAloud };
+
+    /// The key of the voice conversation, whose rows can be read aloud.
+    static constexpr auto kVoiceConversation = "ChatSound";
 
     explicit UIChatTextOSA(QObject* parent = nullptr);
 

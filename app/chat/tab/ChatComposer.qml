@@ -9,6 +9,12 @@ Item {
 
     required property ChatTextManager tab
     property alias placeholderText: input.placeholderText
+    // Buttons beside the input, such as a microphone.
+    default property alias tools: toolRow.data
+
+    function focusInput() {
+        input.forceActiveFocus();
+    }
 
     function submit(event) {
         event.accepted = !(event.modifiers & Qt.ShiftModifier);
@@ -18,12 +24,22 @@ Item {
 
     implicitHeight: (tab.streaming ? 52 : field.height) + 16
 
+    Row {
+        id: toolRow
+
+        x: Theme.margin - 4
+        anchors.bottom: field.bottom
+        anchors.bottomMargin: 2
+        visible: !composer.tab.streaming
+        spacing: 4
+    }
+
     FieldBackground {
         id: field
 
-        x: Theme.margin
+        x: toolRow.width > 0 ? toolRow.x + toolRow.width + 4 : Theme.margin
         y: 6
-        width: parent.width - 2 * Theme.margin
+        width: parent.width - x - Theme.margin
         height: Math.min(input.implicitHeight, 128)
         visible: !composer.tab.streaming
         radius: 26

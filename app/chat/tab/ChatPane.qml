@@ -8,6 +8,7 @@ Item {
 
     required property ChatTextManager tab
     property alias placeholderText: composer.placeholderText
+    default property alias tools: composer.tools
     // The height that the conversation leaves free at the top.
     readonly property real freeHeight: messages.height - (messages.count > 0 ? messages.contentHeight : 0)
 
@@ -18,6 +19,10 @@ Item {
         height: composer.y
         list: pane.tab.list
         onHintClicked: text => pane.tab.Send(text)
+    }
+
+    function focusInput() {
+        composer.focusInput();
     }
 
     ChatComposer {

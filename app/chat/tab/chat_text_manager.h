@@ -59,6 +59,7 @@ protected:
     /// Adds the user's row when asked, and streams the answer into the conversation `key`.
     void Converse(GameService::Stream request, const QString& key, const QString& chat,
                   bool addNewChat);
+    void SetInput(const QString& text);
     /// Shows the saved conversation, and adds the bot's greeting to it for good.
     void OpenConversation(const QString& key, const QString& greeting);
 
@@ -67,7 +68,6 @@ private:
     void ShowReceived();
     void CloseStream();
     void OfferCredit();
-    void SetInput(const QString& text);
     void SetStreaming(bool on);
 
     UIChatTextOSA* const list = new UIChatTextOSA(this);

@@ -41,8 +41,9 @@ class UploadImageV2 : public zemko::Component {
     Q_PROPERTY(bool loading READ Loading NOTIFY loadingChanged)
 
 public:
-    /// Pictures with more pixels than this are refused before they are decoded.
-    static constexpr qint64 kMaxPixels = 80'000'000;
+    /// Pictures with more pixels than this are refused before they are decoded; it keeps within
+    /// the 256 MB that the picture reader allows itself.
+    static constexpr qint64 kMaxPixels = 60'000'000;
 
     const QImage& Picture() const { return picture; }
     bool HasPicture() const { return !picture.isNull(); }

@@ -5,6 +5,7 @@
 #include "app/common/loading/loading_popup.h"
 #include "app/common/pictures/ivra_utilities.h"
 #include "app/screens/account/user_reset.h"
+#include "app/screens/premium/setting_popup.h"
 #include "framework/cloud/auth/sign_in_with_apple_helper.h"
 #include "framework/ui/screens/base_popup.h"
 
@@ -48,9 +49,7 @@ Task<> UIDeleteAccountButton::DeleteAccount() {
             co_return;
         }
         UserReset::ResetAndReboot(true);
-        BasePopup* settings = qobject_cast<BasePopup*>(Popups::Ins().FindOpen("Setting"));
-        if (settings)
-            settings->Hide();
+        SettingPopup::Dismiss();
     } catch (const std::exception& error) {
         Log::Error(QString("The account could not be deleted: ") + error.what());
         ShowOops();
@@ -66,7 +65,7 @@ void UIReloadView::OnShow() {
 }
 
 void UIShowSettingButton::ShowSetting() {
-    Guarded([] { BasePopup::Show("Setting", PopupShowMethod::NO_QUEUE); });
+    Guarded([] { SettingPopup::Show(); });
 }
 
 void UIButtonCopyText::OnButtonClicked() {

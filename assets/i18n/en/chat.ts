@@ -33,5 +33,31 @@
     <message id="TXT_BOTS_NONE_CHOSEN"><source></source><translation>Who would you like to talk to?</translation></message>
     <message id="TXT_BOTS_FAILED"><source></source><translation>The bots could not be loaded</translation></message>
     <message id="TXT_BOTS_EMPTY"><source></source><translation>There are no bots yet</translation></message>
+    <message id="TXT_SPEECH_BUSY"><source></source><translation>Vela is speeching!</translation></message>
+    <message id="TXT_SPEECH_NO_VOICE"><source></source><translation>Need setting voice!</translation></message>
+    <message id="TXT_SPEECH_READ_ALOUD"><source></source><translation>Read aloud</translation></message>
+    <message id="TXT_SPEECH_BUBBLE"><source></source><translation>Reading aloud</translation></message>
+    <message id="TXT_SPEECH_STOP"><source></source><translation>Stop reading</translation></message>
+    <message id="TXT_VOICE_TITLE"><source></source><translation>Voice chat</translation></message>
+    <message id="TXT_VOICE_WELCOME_TITLE"><source></source><translation>Talk it through</translation></message>
+    <message id="TXT_VOICE_WELCOME"><source></source><translation>Tap the microphone and speak, or type. Every answer can be read aloud.</translation></message>
+    <message id="TXT_VOICE_INPUT"><source></source><translation>Speak or type a message</translation></message>
+    <message id="TXT_VOICE_DICTATE"><source></source><translation>Dictate</translation></message>
+    <message id="TXT_VOICE_STOP_LISTENING"><source></source><translation>Stop listening</translation></message>
+    <message id="TXT_VOICE_LISTENING"><source></source><translation>Listening…</translation></message>
+    <message id="TXT_VOICE_HEARING"><source></source><translation>Go on, I'm listening</translation></message>
+    <message id="TXT_VOICE_SPEAK_ANY"><source></source><translation>Speak any</translation></message>
+    <message id="TXT_VOICE_NO_MICROPHONE"><source></source><translation>No microphone was found. Connect one, or type your message.</translation></message>
+    <message id="TXT_VOICE_NO_MODEL"><source></source><translation>Dictation is not available on this device.</translation></message>
+    <message id="TXT_VOICE_DICTATION_FALLBACK"><source></source><translation>Dictation listens in %1 here.</translation></message>
+    <message id="TXT_VOICE_SETTINGS_TITLE"><source></source><translation>Voice settings</translation></message>
+    <message id="TXT_VOICE_LANGUAGE"><source></source><translation>Language</translation></message>
+    <message id="TXT_VOICE_GENDER"><source></source><translation>Voice</translation></message>
+    <message id="TXT_VOICE_FEMALE"><source></source><translation>Female</translation></message>
+    <message id="TXT_VOICE_MALE"><source></source><translation>Male</translation></message>
+    <message id="TXT_VOICE_NAME"><source></source><translation>Speaker</translation></message>
+    <message id="TXT_VOICE_LETTER"><source></source><translation>Speaker %1</translation></message>
+    <message id="TXT_VOICE_PLAY_SAMPLE"><source></source><translation>Play a sample</translation></message>
+    <message id="TXT_VOICE_STOP_SAMPLE"><source></source><translation>Stop the sample</translation></message>
 </context>
 </TS>

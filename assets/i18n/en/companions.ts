@@ -48,5 +48,7 @@
     <message id="TXT_COMPANION_DELETE_QUESTION"><source></source><translation>Do you want to delete %1?</translation></message>
     <message id="TXT_COMPANION_YES"><source></source><translation>Yes</translation></message>
     <message id="TXT_COMPANION_NO"><source></source><translation>No</translation></message>
+    <message id="TXT_COMPANION_PICK_PICTURE"><source></source><translation>Choose a picture</translation></message>
+    <message id="TXT_COMPANION_OWN_PICTURE"><source></source><translation>Your picture</translation></message>
 </context>
 </TS>

@@ -20,6 +20,8 @@ DontDestroy {
         SystemBoot {}
 
         AuthenticateUser {
+            id: authenticateUser
+
             status: "TXT_BOOT_CONNECTING"
             checkInternet: true
             onRequireAuthEvent: guest.Login(AuthType.Anonymous)
@@ -32,6 +34,13 @@ DontDestroy {
         SyncRemoteData {}
 
         UpdateUserLogin {}
+
+        // The legacy screens call the backend.
+        AuthenticateGameService {
+            status: "TXT_BOOT_SIGNING_IN"
+            checkInternet: true
+            forceNextAuthStep: authenticateUser
+        }
 
         UpdatePostLogin {}
     }

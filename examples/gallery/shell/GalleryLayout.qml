@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vela.Controls
 import Vela.Engine
+import Vela.Features
 import Vela.Gallery
 
 GalleryView {
@@ -53,6 +54,8 @@ GalleryView {
         visible: root.current !== null
         sourceComponent: root.current ? root.current.content : null
     }
+
+    QuestProgressDrawerLayout {}
 
     GameEventListener {
         gameEvent: "GoToMain"

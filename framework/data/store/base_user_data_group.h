@@ -2,6 +2,8 @@
 
 #include "framework/data/store/base_user_data.h"
 #include "platform/base/json.h"
+#include "platform/base/log.h"
+#include "platform/base/type_name.h"
 
 namespace zemko {
 
@@ -39,8 +41,10 @@ public:
 
     /// Removes the group's objects and keeps the group.
     void RemoveByGroup(int groupId) {
-        for (const auto& data : std::exchange(groupDataMap[groupId], {}))
+        for (const auto& data : std::exchange(groupDataMap[groupId], {})) {
             datas.Remove(data->DetailId());
+            OnDataRemoved(*data);
+        }
     }
 
 protected:
@@ -57,6 +61,8 @@ protected:
     virtual bool CanCreateData(const DataDetail&, Group&) { return true; }
     virtual std::shared_ptr<Data> CreateNew(const DataDetail& detail) = 0;
     virtual std::shared_ptr<Group> CreateNewGroup(const GroupDetail& detail) = 0;
+    /// Runs when an object has left the record, or has been replaced in it.
+    virtual void OnDataRemoved(Data&) {}
 
     // The record's table.
     virtual const DataDetail* FindDetail(int detailId) const = 0;
@@ -74,13 +80,18 @@ protected:
     /// Takes the place of the definition's earlier object. Both throw when its group is missing.
     void Add(std::shared_ptr<Data> data) {
         DataList& list = GroupListOf(*data);
-        std::erase(list, std::exchange(datas[data->DetailId()], data));
+        const auto replaced = std::exchange(datas[data->DetailId()], data);
         list.push_back(std::move(data));
+        if (replaced && replaced != list.back()) {
+            std::erase(list, replaced);
+            OnDataRemoved(*replaced);
+        }
     }
 
     void Remove(std::shared_ptr<Data> data) {
         std::erase(GroupListOf(*data), Find(data->DetailId()));
         datas.Remove(data->DetailId());
+        OnDataRemoved(*data);
     }
 
     /// By definition id.
@@ -102,12 +113,21 @@ private:
 
     void DropStale() {
         for (const int detailId : datas.Keys()) {
-            if (!GroupDetailOf(detailId))
+            if (!GroupDetailOf(detailId)) {
+                Log::Warning(
+                    QString("Dropped the saved %1 of definition %2, which no longer exists")
+                        .arg(SimpleTypeName<Data>())
+                        .arg(detailId));
                 datas.Remove(detailId);
+            }
         }
         for (const int groupId : groups.Keys()) {
-            if (!FindGroupDetail(groupId))
+            if (!FindGroupDetail(groupId)) {
+                Log::Warning(QString("Dropped the saved %1 %2, whose definition no longer exists")
+                                 .arg(SimpleTypeName<Group>())
+                                 .arg(groupId));
                 groups.Remove(groupId);
+            }
         }
     }
 

@@ -22,6 +22,7 @@ CheatTutorial {
                 required property int index
                 required property string modelData
 
+                objectName: "tutorial " + modelData
                 text: modelData
                 selected: index === root.selected
                 onClicked: root.selected = index

@@ -6,11 +6,16 @@ import QtQuick.Dialogs
 Item {
     id: root
 
+    objectName: "ImagePicker"
     required property string title
     required property var nameFilters
 
     signal picked(url file)
     signal cancelled
+
+    function close() {
+        dialog.close();
+    }
 
     FileDialog {
         id: dialog

@@ -7,6 +7,7 @@
 #include "platform/desktop/device/desktop_display.h"
 #include "platform/desktop/device/desktop_gallery.h"
 #include "platform/desktop/device/desktop_notifications.h"
+#include "platform/desktop/device/sphinx_recognizer.h"
 #include "platform/desktop/device/test_store.h"
 #include "platform/desktop/store/test_purchasing.h"
 #include "platform/engine/assets.h"
@@ -81,6 +82,7 @@ void ProvideDesktopDevice() {
     runtime.Provide<LocalNotifications>(std::make_shared<DesktopNotifications>());
     runtime.Provide<ShareSheet>(std::make_shared<ClipboardShareSheet>());
     runtime.Provide<ImageGallery>(std::make_shared<DesktopGallery>());
+    runtime.Provide<SpeechRecognizer>(std::make_shared<SphinxRecognizer>(settings.dictation));
     runtime.Provide<Purchasing>(std::make_shared<TestPurchasing>());
     ProvideTestProviders();
     ProvideDesktopAnalytics();

@@ -27,9 +27,16 @@ public slots:
     void OnPicked(const QUrl& file) {
         const QString path = file.toLocalFile();
         answer.Resolve(path.isEmpty() ? std::nullopt : std::optional(path));
+        Close();
+    }
+    void OnCancelled() { Close(); }
+
+private:
+    // A dialog that is destroyed while it is open keeps its pictures until the program ends.
+    void Close() {
+        QMetaObject::invokeMethod(parent(), "close");
         parent()->deleteLater();
     }
-    void OnCancelled() { parent()->deleteLater(); }
 };
 
 } // namespace zemko

@@ -1,6 +1,7 @@
 #include "app/common/pictures/ivra_utilities.h"
 #include "app/common/pictures/upload_image.h"
 #include "platform/base/files.h"
+#include "platform/desktop/device/desktop_gallery.h"
 #include "tests/support/device/test_device.h"
 #include "tests/support/ui_test.h"
 
@@ -163,6 +164,24 @@ TEST_F(UploadImageTest, AFileThatCannotBeReadIsReportedAndTheShownPictureStays) 
     upload->SetDefaultAvatar();
     EXPECT_FALSE(upload->HasPicture());
     EXPECT_EQ(upload->LocalImagePath(), "");
+}
+
+TEST_F(UploadImageTest, TheDesktopPicksWithTheFileDialogAndACancelAnswersNone) {
+    DesktopGallery gallery;
+    const auto picked = gallery.PickImage("Select an image", "image/*");
+    ASSERT_TRUE(Appears("ImagePicker"));
+    EXPECT_TRUE(picked.IsRunning());
+    QQuickItem* picker = Find("ImagePicker");
+    QMetaObject::invokeMethod(picker, "cancelled");
+    EXPECT_EQ(Await(picked), std::nullopt);
+    EXPECT_TRUE(Disappears("ImagePicker"));
+
+    const auto chosen = gallery.PickImage("Select an image", "image/*");
+    ASSERT_TRUE(Appears("ImagePicker"));
+    QMetaObject::invokeMethod(Find("ImagePicker"), "picked",
+                              Q_ARG(QUrl, QUrl::fromLocalFile("/photos/a.jpg")));
+    EXPECT_EQ(Await(chosen), "/photos/a.jpg");
+    EXPECT_TRUE(Disappears("ImagePicker"));
 }
 
 } // namespace

@@ -56,6 +56,18 @@ TEST_F(CompanionJourney, ANewCompanionKeepsItsOwnHistoryUntilTheBackendHasDelete
     Type("nameInput", "Nova");
     Click("option Female");
     Click("avatar 7");
+    // A picture of one's own shows on the form only; the companion keeps the avatar.
+    QImage photo(300, 400, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    QLinearGradient dusk(0, 0, 300, 400);
+    dusk.setColorAt(0, QColor("#FFC857"));
+    dusk.setColorAt(1, QColor("#6C4DF0"));
+    painter.fillRect(photo.rect(), dusk);
+    painter.end();
+    ASSERT_TRUE(photo.save(dataDir.filePath("me.png")));
+    AnswerImagePicks(dataDir.filePath("me.png"));
+    Click("AvatarUpLoadLoverItem");
+    ASSERT_TRUE(Appears("pickedPicture"));
     ExpectRefusal("You haven't chosen Interactions!");
     Choose("interactions", {"Friend", "Mentor"});
     ExpectRefusal("You haven't chosen personality!");

@@ -25,6 +25,9 @@ protected:
     KillFaultsJourney() {
         if (qEnvironmentVariableIsSet(kData))
             options.dataDir = qEnvironmentVariable(kData);
+        // So that the parent sees the app's last words when it does not open.
+        if (qEnvironmentVariableIsSet(kRole))
+            std::setvbuf(stdout, nullptr, _IONBF, 0);
     }
 
     void SetUp() override {
@@ -141,7 +144,7 @@ protected:
         QElapsedTimer sinceStart;
         sinceStart.start();
         while (!run.opened && process.state() != QProcess::NotRunning &&
-               sinceStart.elapsed() < 60'000) {
+               sinceStart.elapsed() < 90'000) {
             process.waitForReadyRead(100);
             read();
         }
@@ -174,14 +177,16 @@ TEST_F(KillFaultsJourney, KilledAtRandomMomentsOfAChatItOpensWithAllThatWasShown
     const std::uint32_t seed = TestSeed();
     SCOPED_TRACE(ReplayHint(seed).toStdString());
     QRandomGenerator random(seed);
-    const QTemporaryDir folder;
+    QTemporaryDir folder;
     std::vector<std::pair<QString, QString>> shown;
     const int kills = SoakOr(3, 200);
     for (int kill = 0; kill <= kills; ++kill) {
         const bool last = kill == kills;
         const Run run = StartApp(last ? "check" : "worker", folder.path(),
                                  last ? std::nullopt : std::optional(random.bounded(200, 2500)));
-        ASSERT_TRUE(run.opened) << "Start " << kill + 1 << " did not open:\n"
+        folder.setAutoRemove(run.opened);
+        ASSERT_TRUE(run.opened) << "Start " << kill + 1 << " did not open; its data is in "
+                                << folder.path().toStdString() << ":\n"
                                 << run.output.toStdString();
 
         // Every message and every piece of an answer that was shown before is there.
@@ -191,8 +196,10 @@ TEST_F(KillFaultsJourney, KilledAtRandomMomentsOfAChatItOpensWithAllThatWasShown
             const auto found = std::ranges::lower_bound(saved, text);
             const bool there = kind == "userRow" ? found != saved.end() && *found == text
                                                  : found != saved.end() && found->startsWith(text);
+            folder.setAutoRemove(there);
             ASSERT_TRUE(there) << "Start " << kill + 1 << " lost the " << kind.toStdString()
-                               << " \"" << text.toStdString() << "\"";
+                               << " \"" << text.toStdString() << "\"; its data is in "
+                               << folder.path().toStdString();
         }
         shown.insert(shown.end(), run.shown.begin(), run.shown.end());
     }

@@ -25,11 +25,17 @@ struct ScriptedGallery : ImageGallery {
 void ProvideTestDevice() {
     ProvideDesktopDevice();
     RecordOpenedAddresses();
-    Runtime::Current().Provide<ImageGallery>(std::make_shared<ScriptedGallery>());
+    AnswerImagePicks(std::nullopt);
 }
 
 void AnswerImagePicks(std::optional<QString> path) {
-    dynamic_cast<ScriptedGallery&>(ImageGallery::Ins()).answer = std::move(path);
+    auto* gallery = dynamic_cast<ScriptedGallery*>(Runtime::Current().Find<ImageGallery>());
+    if (!gallery) {
+        const auto made = std::make_shared<ScriptedGallery>();
+        Runtime::Current().Provide<ImageGallery>(made);
+        gallery = made.get();
+    }
+    gallery->answer = std::move(path);
 }
 
 void RecordOpenedAddresses() {

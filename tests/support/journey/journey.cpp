@@ -6,6 +6,18 @@ namespace vela::test {
 
 Journey::Journey() {
     SetAdsEnabled(false);
+    SetTutorialsEnabled(false);
+}
+
+void Journey::SetTutorialsEnabled(bool enabled) {
+    if (enabled)
+        options.settings.remove("TutorialAsset");
+    else // They wait for a tutorial that never plays.
+        OverrideSettings(
+            "TutorialAsset",
+            QJsonObject{
+                {"tutorials", QJsonArray{QJsonObject{{"id", 1}, {"dependOnTutorial", 0}},
+                                         QJsonObject{{"id", 2}, {"dependOnTutorial", 0}}}}});
 }
 
 void Journey::SetAdsEnabled(bool enabled) {

@@ -16,6 +16,9 @@ protected:
 
     /// Ads are off unless this is called in the constructor, or before Restart().
     void SetAdsEnabled(bool enabled);
+    /// The same for the app's tutorials, which would start at the first visit of the main screen,
+    /// hold back the popups that wait in the queue, and end at the first other click.
+    void SetTutorialsEnabled(bool enabled);
 
     void OnRuntimeStarted() override;
 

@@ -1,12 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
 import Vela.Chat
+import Vela.Common
 import Vela.Controls
 
 CreateProfilreAILover {
     id: root
 
     objectName: "companionForm"
+    uploadImageV2: upload
+
+    UploadImageV2 {
+        id: upload
+    }
 
     PageHeader {
         id: header
@@ -47,12 +53,20 @@ CreateProfilreAILover {
             columns: 4
             spacing: 8
 
+            AvatarUpLoadLoverItem {
+                width: Math.floor((root.width - 2 * Theme.margin - 3 * tiles.spacing) / 4)
+                upload: upload
+                shown: root.pictureShown
+                selected: root.pictureSelected
+                onSelectClicked: root.SelectPicture()
+            }
+
             Repeater {
                 model: root.avatars
 
                 AvatarLoverItem {
                     width: Math.floor((root.width - 2 * Theme.margin - 3 * tiles.spacing) / 4)
-                    selected: modelData.id === root.profile.avatarId
+                    selected: modelData.id === root.profile.avatarId && !root.pictureSelected
                     onClicked: root.SetAvatar(modelData.id)
                 }
             }

@@ -33,6 +33,38 @@ AILoverDataConfig NewRecord(const AiLoverNewData& created, const ProfilreAILover
 
 } // namespace
 
+void CreateProfilreAILover::OnCreate() {
+    UploadImageV2->onLoadLocalImage.Add(this, &CreateProfilreAILover::OnLoadLocalImage);
+}
+
+void CreateProfilreAILover::SetAvatar(int id) {
+    SetPicture(pictureShown, false);
+    ProfileData.Avatar = {};
+    Set(ProfileData.AvatarID, id);
+}
+
+void CreateProfilreAILover::SelectPicture() {
+    if (!pictureShown)
+        return;
+    SetPicture(true, true);
+    Set(ProfileData.Avatar, UploadImageV2->Picture());
+}
+
+void CreateProfilreAILover::OnLoadLocalImage(const QString& path, const QImage& picture) {
+    if (path.isEmpty() || picture.isNull())
+        return;
+    SetPicture(true, false);
+    SelectPicture();
+}
+
+void CreateProfilreAILover::SetPicture(bool shown, bool selected) {
+    if (pictureShown == shown && pictureSelected == selected)
+        return;
+    pictureShown = shown;
+    pictureSelected = selected;
+    emit pictureChanged();
+}
+
 void CreateProfilreAILover::ResetProfile() {
     ProfileData = {};
     SetGender(0);
@@ -44,6 +76,7 @@ void CreateProfilreAILover::SetGender(int gender) {
 }
 
 void CreateProfilreAILover::LoadAvatar(bool isFamale) {
+    SetPicture(false, false);
     avatars.clear();
     for (const AvatarLoverData& avatar : GameConfig::Ins().AvatarLoverDatas) {
         if (avatar.isFamale == isFamale)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/chat/companions/ai_lovers_manager.h"
+#include "app/common/pictures/upload_image.h"
 
 namespace vela {
 
@@ -24,6 +25,8 @@ public:
     QStringList hobbyList;
     /// 0 is male and 1 female.
     int gender = 0;
+    /// A picked picture, which only the form shows: the companion gets the avatar `AvatarID`.
+    QImage Avatar;
 };
 
 /// The form that makes a companion. It is empty whenever it shows.
@@ -34,13 +37,23 @@ class CreateProfilreAILover : public zemko::Component {
     Q_PROPERTY(vela::ProfilreAILoverData profile READ Profile NOTIFY profileChanged)
     /// Those of the chosen gender. Each has `id`, `name` and `icon`.
     Q_PROPERTY(QVariantList avatars MEMBER avatars NOTIFY avatarsChanged)
+    Q_PROPERTY(vela::UploadImageV2* uploadImageV2 MEMBER UploadImageV2)
+    /// The tile of the picked picture.
+    Q_PROPERTY(bool pictureShown READ PictureShown NOTIFY pictureChanged)
+    Q_PROPERTY(bool pictureSelected READ PictureSelected NOTIFY pictureChanged)
 
 public:
     const ProfilreAILoverData& Profile() const { return ProfileData; }
 
     void ResetProfile();
     Q_INVOKABLE void SetBotName(const QString& name) { Set(ProfileData.botName, name); }
-    Q_INVOKABLE void SetAvatar(int id) { Set(ProfileData.AvatarID, id); }
+    /// Also takes the selection from the picked picture.
+    Q_INVOKABLE void SetAvatar(int id);
+    /// Selects the picked picture.
+    Q_INVOKABLE void SelectPicture();
+    void OnLoadLocalImage(const QString& path, const QImage& picture);
+    bool PictureShown() const { return pictureShown; }
+    bool PictureSelected() const { return pictureSelected; }
     /// Also chooses the first avatar of that gender.
     Q_INVOKABLE void SetGender(int gender);
     void SetPersonality(const QStringList& list) { Set(ProfileData.personalList, list); }
@@ -59,9 +72,12 @@ public:
 signals:
     void profileChanged();
     void avatarsChanged();
+    void pictureChanged();
 
 private:
+    void OnCreate() override;
     void OnEnable() override { ResetProfile(); }
+    void SetPicture(bool shown, bool selected);
 
     void LoadAvatar(bool isFamale);
     Task<> Create(ProfilreAILoverData profile);
@@ -84,6 +100,10 @@ private:
     AILoversManager* aILoversManager = nullptr;
     ProfilreAILoverData ProfileData;
     QVariantList avatars;
+    /// The picker, which also holds the picture.
+    vela::UploadImageV2* UploadImageV2 = nullptr;
+    bool pictureShown = false;
+    bool pictureSelected = false;
 };
 
 } // namespace vela

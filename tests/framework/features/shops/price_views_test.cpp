@@ -1,6 +1,8 @@
 #include "framework/data/records/user_currency.h"
 #include "framework/features/shops/ui_currency.h"
 #include "framework/features/shops/ui_price.h"
+#include "framework/features/shops/ui_shop.h"
+#include "framework/features/shops/user_shop.h"
 #include "framework/ui/collect/collecting_manager.h"
 #include "tests/support/data/records_test.h"
 #include "tests/support/ui_test.h"
@@ -29,6 +31,45 @@ protected:
 
     static Currency& Coins() { return *UserCurrency::Get(1002); }
 };
+
+class ShopViewTest : public PriceViewsTest {
+protected:
+    ShopViewTest() {
+        OverrideSettings("ShopAsset", R"({"groups": [{"id": 10}], "datas": [
+            {"id": 11, "shopId": 10, "type": "Currency", "contentId": 1006, "contentValue": 2,
+             "price": {"currencyId": 1002, "value": 30}},
+            {"id": 12, "shopId": 10, "type": "Currency", "contentId": 4242, "quantity": 3,
+             "price": {"currencyId": 1002, "value": 30}}]})");
+    }
+
+    void OnRuntimeStarted() override {
+        PriceViewsTest::OnRuntimeStarted();
+        LocalData::Register<UserShop>();
+    }
+};
+
+TEST_F(ShopViewTest, AShopChargesOnlyForWhatItCanGrant) {
+    Coins().AddValue(70);
+    auto* shop = Make<UIShop>(R"(UIShopLayout { objectName: "shop"; width: 360; shopId: 10 })");
+    QStringList events;
+    QObject::connect(shop, &UIShop::itemBought, [&](const QString&) { events << "bought"; });
+    QObject::connect(shop, &UIShop::itemSelected, [&](const QString&) { events << "selected"; });
+    ASSERT_TRUE(Appears("shop/shopItem11"));
+
+    Click("shop/shopItem11/buyButton");
+    Click("shop/shopItem11/buyButton");
+    EXPECT_EQ(Coins().Value(), 10);
+    EXPECT_EQ(UserCurrency::Get(1006)->Value(), 2 + 4);
+    EXPECT_EQ(UserShop::Ins().Find(10)->FindShopItem(11)->Quantity(), -1);
+    EXPECT_FALSE(Find("shop/shopItem11/buyButton")->isEnabled());
+
+    Coins().AddValue(50);
+    Find<UIShopItem>("shop/shopItem12")->Click();
+    EXPECT_EQ(Coins().Value(), 60);
+    EXPECT_EQ(UserShop::Ins().Find(10)->FindShopItem(12)->Quantity(), 3);
+    EXPECT_TRUE(log.Contains("Shop item 12 sells 4242"));
+    EXPECT_THAT(events, testing::ElementsAre("bought", "bought", "selected"));
+}
 
 TEST_F(PriceViewsTest, APriceIsColouredByWhatTheWalletHolds) {
     Coins().AddValue(120);

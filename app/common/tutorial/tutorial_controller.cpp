@@ -1,0 +1,50 @@
+#include "app/common/tutorial/tutorial_controller.h"
+
+#include "framework/data/records/user_tutorial.h"
+#include "framework/monetization/ads/ads.h"
+#include "framework/ui/tutorial/tutorial_asset.h"
+#include "framework/ui/tutorial/tutorial_manager.h"
+
+namespace vela {
+namespace {
+
+constexpr double kSettleSeconds = 0.5;
+
+} // namespace
+
+void TutorialController::OnChatMessageSent() {
+    const UITutorialTrigger* chat = GetTutorialTrigger(TutorialTrigger::Chat);
+    TutorialManager& player = TutorialManager::Ins();
+    if (chat && player.IsPlaying(TutorialId(chat->tutorialId)))
+        player.DoNext();
+}
+
+void UITutorialStepFocusExt::OnFirstFrame() {
+    UITutorialStepFocus::OnFirstFrame();
+    if (StepIds().isEmpty())
+        return;
+    tutorialStep = TutorialAsset::Ins().FindStep(StepIds().first());
+    if (tutorialStep && !TutorialPlayed())
+        Ads::Ins().onBannerVisibilityChanged.Add(this, &UITutorialStepFocusExt::ChangeViewRect);
+}
+
+void UITutorialStepFocusExt::ChangeViewRect(bool) {
+    if (TutorialPlayed())
+        return Unsubscribe();
+    Clock::Ins().After(this, kSettleSeconds, TimeBase::Real, [this] {
+        if (TutorialPlayed())
+            return Unsubscribe();
+        TutorialManager::Ins().FocusToTarget(button ? button : this);
+        Unsubscribe();
+    });
+}
+
+bool UITutorialStepFocusExt::TutorialPlayed() const {
+    return !tutorialStep || UserTutorial::Ins().IsTutorialPlayed(tutorialStep->tutorialId);
+}
+
+void UITutorialStepFocusExt::Unsubscribe() {
+    Ads::Ins().onBannerVisibilityChanged.Remove(this, &UITutorialStepFocusExt::ChangeViewRect);
+}
+
+} // namespace vela

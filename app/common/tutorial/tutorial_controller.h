@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/backend/namespace.h"
+#include "framework/core/singleton.h"
+#include "framework/ui/tutorial/tutorial_markers.h"
+
+namespace zemko {
+struct TutorialStep;
+}
+
+namespace vela {
+
+enum class TutorialTrigger : quint8 { Chat, TextToImage };
+
+/// The app's tutorial triggers, which the main screen places: the chat tutorial's and the
+/// picture tutorial's. Tutorials are started by the triggers themselves.
+class TutorialController : public zemko::Component, public SingletonMono<TutorialController> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zemko::UITutorialTrigger* chatTrigger READ ChatTrigger WRITE SetChatTrigger)
+    Q_PROPERTY(zemko::UITutorialTrigger* textToImageTrigger READ TextToImageTrigger WRITE
+                   SetTextToImageTrigger)
+
+public:
+    /// None when the screen has not placed it.
+    UITutorialTrigger* GetTutorialTrigger(TutorialTrigger trigger) const {
+        return triggers.at(static_cast<std::size_t>(trigger));
+    }
+    /// Kept for the screens that announce when a chat starts; tutorials need no call.
+    void StartTutorial(TutorialTrigger, const std::function<void()>&) {}
+    /// A message was sent, which is what the chat tutorial's step asks for, whichever way it was
+    /// sent: a suggestion's row is gone by then, together with the button that the step points at.
+    Q_INVOKABLE void OnChatMessageSent();
+
+private:
+    UITutorialTrigger* ChatTrigger() const { return triggers[0]; }
+    UITutorialTrigger* TextToImageTrigger() const { return triggers[1]; }
+    void SetChatTrigger(UITutorialTrigger* trigger) { triggers[0] = trigger; }
+    void SetTextToImageTrigger(UITutorialTrigger* trigger) { triggers[1] = trigger; }
+
+    std::array<QPointer<UITutorialTrigger>, 2> triggers;
+};
+
+/// A tutorial target that the ad banner can move: while its tutorial is unplayed, the tutorial's
+/// focus is put on it again half a second after each show or hide of the banner.
+class UITutorialStepFocusExt : public zemko::UITutorialStepFocus {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void ChangeViewRect(bool visible);
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    bool TutorialPlayed() const;
+    void Unsubscribe();
+
+    const TutorialStep* tutorialStep = nullptr;
+};
+
+} // namespace vela

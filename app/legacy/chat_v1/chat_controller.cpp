@@ -1,0 +1,637 @@
+#include "app/legacy/chat_v1/chat_controller.h"
+
+#include "app/backend/cheat/cheat.h"
+#include "app/backend/cheat/data_fake.h"
+#include "app/backend/manager/game_manager.h"
+#include "app/backend/profile/currencies.h"
+#include "app/backend/profile/user_property.h"
+#include "app/common/dialogs/confirm_dialog.h"
+#include "app/common/loading/loading_popup.h"
+#include "app/legacy/lobby/result_image_popup.h"
+#include "framework/analytics/tracking_manager.h"
+#include "framework/core/util/texture_2d_ext.h"
+#include "framework/data/records/user_tutorial.h"
+#include "framework/ui/tutorial/tutorial_manager.h"
+#include "platform/engine/scene/popups.h"
+#include "platform/engine/scene/stage.h"
+
+#include <QBuffer>
+#include <QLocale>
+
+namespace vela {
+namespace {
+
+using enum ChatOption;
+
+constexpr double kAnswerTimeout = 300;
+constexpr double kPollSeconds = 3;
+constexpr int kFinished = 22;
+constexpr auto kOutOfCredit = "Not enough credit";
+constexpr auto kGenerating = "Generating answer...";
+constexpr auto kTitle = "AI Assistant App";
+constexpr auto kNotification = "Notification!";
+constexpr auto kMaintenanceTitle = "<size=80%> Sorry, we’re down for server maintenance";
+
+bool IsTextToImage(ChatOption option) {
+    return option == Text2ImgBasic || option == Text2ImgPro;
+}
+
+bool IsImageToImage(ChatOption option) {
+    return option == Img2ImgBasic || option == Img2ImgPro;
+}
+
+QString EncodePng(const QImage& picture) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QString::fromLatin1(buffer.data().toBase64());
+}
+
+void Report(const QString& event, ChatOption option) {
+    TrackingManager::SendEvent(event, {CodeOf(option), "1"});
+}
+
+/// Only spaces, tabs, line feeds and carriage returns count as nothing.
+bool IsBlank(const QString& text) {
+    return std::ranges::all_of(
+        text, [](QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+} // namespace
+
+bool KeyboardInput::IsKeyboardVisible() const {
+    Log::Warning("This feature is only supported on Android and iOS platforms.");
+    return false;
+}
+
+int KeyboardInput::GetKeyboardHeight() const {
+    Log::Warning("This feature is only supported on Android and iOS platforms.");
+    return 0;
+}
+
+QString CodeOf(ChatOption option) {
+    static const QStringList codes{"gchat", "pchat", "t2ib", "i2ib", "t2ip", "i2ip"};
+    return codes.value(static_cast<int>(option));
+}
+
+void ChatController::OnFirstFrame() {
+    RefeshUserCredit();
+}
+
+void ChatController::OnDisable() {
+    // Leaving the screen stops its stream and its polls.
+    roads.ReleaseOwned();
+    lastWebRequest.reset();
+    pendingText.Cancel();
+}
+
+void ChatController::StartChat() {
+    CheckSubscrip();
+    UpdateTutorialState();
+    ready = TutorialChatPlayed && TutorialTextToImagePlayed;
+    if (!ready) {
+        // The tutorials that would set the screen up are not part of the app.
+        GameManager::Ins().IsCanShowADSAdsOffer = false;
+        emit changed();
+        return;
+    }
+    ResetView();
+    bubbles->ResetText();
+    SpriteList.clear();
+    inputVisible = true;
+    introVisible = true;
+    currentOption = GeneralChat;
+    topBarText = kTitle;
+    placeholder = "Ask me everything...";
+    emit changed();
+    GameManager::Ins().Init();
+}
+
+void ChatController::Init() {
+    CheckSubscrip();
+    UpdateTutorialState();
+    ready = TutorialChatPlayed && TutorialTextToImagePlayed;
+    if (ready) {
+        welcomeVisible = true;
+        emit changed();
+        GameManager::Ins().Init();
+        return;
+    }
+    GameManager::Ins().IsCanShowADSAdsOffer = false;
+    StartChat();
+}
+
+void ChatController::SelectBot(int bot) {
+    bubbles->ResetText();
+    GetText(GameService::SelectBot(bot));
+}
+
+void ChatController::StartRoleBot(ChatOption mode, const QString& title, const QString& text) {
+    introVisible = false;
+    inputVisible = false;
+    topBarText = title;
+    stopVisible = true;
+    backVisible = false;
+    currentOption = mode;
+    const QString message = text + QString(". And begin respone in language of {0}")
+                                       .replace("{0}", GetLanguaName(UserProperty::Language()));
+    inputText = message;
+    emit changed();
+    LoadingPopup::Show();
+    Clock::Ins().After(&roads, 1, TimeBase::Real, [this, message] {
+        Chat(message, false);
+        panel = 0;
+        emit changed();
+        LoadingPopup::Dismiss();
+    });
+}
+
+void ChatController::StartWithTextToImage(const QImage& sprite, const QString& text,
+                                          ChatOption mode) {
+    currentOption = mode;
+    bubbles->ResetText();
+    SpriteList.clear();
+    inputVisible = true;
+    welcomeVisible = false;
+    introVisible = false;
+    placeholder = "What is you wanna me draw?";
+    panel = IsImageToImage(mode) ? 2 : 1;
+    if (!sprite.isNull())
+        upload = sprite;
+    inputText = text;
+    emit changed();
+    emit optionsChanged();
+    LoadOptions(mode);
+}
+
+void ChatController::CheckKeyboard() {
+    if (!premiumVisible)
+        return;
+    premiumLift =
+        KeyboardInput::Ins().IsKeyboardVisible() ? KeyboardInput::Ins().GetKeyboardHeight() : 0;
+    emit changed();
+}
+
+QString ChatController::GetLanguaName(const QString& regionCode) {
+    return QLocale(QString(regionCode).replace('-', '_')).nativeLanguageName();
+}
+
+void ChatController::CheckSubscrip() {
+    premiumVisible = UserProperty::IsSubcription() != 1;
+    emit changed();
+}
+
+void ChatController::UpdateTutorialState() {
+    const ChatControllerSettings& settings = ChatControllerSettings::Ins();
+    TutorialChatPlayed = UserTutorial::Ins().IsTutorialPlayed(settings.chatTutorialId);
+    TutorialTextToImagePlayed =
+        UserTutorial::Ins().IsTutorialPlayed(settings.textToImageTutorialId);
+}
+
+void ChatController::ResetView() {
+    loadingChat->OnHide();
+    panel = 0;
+    inputText.clear();
+    stopVisible = false;
+    backVisible = false;
+    emit changed();
+}
+
+void ChatController::ToggleOption() {
+    isOptionShow = !isOptionShow;
+    emit changed();
+}
+
+void ChatController::SelectBotOption(int mode) {
+    if (mode < 0 || mode > static_cast<int>(Img2ImgPro))
+        return;
+    ResetView();
+    currentOption = static_cast<ChatOption>(mode);
+    topBarText = kTitle;
+    placeholder = currentOption == GeneralChat || currentOption == PersonalityChat
+                      ? "Ask me everything..."
+                  : IsTextToImage(currentOption) ? "Describle your idea here..."
+                                                 : "What is you wanna me draw?";
+    CheckCurrentOption();
+    isOptionShow = false;
+    emit changed();
+    Report("select_feature", currentOption);
+}
+
+void ChatController::CheckCurrentOption() {
+    if (currentOption == PersonalityChat) {
+        topBarText = "Select Category";
+        panel = 3;
+        backVisible = true;
+        LoadOptions(currentOption);
+    } else if (IsTextToImage(currentOption)) {
+        panel = 1;
+        LoadOptions(currentOption);
+        if (TutorialManager::Ins().IsTutorialPlaying() || Cheat::IsFakeDataAll())
+            TypeSamplePrompt();
+    } else if (IsImageToImage(currentOption)) {
+        panel = 2;
+        LoadOptions(currentOption);
+    }
+}
+
+void ChatController::TypeSamplePrompt() {
+    const QStringList& samples = ChatControllerSettings::Ins().TextRandom;
+    if (samples.isEmpty())
+        return;
+    inputEnabled = false;
+    inputText = samples[SharedRandom().Int(0, static_cast<int>(samples.size()))];
+    emit changed();
+    Clock::Ins().After(&roads, 1, TimeBase::Real, [this] {
+        if (TutorialManager::Ins().IsTutorialPlaying())
+            TutorialManager::Ins().CloseStep();
+        Clock::Ins().After(&roads, 1, TimeBase::Real, [this] {
+            inputEnabled = true;
+            emit changed();
+        });
+    });
+}
+
+Task<> ChatController::LoadOptions(ChatOption option) {
+    const bool images = IsImageToImage(option);
+    if (option == PersonalityChat) {
+        const auto bots = co_await GameService::GetBotList();
+        personalities.clear();
+        if (bots && bots->data) {
+            for (const PersonalityBotData& bot : *bots->data)
+                personalities << bot.personality;
+        }
+        emit changed();
+        co_return;
+    }
+    const auto answer = images ? co_await GameService::GetImageToImageCategory()
+                               : co_await GameService::GetTextToImageCategory();
+    loadedCategories = answer && answer->data ? *answer->data : std::vector<Category>();
+    categories.clear();
+    for (const Category& category : loadedCategories)
+        categories.append(QVariantMap{{"id", category.categoryId}, {"label", category.label}});
+    idCategory = loadedCategories.empty() ? QString() : loadedCategories.front().categoryId;
+    const QVariantList styles = Styles();
+    idStyle = styles.isEmpty() ? QString() : styles.front().toMap().value("id").toString();
+    emit optionsChanged();
+}
+
+QVariantList ChatController::Styles() const {
+    QVariantList styles;
+    const auto category = std::ranges::find(loadedCategories, idCategory, &Category::categoryId);
+    if (category == loadedCategories.end())
+        return styles;
+    // Text-to-image styles are the options of a category's first child.
+    const std::vector<Child> source =
+        IsImageToImage(currentOption)
+            ? category->children
+            : (category->children.empty() ? std::vector<Child>() : category->children[0].options);
+    for (const Child& style : source)
+        styles.append(QVariantMap{{"id", style.categoryId}, {"label", style.label}});
+    return styles;
+}
+
+void ChatController::SelectCategory(const QString& categoryId) {
+    idCategory = categoryId;
+    const QVariantList styles = Styles();
+    idStyle = styles.isEmpty() ? QString() : styles.front().toMap().value("id").toString();
+    emit optionsChanged();
+}
+
+void ChatController::SetInput(const QString& text) {
+    inputText = text;
+}
+
+void ChatController::SelectPersonality(const QString& chosen) {
+    personality = chosen;
+    panel = 0;
+    topBarText = chosen;
+    backVisible = true;
+    emit changed();
+}
+
+void ChatController::BackFromChat() {
+    if (currentOption == PersonalityChat)
+        SelectBotOption(static_cast<int>(PersonalityChat));
+}
+
+void ChatController::Send() {
+    Guarded([this] {
+        const QString text = inputText;
+        introVisible = false;
+        emit changed();
+        switch (currentOption) {
+        case GeneralChat:
+        case PersonalityChat:
+            if (IsBlank(text)) {
+                SetInput({});
+                emit changed();
+                return;
+            }
+            Chat(text, true);
+            inputVisible = false;
+            stopVisible = true;
+            break;
+        case Text2ImgBasic:
+        case Img2ImgBasic:
+        case Text2ImgPro:
+            if (text.isEmpty())
+                return ShowEmptyPrompt();
+            panel = 0;
+            if (currentOption == Text2ImgBasic)
+                TextToImageBasic(text);
+            else if (currentOption == Img2ImgBasic)
+                ImageToImageBassic(text);
+            else
+                TextToImagePro(text);
+            break;
+        case Img2ImgPro:
+            // This road sends an empty prompt too.
+            panel = 0;
+            ImageToImagePro(text);
+            break;
+        }
+        emit changed();
+        Report("using_feature", currentOption);
+    });
+}
+
+void ChatController::ShowEmptyPrompt() {
+    ConfirmDialog::ShowOneButtonNoQueue(kNotification, "input cannot be empty!", {}, "Yes");
+}
+
+void ChatController::ShowMaintenance(const QString& road) {
+    ConfirmDialog::ShowOneButtonNoQueue(
+        kMaintenanceTitle,
+        "<size=90%> " + road + " is currently under maintenance. We’ll be back shortly", {}, "Yes");
+}
+
+void ChatController::ShowError(ChatOption option) {
+    LoadingPopup::Dismiss();
+    ConfirmDialog::ShowOneButtonNoQueue(
+        kNotification,
+        "<size=100%> Oops! Something went wrong.\n<size=70%> Our team has been notified.", {},
+        "Yes");
+    foundImgV3 = true;
+    Report("error_popup", option);
+}
+
+void ChatController::Chat(const QString& text, bool addBubble) {
+    loadingChat->OnShow(text);
+    GameService::Stream request = GameService::ChatWithBot(
+        text, personality.isEmpty() ? ChatControllerSettings::Ins().persona : personality);
+    if (addBubble)
+        bubbles->Add(0, text);
+    request->Request().timeout = kAnswerTimeout;
+    bubbles->Add(1, kGenerating);
+    GetText(std::move(request));
+}
+
+Routine ChatController::GetText(GameService::Stream request) {
+    lastWebRequest = std::move(request);
+    WebRequest* stream = lastWebRequest.get();
+    stream->received.Add(&roads, [this, stream](const QByteArray&) {
+        if (pendingText.IsActive())
+            return;
+        pendingText = Clock::Ins().EndOfFrame(&roads, [this, stream] {
+            const QString text = QString::fromUtf8(stream->Response().body);
+            if (!text.isEmpty()) {
+                bubbles->SetLastText(text);
+                loadingChat->OnHide();
+            }
+        });
+    });
+    const HttpResponse response = co_await stream->Send();
+    pendingText.Cancel();
+    const QString text = QString::fromUtf8(response.body);
+    if (!text.isEmpty())
+        bubbles->SetLastText(text);
+    loadingChat->OnHide();
+    if (text.contains(kOutOfCredit))
+        IsInsufficientCredit(ResponseCode::OUT_OF_CREDIT);
+    else
+        inputText.clear();
+    RefeshUserCredit();
+    inputVisible = true;
+    stopVisible = false;
+    emit changed();
+    GameManager::Ins().ShowInterAds(true, 0);
+    lastWebRequest.reset();
+}
+
+void ChatController::StopGenerate() {
+    roads.ReleaseOwned();
+    pendingText.Cancel();
+    lastWebRequest.reset();
+    inputVisible = true;
+    inputText.clear();
+    stopVisible = false;
+    loadingChat->OnHide();
+    emit changed();
+}
+
+Task<> ChatController::RefeshUserCredit() {
+    const auto answer = co_await GameService::GetUserCredit();
+    if (!answer || !answer->data)
+        co_return;
+    TokenCredit::SetValue(*answer->data);
+    credit = static_cast<int>(*answer->data);
+    emit changed();
+}
+
+bool ChatController::IsInsufficientCredit(ResponseCode code) {
+    if (code != ResponseCode::OUT_OF_CREDIT)
+        return false;
+    const bool adsLeft = GameManager::Ins().CoundAds < GameManager::Ins().MaxCountAds;
+    const QString popup = adsLeft ? "EarnReward" : "Subscription";
+    if (Stage::Ins().HasLayout(popup) || Stage::Ins().HasLayout(popup + "Popup"))
+        BasePopup::Show(popup, PopupShowMethod::NO_QUEUE);
+    else
+        ConfirmDialog::ShowOneButtonNoQueue(kNotification, kOutOfCredit, {}, "Yes");
+    return true;
+}
+
+void ChatController::ShowPicture(const QImage& texture, const QString& prompt) {
+    bubbles->Add(1, prompt, texture);
+    SpriteList.push_back(texture);
+}
+
+void ChatController::OpenResult() {
+    if (!SpriteList.empty())
+        ResultImagePopup::Show(SpriteList.back());
+}
+
+Task<> ChatController::TextToImageBasic(QString prompt) {
+    LoadingPopup::Show(15);
+    const auto status = co_await GameService::GetServicesStatus(0);
+    if (!status || status->code != ResponseCode::SUCCESS) {
+        ShowMaintenance("Text to image Bassic");
+        LoadingPopup::Dismiss();
+        co_return;
+    }
+    SpriteList.clear();
+    bubbles->Add(0, prompt);
+    const ImageBasicResult answer = co_await GameService::Text2Image(prompt, idStyle);
+    LoadingPopup::Dismiss();
+    if (IsInsufficientCredit(answer.code))
+        co_return;
+    const QImage texture =
+        answer.data ? co_await Texture2DExt::Decode(QByteArray::fromBase64(answer.data->toLatin1()))
+                    : QImage();
+    if (texture.isNull())
+        co_return ShowError(Text2ImgBasic);
+    ShowPicture(texture, prompt);
+    RefeshUserCredit();
+    OpenResult();
+}
+
+Task<> ChatController::ImageToImageBassic(QString prompt) {
+    LoadingPopup::Show(15);
+    const auto status = co_await GameService::GetServicesStatus(0);
+    if (!status || status->code != ResponseCode::SUCCESS) {
+        ShowMaintenance("Image to image Bassic");
+        LoadingPopup::Dismiss();
+        co_return;
+    }
+    SpriteList.clear();
+    if (upload.isNull()) {
+        LoadingPopup::Dismiss();
+        ConfirmDialog::ShowOneButtonNoQueue(kNotification, "You have no pictures yet.", {}, "Yes");
+        co_return;
+    }
+    const QImage origin = upload;
+    bubbles->Add(0, prompt, origin);
+    const ImageBasicResult answer =
+        Cheat::IsFakeDataAll() ? DataFake::Text2ImageBasicResult()
+                               : co_await GameService::Img2Img(prompt, EncodePng(origin), idStyle,
+                                                               static_cast<float>(valueStrange));
+    LoadingPopup::Dismiss();
+    if (IsInsufficientCredit(answer.code))
+        co_return;
+    const QImage texture =
+        answer.data && !answer.data->isEmpty()
+            ? co_await Texture2DExt::Decode(QByteArray::fromBase64(answer.data->toLatin1()))
+            : QImage();
+    if (texture.isNull()) {
+        ShowError(Img2ImgBasic);
+    } else {
+        ShowPicture(texture, prompt);
+        SpriteOrigin = origin;
+        OpenResult();
+    }
+    RefeshUserCredit();
+}
+
+Task<> ChatController::TextToImagePro(QString prompt) {
+    LoadingPopup::Show(45, true);
+    const auto status = co_await GameService::GetServicesStatus(1);
+    const bool excused = Cheat::IsFakeDataAll() || TutorialManager::Ins().IsTutorialPlaying();
+    if ((!status || status->code != ResponseCode::SUCCESS) && !excused) {
+        ShowMaintenance("Text to image Pro");
+        LoadingPopup::Dismiss();
+        co_return;
+    }
+    SpriteList.clear();
+    SpriteOrigin = {};
+    bubbles->Add(0, prompt);
+    UpdateTutorialState();
+    const ImageProResult job =
+        !TutorialTextToImagePlayed || Cheat::IsFakeDataAll()
+            ? DataFake::GetImageProResult()
+            : co_await GameService::Text2ImageV3(prompt, idCategory, idStyle);
+    if (IsInsufficientCredit(job.code)) {
+        LoadingPopup::Dismiss();
+        co_return;
+    }
+    if (job.data && !job.data->key.isEmpty() && !job.data->batchTaskId.isEmpty()) {
+        foundImgV3 = false;
+        LoadForImageV3Result(*job.data, prompt);
+    } else {
+        ShowError(Text2ImgPro);
+    }
+    RefeshUserCredit();
+}
+
+Task<> ChatController::ImageToImagePro(QString prompt) {
+    if (Cheat::IsFakeDataAll()) {
+        SpriteList.clear();
+        const ImageProV3Result result = DataFake::Text2ImageProV3Result(prompt);
+        isLoadingImageV3 = false;
+        if (result.data) {
+            panel = 0;
+            foundImgV3 = true;
+            co_await ShowResultImages(result.data->images, prompt);
+        }
+        OpenResult();
+        co_return;
+    }
+    LoadingPopup::Show(45, true);
+    const auto status = co_await GameService::GetServicesStatus(1);
+    if (!status || status->code != ResponseCode::SUCCESS) {
+        ShowMaintenance("Image to image Pro");
+        LoadingPopup::Dismiss();
+        co_return;
+    }
+    SpriteList.clear();
+    if (upload.isNull()) {
+        LoadingPopup::Dismiss();
+        ConfirmDialog::ShowOneButtonNoQueue(kNotification, "You have no pictures yet.", {}, "Yes");
+        co_return;
+    }
+    SpriteOrigin = upload;
+    bubbles->Add(0, prompt, SpriteOrigin);
+    const ImageProResult job = co_await GameService::Image2ImageV3(
+        prompt, idCategory, idStyle, EncodePng(SpriteOrigin), static_cast<float>(valueStrange));
+    if (IsInsufficientCredit(job.code)) {
+        LoadingPopup::Dismiss();
+        co_return;
+    }
+    if (job.data && !job.data->key.isEmpty() && !job.data->batchTaskId.isEmpty()) {
+        foundImgV3 = false;
+        LoadForImageV3Result(*job.data, prompt);
+    } else {
+        ShowError(Img2ImgPro);
+    }
+    RefeshUserCredit();
+}
+
+Routine ChatController::LoadForImageV3Result(ImageProData job, QString prompt) {
+    while (!foundImgV3) {
+        LoadResutImage(prompt, job.key, job.batchTaskId);
+        co_await Delay(kPollSeconds, TimeBase::Real);
+    }
+    co_await Delay(kPollSeconds, TimeBase::Real);
+    LoadingPopup::Dismiss();
+    OpenResult();
+    inputVisible = true;
+    emit changed();
+    RefeshUserCredit();
+}
+
+Task<> ChatController::LoadResutImage(QString prompt, QString key, QString taskId) {
+    if (isLoadingImageV3)
+        co_return;
+    isLoadingImageV3 = true;
+    UpdateTutorialState();
+    const std::optional<ImageProV3Result> result =
+        !TutorialTextToImagePlayed || Cheat::IsFakeDataAll()
+            ? DataFake::Text2ImageProV3Result(prompt)
+            : co_await GameService::GetImageResultV3(key, taskId);
+    isLoadingImageV3 = false;
+    if (!result || !result->data || result->data->taskStatus != kFinished)
+        co_return;
+    panel = 0;
+    foundImgV3 = true;
+    emit changed();
+    co_await ShowResultImages(result->data->images, prompt);
+}
+
+Task<> ChatController::ShowResultImages(std::vector<ImageDataEnd> images, QString prompt) {
+    for (const ImageDataEnd& image : images) {
+        const QImage texture = co_await GameService::GetTexture2Async(image.original);
+        if (!texture.isNull())
+            ShowPicture(texture, prompt);
+    }
+}
+
+} // namespace vela

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "app/backend/client/game_service.h"
+#include "app/legacy/chat_v1/chat_bubbles.h"
+#include "framework/core/singleton.h"
+#include "platform/engine/scene/component.h"
+
+namespace vela {
+
+/// The first-generation screen's settings: the persona that its chats send, the tutorials it waits
+/// for, and the sample prompts that a tutorial or the developer switch types.
+struct ChatControllerSettings : SingletonScriptObject<ChatControllerSettings> {
+    static constexpr auto kAssetName = "ChatControllerSettings";
+
+    QString persona;
+    int chatTutorialId = 0;
+    int textToImageTutorialId = 0;
+    QStringList TextRandom;
+};
+BOOST_DESCRIBE_STRUCT(ChatControllerSettings, (),
+                      (persona, chatTutorialId, textToImageTutorialId, TextRandom))
+
+enum class ChatOption {
+    GeneralChat,
+    PersonalityChat,
+    Text2ImgBasic,
+    Img2ImgBasic,
+    Text2ImgPro,
+    Img2ImgPro
+};
+
+/// Tells whether the on-screen keyboard is up. A desktop has none.
+class KeyboardInput : public QObject, public SingletonMono<KeyboardInput> {
+    Q_OBJECT
+
+public:
+    bool IsKeyboardVisible() const;
+    int GetKeyboardHeight() const;
+};
+
+/// "gchat", "pchat", "t2ib", "i2ib", "t2ip" or "i2ip".
+QString CodeOf(ChatOption option);
+
+/// A chat screen of six modes in one list: chat, chat in a role, and pictures from text or from an
+/// uploaded picture, each basic or pro. Nothing is saved. It sets itself up only once its two
+/// tutorials have been played.
+class ChatController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vela::ChatBubbles* bubbles READ Bubbles CONSTANT)
+    Q_PROPERTY(vela::LoadingChat* loadingChat READ Loading CONSTANT)
+    Q_PROPERTY(int currentOption READ CurrentOption NOTIFY changed)
+    Q_PROPERTY(QString title MEMBER topBarText NOTIFY changed)
+    Q_PROPERTY(QString placeholder MEMBER placeholder NOTIFY changed)
+    Q_PROPERTY(QString inputText MEMBER inputText NOTIFY changed)
+    Q_PROPERTY(bool inputEnabled MEMBER inputEnabled NOTIFY changed)
+    Q_PROPERTY(bool inputVisible MEMBER inputVisible NOTIFY changed)
+    Q_PROPERTY(bool introVisible MEMBER introVisible NOTIFY changed)
+    Q_PROPERTY(bool stopVisible MEMBER stopVisible NOTIFY changed)
+    Q_PROPERTY(bool backVisible MEMBER backVisible NOTIFY changed)
+    Q_PROPERTY(bool optionShow MEMBER isOptionShow NOTIFY changed)
+    Q_PROPERTY(bool ready MEMBER ready NOTIFY changed)
+    Q_PROPERTY(bool premiumVisible MEMBER premiumVisible NOTIFY changed)
+    Q_PROPERTY(int credit MEMBER credit NOTIFY changed)
+    /// 0: no panel, 1: the text-to-image panel, 2: the image-to-image one, 3: the role list.
+    Q_PROPERTY(int panel MEMBER panel NOTIFY changed)
+    Q_PROPERTY(QVariantList categories MEMBER categories NOTIFY optionsChanged)
+    Q_PROPERTY(QVariantList styles READ Styles NOTIFY optionsChanged)
+    Q_PROPERTY(QString idCategory MEMBER idCategory NOTIFY optionsChanged)
+    Q_PROPERTY(QString idStyle MEMBER idStyle NOTIFY optionsChanged)
+    Q_PROPERTY(qreal strength MEMBER valueStrange NOTIFY optionsChanged)
+    /// The uploaded picture, which the layout's picker fills.
+    Q_PROPERTY(QImage upload MEMBER upload NOTIFY optionsChanged)
+    Q_PROPERTY(bool hasUpload READ HasUpload NOTIFY optionsChanged)
+    Q_PROPERTY(QStringList personalities MEMBER personalities NOTIFY changed)
+    Q_PROPERTY(bool welcomeVisible MEMBER welcomeVisible NOTIFY changed)
+    Q_PROPERTY(int premiumLift MEMBER premiumLift NOTIFY changed)
+
+public:
+    ChatBubbles* Bubbles() const { return bubbles; }
+    LoadingChat* Loading() const { return loadingChat; }
+    int CurrentOption() const { return static_cast<int>(currentOption); }
+    ChatOption Option() const { return currentOption; }
+    const QImage& Upload() const { return upload; }
+    bool HasUpload() const { return !upload.isNull(); }
+
+    Q_INVOKABLE void Send();
+    Q_INVOKABLE void StopGenerate();
+    Q_INVOKABLE void ToggleOption();
+    Q_INVOKABLE void SelectBotOption(int mode);
+    Q_INVOKABLE void SelectPersonality(const QString& personality);
+    Q_INVOKABLE void BackFromChat();
+    Q_INVOKABLE void SelectCategory(const QString& categoryId);
+    Q_INVOKABLE void SetInput(const QString& text);
+
+    void StartChat();
+    /// As StartChat(), but with the welcome page while the tutorials have been played.
+    void Init();
+    /// Streams the opening of a role bot's conversation.
+    void SelectBot(int bot);
+    /// Opens a role conversation with `text`, asking for answers in the user's language.
+    void StartRoleBot(ChatOption mode, const QString& title, const QString& text);
+    /// Starts a picture conversation with that prompt in the input.
+    void StartWithTextToImage(const QImage& sprite, const QString& text, ChatOption mode);
+    /// Lifts the credit counter over the on-screen keyboard.
+    void CheckKeyboard();
+    /// The native name of a region's language, such as "Deutsch" for "de-DE".
+    static QString GetLanguaName(const QString& regionCode);
+    void CheckSubscrip();
+    void UpdateTutorialState();
+    Task<> RefeshUserCredit();
+    /// True, after offering credit, for an answer of a user who is out of it.
+    bool IsInsufficientCredit(ResponseCode code);
+
+    bool TutorialChatPlayed = false;
+    bool TutorialTextToImagePlayed = false;
+
+signals:
+    void changed();
+    void optionsChanged();
+    /// The newest result, for the layout's viewer.
+    void resultReady(const QVariantList& pictures);
+
+protected:
+    void OnFirstFrame() override;
+    void OnEnable() override { StartChat(); }
+    void OnDisable() override;
+
+private:
+    void ResetView();
+    void CheckCurrentOption();
+    void TypeSamplePrompt();
+    void Chat(const QString& text, bool addBubble);
+    Routine GetText(GameService::Stream request);
+    void ShowMaintenance(const QString& road);
+    void ShowError(ChatOption option);
+    void ShowEmptyPrompt();
+    Task<> LoadOptions(ChatOption option);
+    QVariantList Styles() const;
+
+    Task<> TextToImageBasic(QString prompt);
+    Task<> ImageToImageBassic(QString prompt);
+    Task<> TextToImagePro(QString prompt);
+    Task<> ImageToImagePro(QString prompt);
+    Routine LoadForImageV3Result(ImageProData job, QString prompt);
+    Task<> LoadResutImage(QString prompt, QString key, QString taskId);
+    Task<> ShowResultImages(std::vector<ImageDataEnd> images, QString prompt);
+    void OpenResult();
+    void ShowPicture(const QImage& texture, const QString& prompt);
+
+    ChatBubbles* const bubbles = new ChatBubbles(this);
+    LoadingChat* const loadingChat = new LoadingChat(this);
+    ChatOption currentOption = ChatOption::GeneralChat;
+    QString topBarText;
+    QString placeholder;
+    QString inputText;
+    QString personality;
+    QStringList personalities;
+    bool inputEnabled = true;
+    bool inputVisible = true;
+    bool introVisible = true;
+    bool stopVisible = false;
+    bool backVisible = false;
+    bool isOptionShow = false;
+    bool ready = false;
+    bool premiumVisible = true;
+    bool welcomeVisible = false;
+    int premiumLift = 0;
+    int credit = 0;
+    int panel = 0;
+
+    std::vector<Category> loadedCategories;
+    QVariantList categories;
+    QString idCategory;
+    QString idStyle;
+    qreal valueStrange = 0.75;
+    QImage upload;
+
+    GameService::Stream lastWebRequest;
+    Timer pendingText;
+    std::vector<QImage> SpriteList;
+    QImage SpriteOrigin;
+    bool foundImgV3 = false;
+    bool isLoadingImageV3 = false;
+    Trackable roads;
+};
+
+} // namespace vela

@@ -1,0 +1,99 @@
+#include "app/legacy/chat_v1/chat_controller.h"
+#include "app/legacy/lobby/result_image_popup.h"
+#include "tests/support/gallery/gallery_journey.h"
+
+namespace vela::test {
+namespace {
+
+class LegacyJourney : public GalleryJourney {
+protected:
+    void Choose(int mode) {
+        Click("chatController/modeButton");
+        Click("chatController/mode" + QString::number(mode));
+        ASSERT_TRUE(Disappears("chatController/pnlOptions"));
+    }
+
+    void SendPrompt(const QString& text) {
+        Find("chatController/input")->setProperty("text", text);
+        Click("chatController/sendButton");
+    }
+
+    /// Waits for the result, and closes it.
+    void ExpectResult() {
+        ASSERT_TRUE(Eventually([this] {
+            Advance(1);
+            return IsShown("closeResultButton");
+        }));
+        Click("closeResultButton");
+        ASSERT_TRUE(Disappears("closeResultButton"));
+    }
+
+    std::size_t Sent(const QString& action) { return Services().router.Requests(action).size(); }
+
+    ChatController* Screen() { return Find<ChatController>("chatController"); }
+};
+
+TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
+    OpenPage("LegacyChat");
+    ASSERT_TRUE(Appears("chatController/input"));
+    ChatController& screen = *Screen();
+
+    SendPrompt(" \t\n");
+    EXPECT_EQ(screen.Bubbles()->rowCount(), 0);
+    SendPrompt("Hello there");
+    ASSERT_TRUE(Eventually([&] { return !IsShown("chatController/stopButton"); }));
+    ASSERT_EQ(screen.Bubbles()->rowCount(), 2);
+    EXPECT_TRUE(screen.Bubbles()->Bubbles().back().text.contains("built-in reply"));
+    EXPECT_EQ(Sent("/ai/chatWithBot"), 1U);
+
+    Choose(1);
+    ASSERT_TRUE(
+        Eventually([&] { return !screen.property("personalities").toStringList().isEmpty(); }));
+    const QString role = screen.property("personalities").toStringList().front();
+    Click("chatController/personality_" + role);
+    SendPrompt("Who are you?");
+    ASSERT_TRUE(Eventually([&] { return !IsShown("chatController/stopButton"); }));
+    EXPECT_EQ(Sent("/ai/chatWithBot"), 2U);
+    EXPECT_EQ(screen.property("title").toString(), role);
+
+    Choose(2);
+    SendPrompt("");
+    ASSERT_TRUE(TextAppears("input cannot be empty!"));
+    Click("yesButton");
+    ASSERT_TRUE(Disappears("yesButton"));
+    SendPrompt("a whale under the moon");
+    ExpectResult();
+    EXPECT_EQ(Sent("/ai/txt2img"), 1U);
+    Screenshot("legacy-chat-basic-picture");
+
+    Choose(3);
+    QImage upload(64, 64, QImage::Format_RGB32);
+    upload.fill(Qt::darkCyan);
+    screen.setProperty("upload", upload);
+    SendPrompt("make it snow");
+    ExpectResult();
+    EXPECT_EQ(Sent("/ai/img2img"), 1U);
+
+    Choose(4);
+    SendPrompt("a castle above the clouds");
+    ExpectResult();
+    EXPECT_EQ(Sent("/ai/txt2img_v3"), 1U);
+    EXPECT_GE(Sent("/ai/getImageResultV3"), 1U);
+
+    Choose(5);
+    // This road alone sends an empty prompt.
+    SendPrompt("");
+    ExpectResult();
+    EXPECT_EQ(Sent("/ai/img2img_v3"), 1U);
+    Screenshot("legacy-chat-six-modes");
+}
+
+TEST_F(LegacyJourney, TheLobbyAsksForAPictureAndAPromptFirst) {
+    OpenPage("Lobby");
+    ASSERT_TRUE(Appears("lobby/sendButton"));
+    Click("lobby/sendButton");
+    EXPECT_TRUE(TextAppears("Please add image"));
+}
+
+} // namespace
+} // namespace vela::test

@@ -1,0 +1,127 @@
+#include "framework/data/records/user_currency.h"
+#include "framework/features/quests/user_achievement.h"
+#include "framework/features/quests/user_quest.h"
+#include "framework/features/rewards/user_online_reward.h"
+#include "tests/support/gallery/gallery_journey.h"
+
+namespace vela::test {
+namespace {
+
+using namespace zemko;
+
+class QuestsJourney : public GalleryJourney {
+protected:
+    static double Coins() { return UserCurrency::Get("Coin")->Value(); }
+    static double Diamonds() { return UserCurrency::Get("Diamond")->Value(); }
+
+    /// Leaves the gallery once the cloud has the changes, and starts it again on the same data.
+    void RestartWithCloud() {
+        Advance(1);
+        ASSERT_TRUE(RemoteDataManager::Get<FirestoreUserData>()->Requests().isEmpty());
+        Restart();
+    }
+};
+
+TEST_F(QuestsJourney, DailyQuestsAndTheirPointsAreClaimedOnce) {
+    OpenPage("Quests");
+    EXPECT_TRUE(IsShown("dailyQuests/notify8310"));
+    Click("dailyQuests/quest8311/claimButton");
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(TextOf("dailyQuests/pointProgress/progressText"), "20/60");
+    Click("dailyQuests/pointReward20/button");
+    EXPECT_EQ(Coins(), 150);
+    EXPECT_FALSE(IsShown("dailyQuests/notify8310"));
+
+    for (int message = 0; message < 3; ++message)
+        Click("sendMessage");
+    // Each quest that moved on is shown in turn.
+    ASSERT_TRUE(Eventually([&] { return TextOf("QuestProgress/titleText") == "Chatty crew"; }));
+    EXPECT_EQ(TextOf("QuestProgress/progressText"), "3 / 3");
+    Screenshot("quest-progress");
+    Click("dailyQuests/quest8312/claimButton");
+    Click("firstQuests/quest8331/claimButton");
+    ASSERT_TRUE(Appears("firstQuests/quest8332"));
+    EXPECT_EQ(TextOf("dailyQuests/pointProgress/progressText"), "40/60");
+    EXPECT_EQ(Coins(), 150 + 80 + 40);
+    Screenshot("quests");
+
+    // Finishing the first steps opens the explorer's quests.
+    EXPECT_TRUE(ShowsText("These quests are not open yet."));
+    for (int star = 0; star < 3; ++star)
+        Click("findStar");
+    Click("firstQuests/quest8332/claimButton");
+    Click("firstQuests/quest8333/claimButton");
+    ASSERT_TRUE(Appears("explorerQuests/quest8341"));
+    EXPECT_FALSE(ShowsText("These quests are not open yet."));
+
+    RestartWithCloud();
+    OpenPage("Quests");
+    EXPECT_TRUE(IsShown("dailyQuests/quest8311/claimedNode"));
+    EXPECT_FALSE(IsShown("dailyQuests/quest8311/claimButton"));
+    EXPECT_TRUE(IsShown("dailyQuests/quest8312/claimedNode"));
+    EXPECT_EQ(TextOf("dailyQuests/pointProgress/progressText"), "40/60");
+    EXPECT_FALSE(Find("dailyQuests/pointReward20/button")->isEnabled());
+    EXPECT_TRUE(IsShown("firstQuests/quest8333/claimedNode"));
+    EXPECT_TRUE(IsShown("explorerQuests/quest8341"));
+    EXPECT_EQ(UserQuest::Ins().Find(8312)->Progress().value, 3);
+    EXPECT_EQ(Coins(), 270 + 150);
+    const auto entry = RemoteDataManager::Get<FirestoreUserData>()->QuestGroups->at(8310);
+    EXPECT_TRUE(entry.Quests.at(8311).Claimed);
+    EXPECT_EQ(entry.Point, 40);
+}
+
+TEST_F(QuestsJourney, AnAchievementIsClaimedOnceAndStaysCollected) {
+    OpenPage("Achievements");
+    EXPECT_FALSE(IsShown("achievementNotify"));
+    for (int message = 0; message < 5; ++message)
+        Click("sendMessage");
+    EXPECT_TRUE(IsShown("achievementNotify"));
+    Screenshot("achievements");
+    Click("milestones/achievement8351/claimButton");
+    EXPECT_EQ(Diamonds(), 5);
+    ASSERT_TRUE(Disappears("milestones/achievement8351"));
+    EXPECT_FALSE(IsShown("achievementNotify"));
+
+    RestartWithCloud();
+    OpenPage("Achievements");
+    EXPECT_TRUE(IsShown("milestones/achievement8352"));
+    EXPECT_FALSE(IsShown("milestones/achievement8351"));
+    EXPECT_FALSE(IsShown("achievementNotify"));
+    EXPECT_EQ(Diamonds(), 5);
+}
+
+TEST_F(QuestsJourney, AnOnlineGiftOpensAfterItsMinutesAndOnlyOnce) {
+    OpenPage("OnlineRewards");
+    EXPECT_FALSE(IsShown("onlineButton/highlightNode"));
+    Click("onlineButton/button");
+    EXPECT_EQ(Coins(), 0);
+    Advance(301);
+    ASSERT_TRUE(Eventually([&] { return IsShown("onlineButton/highlightNode"); }));
+    Screenshot("online-rewards");
+    // The first tap of the day only greets.
+    Click("onlineButton/button");
+    EXPECT_EQ(Coins(), 0);
+    Click("onlineButton/button");
+    const double gift = Coins();
+    EXPECT_TRUE(gift == 50 || gift == 80);
+    EXPECT_TRUE(IsShown("onlineList/slot8371/receivedNode"));
+    EXPECT_FALSE(IsShown("onlineButton/highlightNode"));
+
+    RestartWithCloud();
+    OpenPage("OnlineRewards");
+    EXPECT_TRUE(IsShown("onlineList/slot8371/receivedNode"));
+    EXPECT_EQ(UserOnlineReward::Ins().CurrentReward()->Id(), 8372);
+    Click("onlineButton/button");
+    EXPECT_EQ(Coins(), gift);
+    EXPECT_TRUE(RemoteDataManager::Get<FirestoreUserData>()->OnlineReward->Datas.at(8371).Claimed);
+
+    // The list claims too, from the open slot only.
+    Advance(601);
+    ASSERT_TRUE(Eventually([&] { return IsShown("onlineList/slot8372/claimText"); }));
+    Click("onlineList/slot8372/button");
+    EXPECT_TRUE(IsShown("onlineList/slot8372/receivedNode"));
+    EXPECT_GT(Diamonds(), 0);
+}
+
+} // namespace
+} // namespace vela::test

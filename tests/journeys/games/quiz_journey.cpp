@@ -1,0 +1,172 @@
+#include "app/backend/profile/currencies.h"
+#include "app/backend/records/user_save_data.h"
+#include "app/screens/games/ai_quiz_in_game.h"
+#include "app/screens/premium/setting_popup.h"
+#include "tests/journeys/chat/chat_journey.h"
+
+namespace vela::test {
+namespace {
+
+class QuizJourney : public ChatJourney {
+protected:
+    OptionAiQuizItem* Option(int index) {
+        return Find<OptionAiQuizItem>(QString("option") + QChar('A' + index));
+    }
+
+    int RightOption() {
+        for (int index = 0; index < 4; ++index) {
+            if (Option(index)->IsOptionTrue())
+                return index;
+        }
+        return -1;
+    }
+
+    int ShownOptions() {
+        int shown = 0;
+        for (int index = 0; index < 4; ++index)
+            shown += Option(index)->IsShown() ? 1 : 0;
+        return shown;
+    }
+
+    // A frame's layout is only brought up to date when the window is drawn, so these wait on the
+    // question screen's own state.
+    bool ShowsFrame(const char* frame) {
+        return Eventually([&] { return Find("Ingame")->property(frame).toBool(); });
+    }
+
+    void Answer(int index) {
+        Click(Option(index));
+        ASSERT_TRUE(ShowsFrame("resultFrame"));
+    }
+
+    bool Reported(const QString& event) {
+        return Eventually(
+            [&] { return !Services().router.Requests("/tracking/" + event).empty(); });
+    }
+
+    void OpenQuiz() {
+        OpenTab("games");
+        ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+        Click("buttonPlay");
+        ASSERT_TRUE(Appears("ButtonStratGame"));
+    }
+};
+
+TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
+    OpenTab("games");
+    ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+    Screenshot("games-introduction");
+    Click("closeButton");
+    ASSERT_TRUE(Disappears("IntroduceMiniGame"));
+    Screenshot("games-tab");
+
+    Click("gameCard AI Quiz");
+    ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+    Click("buttonPlay");
+    ASSERT_TRUE(Appears("ButtonStratGame"));
+    ASSERT_TRUE(Eventually([] { return TokenCredit::Value() == 9; }));
+    EXPECT_TRUE(Reported("start_quizgame"));
+    Screenshot("quiz-home");
+
+    Click("ButtonStratGame");
+    Type("inputTopic", "Space, planets");
+    EXPECT_EQ(TextOf("inputTopic"), "Space, pla");
+    Click("ButtonLanguge");
+    ASSERT_TRUE(Appears("AIQuizLanguge"));
+    Screenshot("quiz-language");
+    Click("chip en-US");
+    EXPECT_EQ(TextOf("textLanguge"), "en-US");
+    Click("AIQuizLanguge/closeButton");
+    ASSERT_TRUE(Disappears("AIQuizLanguge"));
+    Screenshot("quiz-subject");
+
+    Click("ButtonNextSelectTopic");
+    ASSERT_TRUE(Appears("YourSubject"));
+    EXPECT_EQ(TextOf("textTotalTopPic"), "+2");
+    Screenshot("quiz-your-subject");
+    ASSERT_TRUE(Appears("optionA"));
+    EXPECT_EQ(TextOf("textLevel"), "Level 1/5");
+    EXPECT_EQ(ShownOptions(), 4);
+    Screenshot("quiz-question");
+
+    // 50/50 on the first question, with no coins to pay for it.
+    CoinAiQuiz::SetValue(0);
+    Click("ButtonHint50_50");
+    EXPECT_EQ(ShownOptions(), 2);
+    EXPECT_FALSE(Find("ButtonHint50_50")->isEnabled());
+    EXPECT_EQ(CoinAiQuiz::Value(), 0);
+    Answer(RightOption());
+    EXPECT_TRUE(Find("Ingame")->property("win").toBool());
+    Screenshot("quiz-right");
+    ASSERT_TRUE(Eventually([] { return CoinAiQuiz::Value() == 1; }));
+
+    // Remove one, then a wrong answer, which shows the right one.
+    ASSERT_TRUE(ShowsFrame("playFrame"));
+    EXPECT_EQ(TextOf("textLevel"), "Level 2/5");
+    Click("ButtonRemoveOption");
+    EXPECT_EQ(ShownOptions(), 3);
+    const int right = RightOption();
+    int wrong = 0;
+    while (wrong == right || !Option(wrong)->IsShown())
+        ++wrong;
+    OptionAiQuizItem* rightOption = Option(right);
+    Click(Option(wrong));
+    EXPECT_EQ(rightOption->CurrentFrame(), OptionAiQuizItem::Background::True);
+    Screenshot("quiz-wrong");
+    ASSERT_TRUE(ShowsFrame("resultFrame"));
+    EXPECT_FALSE(Find("Ingame")->property("win").toBool());
+    ASSERT_TRUE(Eventually([] { return CoinAiQuiz::Value() == 0; }));
+
+    // Show the answer: the right one blinks until it is chosen.
+    ASSERT_TRUE(ShowsFrame("playFrame"));
+    Click("ButtonShowAnsward");
+    EXPECT_FALSE(Find("ButtonShowAnsward")->isEnabled());
+    EXPECT_EQ(Option(RightOption())->CurrentFrame(), OptionAiQuizItem::Background::True);
+    Answer(RightOption());
+
+    for (int level = 4; level <= 5; ++level) {
+        ASSERT_TRUE(ShowsFrame("playFrame"));
+        EXPECT_EQ(TextOf("textLevel"), QString("Level %1/5").arg(level));
+        Answer(RightOption());
+    }
+    ASSERT_TRUE(Appears("AiQuizToTalPoint"));
+    EXPECT_EQ(TextOf("textCorrectRate"), "80%");
+    EXPECT_EQ(TextOf("textToTal") + TextOf("textCorrect") + TextOf("textWrong") +
+                  TextOf("textUseHelp"),
+              "5412");
+    EXPECT_EQ(CoinAiQuiz::Value(), 3);
+    Screenshot("quiz-total");
+
+    Click("buttonPlayAgain");
+    ASSERT_TRUE(Appears("inputTopic"));
+    EXPECT_EQ(TextOf("inputTopic"), "");
+
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("MiniGame"));
+    ASSERT_TRUE(Appears("gameCard AI Quiz"));
+    EXPECT_TRUE(Reported("end_quizgame"));
+}
+
+TEST_F(QuizJourney, TheSoundSwitchesOfAGameAreKeptAcrossARestart) {
+    OpenQuiz();
+    Click("ButtonSetting");
+    ASSERT_TRUE(Appears("SettingGame/MusicToggle"));
+    Click("MusicToggle/toggle");
+    EXPECT_FALSE(UserSaveData::Ins().MusicOn);
+    EXPECT_TRUE(UserSaveData::Ins().SfxOn);
+    Screenshot("quiz-settings");
+
+    RestartToMain();
+    OpenQuiz();
+    Click("ButtonSetting");
+    ASSERT_TRUE(Appears("SettingGame/MusicToggle"));
+    EXPECT_FALSE(Find<SoundToggle>("MusicToggle")->Value());
+    EXPECT_TRUE(Find<SoundToggle>("SoundToggle")->Value());
+    Click("SettingGame/closeButton");
+    Click("ButtonGoMain");
+    ASSERT_TRUE(Disappears("MiniGame"));
+    EXPECT_TRUE(Appears("gameCard AI Quiz"));
+}
+
+} // namespace
+} // namespace vela::test
