@@ -7,6 +7,7 @@ import Vela.Controls
 import Vela.Core
 import Vela.Engine
 import Vela.Features
+import Vela.Image
 import Vela.Main
 import Vela.Monetization
 import Vela.Screens
@@ -16,24 +17,11 @@ import Vela.Ui
 MainView {
     id: root
 
-    component MissingPage: UITabContent {
-        id: page
-
-        required property UITabItemLayout tab
-
-        Placeholder {
-            anchors.centerIn: parent
-            width: parent.width - 4 * Theme.margin
-            iconName: page.tab.iconName
-            title: page.tab.text
-            message: qsTrId("TXT_MAIN_UNAVAILABLE")
-        }
-    }
-
     name: "Main"
     objectName: "Main"
     pages: pages
     chatAssistantManager: assistant
+    chatImageManager: image
     onMiniGameChosen: gameId => games.LoadGameById(gameId)
 
     SafeArea {
@@ -65,9 +53,17 @@ MainView {
 
             width: parent.width
             backVisible: false
+            titleYields: true
             title: qsTrId("TXT_SPLASH_NAME")
 
             UIPremiumButtonLayout {}
+
+            IconButton {
+                objectName: "historyButton"
+                iconName: "history"
+                text: qsTrId("TXT_MAIN_HISTORY")
+                onClicked: root.OpenHistory()
+            }
 
             UIShowAccountButtonLayout {
                 Layout.rightMargin: 4
@@ -98,7 +94,10 @@ MainView {
                     ChatTextManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
-                        onMessageSent: tutorials.OnChatMessageSent()
+                        onMessageSent: {
+                            root.ChatSent();
+                            tutorials.OnChatMessageSent();
+                        }
                     }
 
                     UITutorialTrigger {
@@ -125,19 +124,26 @@ MainView {
 
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: root.ChatSent()
                     }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: imagePage
 
-                    tab: imageTab
+                    ChatImageManagerLayout {
+                        id: image
+
+                        anchors.fill: parent
+                    }
                 }
 
-                MissingPage {
+                UITabContent {
                     id: promptsPage
 
-                    tab: promptsTab
+                    BrowerTabLayout {
+                        anchors.fill: parent
+                    }
                 }
 
                 UITabContent {
@@ -165,6 +171,7 @@ MainView {
                     AILoversManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: root.ChatSent()
                     }
                 }
             }

@@ -5,6 +5,10 @@
 #include "app/backend/manager/tracking_vela_manager.h"
 #include "app/backend/profile/user_property.h"
 #include "app/common/loading/loading_popup.h"
+#include "app/image/categories/category_config_manager.h"
+#include "app/image/history/history_tab.h"
+#include "app/image/prompts/brower_tab.h"
+#include "app/image/prompts/search_promtpt.h"
 #include "app/screens/games/mini_games.h"
 #include "app/screens/intro/splash_motion.h"
 #include "app/screens/premium/subscription_popup.h"
@@ -22,6 +26,14 @@ void MainView::SetNoChangeTab(bool isCan) {
     Log::Info(isCan ? "Tab switching is blocked" : "Tab switching is open");
 }
 
+void MainView::OpenHistory() {
+    BasePopup::Show(HistoryTab::kName, PopupShowMethod::NO_QUEUE);
+}
+
+void MainView::ChatSent() {
+    HistoryTab::MarkChatLogStale();
+}
+
 void MainView::SetupDataRoleBot(std::shared_ptr<RoleBotData> data) {
     GameManager::Ins().ShowInterAds(true, 0);
     chatAssistantManager->StartWithBot(std::move(data));
@@ -30,13 +42,28 @@ void MainView::SetupDataRoleBot(std::shared_ptr<RoleBotData> data) {
 void MainView::TryImage(const QString& promt) {
     GameManager::Ins().ShowInterAds(true, 0);
     pages->FocusTab(Image);
-    emit promptTried(promt);
+    ChatImageManager->SetPromt(promt);
+}
+
+void MainView::SetHinFeature(const QString& prompt) {
+    ChatImageManager->SetInputText(prompt);
+    if (ChatImageManager->SearchPromtpt_)
+        ChatImageManager->SearchPromtpt_->OnHide();
 }
 
 void MainView::OnCreate() {
     BaseView::OnCreate();
     pages->onPageChanged.Add(this, [this](UITabItem*) { OnPageChanged(); });
     chatAssistantManager->roleBotSelector->botPicked.Add(this, &MainView::SetupDataRoleBot);
+    ImageBrowerPopup::Hooks::Ins().tryImage = [view = QPointer(this)](const QString& prompt) {
+        if (view)
+            view->TryImage(prompt);
+    };
+    // The loading popup's close button, whoever opened the popup.
+    LoadingPopup::Hooks::Ins().moveJobToBackground = [image = QPointer(ChatImageManager)] {
+        if (image)
+            image->LoadingImageSilently();
+    };
     LoadingPopup::Hooks::Ins().dismissSubscription = [] { SubscriptionPopup::Dismiss(); };
     GameManager::Ins().Init();
 
@@ -65,7 +92,7 @@ void MainView::OnShow() {
     LoadingFadeControl::FadeOut();
     ShowOrHideBanner();
     pages->FocusTab(Chat);
-    emit shown();
+    CategoryConfigManager::Ins().LoadCategoryConfig();
     SetNoChangeTab(false);
 }
 
@@ -76,7 +103,6 @@ void MainView::OnPageChanged() {
                                               {Voice, "vchat"},
                                               {Games, "game"}};
     const auto page = static_cast<Page>(pages->CurrTabIndex());
-    emit pageSelected(page);
     if (features.contains(page))
         TrackingVelaManager::SendEventSelectFeature(features[page]);
 }

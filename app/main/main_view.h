@@ -2,18 +2,20 @@
 
 #include "app/backend/config/screen_records.h"
 #include "app/chat/bots/chat_assistant_manager.h"
+#include "app/image/tab/chat_image_manager.h"
 #include "framework/ui/screens/base_view.h"
 #include "framework/ui/tabs/ui_pages.h"
 
 namespace vela {
 
-/// The main screen. It hosts the pages, which know nothing of it or of each other, and joins them
-/// by signals.
+/// The main screen. It hosts the pages, which know nothing of it or of each other, and passes
+/// between them what one page hands to another.
 class MainView : public zemko::BaseView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zemko::UIPages* pages MEMBER pages)
     Q_PROPERTY(vela::ChatAssistantManager* chatAssistantManager MEMBER chatAssistantManager)
+    Q_PROPERTY(vela::ChatImageManager* chatImageManager MEMBER ChatImageManager)
     /// The user cannot change the page while it is set.
     Q_PROPERTY(bool notCleck MEMBER notCleck NOTIFY notCleckChanged)
 
@@ -25,21 +27,21 @@ public:
     static MainView* Ins();
 
     Q_INVOKABLE void SetNoChangeTab(bool isCan);
+    Q_INVOKABLE void OpenHistory();
+    /// A chat message was sent, which the history's chat log must show.
+    Q_INVOKABLE void ChatSent();
 
     /// These two count towards the next interstitial.
     void SetupDataRoleBot(std::shared_ptr<RoleBotData> data);
     void TryImage(const QString& promt);
 
-    void SetHinFeature(const QString& prompt) { emit promptHinted(prompt); }
+    /// A prompt hint goes into the picture tab's input.
+    void SetHinFeature(const QString& prompt);
     void LoadMiniGame(const MiniGameData& game) { emit miniGameChosen(game.id); }
     void GoTabGame() { pages->FocusTab(Games); }
 
 signals:
     void notCleckChanged();
-    void shown();
-    void pageSelected(vela::MainView::Page page);
-    void promptTried(const QString& prompt);
-    void promptHinted(const QString& prompt);
     void miniGameChosen(int gameId);
 
 private:
@@ -51,6 +53,7 @@ private:
 
     UIPages* pages = nullptr;
     ChatAssistantManager* chatAssistantManager = nullptr;
+    vela::ChatImageManager* ChatImageManager = nullptr;
     bool notCleck = false;
 };
 

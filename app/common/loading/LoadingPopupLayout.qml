@@ -25,6 +25,42 @@ LoadingPopup {
             width: parent.width
             spacing: 16
 
+            UITabImageWaitingHandler {
+                id: samples
+
+                objectName: "waitingPages"
+                Layout.fillWidth: true
+                Layout.preferredHeight: width
+                visible: root.hasProgress
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.controlRadius
+                    color: Theme.raised
+                }
+
+                Repeater {
+                    model: samples.images
+
+                    Picture {
+                        required property var modelData
+                        required property int index
+
+                        anchors.fill: parent
+                        radius: Theme.controlRadius
+                        image: modelData
+                        opacity: index === samples.curTab % samples.images.length ? 1 : 0
+
+                        Behavior on opacity {
+                            NumberAnimation {
+                                duration: Theme.motion
+                                easing.type: Easing.OutCubic
+                            }
+                        }
+                    }
+                }
+            }
+
             Spinner {
                 Layout.alignment: Qt.AlignHCenter
                 size: 40

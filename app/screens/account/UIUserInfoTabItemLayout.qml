@@ -46,6 +46,9 @@ UIUserInfoTabItem {
                         text: root.txtUserId
                         font: Theme.caption
                         color: Theme.secondaryText
+                        // The copy button beside it takes the whole id.
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
                     }
                 }
 
@@ -108,10 +111,14 @@ UIUserInfoTabItem {
                     }
                 }
 
-                RowLayout {
+                // The button goes below the text when both do not fit on one line.
+                GridLayout {
                     objectName: "NotSubSubscription"
+                    Layout.fillWidth: true
                     visible: !root.subscribed
-                    spacing: 12
+                    columns: width < 300 ? 1 : 2
+                    columnSpacing: 12
+                    rowSpacing: 8
 
                     Label {
                         Layout.fillWidth: true
@@ -161,10 +168,13 @@ UIUserInfoTabItem {
                     color: Theme.secondaryText
                 }
 
-                RowLayout {
+                GridLayout {
                     objectName: "objLogin"
+                    Layout.fillWidth: true
                     visible: root.anonymous
-                    spacing: 8
+                    columns: width < 300 ? 1 : 2
+                    columnSpacing: 8
+                    rowSpacing: 8
 
                     UIButtonLoginLayout {
                         Layout.fillWidth: true
@@ -193,7 +203,9 @@ UIUserInfoTabItem {
                 spacing: 0
 
                 RowLayout {
+                    Layout.fillWidth: true
                     Layout.leftMargin: 4
+                    Layout.rightMargin: 4
                     spacing: 12
 
                     Icon {

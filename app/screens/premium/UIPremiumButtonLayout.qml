@@ -9,12 +9,17 @@ UIPremiumButton {
 
     implicitWidth: row.implicitWidth
     implicitHeight: Theme.touchTarget
+    // In a narrow header the pill gives up width, down to what its text needs on two lines.
+    Layout.fillWidth: true
+    Layout.minimumWidth: implicitWidth - creditText.implicitWidth * 0.4
+    Layout.maximumWidth: implicitWidth
 
     RowLayout {
         id: row
 
         x: root.position.x
         y: root.position.y
+        width: root.width
         height: parent.height
         spacing: 0
 
@@ -23,6 +28,8 @@ UIPremiumButton {
 
             objectName: "buttonFreeCredit"
             Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             implicitHeight: 36
             horizontalPadding: 10
             verticalPadding: 0
@@ -42,10 +49,16 @@ UIPremiumButton {
                 }
 
                 Label {
+                    id: creditText
+
                     objectName: "creditText"
+                    Layout.fillWidth: true
                     text: root.creditText
                     font: Theme.captionStrong
                     color: Theme.premium
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    lineHeight: 0.9
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }

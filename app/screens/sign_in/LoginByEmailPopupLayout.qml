@@ -10,6 +10,8 @@ LoginByEmailPopup {
     component Provider: Button {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        // Two side by side must still fit their names in a 320-wide window.
+        horizontalPadding: 8
         kind: Button.Secondary
     }
 

@@ -28,6 +28,5 @@
     <message id="TXT_MAIN_GAMES"><source></source><translation>Games</translation></message>
     <message id="TXT_MAIN_COMPANIONS"><source></source><translation>Companions</translation></message>
     <message id="TXT_MAIN_CREDITS"><source></source><translation>%1 credits</translation></message>
-    <message id="TXT_MAIN_UNAVAILABLE"><source></source><translation>This version of Vela does not have this page.</translation></message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "app/backend/config/game_config.h"
+#include "app/backend/manager/game_broker.h"
 #include "app/backend/records/app_records.h"
 #include "app/backend/records/file_handler.h"
+#include "app/backend/records/ivra_local_data.h"
 #include "app/backend/records/user_chat_save_data.h"
 #include "tests/support/engine_test.h"
 
@@ -52,6 +54,31 @@ TEST_F(AppRecordsTest, APictureStaysInItsFolderWhateverItsNameAndIsNeverReplaced
     EXPECT_THAT(QDir(FileHandler::pathTexture()).entryList(QDir::Files | QDir::Hidden),
                 UnorderedElementsAre("..%2Fa%5Cb%25%0A.txt", "Chef Marco.txt"));
     EXPECT_EQ(QImage::fromData(FileHandler::GetBytes("Chef Marco").value()).width(), 4);
+}
+
+TEST_F(AppRecordsTest, TheLocalSettingsRefuseNoAvatarAndReadAnOldZeroIdAsOne) {
+    IvraLocalData& local = IvraLocalData::Ins();
+    local.SaveAvatarWithPath("/pictures/me.png");
+    local.SaveAvatarWithId(0);
+    local.SaveAvatarWithPath("");
+    EXPECT_TRUE(local.isUseLocalAvatar);
+    EXPECT_EQ(local.pathLocalAvatar, "/pictures/me.png");
+
+    int heard = 0;
+    const Trackable listener;
+    GameBroker::Subscribe(
+        "OnChangeLanguge", Owner(&listener), [&heard](auto&) { ++heard; }, false);
+    for (int time = 0; time < 2; ++time)
+        local.SaveSpeechData(TextToSpeechData());
+    EXPECT_EQ(heard, 2);
+
+    local.avatarId = 0;
+    local.Save();
+    LocalData::Ins().allowSave = false;
+    Restart();
+    EXPECT_EQ(IvraLocalData::Ins().avatarId, 1);
+    EXPECT_EQ(IvraLocalData::Ins().VoiceNameSpeech, TextToSpeechData().VoiceName);
+    EXPECT_TRUE(IvraLocalData::Ins().isUseLocalAvatar);
 }
 
 TEST_F(AppRecordsTest, TheShippedSettingsHangTogether) {

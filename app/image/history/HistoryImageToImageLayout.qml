@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Layouts
+import Vela.Controls
+import Vela.Image
+
+// The uploaded picture and the result, as two pages.
+HistoryImageToImagePopup {
+    id: root
+
+    PopupCard {
+        popup: root
+        title: qsTrId("TXT_IMAGE_PICTURE")
+        spacing: 12
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+
+            Chip {
+                objectName: "buttonOrigin"
+                text: qsTrId("TXT_IMAGE_ORIGIN")
+                selected: root.page === 0
+                onClicked: root.OnOriginClicked()
+            }
+
+            Chip {
+                objectName: "buttonAIDraw"
+                text: qsTrId("TXT_IMAGE_AI_DRAW")
+                selected: root.page === 1
+                onClicked: root.OnAIDrawClicked()
+            }
+        }
+
+        ListView {
+            id: pages
+
+            objectName: "historyPages"
+            Layout.fillWidth: true
+            Layout.preferredHeight: width
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            highlightMoveDuration: Theme.motion
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            model: [root.imageRoot, root.imageAI]
+            currentIndex: root.page
+            onCurrentIndexChanged: root.page = currentIndex
+
+            delegate: Picture {
+                required property var modelData
+
+                width: pages.width
+                height: pages.height
+                radius: Theme.controlRadius
+                fillMode: Picture.Fit
+                image: modelData
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            visible: root.prompt !== ""
+            text: root.prompt
+            color: Theme.secondaryText
+            wrapMode: Text.Wrap
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Button {
+                objectName: "shareButton"
+                Layout.fillWidth: true
+                kind: Button.Secondary
+                iconName: "share"
+                text: qsTrId("TXT_IMAGE_SHARE")
+                onClicked: buttons.Share()
+            }
+
+            Button {
+                objectName: "saveImageButton"
+                Layout.fillWidth: true
+                kind: Button.Secondary
+                iconName: "download"
+                text: qsTrId("TXT_IMAGE_SAVE")
+                onClicked: buttons.Save()
+            }
+        }
+
+        PictureButtons {
+            id: buttons
+
+            sprite: root.current
+        }
+    }
+}

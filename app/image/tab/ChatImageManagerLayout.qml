@@ -1,0 +1,190 @@
+import QtQuick
+import Vela.Controls
+import Vela.Image
+
+ChatImageManager {
+    id: root
+
+    objectName: "imageChat"
+    featureImage: panel
+    searchPromtpt: hints
+
+    Column {
+        id: welcome
+
+        objectName: "imageWelcome"
+        x: 2 * Theme.margin
+        // Centred in what the panel leaves free.
+        readonly property real freeHeight: panel.visible ? panel.y : composer.y
+
+        y: Math.max(Theme.margin, Math.round((freeHeight - height) / 2))
+        width: parent.width - 2 * x
+        visible: !root.list.hasMessages && freeHeight > height + 2 * Theme.margin
+        spacing: 8
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 200
+            height: 136
+            fillMode: Picture.Fit
+            source: "qrc:/assets/images/image/welcome.svg"
+        }
+
+        Label {
+            width: parent.width
+            text: qsTrId("TXT_IMAGE_WELCOME_TITLE")
+            font: Theme.title
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Label {
+            width: parent.width
+            text: qsTrId("TXT_IMAGE_WELCOME")
+            color: Theme.secondaryText
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    ListView {
+        id: list
+
+        objectName: "imageList"
+        width: parent.width
+        height: composer.y
+        model: root.list
+        verticalLayoutDirection: ListView.BottomToTop
+        boundsBehavior: Flickable.StopAtBounds
+        currentIndex: -1
+        reuseItems: true
+        clip: true
+
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: UIChatImageBoxItem {
+            width: list.width
+            onDetailRequested: (recordId, picture) => root.OpenDetail(recordId, picture)
+        }
+
+        Connections {
+            target: root.list
+
+            function onScrollRequested() {
+                if (!list.moving)
+                    list.positionViewAtBeginning();
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "waitingChip"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        visible: root.waitingCount > 0
+        width: waitingRow.implicitWidth + 24
+        height: 32
+        radius: 16
+        color: Theme.surface
+        border.color: Theme.outline
+        z: 1
+
+        Row {
+            id: waitingRow
+
+            anchors.centerIn: parent
+            spacing: 8
+
+            Spinner {
+                anchors.verticalCenter: parent.verticalCenter
+                size: 16
+            }
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("TXT_IMAGE_WAITING").arg(root.waitingCount)
+                font: Theme.caption
+            }
+        }
+    }
+
+    SearchPromtptLayout {
+        id: hints
+
+        anchors.fill: parent
+        anchors.bottomMargin: parent.height - composer.y
+    }
+
+    FeatureImageManagerLayout {
+        id: panel
+
+        width: parent.width
+        anchors.bottom: composer.top
+        visible: shown && !hints.shown
+    }
+
+    Rectangle {
+        id: composer
+
+        y: parent.height - height
+        width: parent.width
+        height: field.height + 16
+        color: Theme.background
+
+        FieldBackground {
+            id: field
+
+            x: Theme.margin
+            y: 8
+            width: parent.width - 2 * Theme.margin
+            height: 52
+            radius: 26
+            focused: input.activeFocus
+
+            IconButton {
+                id: tune
+
+                objectName: "panelButton"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 2
+                iconName: panel.currentPage === 1 ? "image" : "tune"
+                iconColor: panel.shown ? Theme.accentText : Theme.secondaryText
+                text: qsTrId("TXT_IMAGE_OPTIONS")
+                onClicked: panel.shown ? panel.OnHide() : panel.OnShow()
+            }
+
+            TextField {
+                id: input
+
+                objectName: "imageInput"
+                anchors.left: tune.right
+                anchors.right: send.left
+                anchors.verticalCenter: parent.verticalCenter
+                leftPadding: 4
+                background: null
+                placeholderText: panel.currentPage === 1 ? qsTrId("TXT_IMAGE_INPUT_I2I") : qsTrId("TXT_IMAGE_INPUT")
+                text: root.inputText
+                onTextEdited: root.inputText = text
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        panel.OnShow();
+                }
+                onAccepted: root.Send()
+            }
+
+            IconButton {
+                id: send
+
+                objectName: "imageSendButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.rightMargin: 2
+                color: input.length > 0 || panel.currentPage === 1 ? Theme.accent : Theme.raised
+                iconName: "auto_awesome"
+                iconColor: input.length > 0 || panel.currentPage === 1 ? Theme.textOnAccent : Theme.secondaryText
+                text: qsTrId("TXT_IMAGE_SEND")
+                onClicked: root.Send()
+            }
+        }
+    }
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/image/chat_options/ui_pnl_chat_options.h"
+#include "app/image/history/history_models.h"
+
+namespace vela {
+
+/// A conversation for the chat options panel to write into.
+class ChatOptionsDemo : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vela::UICollectionChatOSA* list READ List CONSTANT)
+    Q_PROPERTY(vela::UIPnlChatOptions* panel MEMBER panel NOTIFY panelChanged)
+
+public:
+    UICollectionChatOSA* List() const { return list; }
+
+    Q_INVOKABLE void Say(const QString& text, const QString& answer) {
+        list->AddNewtext(text, 0);
+        list->AddNewtext(answer, 1, true);
+    }
+
+signals:
+    void panelChanged();
+    void optionChosen(int option);
+
+private:
+    void Connect() {
+        if (panel)
+            panel->optionSelected.Add(this, [this](int option) { emit optionChosen(option); });
+    }
+
+    UICollectionChatOSA* const list = new UICollectionChatOSA(this);
+    UIPnlChatOptions* panel = nullptr;
+
+public:
+    ChatOptionsDemo() {
+        connect(this, &ChatOptionsDemo::panelChanged, this, &ChatOptionsDemo::Connect);
+    }
+};
+
+} // namespace vela

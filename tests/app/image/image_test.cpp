@@ -1,0 +1,219 @@
+#include "app/backend/config/game_config.h"
+#include "app/backend/records/file_handler.h"
+#include "app/backend/records/user_chat_save_data.h"
+#include "app/image/categories/category_config_manager.h"
+#include "app/image/history/history_models.h"
+#include "app/image/panels/image_to_image.h"
+#include "app/image/prompts/brower_tab.h"
+#include "app/image/prompts/search_promtpt.h"
+#include "app/image/share/image_saver.h"
+#include "app/image/share/picture_source.h"
+#include "app/image/tab/ui_chat_image_osa.h"
+#include "app/image/viewer/ui_zoom_image.h"
+#include "framework/core/util/list_ext.h"
+#include "tests/support/engine_test.h"
+
+#include <QDir>
+
+namespace vela {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using ImageTest = zemko::test::EngineTest;
+
+Child Node(const QString& id, std::vector<Child> options = {}) {
+    return {id, 1, "http://art.test/" + id + ".png", "Label " + id, std::move(options)};
+}
+
+std::vector<QString> StyleIds(const CategoryImageData& category) {
+    return ListExt::Map(category.Styles, [](const auto& style) { return style->StyleId; });
+}
+
+TEST_F(ImageTest, ATextTreeTakesTheOptionsOfItsFirstChildAndAPictureTreeEveryChild) {
+    const std::vector<Category> tree{
+        {"c1", {Node("a", {Node("a1"), Node("a2")}), Node("b"), Node("c")}, 1, "icon", "One"},
+        {"c2", {}, 1, "icon", "Empty"}};
+
+    const auto text = CategoryConfigManager::WriteDataToConfig(tree, CategoryModel::TextToImage);
+    ASSERT_EQ(text.size(), 2u);
+    EXPECT_THAT(StyleIds(*text[0]), ElementsAre("a1", "a2"));
+    EXPECT_TRUE(text[0]->IsPro);
+    EXPECT_EQ(text[0]->Styles[0]->CategoryId, "c1");
+    EXPECT_TRUE(text[1]->Styles.empty());
+
+    const auto pictures =
+        CategoryConfigManager::WriteDataToConfig(tree, CategoryModel::ImageToImage);
+    EXPECT_THAT(StyleIds(*pictures[0]), ElementsAre("a1", "a2", "b", "c"));
+    EXPECT_EQ(pictures[0]->Model, CategoryModel::ImageToImage);
+}
+
+TEST_F(ImageTest, APageSelectsTheFirstStyleOfATappedCategoryAndKeepsItsChoiceOnAReset) {
+    const std::vector<Category> tree{{"c1", {Node("a"), Node("b")}, 1, "", "One"},
+                                     {"c2", {Node("x"), Node("y")}, 1, "", "Two"}};
+    GameConfig::Ins().Categories =
+        CategoryConfigManager::WriteDataToConfig(tree, CategoryModel::ImageToImage);
+    CategoryConfigManager::Ins().IsLoadIdFinish = true;
+    ImageToImage page(CategoryModel::ImageToImage);
+    page.OnShow();
+    EXPECT_EQ(page.SelectedCategory(), "c1");
+    EXPECT_EQ(page.SelectedStyle(), "a");
+    EXPECT_EQ(page.StrengthText(), "75%");
+
+    page.SelectCategory("c2");
+    EXPECT_EQ(page.SelectedStyle(), "x");
+    page.SelectStyle("y");
+    page.OnChangeSlider(0.333);
+    EXPECT_EQ(page.StrengthText(), "33%");
+    EXPECT_FLOAT_EQ(page.Strength(), 0.333f);
+    page.ResetData();
+    EXPECT_EQ(page.SelectedStyle(), "y");
+    EXPECT_EQ(page.StrengthText(), "75%");
+
+    TextToImage text;
+    text.OnShow();
+    EXPECT_TRUE(text.categoryImages.empty());
+    EXPECT_EQ(text.GetTextToImageData().valueStrange, 1);
+}
+
+TEST_F(ImageTest, AnIconCacheNameFromTheServerStaysInsideItsFolder) {
+    const QString folder = Runtime::Current().DataPath("Category");
+    for (const auto& [id, label] :
+         {std::pair{"../../x", "y"}, {"a", "b/../../c"}, {"a\\b", "%2e"}}) {
+        const QString path = CategoryConfigManager::CachePath(id, label);
+        EXPECT_EQ(QFileInfo(path).absolutePath(), folder) << path.toStdString();
+    }
+}
+
+TEST_F(ImageTest, Base64IsDecodedStrictlyWithOrWithoutThePngPrefix) {
+    const QByteArray bytes("\x89PNG\r\n\x1a\n-rest", 13);
+    const QString text = QString::fromLatin1(bytes.toBase64());
+    EXPECT_EQ(PictureSource::DecodeBase64(text), bytes);
+    EXPECT_EQ(PictureSource::DecodeBase64("data:image/png;base64," + text), bytes);
+    for (const QString& bad : {QString("not base64!"), text + "$", QString(), QString("===")})
+        EXPECT_FALSE(PictureSource::DecodeBase64(bad)) << bad.toStdString();
+}
+
+TEST_F(ImageTest, OnlyHttpAddressesAreFetched) {
+    EXPECT_THROW(Await(PictureSource::Bytes("file:///etc/passwd")), Error);
+    EXPECT_THROW(Await(PictureSource::Bytes("ftp://host.test/a.png")), Error);
+    EXPECT_TRUE(Await(PictureSource::Load("file:///etc/passwd")).isNull());
+}
+
+TEST_F(ImageTest, APinchZoomsBetweenItsLimitsAndIgnoresASpotStart) {
+    UIZoomImage zoom;
+    zoom.Pinch(100, true);
+    zoom.Pinch(300, false);
+    EXPECT_EQ(zoom.Scale(), 2);
+
+    zoom.ResetImage();
+    zoom.Pinch(200, true);
+    zoom.Pinch(150, false);
+    EXPECT_DOUBLE_EQ(zoom.Scale(), 0.75);
+    zoom.Pinch(1, false);
+    EXPECT_EQ(zoom.Scale(), 0.5);
+    zoom.EndPinch();
+    EXPECT_FALSE(zoom.IsPinching());
+
+    zoom.ResetImage();
+    zoom.Pinch(0, true);
+    EXPECT_FALSE(zoom.IsPinching());
+    // It begins at the first distance that is not 0.
+    zoom.Pinch(50, false);
+    EXPECT_EQ(zoom.Scale(), 1);
+    zoom.Pinch(75, false);
+    EXPECT_DOUBLE_EQ(zoom.Scale(), 1.5);
+
+    zoom.Wheel(100);
+    EXPECT_EQ(zoom.Scale(), 2);
+}
+
+TEST_F(ImageTest, ABrowserPictureFitsItsBoxAndItsPromptIsCutAndEscaped) {
+    EXPECT_EQ(ImageBrowerPopup::FittedSize({1024, 512}), QSizeF(680, 340));
+    EXPECT_EQ(ImageBrowerPopup::FittedSize({400, 300}), QSizeF(400, 300));
+    EXPECT_EQ(ImageBrowerPopup::FittedSize({512, 1024}), QSizeF(340, 680));
+
+    const QString prefix = "<b>" + qtTrId("TXT_BROWSER_PROMPT") + "</b>";
+    const QString exact(64, 'a');
+    EXPECT_EQ(ImageBrowerPopup::LabelFor(exact), prefix + exact);
+    EXPECT_EQ(ImageBrowerPopup::LabelFor(QString(100, 'b')), prefix + QString(50, 'b') + "...");
+    EXPECT_EQ(ImageBrowerPopup::LabelFor("<img src=x> & co"),
+              prefix + "&lt;img src=x&gt; &amp; co");
+    // A face whose two halves would fall either side of the cut.
+    const QString pair =
+        QString(49, 'c') + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(20, 'd');
+    EXPECT_EQ(ImageBrowerPopup::LabelFor(pair), prefix + QString(49, 'c') + "...");
+}
+
+TEST_F(ImageTest, HintTextsAreShortenedFromTheRightEndWithoutSplittingAPair) {
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(SearchPromtpt::GetChildText("short"), "short");
+    EXPECT_EQ(SearchPromtpt::GetChildText(QString(50, 'x')), "..." + QString(40, 'x'));
+    EXPECT_EQ(SearchPromtpt::GetItemText(QString(39, 'y') + face), QString(39, 'y') + "...");
+    EXPECT_EQ(SearchPromtpt::GetChildText(QString(20, 'z') + face + QString(39, 'w')),
+              "..." + QString(39, 'w'));
+}
+
+TEST_F(ImageTest, FailedPicturesLeaveTheGridAndAskForMoreWhileTheHistoryHasIt) {
+    UIHistoryOSA grid;
+    for (int id = 0; id < 12; ++id)
+        grid.AddItem({.id = id, .Prompt = QString::number(id)});
+    grid.SetErrorImg(3, false);
+    grid.SetErrorImg(7, true);
+    grid.SetErrorImg(99, false);
+    EXPECT_TRUE(grid.RemoveItemsInvalid(30, 12));
+    EXPECT_EQ(grid.rowCount(), 11);
+    EXPECT_EQ(grid.Find(3), nullptr);
+    EXPECT_NE(grid.Find(7), nullptr);
+
+    grid.SetErrorImg(0, false);
+    EXPECT_FALSE(grid.RemoveItemsInvalid(11, 12));
+    EXPECT_FALSE(grid.RemoveItemsInvalid(11, 12));
+}
+
+TEST_F(ImageTest, APictureBubbleKeepsItsPictureUnderItsFileIdAndCanBeDeleted) {
+    UIChatImageOSA list;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    list.AddNewImage("Prompt", {}, StyleChat::User, true, false);
+    const ChatImageData bot = list.AddNewImage("Prompt", picture, StyleChat::Bot, false, false);
+    const ChatImageData pending = list.AddNewImage("Later", {}, StyleChat::Bot, true, true);
+    ASSERT_TRUE(Eventually([&] { return QFile::exists(FileHandler::PathOf(bot.IDImage)); }));
+    EXPECT_TRUE(bot.IDImage.endsWith(bot.DateTime.toString("-dd")));
+    EXPECT_TRUE(UserChatSaveData::Ins().ChatImages[0].IDImage.isEmpty());
+    EXPECT_TRUE(UIChatImageOSA::PictureOf(pending).isEmpty());
+
+    Await(list.UpdateImage(pending, picture));
+    EXPECT_FALSE(UserChatSaveData::Ins().ChatImages[2].IsShowLoading);
+    EXPECT_FALSE(UIChatImageOSA::PictureOf(pending).isEmpty());
+
+    list.DeleteItem(bot.ID);
+    list.DeleteItem("no such bubble");
+    Restart();
+    EXPECT_THAT(ListExt::Map(UserChatSaveData::Ins().ChatImages, &ChatImageData::Text),
+                ElementsAre("Prompt", "Later"));
+}
+
+TEST_F(ImageTest, SavedPicturesGetTheirOwnNamesAndFormats) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    std::vector<QString> paths;
+    const auto done = [&](bool success, const QString& path) {
+        EXPECT_TRUE(success);
+        paths.push_back(path);
+    };
+    Await(ImageSaver::SaveImage(done, picture, FormatImageSaver::png, " \t "));
+    Await(ImageSaver::SaveImage(done, picture, FormatImageSaver::png, ""));
+    Await(ImageSaver::SaveImage(done, picture, FormatImageSaver::jpeg, "named"));
+    ASSERT_EQ(paths.size(), 3u);
+    EXPECT_NE(paths[0], paths[1]);
+    EXPECT_TRUE(paths[0].endsWith(".png"));
+    EXPECT_EQ(QFileInfo(paths[2]).fileName(), "named.jpeg");
+    QFile jpeg(paths[2]);
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(jpeg.read(3).startsWith("\xFF\xD8\xFF"));
+    EXPECT_EQ(QDir(ImageSaver::AlbumPath()).count() - 2, 3u);
+}
+
+} // namespace
+} // namespace vela

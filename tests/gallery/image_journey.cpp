@@ -1,0 +1,69 @@
+#include "app/image/effects/ui_effects.h"
+#include "tests/support/gallery/gallery_journey.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace vela::test {
+namespace {
+
+using ImageGalleryJourney = GalleryJourney;
+
+TEST_F(ImageGalleryJourney, TheModePanelUnfoldsPicksAModeAndFoldsOnAPressOutside) {
+    OpenPage("ChatOptions");
+    Click("toggleOptions");
+    ASSERT_TRUE(Appears("option4"));
+    Advance(0.5);
+    Screenshot("gallery-chat-options-open");
+    Click("option4");
+    Advance(0.5);
+    EXPECT_FALSE(IsShown("option4"));
+    EXPECT_EQ(Find("botIcon")->property("name").toString(), "auto_awesome");
+
+    Click("toggleOptions");
+    Advance(0.5);
+    Click("sayHello");
+    Advance(0.5);
+    EXPECT_FALSE(IsShown("option0"));
+    EXPECT_TRUE(IsShown("userChatBox"));
+}
+
+TEST_F(ImageGalleryJourney, EffectsSweepSparkleAndTellAPressOutside) {
+    OpenPage("Effects");
+    auto* glimmer = Find<GlimmerUI>("glimmer");
+    Advance(1.75);
+    EXPECT_GT(glimmer->Shine(), 0);
+    EXPECT_GT(glimmer->Sweep(), -1);
+
+    auto* touches = Find<TouchEffectController>("touchArea");
+    for (int press = 0; press < 4; ++press)
+        Click("touchArea");
+    EXPECT_EQ(touches->Count(), 1);
+    EXPECT_EQ(touches->Effects().front().toMap()["played"].toInt(), 2);
+    EXPECT_EQ(TextOf("outsideText"), "The last press was outside");
+    Click("outsideText");
+    EXPECT_EQ(TextOf("outsideText"), "The last press was inside");
+    Screenshot("gallery-effects");
+
+    Click("shareScreen");
+    ASSERT_TRUE(TextAppears("Image shared"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(".png"));
+}
+
+TEST_F(ImageGalleryJourney, OlderPictureListsOpenTheViewer) {
+    OpenPage("PictureLists");
+    Click("pictureRow");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    Click("Image/closeButton");
+    ASSERT_TRUE(Disappears("resultPages"));
+    Click("pictureCell");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    Click("Image/closeButton");
+    ASSERT_TRUE(Disappears("resultPages"));
+    Click("hideCells");
+    EXPECT_TRUE(Disappears("pictureCell"));
+    Screenshot("gallery-picture-lists");
+}
+
+} // namespace
+} // namespace vela::test

@@ -1,0 +1,91 @@
+#include "app/backend/records/file_handler.h"
+#include "app/common/loading/ui_tab_image_waiting_handler.h"
+#include "platform/engine/messages.h"
+#include "tests/journeys/image/image_journey.h"
+
+namespace vela::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Keeps every job running until it is let go.
+void HoldJobs(TestServices& services) {
+    services.router.Override("getImageResultV3",
+                             {.body = R"({"code":0,"data":{"taskStatus":11,"images":[]}})"});
+}
+
+class BackgroundJourney : public ImageJourney {
+protected:
+    /// Sends the prompt, and sends its job to the background once the popup lets the user.
+    void SendToBackground(const QString& prompt) {
+        Generate(prompt);
+        ASSERT_TRUE(Appears("LoadingPopup"));
+        Advance(46);
+        Click("LoadingPopup/closeButton");
+        ASSERT_TRUE(Disappears("LoadingPopup"));
+    }
+
+    static std::vector<std::pair<QString, bool>> BotPictures() {
+        std::vector<std::pair<QString, bool>> found;
+        for (const ChatImageData& row : UserChatSaveData::Ins().ChatImages) {
+            if (row.StyleChat == StyleChat::Bot)
+                found.emplace_back(row.Text, QFile::exists(FileHandler::PathOf(row.IDImage)));
+        }
+        return found;
+    }
+};
+
+TEST_F(BackgroundJourney, SamplePicturesTakeTurnsWhileAJobRuns) {
+    HoldJobs(Services());
+    Generate("A quiet harbour");
+    ASSERT_TRUE(Appears("waitingPages"));
+    auto* pages = Find<UITabImageWaitingHandler>("waitingPages");
+    EXPECT_EQ(pages->CurTab(), 0);
+    Advance(7.2);
+    EXPECT_EQ(pages->CurTab(), 1);
+    Advance(14);
+    EXPECT_EQ(pages->CurTab(), 0);
+    Screenshot("image-loading");
+}
+
+TEST_F(BackgroundJourney, SlowJobsWaitInTheBackgroundAndEachFillsItsOwnBubble) {
+    HoldJobs(Services());
+    SendToBackground("A red kite over hills");
+    EXPECT_EQ(TextOf("imageInput"), "");
+    SendToBackground("A blue whale at night");
+    ASSERT_TRUE(Appears("waitingChip"));
+    EXPECT_TRUE(IsShown("botImageRow/Loading"));
+    Screenshot("image-waiting");
+
+    Services().router.ClearOverrides();
+    ASSERT_TRUE(Disappears("waitingChip"));
+    ASSERT_TRUE(Eventually([] {
+        const auto pictures = BotPictures();
+        return pictures.size() == 4 &&
+               std::ranges::all_of(pictures, [](auto& p) { return p.second; });
+    }));
+    EXPECT_TRUE(
+        std::ranges::none_of(UserChatSaveData::Ins().ChatImages, &ChatImageData::IsShowLoading));
+    EXPECT_FALSE(IsShown("botImageRow/Loading"));
+    EXPECT_THAT(BotPictures(), ElementsAre(std::pair{QString("A red kite over hills"), true},
+                                           std::pair{QString("A blue whale at night"), true},
+                                           std::pair{QString("A red kite over hills"), true},
+                                           std::pair{QString("A blue whale at night"), true}));
+}
+
+TEST_F(BackgroundJourney, ARebootForgetsTheJobsOfTheLastUser) {
+    HoldJobs(Services());
+    SendToBackground("A lonely lighthouse");
+    ASSERT_TRUE(Appears("waitingChip"));
+
+    GameEvents::Raise("Reboot");
+    WaitForMain();
+    OpenTab("image");
+    EXPECT_FALSE(IsShown("waitingChip"));
+    const auto asked = Services().router.Requests("getImageResultV3").size();
+    Advance(10);
+    EXPECT_EQ(Services().router.Requests("getImageResultV3").size(), asked);
+}
+
+} // namespace
+} // namespace vela::test

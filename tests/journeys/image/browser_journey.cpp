@@ -1,0 +1,76 @@
+#include "app/image/prompts/brower_tab.h"
+#include "tests/journeys/image/image_journey.h"
+
+#include <QFile>
+
+namespace vela::test {
+namespace {
+
+class BrowserJourney : public ChatJourney {
+protected:
+    UIGuideOSA& Grid() { return *Find<BrowerTab>("browserTab")->Grid(); }
+
+    /// Drags the grid up from its end.
+    void PullAtEnd() {
+        QMetaObject::invokeMethod(Find("guideOSA"), "positionViewAtEnd");
+        Frames(2);
+        Drag("guideOSA", {0, -300});
+    }
+
+    bool FirstPictureArrived() {
+        const OSAGuideData* first = Grid().Find(0);
+        return first && !first->Image.isEmpty();
+    }
+};
+
+TEST_F(BrowserJourney, APromptGoesFromTheBrowserToThePictureTab) {
+    OpenTab("prompts");
+    ASSERT_TRUE(Appears("guideCell"));
+    ASSERT_TRUE(Eventually([&] { return FirstPictureArrived(); }));
+    Screenshot("browser");
+
+    QQuickItem* cell = Find("guideCell");
+    const QString prompt = cell->property("prompt").toString();
+    Click(cell);
+    ASSERT_TRUE(Appears("btnPro"));
+    Screenshot("browser-prompt");
+    Click("btnPro");
+    ASSERT_TRUE(Disappears("btnPro"));
+    ASSERT_TRUE(Appears("imageInput"));
+    EXPECT_EQ(TextOf("imageInput"), prompt);
+
+    Click("imageSendButton");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    QFile analytics(dataDir.filePath("analytics.jsonl"));
+    ASSERT_TRUE(Eventually([&] {
+        return analytics.open(QIODevice::ReadOnly) &&
+               analytics.readAll().contains("browser_feature");
+    }));
+}
+
+TEST_F(BrowserJourney, ASearchAndItsNextBatchAskForTheWordsAndAnOffset) {
+    OpenTab("prompts");
+    ASSERT_TRUE(Eventually([&] { return FirstPictureArrived(); }));
+    ASSERT_GE(Grid().rowCount(), 5);
+    PullAtEnd();
+    ASSERT_TRUE(
+        Eventually([&] { return Services().router.Requests("infinite-prompts").size() == 2; }));
+    ASSERT_TRUE(Eventually([&] { return FirstPictureArrived(); }));
+    Advance(2);
+    PullAtEnd();
+    ASSERT_TRUE(TextAppears("Wait 4 second"));
+
+    Click("buttonSearch");
+    Type("inputPrompt", "castle");
+    Click("buttonPrompt");
+    ASSERT_TRUE(
+        Eventually([&] { return Services().router.Requests("infinite-prompts").size() == 3; }));
+
+    const auto requests = Services().router.Requests("infinite-prompts");
+    EXPECT_EQ(requests[0].JsonBody()["text"].toString(), " 0");
+    EXPECT_EQ(requests[1].JsonBody()["text"].toString(), " 10");
+    EXPECT_EQ(requests[2].JsonBody()["text"].toString(), "castle 0");
+}
+
+} // namespace
+} // namespace vela::test

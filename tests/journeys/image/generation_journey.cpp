@@ -1,0 +1,143 @@
+#include "app/backend/client/game_service.h"
+#include "app/backend/records/file_handler.h"
+#include "app/image/share/image_saver.h"
+#include "tests/journeys/image/image_journey.h"
+
+#include <QDir>
+
+namespace vela::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+TEST_F(ImageJourney, APromptBecomesPicturesThatAreViewedSavedAndKept) {
+    Screenshot("image-empty");
+    Click("imageInput");
+    ASSERT_TRUE(Appears("featurePanel"));
+    ASSERT_TRUE(Appears("categoryRow"));
+    Screenshot("image-panel");
+
+    Generate("A lighthouse on a cliff at dawn");
+    ASSERT_TRUE(Appears("LoadingPopup"));
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    EXPECT_TRUE(Disappears("LoadingPopup"));
+    EXPECT_EQ(TextOf("pageText"), "1/2");
+    Screenshot("image-result");
+
+    Click("buttonRight");
+    EXPECT_EQ(TextOf("pageText"), "2/2");
+    Click("saveImageButton");
+    ASSERT_TRUE(Eventually([] {
+        return QDir(ImageSaver::AlbumPath()).entryList({"*.png"}, QDir::Files).size() == 1;
+    }));
+
+    Click("Image/shareButton");
+    ASSERT_TRUE(TextAppears("Image shared"));
+    EXPECT_TRUE(QDir(ShareImage::CachePath()).entryList({"*.png"}, QDir::Files).size() == 1);
+    Click("closeNoticeButton");
+    ASSERT_TRUE(Disappears("closeNoticeButton"));
+
+    Click("fullScenesButton");
+    ASSERT_TRUE(Appears("fullScenesImage"));
+    Screenshot("image-full-screen");
+    Click("ImageFullScenes/closeButton");
+    ASSERT_TRUE(Disappears("fullScenesImage"));
+    Click("Image/closeButton");
+    ASSERT_TRUE(Disappears("resultPages"));
+    EXPECT_EQ(TextOf("imageInput"), "");
+    Screenshot("image-chat");
+
+    EXPECT_THAT(Saved(), ElementsAre("user: A lighthouse on a cliff at dawn",
+                                     "bot: A lighthouse on a cliff at dawn",
+                                     "bot: A lighthouse on a cliff at dawn"));
+    for (const ChatImageData& row : UserChatSaveData::Ins().ChatImages) {
+        if (row.StyleChat == StyleChat::Bot)
+            EXPECT_TRUE(QFile::exists(FileHandler::PathOf(row.IDImage)));
+    }
+
+    RestartToMain();
+    OpenTab("image");
+    Screenshot("image-restarted");
+    ASSERT_TRUE(Appears("botImageRow/saveButton"));
+    EXPECT_THAT(Saved(), SizeIs(3));
+}
+
+TEST_F(ImageJourney, AHintFillsThePromptAndTheBackKeyClosesTheHints) {
+    Type("imageInput", "sea");
+    ASSERT_TRUE(Appears("hintItem"));
+    ASSERT_TRUE(Eventually([&] { return Find("hintItem")->isEnabled(); }));
+    Screenshot("image-hints");
+    const QString hint = Find("hintItem")->property("hint").toString();
+    Click("hintItem");
+    ASSERT_TRUE(Disappears("hintPanel"));
+    EXPECT_EQ(TextOf("imageInput"), hint);
+
+    Type("imageInput", "sea");
+    ASSERT_TRUE(Appears("hintPanel"));
+    Click("reRandomButton");
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("hintPanel"));
+    EXPECT_TRUE(
+        std::ranges::any_of(Services().router.Requests("infinite-prompts"), [](auto& asked) {
+            return asked.JsonBody()["text"].toString() == "sea";
+        }));
+}
+
+TEST_F(ImageJourney, AServiceThatDoesNotAnswerFailsTheJobAndABadPollDoesNotEndIt) {
+    Services().router.Override("getServicesStatus", {.status = 500, .times = 1});
+    Generate("A paper boat");
+    ASSERT_TRUE(Appears("ConfirmDialog"));
+    EXPECT_TRUE(ShowsText("Oops! Something went wrong."));
+    EXPECT_TRUE(Disappears("LoadingPopup"));
+    EXPECT_THAT(Saved(), SizeIs(0));
+    Click("ConfirmDialog/yesButton");
+    ASSERT_TRUE(Disappears("ConfirmDialog"));
+
+    Services().router.Override("getImageResultV3", {.status = 500, .times = 1});
+    Generate("A paper boat");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    EXPECT_THAT(Saved(), SizeIs(3));
+}
+
+TEST_F(ImageJourney, AnEmptyPromptSendsNothing) {
+    Click("imageSendButton");
+    Frames(10);
+    EXPECT_FALSE(IsShown("LoadingPopup"));
+    EXPECT_THAT(Saved(), SizeIs(0));
+}
+
+TEST_F(ImageJourney, AnUploadIsNormalisedAndSent) {
+    QImage wide(1000, 600, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    const QString path = dataDir.filePath("wide.png");
+    ASSERT_TRUE(wide.save(path));
+    gallery->path = path;
+
+    Click("imageInput");
+    Click("imageToImagePage");
+    Click("imageSendButton");
+    ASSERT_TRUE(Appears("ConfirmDialog"));
+    EXPECT_TRUE(ShowsText("no pictures yet"));
+    Click("ConfirmDialog/yesButton");
+    ASSERT_TRUE(Disappears("ConfirmDialog"));
+
+    Screenshot("image-no-picture");
+    Click("FrameButtonImageDefault");
+    ASSERT_TRUE(Appears("uploadedImage"));
+    Screenshot("image-upload");
+    Generate("Make it snowy");
+    ASSERT_TRUE(Appears("ImageOrigin"));
+    Screenshot("image-reveal");
+    ASSERT_TRUE(Disappears("ImageOrigin"));
+    Click("Image/closeButton");
+
+    const auto log = Await(GameService::GetUserImg2ImageLog(1, 12));
+    ASSERT_TRUE(log && log->data && !log->data->docs.empty());
+    const QImage sent = Await(GameService::GetTexture2Async(log->data->docs.front().imageOrigin));
+    EXPECT_EQ(sent.size(), QSize(896, 512));
+    EXPECT_EQ(log->data->docs.front().imagePrompt, "Make it snowy");
+}
+
+} // namespace
+} // namespace vela::test

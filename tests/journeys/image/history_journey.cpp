@@ -1,0 +1,99 @@
+#include "app/image/history/history_tab.h"
+#include "tests/journeys/chat/chat_journey.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace vela::test {
+namespace {
+
+/// A small PNG of its own colour, as Base64 text.
+QString Swatch(int hue) {
+    QImage image(24, 24, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(hue % 360, 160, 220));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+/// Page `page` of a history of `total` pictures, in which the pictures `broken` do not load.
+QByteArray Page(int page, int total, const QList<int>& broken) {
+    QJsonArray docs;
+    for (int id = (page - 1) * 12; id < std::min(total, page * 12); ++id) {
+        const QString picture =
+            broken.contains(id) ? "http://127.0.0.1:1/gone.png" : Swatch(id * 23);
+        docs.append(QJsonObject{{"_id", QString::number(id)},
+                                {"imageData", picture},
+                                {"imagePrompt", QString("Picture %1").arg(id)},
+                                {"createDate", "2026-12-01T10:00:00Z"}});
+    }
+    const QJsonObject data{{"docs", docs},
+                           {"totalDocs", total},
+                           {"totalPages", (total + 11) / 12},
+                           {"limit", 12},
+                           {"page", page}};
+    return QJsonDocument(QJsonObject{{"code", 0}, {"data", data}}).toJson(QJsonDocument::Compact);
+}
+
+class HistoryJourney : public ChatJourney {
+protected:
+    int Listed() {
+        auto* history = qobject_cast<HistoryTab*>(Find("History"));
+        return history ? history->TextGrid()->rowCount() : -1;
+    }
+};
+
+TEST_F(HistoryJourney, PagesFollowOnDragAndReplaceABrokenPicture) {
+    for (int page = 1; page <= 3; ++page) {
+        Services().router.Override(QString("getUserTxt2ImageLog/page=%1&").arg(page),
+                                   {.body = Page(page, 30, {5})});
+    }
+    Click("historyButton");
+    ASSERT_TRUE(Appears("OSAText"));
+    Click("tabTextToImage");
+    // The broken picture leaves 11 of the first page, so the second follows at once.
+    ASSERT_TRUE(Eventually([&] { return Listed() == 23; }));
+    Screenshot("history-pictures");
+
+    Advance(3);
+    Drag("historyTextToImageOSA", {0, -600});
+    ASSERT_TRUE(Eventually([&] { return Listed() == 29; }));
+    Advance(3);
+    Drag("historyTextToImageOSA", {0, -600});
+    Advance(1);
+    EXPECT_EQ(Listed(), 29);
+    EXPECT_EQ(Services().router.Requests("getUserTxt2ImageLog").size(), 3u);
+
+    Click("historyCell");
+    ASSERT_TRUE(Appears("historyImage"));
+    EXPECT_FALSE(IsShown("deleteButton"));
+    Screenshot("history-picture");
+}
+
+TEST_F(HistoryJourney, TheChatLogIsReadOnceUntilAMessageIsSent) {
+    Ask("Name a colour");
+    Click("historyButton");
+    ASSERT_TRUE(Appears("userChatBox"));
+    Screenshot("history-chat");
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("OSAText"));
+    Click("historyButton");
+    ASSERT_TRUE(Appears("OSAText"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("OSAText"));
+    EXPECT_EQ(Services().router.Requests("getUserChatLog").size(), 1u);
+
+    Ask("And another");
+    Click("historyButton");
+    ASSERT_TRUE(Eventually([&] {
+        auto* history = qobject_cast<HistoryTab*>(FindNow("History"));
+        return history && history->TextList()->rowCount() == 4;
+    }));
+    EXPECT_EQ(Services().router.Requests("getUserChatLog").size(), 2u);
+}
+
+} // namespace
+} // namespace vela::test

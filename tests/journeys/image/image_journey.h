@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/backend/records/user_chat_save_data.h"
+#include "platform/ports/device/image_gallery.h"
+#include "tests/journeys/chat/chat_journey.h"
+
+namespace vela::test {
+
+/// Begins on the picture tab.
+class ImageJourney : public ChatJourney {
+protected:
+    /// Gives the file that the user picks from the gallery.
+    struct PickedFile : ImageGallery {
+        Task<std::optional<QString>> PickImage(QString, QString) override { co_return path; }
+
+        QString path;
+    };
+
+    void OnRuntimeStarted() override {
+        ChatJourney::OnRuntimeStarted();
+        Runtime::Current().Provide<ImageGallery>(gallery);
+    }
+
+    void SetUp() override {
+        ChatJourney::SetUp();
+        OpenTab("image");
+    }
+
+    void Generate(const QString& prompt) {
+        Type("imageInput", prompt);
+        Click("imageSendButton");
+    }
+
+    std::shared_ptr<PickedFile> gallery = std::make_shared<PickedFile>();
+
+    static QStringList Saved() {
+        QStringList texts;
+        for (const ChatImageData& row : UserChatSaveData::Ins().ChatImages)
+            texts.append((row.StyleChat == StyleChat::User ? "user: " : "bot: ") + row.Text);
+        return texts;
+    }
+};
+
+} // namespace vela::test
