@@ -15,6 +15,7 @@ TEST_F(GalleryJourney, AdsRewardOnlyWhenWatchedToTheEnd) {
     EXPECT_TRUE(TextAppears("Closed early"));
 
     Click("rewarded/button");
+    EXPECT_TRUE(TextAppears("closing it now gives nothing"));
     Advance(6);
     EXPECT_EQ(Clock::Ins().TimeScale(), 0);
     Screenshot("test-ad");

@@ -64,11 +64,22 @@ TEST_F(GachaJourney, SpinsArePaidAtOnceAndGrantedOnceWhenTheWheelStops) {
     ASSERT_TRUE(Appears("Gallery/index"));
     EXPECT_EQ(Coins(), 200 + won.coins);
     EXPECT_EQ(UserGatcha::Ins().Spin()->Point(), 7);
+
+    // So does an app that goes to the background or quits during the turn, and all is kept.
+    OpenPage("Gacha");
+    UISpin* again = Wheel();
+    Click("UISpin/spinButton");
+    Runtime::Current().SetPaused(true);
+    EXPECT_FALSE(again->property("spining").toBool());
+    EXPECT_EQ(Coins(), 150 + won.coins);
+    Runtime::Current().SetPaused(false);
+    Click("UISpin/spinButton");
+    EXPECT_EQ(Coins(), 100 + won.coins);
     Restart();
     WaitForGallery();
-    EXPECT_EQ(Coins(), 200 + won.coins);
+    EXPECT_EQ(Coins(), 100 + won.coins);
     EXPECT_EQ(Gems(), won.gems);
-    EXPECT_EQ(UserGatcha::Ins().Spin()->Point(), 7);
+    EXPECT_EQ(UserGatcha::Ins().Spin()->Point(), 9);
 }
 
 TEST_F(GachaJourney, TheFreeSpinCostsNothingAndPointRewardsAreClaimedOnce) {

@@ -24,7 +24,10 @@ protected:
 
 TEST_F(ShopsJourney, AGiftIsTakenOnceAndWhatWasBoughtOutlivesARestart) {
     EXPECT_FALSE(Find("generalStore/shopItem6432/buyButton")->isEnabled());
+    EXPECT_TRUE(IsShown("generalStore/giftDot"));
+    EXPECT_FALSE(IsShown("dailyDeals/giftDot"));
     Click("generalStore/shopItem6431/buyButton");
+    EXPECT_FALSE(IsShown("generalStore/giftDot"));
     EXPECT_EQ(Coins(), 100);
     EXPECT_TRUE(Disappears("generalStore/shopItem6431"));
     EXPECT_EQ(TextOf("newsText"), "Bought Coin gift");
@@ -44,8 +47,7 @@ TEST_F(ShopsJourney, AGiftIsTakenOnceAndWhatWasBoughtOutlivesARestart) {
     EXPECT_FALSE(IsShown("generalStore/shopItem6431"));
     EXPECT_EQ(UserShop::Ins().Find(6430)->FindShopItem(6431), nullptr);
     EXPECT_EQ(Coins(), 20);
-    // The tonics are not checked here: the backend login that the gallery shares with the app
-    // keeps the inventory out of the save.
+    EXPECT_EQ(Tonics(), 2);
     EXPECT_EQ(TextOf("generalStore/shopItem6433/stockText"), "1 left");
 }
 

@@ -145,6 +145,17 @@ TEST_F(AccountJourney, TheNextAccountSeesNothingOfTheLastButTheTheme) {
 }
 
 TEST_F(AccountJourney, ADeletionNeedsAnAppleCodeAndTheBackendsYes) {
+    // The account page only says why it cannot delete: its button hides itself.
+    OpenAccount();
+    Click("btnDeleteChannel");
+    ASSERT_TRUE(Appears("pageDeleteChannel"));
+    EXPECT_TRUE(TextAppears("the account cannot be deleted here"));
+    EXPECT_FALSE(IsShown("deleteAccountButton"));
+    Screenshot("account-delete");
+    Click("deleteBackButton");
+    ASSERT_TRUE(Appears("pageInfo"));
+    CloseAccount();
+
     auto button = std::make_unique<UIDeleteAccountButton>();
     Await(button->DeleteAccount());
     EXPECT_TRUE(TextAppears("Our team has been notified."));

@@ -51,6 +51,8 @@ TEST_F(AdsJourney, InterstitialsKeepTheirCoolDownAndHoldAppOpenAdsBack) {
     ASSERT_TRUE(Ads::IsDisplayable(AdsType::APP_OPEN));
     Ads::ShowInterstitial(Noted());
     EXPECT_FALSE(Ads::IsDisplayable(AdsType::APP_OPEN));
+    EXPECT_TRUE(TextAppears("Test ad: interstitial"));
+    Screenshot("test-ad-interstitial");
     Click("closeAd");
     ASSERT_TRUE(Eventually([] { return Ads::IsDisplayable(AdsType::APP_OPEN); }));
     Ads::ShowInterstitial(Noted());
@@ -60,6 +62,7 @@ TEST_F(AdsJourney, InterstitialsKeepTheirCoolDownAndHoldAppOpenAdsBack) {
     Runtime::Current().SetPaused(true);
     Runtime::Current().SetPaused(false);
     EXPECT_TRUE(Appears("closeAd"));
+    EXPECT_TRUE(TextAppears("Test ad: app open"));
 }
 
 TEST_F(AdsJourney, AFailedShowEndsAndRetriesDoNotPileUp) {

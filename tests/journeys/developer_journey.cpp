@@ -40,14 +40,19 @@ TEST_F(DeveloperJourney, ThePanelAndTheShortcutsChangeTheRecords) {
 
     auto* panel = qobject_cast<CheatPopup*>(Popups::Ins().FindOpen("Cheat"));
     ASSERT_TRUE(panel);
+    // The picture page asks for both trees when the main screen shows; the panel's count starts
+    // after that.
+    const auto& router = Services().router;
+    ASSERT_TRUE(Eventually([&] { return !router.Requests("getImageToImageCategory").empty(); }));
+    const std::size_t asked = router.Requests("getTextToImageCategory").size();
     Click("btnLoadCategoryText");
     ASSERT_TRUE(Eventually([&] { return !panel->TextCategorys().empty(); }));
     const std::size_t refreshed = panel->TextCategorys().size();
     EXPECT_FALSE(panel->TextCategorys().front()->Styles.empty());
     Click("btnLoadCategoryText");
     // A second refresh appends the configured categories again, and updates the front entries.
-    ASSERT_TRUE(Eventually(
-        [&] { return Services().router.Requests("getTextToImageCategory").size() == 2; }));
+    ASSERT_TRUE(
+        Eventually([&] { return router.Requests("getTextToImageCategory").size() == asked + 2; }));
     Frames(3);
     EXPECT_GE(panel->TextCategorys().size(), refreshed);
 

@@ -111,22 +111,27 @@ UIUserInfoTabItem {
                     }
                 }
 
-                // The button goes below the text when both do not fit on one line.
                 GridLayout {
                     objectName: "NotSubSubscription"
                     Layout.fillWidth: true
                     visible: !root.subscribed
-                    columns: width < 300 ? 1 : 2
+                    columns: noPlan.implicitWidth + getPremium.implicitWidth + columnSpacing <= width ? 2 : 1
                     columnSpacing: 12
                     rowSpacing: 8
 
                     Label {
+                        id: noPlan
+
                         Layout.fillWidth: true
                         text: qsTrId("TXT_ACCOUNT_NO_PLAN")
                         color: Theme.secondaryText
                     }
 
-                    UIButtonBuyCreditsLayout {}
+                    UIButtonBuyCreditsLayout {
+                        id: getPremium
+
+                        Layout.fillWidth: parent.columns === 1
+                    }
                 }
 
                 RowLayout {
@@ -172,15 +177,20 @@ UIUserInfoTabItem {
                     objectName: "objLogin"
                     Layout.fillWidth: true
                     visible: root.anonymous
-                    columns: width < 300 ? 1 : 2
+                    // Side by side where both labels fit, one above the other on a narrow screen.
+                    columns: login.implicitWidth + link.implicitWidth + columnSpacing <= width ? 2 : 1
                     columnSpacing: 8
                     rowSpacing: 8
 
                     UIButtonLoginLayout {
+                        id: login
+
                         Layout.fillWidth: true
                     }
 
                     UIButtonLinkAccountLayout {
+                        id: link
+
                         objectName: "objButtonLinkAccount"
                         Layout.fillWidth: true
                     }
@@ -205,7 +215,7 @@ UIUserInfoTabItem {
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.leftMargin: 4
-                    Layout.rightMargin: 4
+                    Layout.rightMargin: 8
                     spacing: 12
 
                     Icon {

@@ -29,6 +29,10 @@ AiQuizToTalPointPopup {
 
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
+            // One word each, which shrinks rather than breaks on a narrow screen.
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             font: Theme.caption
             color: Theme.secondaryText
         }

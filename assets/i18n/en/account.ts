@@ -16,7 +16,7 @@
     <message id="TXT_ACCOUNT_THEME"><source></source><translation>Dark theme</translation></message>
     <message id="TXT_ACCOUNT_SETTINGS"><source></source><translation>Settings</translation></message>
     <message id="TXT_ACCOUNT_DELETE"><source></source><translation>Delete the account</translation></message>
-    <message id="TXT_ACCOUNT_DELETE_TEXT"><source></source><translation>Deleting the account erases your chats, companions, pictures and credit for good. Write to us from the address that you signed in with, and we will delete it.</translation></message>
+    <message id="TXT_ACCOUNT_DELETE_TEXT"><source></source><translation>Deleting an account needs a sign-in with Apple, which this version of the app does not offer, so the account cannot be deleted here. Its chats, companions, pictures and credit stay with it.</translation></message>
     <message id="TXT_ACCOUNT_CHEATS"><source></source><translation>Developer tools are on</translation></message>
     <message id="TXT_ACCOUNT_NAME"><source></source><translation>Name</translation></message>
     <message id="TXT_ACCOUNT_AVATAR"><source></source><translation>Avatar</translation></message>

@@ -3,6 +3,7 @@ import Vela.Boot
 import Vela.Cloud
 import Vela.Core
 import Vela.Engine
+import Vela.Gallery
 import Vela.Main
 
 // The gallery's first scene.
@@ -41,6 +42,9 @@ DontDestroy {
             checkInternet: true
             forceNextAuthStep: authenticateUser
         }
+
+        // What the gallery's shops and prizes give must outlive a restart.
+        KeepInventory {}
 
         UpdatePostLogin {}
     }

@@ -37,6 +37,10 @@ void RemoteDataManager::Update() {
     }
 }
 
+void RemoteDataManager::Flush() {
+    State::Ins().Flush();
+}
+
 void RemoteDataManager::CleanUp() {
     State& state = State::Ins();
     state.Flush();

@@ -55,6 +55,9 @@ public:
 
     /// Uploads what is pending.
     static void Update();
+    /// Sends what is pending now, also beside an upload in flight, for an app that may not come
+    /// back. Pausing and quitting do it after the records' own hooks.
+    static void Flush();
     /// Forgets the documents and updaters. Call it while the user is still signed in.
     static void CleanUp();
     /// Deletes the stored copies of the documents in memory.

@@ -24,7 +24,8 @@ UISpinItem {
             width: 64
             height: flow.implicitHeight
             container: flow
-            scale: 0.8
+            // Smaller on a smaller wheel, so that neighbouring prizes never meet at the hub.
+            scale: 0.8 * Math.min(1, root.width / 320)
 
             Flow {
                 id: flow

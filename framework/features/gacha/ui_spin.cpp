@@ -2,7 +2,9 @@
 
 #include "framework/data/records/currency.h"
 #include "framework/data/records/user_currency.h"
+#include "framework/data/remote/remote_data_manager.h"
 #include "framework/data/rewards/reward_consumer.h"
+#include "framework/data/store/local_data.h"
 
 #include <cmath>
 
@@ -102,6 +104,21 @@ void UISpin::OnEnable() {
     if (initialized)
         UpdateSpinDetail();
     FollowBalance();
+    // A pause or a quit writes and uploads the payment before this runs, so the prize is written
+    // and sent after it.
+    Runtime::Current().pauseChanged.Add(WhileActive(), [this](bool paused) {
+        if (paused)
+            FinishAndSave();
+    });
+    Runtime::Current().quitting.Add(WhileActive(), [this] { FinishAndSave(); });
+}
+
+void UISpin::FinishAndSave() {
+    if (!spining && multiSpinCount <= 0)
+        return;
+    FinishNow();
+    LocalData::Ins().SaveAll(false);
+    RemoteDataManager::Flush();
 }
 
 // Whether a spin can be paid changes with the balance.

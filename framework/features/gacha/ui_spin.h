@@ -102,7 +102,8 @@ private:
 
 /// The spin wheel: one spin, free once a day where the wheel allows it, or several at once for a
 /// discount. Each spin is paid before the wheel turns and granted when it stops; a page that is
-/// closed meanwhile grants at once what was paid for.
+/// closed, or an app that goes to the background or quits, meanwhile grants at once what was paid
+/// for.
 class UISpin : public Component, public IObserver {
     Q_OBJECT
     QML_ELEMENT
@@ -163,6 +164,8 @@ private:
     void SetButtonsShown(bool shown);
     /// Pays out at once whatever has been paid for and not granted yet.
     void FinishNow();
+    /// The same, and writes the records, for an app that may not come back.
+    void FinishAndSave();
 
     QQuickItem* rotator = nullptr;
     UISpinPointProgress* progress = nullptr;

@@ -8,8 +8,11 @@ import Vela.Ui
 UIOnlineReward {
     id: root
 
+    // As many tiles of about 104 as fit in a row of the list, sharing its width.
+    readonly property int perRow: parent ? Math.max(2, Math.floor((parent.width + 8) / 112)) : 3
+
     objectName: "slot" + slotId
-    width: 104
+    width: parent ? Math.floor((parent.width - 8 * (perRow - 1)) / perRow) : 104
     height: 148
     countDownTime: countdown
     reward: line

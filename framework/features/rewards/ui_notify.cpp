@@ -6,27 +6,31 @@
 #include "framework/data/records/user_data.h"
 #include "framework/features/quests/user_achievement.h"
 #include "framework/features/quests/user_quest.h"
+#include "framework/features/shops/user_shop.h"
+#include "framework/features/tracks/user_arena.h"
 #include "framework/monetization/offers/user_store.h"
 #include "platform/engine/scene/property.h"
 
 namespace zemko {
 namespace {
 
-/// Watches one scope of a grouped record, and shows the dot by a test of the record. A group
-/// that the record does not hold has nothing to collect.
+/// Watches one scope of a record, or all that it notifies without one, and shows the dot by a
+/// test of the record. A group or shop that the record does not hold has nothing to collect.
 template <class Record>
 class ScopeObserver : public NotifyObserver {
 public:
     using Test = std::function<bool(Record&)>;
 
-    ScopeObserver(UINotify& notify, int id, Test test)
+    ScopeObserver(UINotify& notify, std::optional<int> id, Test test)
         : NotifyObserver(notify), id(id), test(std::move(test)) {}
 
-    void Register() override { Record::Ins().Subscribe(this, {QString::number(id)}); }
+    void Register() override {
+        Record::Ins().Subscribe(this, id ? QStringList{QString::number(*id)} : QStringList{});
+    }
     void OnNotify(IObservable&, const QStringList&) override { Show(test(Record::Ins())); }
 
 private:
-    int id;
+    std::optional<int> id;
     Test test;
 };
 
@@ -63,6 +67,18 @@ Factories BuiltInFactories() {
         return std::make_unique<ScopeObserver<UserStore>>(
             notify, group, [group](UserStore& record) {
                 return record.FindGroup(group) && record.HaveFreePackage(group);
+            });
+    };
+    factories[Type::BattlePass] = [](UINotify& notify) {
+        return std::make_unique<ScopeObserver<UserArena>>(
+            notify, std::nullopt, [](UserArena& record) { return record.HaveRewardCanClaim(); });
+    };
+    factories[Type::Shop] = [](UINotify& notify) {
+        const int shopId = notify.shopId;
+        return std::make_unique<ScopeObserver<UserShop>>(
+            notify, shopId, [shopId](UserShop& record) {
+                const ShopPtr shop = record.Find(shopId);
+                return shop && shop->HaveFreeItem();
             });
     };
     return factories;

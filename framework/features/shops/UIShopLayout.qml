@@ -9,7 +9,8 @@ import Vela.Ui
 UIShop {
     id: root
 
-    property int columns: 3
+    // Two on a narrow phone, where three tiles would break their names.
+    property int columns: width < 340 ? 2 : 3
 
     Layout.fillWidth: true
     implicitHeight: card.implicitHeight
@@ -33,6 +34,13 @@ UIShop {
                     Layout.fillWidth: true
                     text: root.title
                     font: Theme.heading
+                }
+
+                // A free gift waits in this shop.
+                UINotifyLayout {
+                    objectName: "giftDot"
+                    notify: UINotify.Shop
+                    shopId: root.shopId
                 }
 
                 Icon {

@@ -28,7 +28,7 @@ private:
 class UIShop : public Component, public IObserver {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int shopId MEMBER shopId)
+    Q_PROPERTY(int shopId MEMBER shopId NOTIFY changed)
     Q_PROPERTY(zemko::UICountDownTime* refreshTime MEMBER refreshTime)
     Q_PROPERTY(QQuickItem* container MEMBER container)
 

@@ -8,14 +8,21 @@ import Vela.Features
 UIUserProgressorScroller {
     id: root
 
-    // The row of the current step lies outside the list's view.
-    readonly property bool currentHidden: {
+    // The row of the current step lies outside the list's view. Tested once the list has placed
+    // its rows, which it does after the scroll that brings them.
+    property bool currentHidden: false
+
+    function testHidden() {
         const row = list.itemAtIndex(root.focusIndex);
-        return list.count > 0 && (!row || row.y + row.height < list.contentY || row.y > list.contentY + list.height);
+        root.currentHidden = list.count > 0
+            && (!row || row.y + row.height < list.contentY || row.y > list.contentY + list.height);
     }
 
     implicitHeight: 440
+    onCurrentChanged: Qt.callLater(root.testHidden)
     onFocusRequested: duration => {
+        // The rows of a model that was just filled are made at the next polish.
+        list.forceLayout();
         if (duration > 0 && root.smoothFocus) {
             glide.from = list.contentY;
             list.positionViewAtIndex(root.focusIndex, ListView.Center);
@@ -39,6 +46,7 @@ UIUserProgressorScroller {
     ListView {
         id: list
 
+        objectName: "list"
         anchors.fill: parent
         clip: true
         reuseItems: true
@@ -46,6 +54,9 @@ UIUserProgressorScroller {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         onMovementEnded: root.OnScrolled()
+        onContentYChanged: Qt.callLater(root.testHidden)
+        onHeightChanged: Qt.callLater(root.testHidden)
+        onCountChanged: Qt.callLater(root.testHidden)
 
         delegate: UIStatProgressLayout {
             id: row

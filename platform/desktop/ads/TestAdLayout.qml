@@ -8,7 +8,9 @@ TestAd {
 
     PopupPage {
         popup: root
-        title: qsTrId("TXT_TEST_AD")
+        title: qsTrId("TXT_TEST_AD_OF").arg(root.format === "REWARDED" ? qsTrId("TXT_TEST_AD_REWARDED")
+                                            : root.format === "APP_OPEN" ? qsTrId("TXT_TEST_AD_APP_OPEN")
+                                            : qsTrId("TXT_TEST_AD_INTERSTITIAL"))
 
         ColumnLayout {
             anchors.fill: parent
@@ -22,7 +24,7 @@ TestAd {
 
             Label {
                 Layout.fillWidth: true
-                text: qsTrId("TXT_TEST_AD_NOTE")
+                text: root.rewarded && root.secondsLeft > 0 ? qsTrId("TXT_TEST_AD_NOTE_REWARDED") : qsTrId("TXT_TEST_AD_NOTE")
                 color: Theme.secondaryText
                 horizontalAlignment: Text.AlignHCenter
             }

@@ -10,11 +10,12 @@ constexpr int kRewardSeconds = 5;
 
 } // namespace
 
-void TestAd::Present(AdCallbacks& callbacks, bool rewarded) {
+void TestAd::Present(AdCallbacks& callbacks, const QString& format) {
     auto* ad = qobject_cast<TestAd*>(Popups::Ins().Create("TestAd"));
     ad->setParentItem(Stage::Ins().LayerItem(Stage::Layer::Overlay));
-    ad->rewarded = rewarded;
-    ad->secondsLeft = rewarded ? kRewardSeconds : 0;
+    ad->format = format;
+    ad->rewarded = format == "REWARDED";
+    ad->secondsLeft = ad->rewarded ? kRewardSeconds : 0;
     emit ad->changed();
     for (int second = 1; second <= ad->secondsLeft; ++second) {
         Clock::Ins().After(ad, second, TimeBase::Real, [ad, &callbacks] {
@@ -44,7 +45,7 @@ void TestAdUnit::Show(const QString& adUnit) {
             callbacks.displayFailed();
             return;
         }
-        TestAd::Present(callbacks, format == "REWARDED");
+        TestAd::Present(callbacks, format);
         callbacks.displayed();
         callbacks.revenuePaid({kTestAdSource, adUnit, format, 0});
     });

@@ -11,9 +11,11 @@ class TestAd : public UIPopup {
     QML_ELEMENT
     Q_PROPERTY(bool rewarded MEMBER rewarded NOTIFY changed)
     Q_PROPERTY(int secondsLeft MEMBER secondsLeft NOTIFY changed)
+    /// The ads manager's name of the format that it stands in for, such as "INTER".
+    Q_PROPERTY(QString format MEMBER format NOTIFY changed)
 
 public:
-    static void Present(AdCallbacks& callbacks, bool rewarded);
+    static void Present(AdCallbacks& callbacks, const QString& format);
 
 signals:
     void changed();
@@ -21,6 +23,7 @@ signals:
 private:
     bool rewarded = false;
     int secondsLeft = 0;
+    QString format;
 };
 
 /// The loading and showing of one full-screen format, for every stand-in network.

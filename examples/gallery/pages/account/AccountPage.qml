@@ -48,7 +48,8 @@ GalleryPage {
             title: qsTrId("TXT_GALLERY_ACCOUNT_AVATARS")
             note: qsTrId("TXT_GALLERY_ACCOUNT_AVATARS_NOTE")
 
-            Row {
+            Flow {
+                Layout.fillWidth: true
                 spacing: 8
 
                 Repeater {

@@ -8,8 +8,8 @@
     <message id="TXT_GALLERY_PREMIUM_POPUPS"><source></source><translation>Popups</translation></message>
     <message id="TXT_GALLERY_PREMIUM_COUNTERS"><source></source><translation>Counters and switches</translation></message>
     <message id="TXT_GALLERY_PREMIUM_COUNTERS_NOTE"><source></source><translation>The switches read the subscription flag each time they are shown.</translation></message>
-    <message id="TXT_GALLERY_PREMIUM_SUBSCRIBE"><source></source><translation>Be a subscriber</translation></message>
-    <message id="TXT_GALLERY_PREMIUM_UNSUBSCRIBE"><source></source><translation>End it</translation></message>
+    <message id="TXT_GALLERY_PREMIUM_SUBSCRIBE"><source></source><translation>Subscribe</translation></message>
+    <message id="TXT_GALLERY_PREMIUM_UNSUBSCRIBE"><source></source><translation>Unsubscribe</translation></message>
     <message id="TXT_GALLERY_PREMIUM_BUTTONS"><source></source><translation>Plan buttons</translation></message>
     <message id="TXT_GALLERY_PREMIUM_BUTTONS_NOTE"><source></source><translation>Cancel and restore only tell where that is done. A third restore button removes itself.</translation></message>
     <message id="TXT_GALLERY_PREMIUM_SLOTS"><source></source><translation>Ad slots</translation></message>
