@@ -13,7 +13,13 @@ int SoakOr(int quick, int soak) {
 std::uint32_t TestSeed() {
     bool given = false;
     const auto seed = qEnvironmentVariable("VELA_SEED").toUInt(&given);
-    return given ? seed : QRandomGenerator::system()->generate();
+    if (given)
+        return seed;
+    // The short forms run with every change, so they take the same path each time; the long
+    // forms look for new faults.
+    constexpr std::uint32_t kQuickSeed = 17;
+    return qEnvironmentVariableIntValue("VELA_SOAK") ? QRandomGenerator::system()->generate()
+                                                     : kQuickSeed;
 }
 
 QString ReplayHint(std::uint32_t seed) {
