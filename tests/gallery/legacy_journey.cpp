@@ -73,6 +73,10 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     SendPrompt("make it snow");
     ExpectResult();
     EXPECT_EQ(Sent("/ai/img2img"), 1U);
+    // A result puts the options away, and typing the next prompt brings them back.
+    EXPECT_FALSE(IsShown("chatController/uploadButton"));
+    Click("chatController/input");
+    EXPECT_TRUE(Appears("chatController/uploadButton"));
 
     Choose(4);
     SendPrompt("a castle above the clouds");

@@ -9,6 +9,8 @@ import Vela.Legacy
 ChatController {
     id: root
 
+    editing: input.activeFocus && input.visible && input.enabled
+
     readonly property var modes: [
         {"icon": "chat_bubble", "text": qsTrId("TXT_LEGACY_MODE_CHAT")},
         {"icon": "people", "text": qsTrId("TXT_LEGACY_MODE_PERSONALITY")},

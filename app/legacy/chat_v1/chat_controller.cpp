@@ -7,6 +7,7 @@
 #include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/loading/loading_popup.h"
+#include "app/image/history/history_tab.h"
 #include "app/legacy/lobby/result_image_popup.h"
 #include "framework/analytics/tracking_manager.h"
 #include "framework/core/util/texture_2d_ext.h"
@@ -162,6 +163,30 @@ void ChatController::StartWithTextToImage(const QImage& sprite, const QString& t
     emit changed();
     emit optionsChanged();
     LoadOptions(mode);
+}
+
+void ChatController::SetEditing(bool on) {
+    if (editing == on)
+        return;
+    editing = on;
+    SetUpdating(on);
+    emit editingChanged();
+}
+
+void ChatController::CheckFeature() {
+    TutorialChatPlayed =
+        UserTutorial::Ins().IsTutorialPlayed(ChatControllerSettings::Ins().chatTutorialId);
+    if (!TutorialChatPlayed) {
+        TutorialManager::Ins().CloseStep();
+        GameManager::Ins().IsCanShowADSAdsOffer = true;
+    }
+    const int options = IsTextToImage(currentOption)    ? 1
+                        : IsImageToImage(currentOption) ? 2
+                                                        : panel;
+    if (options != panel) {
+        panel = options;
+        emit changed();
+    }
 }
 
 void ChatController::CheckKeyboard() {
@@ -331,6 +356,7 @@ void ChatController::Send() {
             Chat(text, true);
             inputVisible = false;
             stopVisible = true;
+            HistoryTab::MarkChatLogStale();
             break;
         case Text2ImgBasic:
         case Img2ImgBasic:

@@ -75,6 +75,8 @@ class ChatController : public Component {
     Q_PROPERTY(QStringList personalities MEMBER personalities NOTIFY changed)
     Q_PROPERTY(bool welcomeVisible MEMBER welcomeVisible NOTIFY changed)
     Q_PROPERTY(int premiumLift MEMBER premiumLift NOTIFY changed)
+    /// The layout sets it while the input has the focus and takes typing.
+    Q_PROPERTY(bool editing READ Editing WRITE SetEditing NOTIFY editingChanged)
 
 public:
     ChatBubbles* Bubbles() const { return bubbles; }
@@ -83,6 +85,8 @@ public:
     ChatOption Option() const { return currentOption; }
     const QImage& Upload() const { return upload; }
     bool HasUpload() const { return !upload.isNull(); }
+    bool Editing() const { return editing; }
+    void SetEditing(bool on);
 
     Q_INVOKABLE void Send();
     Q_INVOKABLE void StopGenerate();
@@ -104,6 +108,9 @@ public:
     void StartWithTextToImage(const QImage& sprite, const QString& text, ChatOption mode);
     /// Lifts the credit counter over the on-screen keyboard.
     void CheckKeyboard();
+    /// Each frame while the user types: ends the chat tutorial's step when that tutorial is still
+    /// to play, and brings back the options of a picture mode that a result has put away.
+    void CheckFeature();
     /// The native name of a region's language, such as "Deutsch" for "de-DE".
     static QString GetLanguaName(const QString& regionCode);
     void CheckSubscrip();
@@ -118,6 +125,7 @@ public:
 signals:
     void changed();
     void optionsChanged();
+    void editingChanged();
     /// The newest result, for the layout's viewer.
     void resultReady(const QVariantList& pictures);
 
@@ -125,6 +133,7 @@ protected:
     void OnFirstFrame() override;
     void OnEnable() override { StartChat(); }
     void OnDisable() override;
+    void OnFrame() override { CheckFeature(); }
 
 private:
     void ResetView();
@@ -164,6 +173,7 @@ private:
     bool isOptionShow = false;
     bool ready = false;
     bool premiumVisible = true;
+    bool editing = false;
     bool welcomeVisible = false;
     int premiumLift = 0;
     int credit = 0;
