@@ -18,6 +18,7 @@
     <message id="TXT_GALLERY_OPTIONS_OLDER_NOTE"><source></source><translation>A bubble with the time under the AI's text and the picture it made.</translation></message>
     <message id="TXT_GALLERY_OPTIONS_OLDER_ASK"><source></source><translation>Paint a lighthouse on a stormy night</translation></message>
     <message id="TXT_GALLERY_OPTIONS_OLDER_ANSWER"><source></source><translation>Here is your lighthouse, with the beam cutting through the rain.</translation></message>
+    <message id="TXT_GALLERY_EFFECTS_PRESS_HERE"><source></source><translation>Press anywhere here</translation></message>
     <message id="TXT_GALLERY_EFFECTS"><source></source><translation>Effects</translation></message>
     <message id="TXT_GALLERY_EFFECTS_SUMMARY"><source></source><translation>Small touches that layouts add to their items</translation></message>
     <message id="TXT_GALLERY_EFFECTS_GLIMMER"><source></source><translation>A shine</translation></message>
