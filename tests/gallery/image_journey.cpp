@@ -28,6 +28,20 @@ TEST_F(ImageGalleryJourney, TheModePanelUnfoldsPicksAModeAndFoldsOnAPressOutside
     EXPECT_TRUE(IsShown("userChatBox"));
 }
 
+TEST_F(ImageGalleryJourney, TheOlderBubbleShowsTheAnswersTimeAndPicture) {
+    OpenPage("ChatOptions");
+    ASSERT_TRUE(Appears("olderAiBox"));
+    auto* answer = Find("olderAiBox");
+    EXPECT_TRUE(answer->findChild<QQuickItem*>("ImageAi")->isVisible());
+    EXPECT_FALSE(answer->findChild<QQuickItem*>("TimeAi")->property("text").toString().isEmpty());
+    auto* question = Find("olderUserBox");
+    EXPECT_FALSE(question->findChild<QQuickItem*>("ImageAi")->isVisible());
+    EXPECT_FALSE(question->findChild<QQuickItem*>("TimeAi")->isVisible());
+    Drag("olderUserBox", {0, -400});
+    Advance(1);
+    Screenshot("gallery-chat-options-older");
+}
+
 TEST_F(ImageGalleryJourney, EffectsSweepSparkleAndTellAPressOutside) {
     OpenPage("Effects");
     auto* glimmer = Find<GlimmerUI>("glimmer");

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vela.Common
 import Vela.Controls
+import Vela.Ui
 
 LoadingPopup {
     id: root
@@ -30,31 +31,73 @@ LoadingPopup {
 
                 objectName: "waitingPages"
                 Layout.fillWidth: true
-                Layout.preferredHeight: width
+                Layout.preferredHeight: width + 20
                 visible: root.hasProgress
+                pages: samplePages
 
-                Rectangle {
+                UIPages {
+                    id: samplePages
+
                     anchors.fill: parent
-                    radius: Theme.controlRadius
-                    color: Theme.raised
-                }
+                    labelContainer: dots
+                    contentContainer: sampleArea
+                    scrollDuration: 0.25
 
-                Repeater {
-                    model: samples.images
+                    Item {
+                        id: sampleArea
 
-                    Picture {
-                        required property var modelData
-                        required property int index
+                        width: parent.width
+                        height: width
+                        clip: true
+                    }
 
-                        anchors.fill: parent
-                        radius: Theme.controlRadius
-                        image: modelData
-                        opacity: index === samples.curTab % samples.images.length ? 1 : 0
+                    Row {
+                        id: dots
 
-                        Behavior on opacity {
-                            NumberAnimation {
-                                duration: Theme.motion
-                                easing.type: Easing.OutCubic
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        spacing: 8
+
+                        Repeater {
+                            model: samples.images.length
+
+                            UITabItem {
+                                id: dot
+
+                                required property int index
+
+                                objectName: "samplePage"
+                                width: selected ? 24 : 8
+                                height: 8
+
+                                tabContent: UITabContent {
+                                    parent: sampleArea
+
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        radius: Theme.controlRadius
+                                        color: Theme.raised
+                                    }
+
+                                    Picture {
+                                        anchors.fill: parent
+                                        radius: Theme.controlRadius
+                                        image: samples.images[dot.index] ?? null
+                                    }
+                                }
+
+                                Behavior on width {
+                                    NumberAnimation {
+                                        duration: Theme.motion
+                                        easing.type: Easing.OutCubic
+                                    }
+                                }
+
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 4
+                                    color: dot.selected ? Theme.accent : Theme.outline
+                                }
                             }
                         }
                     }

@@ -9,10 +9,8 @@ namespace vela {
 
 QVariantList UITabImageWaitingHandler::Images() const {
     QVariantList shown;
-    for (const QImage& image : images) {
-        if (!image.isNull())
-            shown.append(image);
-    }
+    for (const QImage& image : images)
+        shown.append(image);
     return shown;
 }
 
@@ -29,6 +27,8 @@ Routine UITabImageWaitingHandler::Turn() {
     while (true) {
         co_await Delay(kTurnSeconds);
         SetProperty(this, curTab, (curTab + 1) % kPages, &UITabImageWaitingHandler::curTabChanged);
+        if (UIPagesImage)
+            UIPagesImage->FocusTab(curTab);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backend/client/image_answers.h"
+#include "framework/ui/tabs/ui_pages.h"
 #include "platform/engine/scene/component.h"
 
 #include <QVariantList>
@@ -12,8 +13,10 @@ namespace vela {
 class UITabImageWaitingHandler : public zemko::Component {
     Q_OBJECT
     QML_ELEMENT
+    /// The three pages, which can also be swiped.
+    Q_PROPERTY(zemko::UIPages* pages MEMBER UIPagesImage NOTIFY pagesChanged)
     Q_PROPERTY(int curTab READ CurTab NOTIFY curTabChanged)
-    /// The sample pictures that have arrived, one for each page.
+    /// The picture of each page; an empty one until its sample has arrived.
     Q_PROPERTY(QVariantList images READ Images NOTIFY imagesChanged)
 
 public:
@@ -24,8 +27,10 @@ public:
     QVariantList Images() const;
 
     std::vector<ImageDataEnd> imageDataEnds;
+    zemko::UIPages* UIPagesImage = nullptr;
 
 signals:
+    void pagesChanged();
     void curTabChanged();
     void imagesChanged();
 

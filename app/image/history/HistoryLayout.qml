@@ -15,30 +15,58 @@ HistoryTab {
             anchors.fill: parent
             spacing: 8
 
-            Row {
-                Layout.leftMargin: Theme.margin
+            // On a narrow phone the three tabs are wider than the page; they scroll sideways.
+            Flickable {
+                id: strip
+
+                // Scrolls the chosen or focused tab wholly into sight.
+                function reveal(chip) {
+                    const left = chip.x;
+                    const right = chip.x + chip.width + 2 * Theme.margin - width;
+                    contentX = Math.max(0, Math.min(left, Math.max(contentX, right)));
+                }
+
+                Layout.fillWidth: true
                 Layout.topMargin: 4
-                spacing: 8
+                Layout.preferredHeight: tabs.height
+                contentWidth: tabs.width + 2 * Theme.margin
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentWidth > width
+                clip: true
 
-                Chip {
-                    objectName: "tabText"
-                    text: qsTrId("TXT_HISTORY_CHAT")
-                    selected: root.currentTab === HistoryTab.TextTab
-                    onClicked: root.currentTab = HistoryTab.TextTab
-                }
+                Row {
+                    id: tabs
 
-                Chip {
-                    objectName: "tabTextToImage"
-                    text: qsTrId("TXT_IMAGE_T2I")
-                    selected: root.currentTab === HistoryTab.TextToImageTab
-                    onClicked: root.currentTab = HistoryTab.TextToImageTab
-                }
+                    x: Theme.margin
+                    spacing: 8
 
-                Chip {
-                    objectName: "tabImageToImage"
-                    text: qsTrId("TXT_IMAGE_I2I")
-                    selected: root.currentTab === HistoryTab.ImageToImageTab
-                    onClicked: root.currentTab = HistoryTab.ImageToImageTab
+                    Chip {
+                        objectName: "tabText"
+                        onSelectedChanged: if (selected) strip.reveal(this)
+                        onActiveFocusChanged: if (activeFocus) strip.reveal(this)
+                        text: qsTrId("TXT_HISTORY_CHAT")
+                        selected: root.currentTab === HistoryTab.TextTab
+                        onClicked: root.currentTab = HistoryTab.TextTab
+                    }
+
+                    Chip {
+                        objectName: "tabTextToImage"
+                        onSelectedChanged: if (selected) strip.reveal(this)
+                        onActiveFocusChanged: if (activeFocus) strip.reveal(this)
+                        text: qsTrId("TXT_IMAGE_T2I")
+                        selected: root.currentTab === HistoryTab.TextToImageTab
+                        onClicked: root.currentTab = HistoryTab.TextToImageTab
+                    }
+
+                    Chip {
+                        objectName: "tabImageToImage"
+                        onSelectedChanged: if (selected) strip.reveal(this)
+                        onActiveFocusChanged: if (activeFocus) strip.reveal(this)
+                        text: qsTrId("TXT_IMAGE_I2I")
+                        selected: root.currentTab === HistoryTab.ImageToImageTab
+                        onClicked: root.currentTab = HistoryTab.ImageToImageTab
+                    }
                 }
             }
 

@@ -1,5 +1,7 @@
 #include "app/image/history/history_models.h"
 
+#include <QLocale>
+
 namespace vela {
 
 void UIHistoryOSA::AddItem(const OSAHistoryData& entry) {
@@ -143,6 +145,14 @@ QVariant UICollectionChatOSA::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> UICollectionChatOSA::roleNames() const {
     return {{Text, "message"}, {FromUser, "fromUser"}, {Picture, "picture"}};
+}
+
+QString DataChatBox::TimeText() const {
+    return GetTime(Time.isValid() ? Time : QDateTime::currentDateTime());
+}
+
+QString GetTime(const QDateTime& time) {
+    return QLocale().toString(time.toLocalTime(), "HH:mm AP");
 }
 
 } // namespace vela

@@ -3,6 +3,7 @@
 #include "app/backend/namespace.h"
 
 #include <QAbstractListModel>
+#include <QDateTime>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -100,5 +101,35 @@ private:
 
     std::vector<ChatData> rows;
 };
+
+/// One row of the older bubble view (`UIChatBoxHistoryItem.qml`): who speaks, what and when. No
+/// app screen fills it; the gallery shows it.
+struct DataChatBox {
+    Q_GADGET
+    QML_VALUE_TYPE(dataChatBox)
+    Q_PROPERTY(int StyleChat READ Style)
+    Q_PROPERTY(QString Text MEMBER Text)
+    Q_PROPERTY(QDateTime Time MEMBER Time)
+    Q_PROPERTY(QUrl picture MEMBER picture)
+    /// The time as shown: the row's, or now for a row without one.
+    Q_PROPERTY(QString timeText READ TimeText)
+
+public:
+    /// The same numbers as the view's own `Chat` enumeration.
+    enum class Chat { User = 0, Ai = 1 };
+    Q_ENUM(Chat)
+
+    int Style() const { return int(StyleChat); }
+    QString TimeText() const;
+
+    Chat StyleChat = Chat::User;
+    QString Text;
+    QDateTime Time;
+    /// A picture under the AI's text; none for the user.
+    QUrl picture;
+};
+
+/// A time of a bubble, as "14:05 PM".
+QString GetTime(const QDateTime& time);
 
 } // namespace vela

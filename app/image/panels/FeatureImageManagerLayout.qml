@@ -37,26 +37,30 @@ FeatureImageManager {
                 Layout.fillWidth: true
                 spacing: 8
 
-                Chip {
-                    objectName: "textToImagePage"
-                    text: qsTrId("TXT_IMAGE_T2I")
-                    selected: root.currentPage === 0
-                    onClicked: root.FocusPage(0)
-                }
-
-                Chip {
-                    objectName: "imageToImagePage"
-                    text: qsTrId("TXT_IMAGE_I2I")
-                    selected: root.currentPage === 1
-                    onClicked: root.FocusPage(1)
-                }
-
-                Item {
+                // On a narrow phone the second kind wraps under the first instead of pushing the
+                // panel off the screen.
+                Flow {
                     Layout.fillWidth: true
+                    spacing: 8
+
+                    Chip {
+                        objectName: "textToImagePage"
+                        text: qsTrId("TXT_IMAGE_T2I")
+                        selected: root.currentPage === 0
+                        onClicked: root.FocusPage(0)
+                    }
+
+                    Chip {
+                        objectName: "imageToImagePage"
+                        text: qsTrId("TXT_IMAGE_I2I")
+                        selected: root.currentPage === 1
+                        onClicked: root.FocusPage(1)
+                    }
                 }
 
                 IconButton {
                     objectName: "panelCloseButton"
+                    Layout.alignment: Qt.AlignTop
                     iconName: "close"
                     iconColor: Theme.secondaryText
                     text: qsTrId("TXT_CONTROL_CLOSE")

@@ -43,6 +43,7 @@ TEST_F(BackgroundJourney, SamplePicturesTakeTurnsWhileAJobRuns) {
     EXPECT_EQ(pages->CurTab(), 0);
     Advance(7.2);
     EXPECT_EQ(pages->CurTab(), 1);
+    EXPECT_EQ(pages->UIPagesImage->CurrTabIndex(), 1);
     Advance(14);
     EXPECT_EQ(pages->CurTab(), 0);
     Screenshot("image-loading");

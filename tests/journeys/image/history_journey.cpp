@@ -73,6 +73,28 @@ TEST_F(HistoryJourney, PagesFollowOnDragAndReplaceABrokenPicture) {
     Screenshot("history-picture");
 }
 
+TEST_F(HistoryJourney, ALongHistoryKeepsOnlyTheThumbnailsNearSight) {
+    for (int page = 1; page <= 6; ++page) {
+        Services().router.Override(QString("getUserTxt2ImageLog/page=%1&").arg(page),
+                                   {.body = Page(page, 72, {})});
+    }
+    Click("historyButton");
+    ASSERT_TRUE(Appears("OSAText"));
+    Click("tabTextToImage");
+    for (int drag = 0; drag < 12 && Listed() < 72; ++drag) {
+        Advance(3);
+        Drag("historyTextToImageOSA", {0, -700});
+    }
+    ASSERT_TRUE(Eventually([&] { return Listed() == 72; }));
+    Advance(3);
+
+    const auto cells = Find("historyTextToImageOSA")->findChildren<QQuickItem*>("historyCell");
+    EXPECT_LT(cells.size(), 48);
+    const QQuickItem* seen = FindNow("historyThumbnail");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->property("status").toInt(), 2) << "the cell in sight is decoded";
+}
+
 TEST_F(HistoryJourney, TheChatLogIsReadOnceUntilAMessageIsSent) {
     Ask("Name a colour");
     Click("historyButton");

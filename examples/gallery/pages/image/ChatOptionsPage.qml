@@ -74,6 +74,15 @@ GalleryPage {
                     width: conversation.width
                 }
 
+                Label {
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.margin
+                    visible: conversation.count === 0
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTrId("TXT_GALLERY_OPTIONS_EMPTY")
+                    color: Theme.secondaryText
+                }
+
                 Connections {
                     target: demo.list
 
@@ -87,6 +96,26 @@ GalleryPage {
                 objectName: "sayHello"
                 text: qsTrId("TXT_GALLERY_OPTIONS_SAY")
                 onClicked: demo.Say(qsTrId("TXT_GALLERY_OPTIONS_HELLO"), qsTrId("TXT_GALLERY_OPTIONS_ANSWER"))
+            }
+        }
+
+        DemoCard {
+            title: qsTrId("TXT_GALLERY_OPTIONS_OLDER")
+            note: qsTrId("TXT_GALLERY_OPTIONS_OLDER_NOTE")
+
+            Column {
+                Layout.fillWidth: true
+
+                Repeater {
+                    model: demo.OlderBoxes(qsTrId("TXT_GALLERY_OPTIONS_OLDER_ASK"), qsTrId("TXT_GALLERY_OPTIONS_OLDER_ANSWER"))
+
+                    UIChatBoxHistoryItem {
+                        required property var modelData
+
+                        width: parent.width
+                        box: modelData
+                    }
+                }
             }
         }
     }

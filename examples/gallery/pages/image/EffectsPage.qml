@@ -99,6 +99,22 @@ GalleryPage {
                     color: Theme.raised
                 }
 
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 4
+
+                    Icon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "touch_app"
+                        color: Theme.secondaryText
+                    }
+
+                    Label {
+                        text: qsTrId("TXT_GALLERY_EFFECTS_PRESS_HERE")
+                        color: Theme.secondaryText
+                    }
+                }
+
                 TapHandler {
                     onPressedChanged: {
                         if (pressed)

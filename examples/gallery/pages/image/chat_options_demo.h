@@ -15,6 +15,15 @@ class ChatOptionsDemo : public QObject {
 public:
     UICollectionChatOSA* List() const { return list; }
 
+    /// A short exchange for the older bubble view: the user asks, the AI answers with a picture.
+    Q_INVOKABLE static QVariantList OlderBoxes(const QString& asked, const QString& answered) {
+        const QDateTime now = QDateTime::currentDateTime();
+        return {
+            QVariant::fromValue(DataChatBox{DataChatBox::Chat::User, asked, now.addSecs(-60), {}}),
+            QVariant::fromValue(DataChatBox{DataChatBox::Chat::Ai, answered, now,
+                                            QUrl("qrc:/assets/images/intro/pictures.svg")})};
+    }
+
     Q_INVOKABLE void Say(const QString& text, const QString& answer) {
         list->AddNewtext(text, 0);
         list->AddNewtext(answer, 1, true);

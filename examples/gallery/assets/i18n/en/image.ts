@@ -13,6 +13,12 @@
     <message id="TXT_GALLERY_OPTIONS_SAY"><source></source><translation>Say hello</translation></message>
     <message id="TXT_GALLERY_OPTIONS_HELLO"><source></source><translation>Hello! What can you make for me?</translation></message>
     <message id="TXT_GALLERY_OPTIONS_ANSWER"><source></source><translation>Pictures, stories and answers. Pick a mode above to begin.</translation></message>
+    <message id="TXT_GALLERY_OPTIONS_EMPTY"><source></source><translation>No messages yet. Say hello to begin.</translation></message>
+    <message id="TXT_GALLERY_OPTIONS_OLDER"><source></source><translation>The older bubble</translation></message>
+    <message id="TXT_GALLERY_OPTIONS_OLDER_NOTE"><source></source><translation>A bubble with the time under the AI's text and the picture it made.</translation></message>
+    <message id="TXT_GALLERY_OPTIONS_OLDER_ASK"><source></source><translation>Paint a lighthouse on a stormy night</translation></message>
+    <message id="TXT_GALLERY_OPTIONS_OLDER_ANSWER"><source></source><translation>Here is your lighthouse, with the beam cutting through the rain.</translation></message>
+    <message id="TXT_GALLERY_EFFECTS_PRESS_HERE"><source></source><translation>Press anywhere here</translation></message>
     <message id="TXT_GALLERY_EFFECTS"><source></source><translation>Effects</translation></message>
     <message id="TXT_GALLERY_EFFECTS_SUMMARY"><source></source><translation>Small touches that layouts add to their items</translation></message>
     <message id="TXT_GALLERY_EFFECTS_GLIMMER"><source></source><translation>A shine</translation></message>
