@@ -1,5 +1,4 @@
 #include "app/legacy/chat_v1/chat_controller.h"
-#include "app/legacy/lobby/result_image_popup.h"
 #include "tests/support/gallery/gallery_journey.h"
 
 namespace vela::test {
@@ -9,8 +8,14 @@ class LegacyJourney : public GalleryJourney {
 protected:
     void Choose(int mode) {
         Click("chatController/modeButton");
-        Click("chatController/mode" + QString::number(mode));
-        ASSERT_TRUE(Disappears("chatController/pnlOptions"));
+        ASSERT_TRUE(Appears("chatController/pnlOptions/option" + QString::number(mode)));
+        // The panel takes its buttons only once it has unfolded.
+        Advance(0.5);
+        Click("chatController/pnlOptions/option" + QString::number(mode));
+        ASSERT_TRUE(Eventually([this] {
+            Advance(0.1);
+            return !IsShown("chatController/pnlOptions");
+        }));
     }
 
     void SendPrompt(const QString& text) {
@@ -22,10 +27,10 @@ protected:
     void ExpectResult() {
         ASSERT_TRUE(Eventually([this] {
             Advance(1);
-            return IsShown("closeResultButton");
+            return IsShown("Image/resultPages");
         }));
-        Click("closeResultButton");
-        ASSERT_TRUE(Disappears("closeResultButton"));
+        Click("Image/closeButton");
+        ASSERT_TRUE(Disappears("resultPages"));
     }
 
     std::size_t Sent(const QString& action) { return Services().router.Requests(action).size(); }
@@ -57,7 +62,12 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     EXPECT_EQ(screen.property("title").toString(), role);
 
     Choose(2);
+    ASSERT_TRUE(Appears("chatController/imagePanel"));
+    // Typing in a basic picture mode offers the prompts that others wrote.
+    Find("chatController/input")->setProperty("text", "a whale");
+    ASSERT_TRUE(Appears("chatController/hintPanel"));
     SendPrompt("");
+    EXPECT_TRUE(Disappears("chatController/hintPanel"));
     ASSERT_TRUE(TextAppears("input cannot be empty!"));
     Click("yesButton");
     ASSERT_TRUE(Disappears("yesButton"));
@@ -69,7 +79,7 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     Choose(3);
     QImage upload(64, 64, QImage::Format_RGB32);
     upload.fill(Qt::darkCyan);
-    screen.setProperty("upload", upload);
+    screen.ImageToImagePanel()->PictureLoaded("snow.png", upload);
     SendPrompt("make it snow");
     ExpectResult();
     EXPECT_EQ(Sent("/ai/img2img"), 1U);

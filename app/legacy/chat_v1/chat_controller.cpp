@@ -7,7 +7,7 @@
 #include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/loading/loading_popup.h"
-#include "app/legacy/lobby/result_image_popup.h"
+#include "app/common/tutorial/tutorial_controller.h"
 #include "framework/analytics/tracking_manager.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "framework/data/records/user_tutorial.h"
@@ -15,7 +15,6 @@
 #include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/stage.h"
 
-#include <QBuffer>
 #include <QLocale>
 
 namespace vela {
@@ -38,13 +37,6 @@ bool IsTextToImage(ChatOption option) {
 
 bool IsImageToImage(ChatOption option) {
     return option == Img2ImgBasic || option == Img2ImgPro;
-}
-
-QString EncodePng(const QImage& picture) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return QString::fromLatin1(buffer.data().toBase64());
 }
 
 void Report(const QString& event, ChatOption option) {
@@ -75,6 +67,15 @@ QString CodeOf(ChatOption option) {
 }
 
 void ChatController::OnFirstFrame() {
+    if (pnlOptions)
+        pnlOptions->optionSelected.Add(this, [this](int mode) { SelectBotOption(mode); });
+    if (SearchPromtpt_) {
+        SearchPromtpt_->hintChosen.Add(this, [this](const QString& hint) {
+            inputText = hint;
+            SearchPromtpt_->OnHide();
+            emit changed();
+        });
+    }
     RefeshUserCredit();
 }
 
@@ -156,12 +157,12 @@ void ChatController::StartWithTextToImage(const QImage& sprite, const QString& t
     introVisible = false;
     placeholder = "What is you wanna me draw?";
     panel = IsImageToImage(mode) ? 2 : 1;
+    ImageToImage* page = IsImageToImage(mode) ? imageToimage : textToImage;
+    page->OnShow();
     if (!sprite.isNull())
-        upload = sprite;
+        page->OnLoadLocalImage({}, sprite);
     inputText = text;
     emit changed();
-    emit optionsChanged();
-    LoadOptions(mode);
 }
 
 void ChatController::CheckKeyboard() {
@@ -198,8 +199,18 @@ void ChatController::ResetView() {
 }
 
 void ChatController::ToggleOption() {
-    isOptionShow = !isOptionShow;
-    emit changed();
+    if (!pnlOptions)
+        return;
+    const auto shown = [this](bool open) {
+        return [this, open] {
+            isOptionShow = open;
+            emit changed();
+        };
+    };
+    if (isOptionShow)
+        pnlOptions->OnHide(shown(false));
+    else
+        pnlOptions->OnShow(shown(true));
 }
 
 void ChatController::SelectBotOption(int mode) {
@@ -213,8 +224,8 @@ void ChatController::SelectBotOption(int mode) {
                   : IsTextToImage(currentOption) ? "Describle your idea here..."
                                                  : "What is you wanna me draw?";
     CheckCurrentOption();
-    isOptionShow = false;
     emit changed();
+    ToggleOption();
     Report("select_feature", currentOption);
 }
 
@@ -223,15 +234,15 @@ void ChatController::CheckCurrentOption() {
         topBarText = "Select Category";
         panel = 3;
         backVisible = true;
-        LoadOptions(currentOption);
+        LoadPersonalities();
     } else if (IsTextToImage(currentOption)) {
         panel = 1;
-        LoadOptions(currentOption);
+        textToImage->OnShow();
         if (TutorialManager::Ins().IsTutorialPlaying() || Cheat::IsFakeDataAll())
             TypeSamplePrompt();
     } else if (IsImageToImage(currentOption)) {
         panel = 2;
-        LoadOptions(currentOption);
+        imageToimage->OnShow();
     }
 }
 
@@ -252,54 +263,30 @@ void ChatController::TypeSamplePrompt() {
     });
 }
 
-Task<> ChatController::LoadOptions(ChatOption option) {
-    const bool images = IsImageToImage(option);
-    if (option == PersonalityChat) {
-        const auto bots = co_await GameService::GetBotList();
-        personalities.clear();
-        if (bots && bots->data) {
-            for (const PersonalityBotData& bot : *bots->data)
-                personalities << bot.personality;
-        }
-        emit changed();
-        co_return;
+Task<> ChatController::LoadPersonalities() {
+    const auto bots = co_await GameService::GetBotList();
+    personalities.clear();
+    if (bots && bots->data) {
+        for (const PersonalityBotData& bot : *bots->data)
+            personalities << bot.personality;
     }
-    const auto answer = images ? co_await GameService::GetImageToImageCategory()
-                               : co_await GameService::GetTextToImageCategory();
-    loadedCategories = answer && answer->data ? *answer->data : std::vector<Category>();
-    categories.clear();
-    for (const Category& category : loadedCategories)
-        categories.append(QVariantMap{{"id", category.categoryId}, {"label", category.label}});
-    idCategory = loadedCategories.empty() ? QString() : loadedCategories.front().categoryId;
-    const QVariantList styles = Styles();
-    idStyle = styles.isEmpty() ? QString() : styles.front().toMap().value("id").toString();
-    emit optionsChanged();
-}
-
-QVariantList ChatController::Styles() const {
-    QVariantList styles;
-    const auto category = std::ranges::find(loadedCategories, idCategory, &Category::categoryId);
-    if (category == loadedCategories.end())
-        return styles;
-    // Text-to-image styles are the options of a category's first child.
-    const std::vector<Child> source =
-        IsImageToImage(currentOption)
-            ? category->children
-            : (category->children.empty() ? std::vector<Child>() : category->children[0].options);
-    for (const Child& style : source)
-        styles.append(QVariantMap{{"id", style.categoryId}, {"label", style.label}});
-    return styles;
-}
-
-void ChatController::SelectCategory(const QString& categoryId) {
-    idCategory = categoryId;
-    const QVariantList styles = Styles();
-    idStyle = styles.isEmpty() ? QString() : styles.front().toMap().value("id").toString();
-    emit optionsChanged();
+    emit changed();
 }
 
 void ChatController::SetInput(const QString& text) {
+    if (inputText == text)
+        return;
     inputText = text;
+    InputChangeValue(text);
+}
+
+void ChatController::InputChangeValue(const QString& text) {
+    if ((currentOption != Text2ImgBasic && currentOption != Img2ImgBasic) || !SearchPromtpt_)
+        return;
+    if (text.isEmpty())
+        SearchPromtpt_->OnHide();
+    else
+        SearchPromtpt_->OnShow(text);
 }
 
 void ChatController::SelectPersonality(const QString& chosen) {
@@ -456,9 +443,35 @@ void ChatController::ShowPicture(const QImage& texture, const QString& prompt) {
     SpriteList.push_back(texture);
 }
 
-void ChatController::OpenResult() {
-    if (!SpriteList.empty())
-        ResultImagePopup::Show(SpriteList.back());
+ImageAIDrawerData ChatController::GetImageAIDrawerData(std::vector<QImage> sprites,
+                                                       const QImage& origin) {
+    return {
+        .State = origin.isNull() ? ImageAiDrawerState::Generate : ImageAiDrawerState::ImageToImage,
+        .sprites = std::move(sprites),
+        .spriteOrigin = origin,
+        .actionchangePicture =
+            [screen = QPointer(this)] {
+                if (screen)
+                    screen->Send();
+            },
+        .actionOnHide =
+            [screen = QPointer(this)] {
+                if (!screen)
+                    return;
+                screen->SetInput({});
+                emit screen->changed();
+                if (!screen->TutorialChatPlayed) {
+                    Clock::Ins().After(&screen->roads, 0.5, TimeBase::Real, [] {
+                        if (TutorialController* tutorials = TutorialController::Existing())
+                            tutorials->StartTutorial(TutorialTrigger::Chat, {});
+                    });
+                }
+            },
+    };
+}
+
+void ChatController::OpenResult(const QImage& origin) {
+    ImageAIDrawerPopup::Show(GetImageAIDrawerData(SpriteList, origin));
 }
 
 Task<> ChatController::TextToImageBasic(QString prompt) {
@@ -471,7 +484,8 @@ Task<> ChatController::TextToImageBasic(QString prompt) {
     }
     SpriteList.clear();
     bubbles->Add(0, prompt);
-    const ImageBasicResult answer = co_await GameService::Text2Image(prompt, idStyle);
+    const ImageBasicResult answer =
+        co_await GameService::Text2Image(prompt, textToImage->GetTextToImageData().IdStyle);
     LoadingPopup::Dismiss();
     if (IsInsufficientCredit(answer.code))
         co_return;
@@ -482,7 +496,7 @@ Task<> ChatController::TextToImageBasic(QString prompt) {
         co_return ShowError(Text2ImgBasic);
     ShowPicture(texture, prompt);
     RefeshUserCredit();
-    OpenResult();
+    OpenResult({});
 }
 
 Task<> ChatController::ImageToImageBassic(QString prompt) {
@@ -494,17 +508,17 @@ Task<> ChatController::ImageToImageBassic(QString prompt) {
         co_return;
     }
     SpriteList.clear();
-    if (upload.isNull()) {
+    const std::optional<ImageToImage::ImageData> data = imageToimage->GetImageToImageData();
+    if (!data) {
         LoadingPopup::Dismiss();
-        ConfirmDialog::ShowOneButtonNoQueue(kNotification, "You have no pictures yet.", {}, "Yes");
         co_return;
     }
-    const QImage origin = upload;
+    const QImage origin = data->sprite;
     bubbles->Add(0, prompt, origin);
     const ImageBasicResult answer =
         Cheat::IsFakeDataAll() ? DataFake::Text2ImageBasicResult()
-                               : co_await GameService::Img2Img(prompt, EncodePng(origin), idStyle,
-                                                               static_cast<float>(valueStrange));
+                               : co_await GameService::Img2Img(prompt, data->base64, data->IdStyle,
+                                                               data->valueStrange);
     LoadingPopup::Dismiss();
     if (IsInsufficientCredit(answer.code))
         co_return;
@@ -516,8 +530,7 @@ Task<> ChatController::ImageToImageBassic(QString prompt) {
         ShowError(Img2ImgBasic);
     } else {
         ShowPicture(texture, prompt);
-        SpriteOrigin = origin;
-        OpenResult();
+        OpenResult(origin);
     }
     RefeshUserCredit();
 }
@@ -538,7 +551,8 @@ Task<> ChatController::TextToImagePro(QString prompt) {
     const ImageProResult job =
         !TutorialTextToImagePlayed || Cheat::IsFakeDataAll()
             ? DataFake::GetImageProResult()
-            : co_await GameService::Text2ImageV3(prompt, idCategory, idStyle);
+            : co_await GameService::Text2ImageV3(prompt, textToImage->SelectedCategory(),
+                                                 textToImage->SelectedStyle());
     if (IsInsufficientCredit(job.code)) {
         LoadingPopup::Dismiss();
         co_return;
@@ -562,7 +576,7 @@ Task<> ChatController::ImageToImagePro(QString prompt) {
             foundImgV3 = true;
             co_await ShowResultImages(result.data->images, prompt);
         }
-        OpenResult();
+        OpenResult({});
         co_return;
     }
     LoadingPopup::Show(45, true);
@@ -573,15 +587,15 @@ Task<> ChatController::ImageToImagePro(QString prompt) {
         co_return;
     }
     SpriteList.clear();
-    if (upload.isNull()) {
+    const std::optional<ImageToImage::ImageData> data = imageToimage->GetImageToImageData();
+    if (!data) {
         LoadingPopup::Dismiss();
-        ConfirmDialog::ShowOneButtonNoQueue(kNotification, "You have no pictures yet.", {}, "Yes");
         co_return;
     }
-    SpriteOrigin = upload;
+    SpriteOrigin = data->sprite;
     bubbles->Add(0, prompt, SpriteOrigin);
     const ImageProResult job = co_await GameService::Image2ImageV3(
-        prompt, idCategory, idStyle, EncodePng(SpriteOrigin), static_cast<float>(valueStrange));
+        prompt, data->Idcategory, data->IdStyle, data->base64, data->valueStrange);
     if (IsInsufficientCredit(job.code)) {
         LoadingPopup::Dismiss();
         co_return;
@@ -602,7 +616,7 @@ Routine ChatController::LoadForImageV3Result(ImageProData job, QString prompt) {
     }
     co_await Delay(kPollSeconds, TimeBase::Real);
     LoadingPopup::Dismiss();
-    OpenResult();
+    OpenResult(SpriteOrigin);
     inputVisible = true;
     emit changed();
     RefeshUserCredit();

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/backend/client/game_service.h"
+#include "app/image/chat_options/ui_pnl_chat_options.h"
+#include "app/image/panels/image_to_image.h"
+#include "app/image/prompts/search_promtpt.h"
+#include "app/image/viewer/image_ai_drawer_popup.h"
 #include "app/legacy/chat_v1/chat_bubbles.h"
 #include "framework/core/singleton.h"
 #include "platform/engine/scene/component.h"
@@ -64,14 +68,11 @@ class ChatController : public Component {
     Q_PROPERTY(int credit MEMBER credit NOTIFY changed)
     /// 0: no panel, 1: the text-to-image panel, 2: the image-to-image one, 3: the role list.
     Q_PROPERTY(int panel MEMBER panel NOTIFY changed)
-    Q_PROPERTY(QVariantList categories MEMBER categories NOTIFY optionsChanged)
-    Q_PROPERTY(QVariantList styles READ Styles NOTIFY optionsChanged)
-    Q_PROPERTY(QString idCategory MEMBER idCategory NOTIFY optionsChanged)
-    Q_PROPERTY(QString idStyle MEMBER idStyle NOTIFY optionsChanged)
-    Q_PROPERTY(qreal strength MEMBER valueStrange NOTIFY optionsChanged)
-    /// The uploaded picture, which the layout's picker fills.
-    Q_PROPERTY(QImage upload MEMBER upload NOTIFY optionsChanged)
-    Q_PROPERTY(bool hasUpload READ HasUpload NOTIFY optionsChanged)
+    Q_PROPERTY(vela::ImageToImage* textToImage MEMBER textToImage CONSTANT)
+    Q_PROPERTY(vela::ImageToImage* imageToimage MEMBER imageToimage CONSTANT)
+    /// The mode panel and the prompt hints, which the layout places.
+    Q_PROPERTY(vela::UIPnlChatOptions* pnlOptions MEMBER pnlOptions)
+    Q_PROPERTY(vela::SearchPromtpt* searchPromtpt MEMBER SearchPromtpt_)
     Q_PROPERTY(QStringList personalities MEMBER personalities NOTIFY changed)
     Q_PROPERTY(bool welcomeVisible MEMBER welcomeVisible NOTIFY changed)
     Q_PROPERTY(int premiumLift MEMBER premiumLift NOTIFY changed)
@@ -81,8 +82,8 @@ public:
     LoadingChat* Loading() const { return loadingChat; }
     int CurrentOption() const { return static_cast<int>(currentOption); }
     ChatOption Option() const { return currentOption; }
-    const QImage& Upload() const { return upload; }
-    bool HasUpload() const { return !upload.isNull(); }
+    ImageToImage* TextToImagePanel() const { return textToImage; }
+    ImageToImage* ImageToImagePanel() const { return imageToimage; }
 
     Q_INVOKABLE void Send();
     Q_INVOKABLE void StopGenerate();
@@ -90,7 +91,6 @@ public:
     Q_INVOKABLE void SelectBotOption(int mode);
     Q_INVOKABLE void SelectPersonality(const QString& personality);
     Q_INVOKABLE void BackFromChat();
-    Q_INVOKABLE void SelectCategory(const QString& categoryId);
     Q_INVOKABLE void SetInput(const QString& text);
 
     void StartChat();
@@ -117,9 +117,6 @@ public:
 
 signals:
     void changed();
-    void optionsChanged();
-    /// The newest result, for the layout's viewer.
-    void resultReady(const QVariantList& pictures);
 
 protected:
     void OnFirstFrame() override;
@@ -135,8 +132,10 @@ private:
     void ShowMaintenance(const QString& road);
     void ShowError(ChatOption option);
     void ShowEmptyPrompt();
-    Task<> LoadOptions(ChatOption option);
-    QVariantList Styles() const;
+    Task<> LoadPersonalities();
+    void InputChangeValue(const QString& text);
+    /// The viewer of the newest result, whose other-picture button sends the prompt again.
+    ImageAIDrawerData GetImageAIDrawerData(std::vector<QImage> sprites, const QImage& origin);
 
     Task<> TextToImageBasic(QString prompt);
     Task<> ImageToImageBassic(QString prompt);
@@ -145,7 +144,7 @@ private:
     Routine LoadForImageV3Result(ImageProData job, QString prompt);
     Task<> LoadResutImage(QString prompt, QString key, QString taskId);
     Task<> ShowResultImages(std::vector<ImageDataEnd> images, QString prompt);
-    void OpenResult();
+    void OpenResult(const QImage& origin);
     void ShowPicture(const QImage& texture, const QString& prompt);
 
     ChatBubbles* const bubbles = new ChatBubbles(this);
@@ -169,12 +168,10 @@ private:
     int credit = 0;
     int panel = 0;
 
-    std::vector<Category> loadedCategories;
-    QVariantList categories;
-    QString idCategory;
-    QString idStyle;
-    qreal valueStrange = 0.75;
-    QImage upload;
+    ImageToImage* const textToImage = new TextToImage(this);
+    ImageToImage* const imageToimage = new ImageToImage(CategoryModel::ImageToImage, this);
+    UIPnlChatOptions* pnlOptions = nullptr;
+    SearchPromtpt* SearchPromtpt_ = nullptr;
 
     GameService::Stream lastWebRequest;
     Timer pendingText;
