@@ -44,11 +44,11 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     ChatController& screen = *Screen();
 
     SendPrompt(" \t\n");
-    EXPECT_EQ(screen.Bubbles()->rowCount(), 0);
+    EXPECT_EQ(screen.CollectionChat()->rowCount(), 0);
     SendPrompt("Hello there");
     ASSERT_TRUE(Eventually([&] { return !IsShown("chatController/stopButton"); }));
-    ASSERT_EQ(screen.Bubbles()->rowCount(), 2);
-    EXPECT_TRUE(screen.Bubbles()->Bubbles().back().text.contains("built-in reply"));
+    ASSERT_EQ(screen.CollectionChat()->rowCount(), 2);
+    EXPECT_TRUE(screen.CollectionChat()->Data().back().text.contains("built-in reply"));
     EXPECT_EQ(Sent("/ai/chatWithBot"), 1U);
 
     Choose(1);
@@ -80,9 +80,17 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     QImage upload(64, 64, QImage::Format_RGB32);
     upload.fill(Qt::darkCyan);
     screen.ImageToImagePanel()->PictureLoaded("snow.png", upload);
+    ASSERT_TRUE(Appears("chatController/imagePanel/categoryRow"));
+    Advance(0.5);
+    Screenshot("legacy-chat-image-panel");
     SendPrompt("make it snow");
     ExpectResult();
     EXPECT_EQ(Sent("/ai/img2img"), 1U);
+    // The upload and the answer show in the list from files of the screen's own.
+    const std::vector<ChatData>& rows = screen.CollectionChat()->Data();
+    ASSERT_GE(rows.size(), 2U);
+    for (const ChatData& row : {rows[rows.size() - 2], rows.back()})
+        EXPECT_TRUE(QFile::exists(row.generateSprite.toLocalFile())) << row.text.toStdString();
 
     Choose(4);
     SendPrompt("a castle above the clouds");

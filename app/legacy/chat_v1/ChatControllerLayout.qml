@@ -87,11 +87,18 @@ ChatController {
                 clip: true
                 reuseItems: true
                 spacing: 4
-                model: root.bubbles
-                onCountChanged: Qt.callLater(positionViewAtEnd)
+                model: root.collectionChatOSA
 
-                delegate: ChatV1Bubble {
+                delegate: UIChatBoxItem {
                     width: list.width
+                }
+
+                Connections {
+                    target: root.collectionChatOSA
+
+                    function onScrollRequested() {
+                        Qt.callLater(list.positionViewAtEnd);
+                    }
                 }
             }
 

@@ -97,7 +97,8 @@ void ChatController::StartChat() {
         return;
     }
     ResetView();
-    bubbles->ResetText();
+    collectionChatOSA->ResetText();
+    ClearTexture2D();
     SpriteList.clear();
     inputVisible = true;
     introVisible = true;
@@ -123,7 +124,8 @@ void ChatController::Init() {
 }
 
 void ChatController::SelectBot(int bot) {
-    bubbles->ResetText();
+    collectionChatOSA->ResetText();
+    ClearTexture2D();
     GetText(GameService::SelectBot(bot));
 }
 
@@ -150,7 +152,8 @@ void ChatController::StartRoleBot(ChatOption mode, const QString& title, const Q
 void ChatController::StartWithTextToImage(const QImage& sprite, const QString& text,
                                           ChatOption mode) {
     currentOption = mode;
-    bubbles->ResetText();
+    collectionChatOSA->ResetText();
+    ClearTexture2D();
     SpriteList.clear();
     inputVisible = true;
     welcomeVisible = false;
@@ -368,9 +371,9 @@ void ChatController::Chat(const QString& text, bool addBubble) {
     GameService::Stream request = GameService::ChatWithBot(
         text, personality.isEmpty() ? ChatControllerSettings::Ins().persona : personality);
     if (addBubble)
-        bubbles->Add(0, text);
+        AddBubble(0, text);
     request->Request().timeout = kAnswerTimeout;
-    bubbles->Add(1, kGenerating);
+    AddBubble(1, kGenerating);
     GetText(std::move(request));
 }
 
@@ -383,7 +386,7 @@ Routine ChatController::GetText(GameService::Stream request) {
         pendingText = Clock::Ins().EndOfFrame(&roads, [this, stream] {
             const QString text = QString::fromUtf8(stream->Response().body);
             if (!text.isEmpty()) {
-                bubbles->SetLastText(text);
+                collectionChatOSA->UpdateLastText(text);
                 loadingChat->OnHide();
             }
         });
@@ -392,7 +395,7 @@ Routine ChatController::GetText(GameService::Stream request) {
     pendingText.Cancel();
     const QString text = QString::fromUtf8(response.body);
     if (!text.isEmpty())
-        bubbles->SetLastText(text);
+        collectionChatOSA->UpdateLastText(text);
     loadingChat->OnHide();
     if (text.contains(kOutOfCredit))
         IsInsufficientCredit(ResponseCode::OUT_OF_CREDIT);
@@ -438,8 +441,26 @@ bool ChatController::IsInsufficientCredit(ResponseCode code) {
     return true;
 }
 
+void ChatController::AddBubble(int side, const QString& text, const QImage& picture) {
+    if (picture.isNull())
+        return collectionChatOSA->AddNewtext(text, side, true);
+    const QString file = textureFolder.filePath(QString("picture-%1.png").arg(TextureList.size()));
+    if (!picture.save(file, "PNG")) {
+        Log::Warning("A picture of the chat could not be kept in " + file);
+        return collectionChatOSA->AddNewtext(text, side, true);
+    }
+    TextureList << file;
+    collectionChatOSA->AddImage(text, side, QUrl::fromLocalFile(file));
+}
+
+void ChatController::ClearTexture2D() {
+    for (const QString& file : std::as_const(TextureList))
+        QFile::remove(file);
+    TextureList.clear();
+}
+
 void ChatController::ShowPicture(const QImage& texture, const QString& prompt) {
-    bubbles->Add(1, prompt, texture);
+    AddBubble(1, prompt, texture);
     SpriteList.push_back(texture);
 }
 
@@ -483,7 +504,7 @@ Task<> ChatController::TextToImageBasic(QString prompt) {
         co_return;
     }
     SpriteList.clear();
-    bubbles->Add(0, prompt);
+    AddBubble(0, prompt);
     const ImageBasicResult answer =
         co_await GameService::Text2Image(prompt, textToImage->GetTextToImageData().IdStyle);
     LoadingPopup::Dismiss();
@@ -514,7 +535,7 @@ Task<> ChatController::ImageToImageBassic(QString prompt) {
         co_return;
     }
     const QImage origin = data->sprite;
-    bubbles->Add(0, prompt, origin);
+    AddBubble(0, prompt, origin);
     const ImageBasicResult answer =
         Cheat::IsFakeDataAll() ? DataFake::Text2ImageBasicResult()
                                : co_await GameService::Img2Img(prompt, data->base64, data->IdStyle,
@@ -546,7 +567,7 @@ Task<> ChatController::TextToImagePro(QString prompt) {
     }
     SpriteList.clear();
     SpriteOrigin = {};
-    bubbles->Add(0, prompt);
+    AddBubble(0, prompt);
     UpdateTutorialState();
     const ImageProResult job =
         !TutorialTextToImagePlayed || Cheat::IsFakeDataAll()
@@ -593,7 +614,7 @@ Task<> ChatController::ImageToImagePro(QString prompt) {
         co_return;
     }
     SpriteOrigin = data->sprite;
-    bubbles->Add(0, prompt, SpriteOrigin);
+    AddBubble(0, prompt, SpriteOrigin);
     const ImageProResult job = co_await GameService::Image2ImageV3(
         prompt, data->Idcategory, data->IdStyle, data->base64, data->valueStrange);
     if (IsInsufficientCredit(job.code)) {

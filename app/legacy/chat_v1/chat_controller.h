@@ -2,12 +2,15 @@
 
 #include "app/backend/client/game_service.h"
 #include "app/image/chat_options/ui_pnl_chat_options.h"
+#include "app/image/history/history_models.h"
 #include "app/image/panels/image_to_image.h"
 #include "app/image/prompts/search_promtpt.h"
 #include "app/image/viewer/image_ai_drawer_popup.h"
-#include "app/legacy/chat_v1/chat_bubbles.h"
+#include "app/legacy/chat_v1/loading_chat.h"
 #include "framework/core/singleton.h"
 #include "platform/engine/scene/component.h"
+
+#include <QTemporaryDir>
 
 namespace vela {
 
@@ -51,7 +54,7 @@ QString CodeOf(ChatOption option);
 class ChatController : public Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vela::ChatBubbles* bubbles READ Bubbles CONSTANT)
+    Q_PROPERTY(vela::UICollectionChatOSA* collectionChatOSA MEMBER collectionChatOSA CONSTANT)
     Q_PROPERTY(vela::LoadingChat* loadingChat READ Loading CONSTANT)
     Q_PROPERTY(int currentOption READ CurrentOption NOTIFY changed)
     Q_PROPERTY(QString title MEMBER topBarText NOTIFY changed)
@@ -78,7 +81,7 @@ class ChatController : public Component {
     Q_PROPERTY(int premiumLift MEMBER premiumLift NOTIFY changed)
 
 public:
-    ChatBubbles* Bubbles() const { return bubbles; }
+    UICollectionChatOSA* CollectionChat() const { return collectionChatOSA; }
     LoadingChat* Loading() const { return loadingChat; }
     int CurrentOption() const { return static_cast<int>(currentOption); }
     ChatOption Option() const { return currentOption; }
@@ -146,8 +149,12 @@ private:
     Task<> ShowResultImages(std::vector<ImageDataEnd> images, QString prompt);
     void OpenResult(const QImage& origin);
     void ShowPicture(const QImage& texture, const QString& prompt);
+    /// A bubble with a picture, which the list reads from a file of the screen's own.
+    void AddBubble(int side, const QString& text, const QImage& picture = {});
+    /// Deletes the pictures of the conversation.
+    void ClearTexture2D();
 
-    ChatBubbles* const bubbles = new ChatBubbles(this);
+    UICollectionChatOSA* const collectionChatOSA = new UICollectionChatOSA(this);
     LoadingChat* const loadingChat = new LoadingChat(this);
     ChatOption currentOption = ChatOption::GeneralChat;
     QString topBarText;
@@ -176,6 +183,9 @@ private:
     GameService::Stream lastWebRequest;
     Timer pendingText;
     std::vector<QImage> SpriteList;
+    /// The files of the pictures that the list shows.
+    QTemporaryDir textureFolder;
+    QStringList TextureList;
     QImage SpriteOrigin;
     bool foundImgV3 = false;
     bool isLoadingImageV3 = false;
