@@ -52,10 +52,14 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     EXPECT_EQ(Sent("/ai/chatWithBot"), 1U);
 
     Choose(1);
-    ASSERT_TRUE(
-        Eventually([&] { return !screen.property("personalities").toStringList().isEmpty(); }));
-    const QString role = screen.property("personalities").toStringList().front();
-    Click("chatController/personality_" + role);
+    // The role is picked in the app's own catalogue.
+    ASSERT_TRUE(Appears("chatController/roleBotSelector"));
+    ASSERT_TRUE(Disappears("LoadingPopup"));
+    Advance(1);
+    Screenshot("legacy-chat-roles");
+    const QString role = "Professor Ada";
+    Click("card " + role);
+    ASSERT_TRUE(Disappears("chatController/roleBotSelector"));
     SendPrompt("Who are you?");
     ASSERT_TRUE(Eventually([&] { return !IsShown("chatController/stopButton"); }));
     EXPECT_EQ(Sent("/ai/chatWithBot"), 2U);

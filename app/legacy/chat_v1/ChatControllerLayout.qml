@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Chat
 import Vela.Common
 import Vela.Controls
 import Vela.Image
@@ -11,6 +12,7 @@ ChatController {
     id: root
 
     pnlOptions: options
+    botSelectGroup: catalogue
     searchPromtpt: hints
 
     readonly property var modes: [
@@ -246,25 +248,6 @@ ChatController {
             }
         }
 
-        Flow {
-            Layout.fillWidth: true
-            Layout.margins: Theme.margin
-            visible: root.panel === 3
-            spacing: 8
-
-            Repeater {
-                model: root.personalities
-
-                Chip {
-                    required property string modelData
-
-                    objectName: "personality_" + modelData
-                    text: modelData
-                    onClicked: root.SelectPersonality(modelData)
-                }
-            }
-        }
-
         RowLayout {
             Layout.fillWidth: true
             Layout.margins: Theme.margin
@@ -301,6 +284,21 @@ ChatController {
                 text: qsTrId("TXT_LEGACY_STOP")
                 onClicked: root.StopGenerate()
             }
+        }
+    }
+
+    // The role-bot catalogue covers the conversation below the title bar.
+    RoleBotSelectorLayout {
+        id: catalogue
+
+        y: 56
+        width: parent.width
+        height: parent.height - y
+
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            color: Theme.background
         }
     }
 

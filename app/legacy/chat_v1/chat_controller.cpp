@@ -69,6 +69,10 @@ QString CodeOf(ChatOption option) {
 void ChatController::OnFirstFrame() {
     if (pnlOptions)
         pnlOptions->optionSelected.Add(this, [this](int mode) { SelectBotOption(mode); });
+    if (botSelectGroup) {
+        botSelectGroup->botPicked.Add(
+            this, [this](const std::shared_ptr<RoleBotData>& bot) { SelectPersonality(*bot); });
+    }
     if (SearchPromtpt_) {
         SearchPromtpt_->hintChosen.Add(this, [this](const QString& hint) {
             inputText = hint;
@@ -194,6 +198,8 @@ void ChatController::UpdateTutorialState() {
 
 void ChatController::ResetView() {
     loadingChat->OnHide();
+    if (botSelectGroup)
+        botSelectGroup->OnHide();
     panel = 0;
     inputText.clear();
     stopVisible = false;
@@ -228,7 +234,8 @@ void ChatController::SelectBotOption(int mode) {
                                                  : "What is you wanna me draw?";
     CheckCurrentOption();
     emit changed();
-    ToggleOption();
+    if (isOptionShow)
+        ToggleOption();
     Report("select_feature", currentOption);
 }
 
@@ -237,7 +244,8 @@ void ChatController::CheckCurrentOption() {
         topBarText = "Select Category";
         panel = 3;
         backVisible = true;
-        LoadPersonalities();
+        if (botSelectGroup)
+            botSelectGroup->OnShow();
     } else if (IsTextToImage(currentOption)) {
         panel = 1;
         textToImage->OnShow();
@@ -266,16 +274,6 @@ void ChatController::TypeSamplePrompt() {
     });
 }
 
-Task<> ChatController::LoadPersonalities() {
-    const auto bots = co_await GameService::GetBotList();
-    personalities.clear();
-    if (bots && bots->data) {
-        for (const PersonalityBotData& bot : *bots->data)
-            personalities << bot.personality;
-    }
-    emit changed();
-}
-
 void ChatController::SetInput(const QString& text) {
     if (inputText == text)
         return;
@@ -292,17 +290,24 @@ void ChatController::InputChangeValue(const QString& text) {
         SearchPromtpt_->OnShow(text);
 }
 
-void ChatController::SelectPersonality(const QString& chosen) {
-    personality = chosen;
+void ChatController::SelectPersonality(const RoleBotData& bot) {
+    personality = bot.Personality;
+    if (botSelectGroup)
+        botSelectGroup->OnHide();
     panel = 0;
-    topBarText = chosen;
+    topBarText = bot.Personality;
     backVisible = true;
     emit changed();
 }
 
 void ChatController::BackFromChat() {
-    if (currentOption == PersonalityChat)
-        SelectBotOption(static_cast<int>(PersonalityChat));
+    if (currentOption != PersonalityChat)
+        return;
+    if (botSelectGroup && botSelectGroup->IsShow())
+        return ResetView();
+    // From a role's conversation, back to the catalogue.
+    CheckCurrentOption();
+    emit changed();
 }
 
 void ChatController::Send() {

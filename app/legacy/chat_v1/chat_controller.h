@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backend/client/game_service.h"
+#include "app/chat/bots/role_bot_selector.h"
 #include "app/image/chat_options/ui_pnl_chat_options.h"
 #include "app/image/history/history_models.h"
 #include "app/image/panels/image_to_image.h"
@@ -76,7 +77,8 @@ class ChatController : public Component {
     /// The mode panel and the prompt hints, which the layout places.
     Q_PROPERTY(vela::UIPnlChatOptions* pnlOptions MEMBER pnlOptions)
     Q_PROPERTY(vela::SearchPromtpt* searchPromtpt MEMBER SearchPromtpt_)
-    Q_PROPERTY(QStringList personalities MEMBER personalities NOTIFY changed)
+    /// The role-bot catalogue of the personality mode, which the layout places.
+    Q_PROPERTY(vela::RoleBotSelector* botSelectGroup MEMBER botSelectGroup)
     Q_PROPERTY(bool welcomeVisible MEMBER welcomeVisible NOTIFY changed)
     Q_PROPERTY(int premiumLift MEMBER premiumLift NOTIFY changed)
 
@@ -92,7 +94,6 @@ public:
     Q_INVOKABLE void StopGenerate();
     Q_INVOKABLE void ToggleOption();
     Q_INVOKABLE void SelectBotOption(int mode);
-    Q_INVOKABLE void SelectPersonality(const QString& personality);
     Q_INVOKABLE void BackFromChat();
     Q_INVOKABLE void SetInput(const QString& text);
 
@@ -135,7 +136,7 @@ private:
     void ShowMaintenance(const QString& road);
     void ShowError(ChatOption option);
     void ShowEmptyPrompt();
-    Task<> LoadPersonalities();
+    void SelectPersonality(const RoleBotData& bot);
     void InputChangeValue(const QString& text);
     /// The viewer of the newest result, whose other-picture button sends the prompt again.
     ImageAIDrawerData GetImageAIDrawerData(std::vector<QImage> sprites, const QImage& origin);
@@ -161,7 +162,7 @@ private:
     QString placeholder;
     QString inputText;
     QString personality;
-    QStringList personalities;
+    RoleBotSelector* botSelectGroup = nullptr;
     bool inputEnabled = true;
     bool inputVisible = true;
     bool introVisible = true;
