@@ -152,6 +152,7 @@ MainView {
                     ChatSoundManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onMessageSent: root.ChatSent()
                     }
                 }
 

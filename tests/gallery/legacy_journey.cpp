@@ -95,6 +95,10 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     ASSERT_GE(rows.size(), 2U);
     for (const ChatData& row : {rows[rows.size() - 2], rows.back()})
         EXPECT_TRUE(QFile::exists(row.generateSprite.toLocalFile())) << row.text.toStdString();
+    // A result puts the options away, and typing the next prompt brings them back.
+    EXPECT_FALSE(IsShown("chatController/imagePanel"));
+    Click("chatController/input");
+    EXPECT_TRUE(Appears("chatController/imagePanel"));
 
     Choose(4);
     SendPrompt("a castle above the clouds");

@@ -8,6 +8,12 @@ using RetiredJourney = GalleryJourney;
 
 TEST_F(RetiredJourney, TheTestScreensAndTheEffectsWork) {
     OpenPage("Retired");
+    // The earlier avatar shows nothing until its file is there.
+    ASSERT_TRUE(Appears("olderAvatar"));
+    EXPECT_FALSE(IsShown("olderAvatarPicture"));
+    Click("keepAvatarButton");
+    EXPECT_TRUE(Appears("olderAvatarPicture"));
+
     ASSERT_TRUE(Appears("textToImage2/sendButton"));
     Find("textToImage2/inputField")->setProperty("text", "a tent under the milky way");
     Click("textToImage2/sendButton");
@@ -37,6 +43,11 @@ TEST_F(RetiredJourney, TheTestScreensAndTheEffectsWork) {
     Click("mcShow");
     EXPECT_TRUE(TextAppears("Welcome back to town!"));
     Click("leaderboardTab/addScoreButton");
+    EXPECT_TRUE(TextAppears("Score: 20"));
+    // The other buttons of the test tab do nothing.
+    for (const QString button : {"submitButton", "radioButton2", "centerLeaderboardButton",
+                                 "topLeaderboardButton", "leaderboardUIButton"})
+        Click("leaderboardTab/" + button);
     EXPECT_TRUE(TextAppears("Score: 20"));
     Screenshot("gallery-retired-screens");
 }

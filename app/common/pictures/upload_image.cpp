@@ -141,16 +141,25 @@ void UploadImageV2::LoadImage(const QString& path) {
         MiniNotificationPopup::Show(kNoticeTime, qtTrId("TXT_UPLOAD_UNSUPPORTED"));
         return;
     }
-    loading = Load(path);
+    loading = Load(path, true);
     emit loadingChanged();
 }
 
-Task<> UploadImageV2::Load(QString path) {
+void UploadImageV2::IELoadImage(const QString& path) {
+    if (path.isEmpty())
+        return;
+    loading.Cancel();
+    loading = Load(path, false);
+    emit loadingChanged();
+}
+
+Task<> UploadImageV2::Load(QString path, bool notify) {
     const Decoded decoded = co_await RunInBackground([path] { return ReadAndNormalise(path); });
     loading = {};
     emit loadingChanged();
     if (decoded.outcome != Outcome::Read) {
-        MiniNotificationPopup::Show(kNoticeTime, qtTrId("TXT_UPLOAD_UNSUPPORTED"));
+        if (notify)
+            MiniNotificationPopup::Show(kNoticeTime, qtTrId("TXT_UPLOAD_UNSUPPORTED"));
         co_return Raise(path, {});
     }
     Show(decoded.picture);
@@ -187,6 +196,24 @@ void UploadImageV2::SetPath(const QString& path) {
 void UploadImageV2::Raise(const QString& path, const QImage& sprite) {
     onLoadLocalImage(path, sprite);
     emit loadedLocalImage(path, sprite);
+}
+
+QString UploadImage::AvatarPath() {
+    // The folder once followed the data folder's name without a separator, and so lay beside it.
+    return Runtime::Current().DataPath("Game/Sprites/Avata/AvataUser.png");
+}
+
+Task<> UploadImage::Read() {
+    const QImage read = co_await RunInBackground([path = AvatarPath()] {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        reader.setAutoTransform(true);
+        return reader.read();
+    });
+    if (read.isNull())
+        co_return;
+    picture = read;
+    emit pictureChanged();
 }
 
 } // namespace vela

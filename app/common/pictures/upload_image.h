@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE void OnButtonSelectImageClicked();
     /// Reads, resizes and shows the file, then raises the event.
     void LoadImage(const QString& path);
+    /// As LoadImage(), but for a file of any name, and without a notice when it cannot be read.
+    void IELoadImage(const QString& path);
     /// Shows this picture as it is, in place of any picked file. Raises no event.
     void LoadImage(const QImage& sprite);
     Q_INVOKABLE void SetDefaultAvatar();
@@ -74,7 +76,7 @@ protected:
 
 private:
     Task<> Pick();
-    Task<> Load(QString path);
+    Task<> Load(QString path, bool notify);
     void Show(const QImage& sprite);
     void SetPath(const QString& path);
     void Raise(const QString& path, const QImage& sprite);
@@ -83,6 +85,40 @@ private:
     QUrl defaultAvatar;
     QString localImagePath;
     Task<> loading;
+};
+
+/// The earlier avatar widget. Each time it is shown it reads the picture that the user kept as
+/// "AvataUser.png" in the avatar folder; its button does nothing.
+class UploadImage : public zemko::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QImage picture READ Picture NOTIFY pictureChanged)
+    Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY pictureChanged)
+
+public:
+    /// Under the data folder.
+    static QString AvatarPath();
+
+    const QImage& Picture() const { return picture; }
+    bool HasPicture() const { return !picture.isNull(); }
+    Q_INVOKABLE void LoadImage() {}
+
+signals:
+    void pictureChanged();
+
+protected:
+    void OnEnable() override { Read(); }
+
+private:
+    Task<> Read();
+
+    QImage picture;
+};
+
+/// An empty component that earlier picture screens carried.
+class UIImageToImage : public zemko::Component {
+    Q_OBJECT
+    QML_ELEMENT
 };
 
 } // namespace vela

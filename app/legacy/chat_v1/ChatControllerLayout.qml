@@ -14,6 +14,7 @@ ChatController {
     pnlOptions: options
     botSelectGroup: catalogue
     searchPromtpt: hints
+    editing: input.activeFocus && input.visible && input.enabled
 
     readonly property var modes: [
         {"icon": "chat_bubble", "text": qsTrId("TXT_LEGACY_MODE_CHAT")},

@@ -8,6 +8,7 @@
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/loading/loading_popup.h"
 #include "app/common/tutorial/tutorial_controller.h"
+#include "app/image/history/history_tab.h"
 #include "framework/analytics/tracking_manager.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "framework/data/records/user_tutorial.h"
@@ -172,6 +173,31 @@ void ChatController::StartWithTextToImage(const QImage& sprite, const QString& t
     emit changed();
 }
 
+void ChatController::SetEditing(bool on) {
+    if (editing == on)
+        return;
+    editing = on;
+    SetUpdating(on);
+    emit editingChanged();
+}
+
+void ChatController::CheckFeature() {
+    TutorialChatPlayed =
+        UserTutorial::Ins().IsTutorialPlayed(ChatControllerSettings::Ins().chatTutorialId);
+    if (!TutorialChatPlayed) {
+        TutorialManager::Ins().CloseStep();
+        GameManager::Ins().IsCanShowADSAdsOffer = true;
+    }
+    const int options = IsTextToImage(currentOption)    ? 1
+                        : IsImageToImage(currentOption) ? 2
+                                                        : panel;
+    if (options != panel) {
+        panel = options;
+        (panel == 1 ? textToImage : imageToimage)->OnShow();
+        emit changed();
+    }
+}
+
 void ChatController::CheckKeyboard() {
     if (!premiumVisible)
         return;
@@ -326,6 +352,7 @@ void ChatController::Send() {
             Chat(text, true);
             inputVisible = false;
             stopVisible = true;
+            HistoryTab::MarkChatLogStale();
             break;
         case Text2ImgBasic:
         case Img2ImgBasic:

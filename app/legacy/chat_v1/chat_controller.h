@@ -81,6 +81,8 @@ class ChatController : public Component {
     Q_PROPERTY(vela::RoleBotSelector* botSelectGroup MEMBER botSelectGroup)
     Q_PROPERTY(bool welcomeVisible MEMBER welcomeVisible NOTIFY changed)
     Q_PROPERTY(int premiumLift MEMBER premiumLift NOTIFY changed)
+    /// The layout sets it while the input has the focus and takes typing.
+    Q_PROPERTY(bool editing READ Editing WRITE SetEditing NOTIFY editingChanged)
 
 public:
     UICollectionChatOSA* CollectionChat() const { return collectionChatOSA; }
@@ -89,6 +91,8 @@ public:
     ChatOption Option() const { return currentOption; }
     ImageToImage* TextToImagePanel() const { return textToImage; }
     ImageToImage* ImageToImagePanel() const { return imageToimage; }
+    bool Editing() const { return editing; }
+    void SetEditing(bool on);
 
     Q_INVOKABLE void Send();
     Q_INVOKABLE void StopGenerate();
@@ -108,6 +112,9 @@ public:
     void StartWithTextToImage(const QImage& sprite, const QString& text, ChatOption mode);
     /// Lifts the credit counter over the on-screen keyboard.
     void CheckKeyboard();
+    /// Each frame while the user types: ends the chat tutorial's step when that tutorial is still
+    /// to play, and brings back the options of a picture mode that a result has put away.
+    void CheckFeature();
     /// The native name of a region's language, such as "Deutsch" for "de-DE".
     static QString GetLanguaName(const QString& regionCode);
     void CheckSubscrip();
@@ -121,11 +128,13 @@ public:
 
 signals:
     void changed();
+    void editingChanged();
 
 protected:
     void OnFirstFrame() override;
     void OnEnable() override { StartChat(); }
     void OnDisable() override;
+    void OnFrame() override { CheckFeature(); }
 
 private:
     void ResetView();
@@ -171,6 +180,7 @@ private:
     bool isOptionShow = false;
     bool ready = false;
     bool premiumVisible = true;
+    bool editing = false;
     bool welcomeVisible = false;
     int premiumLift = 0;
     int credit = 0;

@@ -7,6 +7,9 @@ import Vela.Legacy
 SocialLeaderboardTab {
     id: root
 
+    // Only shown; choosing a period does nothing.
+    property int period: 0
+
     implicitHeight: column.implicitHeight
 
     ColumnLayout {
@@ -38,6 +41,63 @@ SocialLeaderboardTab {
                 kind: Button.Secondary
                 text: qsTrId("TXT_LEGACY_SUBMIT")
                 onClicked: root.Submit()
+            }
+        }
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Repeater {
+                model: [qsTrId("TXT_LEGACY_BOARD_DAY"), qsTrId("TXT_LEGACY_BOARD_WEEK"),
+                    qsTrId("TXT_LEGACY_BOARD_ALL")]
+
+                Chip {
+                    required property string modelData
+                    required property int index
+
+                    objectName: "radioButton" + index
+                    text: modelData
+                    selected: root.period === index
+                    onClicked: {
+                        root.period = index;
+                        root.OnRadioChanged(index);
+                    }
+                }
+            }
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: 8
+            rowSpacing: 8
+
+            Button {
+                objectName: "centerLeaderboardButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                kind: Button.Secondary
+                text: qsTrId("TXT_LEGACY_BOARD_CENTER")
+                onClicked: root.CenterLeaderboard()
+            }
+
+            Button {
+                objectName: "topLeaderboardButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                kind: Button.Secondary
+                text: qsTrId("TXT_LEGACY_BOARD_TOP")
+                onClicked: root.TopLeaderboard()
+            }
+
+            Button {
+                objectName: "leaderboardUIButton"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                kind: Button.Secondary
+                text: qsTrId("TXT_LEGACY_BOARD_UI")
+                onClicked: root.ShowLeaderboardUI()
             }
         }
     }

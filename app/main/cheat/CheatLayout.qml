@@ -42,55 +42,63 @@ CheatPopup {
         }
 
         GridLayout {
+            id: buttons
+
+            // On a narrow phone the labels alone fill the buttons.
+            readonly property bool narrow: width < 320
+
             Layout.fillWidth: true
             columns: 2
-            columnSpacing: 12
+            columnSpacing: narrow ? 8 : 12
             rowSpacing: 12
 
             component PanelButton: Button {
+                property string symbol
+
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 kind: Button.Secondary
+                iconName: buttons.narrow ? "" : symbol
             }
 
             PanelButton {
                 objectName: "btnCheckLog"
-                iconName: "person_search"
+                symbol: "person_search"
                 text: qsTrId("TXT_CHEAT_CHECK_LOG")
                 onClicked: root.OnCheckLogClicked()
             }
 
             PanelButton {
                 objectName: "btnNextTutorial"
-                iconName: "skip_next"
+                symbol: "skip_next"
                 text: qsTrId("TXT_CHEAT_NEXT_TUTORIAL")
                 onClicked: root.OnNextTutorial()
             }
 
             PanelButton {
                 objectName: "btnSaveDataHistory"
-                iconName: "save_alt"
+                symbol: "save_alt"
                 text: qsTrId("TXT_CHEAT_SAVE_HISTORY")
                 onClicked: root.OnSaveDataHistoryClicked()
             }
 
             PanelButton {
                 objectName: "btnLoadCategoryText"
-                iconName: "text_fields"
+                symbol: "text_fields"
                 text: qsTrId("TXT_CHEAT_CATEGORY_TEXT")
                 onClicked: root.CheatReloadCategoryText()
             }
 
             PanelButton {
                 objectName: "btnLoadCategoryImage"
-                iconName: "image"
+                symbol: "image"
                 text: qsTrId("TXT_CHEAT_CATEGORY_IMAGE")
                 onClicked: root.CheatReloadCategoryImage()
             }
 
             PanelButton {
                 objectName: "btnLogout"
-                iconName: "restart_alt"
+                symbol: "restart_alt"
                 text: qsTrId("TXT_CHEAT_LOGOUT")
                 onClicked: root.OnLogoutClicked()
             }

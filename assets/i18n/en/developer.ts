@@ -12,7 +12,7 @@
     <message id="TXT_CHEAT_NEXT_TUTORIAL"><source></source><translation>Next step</translation></message>
     <message id="TXT_CHEAT_SAVE_HISTORY"><source></source><translation>Histories</translation></message>
     <message id="TXT_CHEAT_CATEGORY_TEXT"><source></source><translation>Text styles</translation></message>
-    <message id="TXT_CHEAT_CATEGORY_IMAGE"><source></source><translation>Picture styles</translation></message>
+    <message id="TXT_CHEAT_CATEGORY_IMAGE"><source></source><translation>Image styles</translation></message>
     <message id="TXT_CHEAT_LOGOUT"><source></source><translation>Reset</translation></message>
     <message id="TXT_CHEAT_NUMBER_RANDOM"><source></source><translation>Random ad number</translation></message>
     <message id="TXT_CHEAT_SET"><source></source><translation>Set</translation></message>

@@ -24,6 +24,12 @@
     <message id="TXT_LEGACY_SCORE"><source></source><translation>Score: %1</translation></message>
     <message id="TXT_LEGACY_ADD_SCORE"><source></source><translation>Add 10</translation></message>
     <message id="TXT_LEGACY_SUBMIT"><source></source><translation>Submit</translation></message>
+    <message id="TXT_LEGACY_BOARD_DAY"><source></source><translation>Today</translation></message>
+    <message id="TXT_LEGACY_BOARD_WEEK"><source></source><translation>This week</translation></message>
+    <message id="TXT_LEGACY_BOARD_ALL"><source></source><translation>All time</translation></message>
+    <message id="TXT_LEGACY_BOARD_CENTER"><source></source><translation>Around me</translation></message>
+    <message id="TXT_LEGACY_BOARD_TOP"><source></source><translation>Top</translation></message>
+    <message id="TXT_LEGACY_BOARD_UI"><source></source><translation>Open the leaderboard</translation></message>
     <message id="TXT_LEGACY_FX_WIN"><source></source><translation>Won</translation></message>
     <message id="TXT_LEGACY_FX_FAIL"><source></source><translation>Lost</translation></message>
     <message id="TXT_LEGACY_FX_STEAL"><source></source><translation>Stolen</translation></message>

@@ -5,15 +5,15 @@
 namespace zemko {
 namespace {
 
-// Paid once per start, about 15 ms.
+// Paid once per start, about 15 ms, on a worker while the window opens.
 constexpr int kKeyIterations = 30'000;
 
 QByteArray FirstBlob(const SqlRow& row) {
     return row.Blob(0);
 }
 
-/// Creates what is missing of the file, and returns the key for it.
-QByteArray Prepare(Database& database) {
+/// Creates what is missing of the file, and starts deriving the key for it.
+std::future<QByteArray> Prepare(Database& database) {
     database.Transaction([&] {
         database.Execute(
             "CREATE TABLE IF NOT EXISTS salt (id INTEGER PRIMARY KEY, bytes BLOB NOT NULL)");
@@ -25,9 +25,10 @@ QByteArray Prepare(Database& database) {
                          " key INTEGER NOT NULL, sealed BLOB NOT NULL,"
                          " PRIMARY KEY (entry, copy, list, key))");
     });
-    return Crypto::DeriveKey(EngineSettings::Ins().savePassword.toUtf8(),
-                             database.First("SELECT bytes FROM salt", {}, FirstBlob).value(),
-                             kKeyIterations);
+    // On a worker, so that the window opens meanwhile; the first load or save waits for it.
+    return std::async(
+        std::launch::async, Crypto::DeriveKey, EngineSettings::Ins().savePassword.toUtf8(),
+        database.First("SELECT bytes FROM salt", {}, FirstBlob).value(), kKeyIterations);
 }
 
 QByteArray PlaceOf(const QString& entry, const QString& list = {}, qint64 key = 0) {
@@ -41,7 +42,7 @@ constexpr auto kWriteRow = "INSERT INTO rows VALUES (?, 0, ?, ?, ?)"
 } // namespace
 
 SaveStore::SaveStore()
-    : database(Runtime::Current().DataPath("save.db")), sealer(Prepare(database)) {}
+    : database(Runtime::Current().DataPath("save.db")), pendingKey(Prepare(database)) {}
 
 bool SaveStore::Exists(const QString& entry) {
     return database
@@ -80,7 +81,7 @@ QJsonValue SaveStore::LoadEntry(const QString& entry, const RowLists& lists) {
 void SaveStore::SaveEntry(const QString& entry, const QJsonValue& fields, const RowLists& lists) {
     database.Transaction([&] {
         database.Execute(kWriteRow,
-                         {entry, "", 0, sealer.Seal(Json::Print(fields), PlaceOf(entry))});
+                         {entry, "", 0, Sealer().Seal(Json::Print(fields), PlaceOf(entry))});
         for (const auto& [name, list] : lists)
             SaveRows(entry, name, *list);
     });
@@ -105,12 +106,18 @@ void SaveStore::SaveRows(const QString& entry, const QString& listName, const Ro
         }
         const QByteArray row = Json::Print(list.WriteRow(found - list.keys.begin()));
         database.Execute(kWriteRow,
-                         {entry, listName, key, sealer.Seal(row, PlaceOf(entry, listName, key))});
+                         {entry, listName, key, Sealer().Seal(row, PlaceOf(entry, listName, key))});
     }
 }
 
+Crypto::Sealer& SaveStore::Sealer() {
+    if (!sealer)
+        sealer.emplace(pendingKey.get());
+    return *sealer;
+}
+
 QJsonValue SaveStore::Unseal(const QByteArray& sealed, const QByteArray& place) {
-    const auto plain = sealer.Open(sealed, place);
+    const auto plain = Sealer().Open(sealed, place);
     if (!plain)
         throw Error("The entry is damaged, or was saved under another password");
     return Json::Parse(*plain);

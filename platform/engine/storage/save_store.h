@@ -5,6 +5,8 @@
 #include "platform/engine/runtime.h"
 #include "platform/engine/storage/row_list.h"
 
+#include <future>
+
 namespace zemko {
 
 /// Described records by entry name, enciphered under the save password, in one SQLite file. A save
@@ -53,9 +55,11 @@ private:
     void SaveEntry(const QString& entry, const QJsonValue& fields, const RowLists& lists);
     void SaveRows(const QString& entry, const QString& listName, const RowListBase& list);
     QJsonValue Unseal(const QByteArray& sealed, const QByteArray& place);
+    Crypto::Sealer& Sealer();
 
     Database database;
-    Crypto::Sealer sealer;
+    std::future<QByteArray> pendingKey;
+    std::optional<Crypto::Sealer> sealer;
 };
 
 } // namespace zemko

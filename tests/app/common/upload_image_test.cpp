@@ -166,6 +166,22 @@ TEST_F(UploadImageTest, AFileThatCannotBeReadIsReportedAndTheShownPictureStays) 
     EXPECT_EQ(upload->LocalImagePath(), "");
 }
 
+TEST_F(UploadImageTest, TheDirectLoaderTakesAnyNameAndFailsWithoutANotice) {
+    QImage photo(300, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkRed);
+    const QString kept = dataDir.filePath("avatar.txt");
+    ASSERT_TRUE(photo.save(kept, "PNG"));
+    const QString broken = Write("broken.png", "not a picture");
+
+    upload->IELoadImage("");
+    upload->IELoadImage(kept);
+    ASSERT_TRUE(Eventually([&] { return picks.size() == 1; }));
+    upload->IELoadImage(broken);
+    ASSERT_TRUE(Eventually([&] { return picks.size() == 2; }));
+    EXPECT_THAT(picks, ElementsAre(Pair(kept, QSize(512, 512)), Pair(broken, QSize(0, 0))));
+    EXPECT_FALSE(ShowsText("Vela supports image extensions"));
+}
+
 TEST_F(UploadImageTest, TheDesktopPicksWithTheFileDialogAndACancelAnswersNone) {
     DesktopGallery gallery;
     const auto picked = gallery.PickImage("Select an image", "image/*");

@@ -93,6 +93,16 @@ TEST_F(HistoryJourney, TheChatLogIsReadOnceUntilAMessageIsSent) {
         return history && history->TextList()->rowCount() == 4;
     }));
     EXPECT_EQ(Services().router.Requests("getUserChatLog").size(), 2u);
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("OSAText"));
+
+    // A message said in the voice chat is news to the history too.
+    OpenTab("voice");
+    Ask("Tell me about sails");
+    Click("historyButton");
+    ASSERT_TRUE(Appears("OSAText"));
+    EXPECT_TRUE(
+        Eventually([&] { return Services().router.Requests("getUserChatLog").size() == 3; }));
 }
 
 } // namespace

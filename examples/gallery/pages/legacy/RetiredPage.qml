@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Common
 import Vela.Controls
 import Vela.Gallery
 import Vela.Legacy
@@ -15,6 +16,66 @@ GalleryPage {
             id: demo
 
             visible: false
+        }
+
+        DemoCard {
+            title: qsTrId("TXT_GALLERY_RETIRED_AVATAR")
+            note: qsTrId("TXT_GALLERY_RETIRED_AVATAR_NOTE")
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                UploadImage {
+                    id: olderAvatar
+
+                    objectName: "olderAvatar"
+                    Layout.preferredWidth: 64
+                    Layout.preferredHeight: 64
+
+                    Pressable {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: Theme.raised
+                        text: qsTrId("TXT_GALLERY_RETIRED_AVATAR")
+                        onClicked: olderAvatar.LoadImage()
+
+                        Icon {
+                            anchors.centerIn: parent
+                            visible: !olderAvatar.hasPicture
+                            name: "person"
+                            color: Theme.secondaryText
+                        }
+
+                        Picture {
+                            id: avatarPicture
+
+                            objectName: "olderAvatarPicture"
+                            anchors.fill: parent
+                            radius: width / 2
+                            visible: olderAvatar.hasPicture
+                            image: olderAvatar.picture
+                        }
+                    }
+                }
+
+                Button {
+                    objectName: "keepAvatarButton"
+                    Layout.fillWidth: true
+                    kind: Button.Secondary
+                    text: qsTrId("TXT_GALLERY_RETIRED_AVATAR_KEEP")
+                    onClicked: {
+                        demo.KeepSampleAvatar();
+                        // It reads the file each time it is shown.
+                        olderAvatar.visible = false;
+                        olderAvatar.visible = true;
+                    }
+                }
+            }
+
+            UIImageToImage {
+                visible: false
+            }
         }
 
         DemoCard {

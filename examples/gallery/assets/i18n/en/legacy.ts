@@ -9,6 +9,9 @@
     <message id="TXT_GALLERY_LOBBY_SUMMARY"><source></source><translation>A picture, a prompt and a style, sent as one basic job</translation></message>
     <message id="TXT_GALLERY_RETIRED"><source></source><translation>Retired screens</translation></message>
     <message id="TXT_GALLERY_RETIRED_SUMMARY"><source></source><translation>Test screens of the picture actions, and the earlier game's views</translation></message>
+    <message id="TXT_GALLERY_RETIRED_AVATAR"><source></source><translation>Earlier avatar</translation></message>
+    <message id="TXT_GALLERY_RETIRED_AVATAR_NOTE"><source></source><translation>Shows the AvataUser.png kept in the avatar folder, read each time it is shown. Its button does nothing.</translation></message>
+    <message id="TXT_GALLERY_RETIRED_AVATAR_KEEP"><source></source><translation>Keep a sample there</translation></message>
     <message id="TXT_GALLERY_RETIRED_T2I"><source></source><translation>Text to picture</translation></message>
     <message id="TXT_GALLERY_RETIRED_T2I_NOTE"><source></source><translation>The basic action, which answers with the picture itself.</translation></message>
     <message id="TXT_GALLERY_RETIRED_T2I_V2"><source></source><translation>Text to picture, second version</translation></message>
