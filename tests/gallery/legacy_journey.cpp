@@ -11,6 +11,8 @@ protected:
         ASSERT_TRUE(Appears("chatController/pnlOptions/option" + QString::number(mode)));
         // The panel takes its buttons only once it has unfolded.
         Advance(0.5);
+        if (mode == 1)
+            Screenshot("legacy-chat-modes");
         Click("chatController/pnlOptions/option" + QString::number(mode));
         ASSERT_TRUE(Eventually([this] {
             Advance(0.1);
