@@ -16,6 +16,9 @@ if(VELA_SANITIZE)
     add_compile_options(${sanitizers})
     add_link_options(${sanitizers})
 endif()
+if(VELA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Paths are made relative and a precompiled header is known by its list of includes, so that all
 # checkouts on one machine share one cache.

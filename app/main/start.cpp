@@ -3,14 +3,45 @@
 #include "app/backend/cheat/cheat.h"
 #include "app/backend/records/app_records.h"
 #include "app/common/dialogs/confirm_dialog.h"
+#include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/theme/dark_theme_manager.h"
 #include "app/main/connect_services.h"
 #include "framework/boot/start_framework.h"
 #include "framework/core/settings/global_config.h"
+#include "framework/data/store/local_data.h"
 #include "platform/desktop/device/desktop_device.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene/stage.h"
 
 namespace vela {
+
+namespace {
+
+/// A save that fails or a record that cannot be read is told once, where the user sees it.
+void TellOfStorageFaults() {
+    zemko::LocalData& store = zemko::LocalData::Ins();
+    store.saveFailed.Add(
+        &store, [](const QString&) { MiniNotificationPopup::Show(8, qtTrId("TXT_SAVE_FAILED")); });
+    // Records are read during the boot, behind the splash, so this notice waits for the main
+    // screen.
+    struct Unreadable {
+        bool atMain = false;
+        bool pending = false;
+    };
+    auto unreadable = std::make_shared<Unreadable>();
+    const auto tell = [] { MiniNotificationPopup::Show(8, qtTrId("TXT_SAVE_UNREADABLE")); };
+    store.readFailed.Add(&store, [unreadable, tell](const QString&) {
+        unreadable->atMain ? tell() : void(unreadable->pending = true);
+    });
+    zemko::GameEvents::Named("GoToMain").Add(&store, [unreadable, tell] {
+        unreadable->atMain = true;
+        if (std::exchange(unreadable->pending, false))
+            tell();
+    });
+    zemko::GameEvents::Named("Reboot").Add(&store, [unreadable] { unreadable->atMain = false; });
+}
+
+} // namespace
 
 void StartApp() {
     StartWithBootScene("Boot");
@@ -24,6 +55,7 @@ void StartWithBootScene(const QString& bootScene) {
     ConnectServices();
     zemko::StartFramework();
     RegisterAppRecords();
+    TellOfStorageFaults();
     Cheat::ShowOneButtonDialog() = [](const QString& title, const QString& content,
                                       const QString& yes) {
         ConfirmDialog::ShowOneButtonNoQueue(title, content, {}, yes);

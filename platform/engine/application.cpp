@@ -107,7 +107,13 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     const Runtime runtime(std::move(options));
     Assets::CheckSettings();
     // Opened now, so that a damaged file is reported before there is a window.
-    SaveStore::Ins();
+    try {
+        SaveStore::Ins();
+    } catch (const DatabaseError& error) {
+        throw Error(error.Message() +
+                    "\nThe saved data cannot be read, and was left as it is. Move the file away to "
+                    "start afresh, or choose another folder with --data-dir.");
+    }
     info.start();
     return QGuiApplication::exec();
 } catch (const std::exception& error) {

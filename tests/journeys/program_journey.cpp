@@ -1,8 +1,11 @@
 #include "platform/base/files.h"
 #include "tests/support/printers.h"
+#include "tests/support/soak.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -72,6 +75,18 @@ TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
     }
 }
 
+TEST_F(ProgramJourney, ADamagedSaveFileIsReportedAndLeftAsItIs) {
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QDir().mkpath(folder.filePath("data"));
+    const QByteArray damaged(8192, '\x5a');
+    zemko::Files::Write(folder.filePath("data/save.db"), damaged);
+
+    const Outcome outcome = Run();
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("save.db"), HasSubstr("left as it is")));
+    EXPECT_EQ(zemko::Files::Read(folder.filePath("data/save.db")), damaged);
+}
+
 /// A display server of its own, on the first free display number.
 class VirtualDisplay {
 public:
@@ -115,6 +130,52 @@ TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigt
     const Outcome outcome = Finish(first);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_FALSE(QFile::exists(folder.filePath("data/instance.lock")));
+}
+
+using KillFaultsProgram = ProgramJourney;
+
+// The program itself, killed at random moments of its start, which writes the sign-in, the
+// records and the services' data. The chat is killed in KillFaultsJourney.
+TEST_F(KillFaultsProgram, KilledAtRandomMomentsItStartsAgain) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", display.Name());
+    const std::uint32_t seed = zemko::test::TestSeed();
+    SCOPED_TRACE(zemko::test::ReplayHint(seed).toStdString());
+    QRandomGenerator random(seed);
+    const QStringList settings = Settings(R"({"GlobalConfig": {"selectedProfileId": 2}})");
+
+    const int kills = zemko::test::SoakOr(2, 200);
+    for (int kill = 0; kill <= kills; ++kill) {
+        QProcess program;
+        Start(program, settings);
+        QByteArray output;
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        const int killAt = kill == kills ? -1 : random.bounded(3000);
+        const auto goesOn = [&] {
+            return killAt >= 0 ? sinceStart.elapsed() < killAt
+                               : !output.contains("The first frame is shown");
+        };
+        while (goesOn() && program.state() != QProcess::NotRunning &&
+               sinceStart.elapsed() < 60'000) {
+            program.waitForReadyRead(50);
+            output += program.readAll();
+        }
+        if (killAt >= 0) {
+            ASSERT_EQ(program.state(), QProcess::Running) << "Start " << kill + 1 << " ended:\n"
+                                                          << output.toStdString();
+            program.kill();
+            program.waitForFinished();
+            continue;
+        }
+        ASSERT_TRUE(output.contains("The first frame is shown")) << output.toStdString();
+        program.terminate();
+        const Outcome outcome = Finish(program);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="TXT_SAVE_FAILED"><source></source><translation>Not saved: the disk is full or read-only</translation></message>
+    <message id="TXT_SAVE_UNREADABLE"><source></source><translation>Saved data was damaged and set aside</translation></message>
     <message id="TXT_QUIT_TITLE"><source></source><translation>Leave Vela?</translation></message>
     <message id="TXT_QUIT_QUESTION"><source></source><translation>Your conversations are saved on this device.</translation></message>
     <message id="TXT_RATING_TITLE"><source></source><translation>Enjoying Vela?</translation></message>

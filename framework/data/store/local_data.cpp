@@ -13,12 +13,16 @@ LocalData::LocalData() : store(SaveStore::Ins()) {
 void LocalData::Save(BaseUserData& record) {
     if (!record.saveLocally)
         return;
+    LocalData& self = Ins();
     try {
-        record.WriteTo(Ins().store, EncodeString(record.TypeName()));
+        record.WriteTo(self.store, EncodeString(record.TypeName()));
         record.dirty = false;
+        self.failing = false;
     } catch (const Error& error) {
         record.dirty = true;
         Log::Error("LocalData failed to save " + record.TypeName() + ": " + error.Message());
+        if (!std::exchange(self.failing, true))
+            self.saveFailed(error.Message());
     }
 }
 
@@ -81,6 +85,7 @@ std::unique_ptr<BaseUserData> LocalData::ReadStored(const QString& name, Factory
     } catch (const Error& error) {
         Log::Warning("LocalData failed to " + name + " data with Exeception: " + error.Message());
         store.SetAside(entry);
+        readFailed(name);
         return nullptr;
     }
 }

@@ -49,6 +49,12 @@ public:
     /// While false, the automatic, pause and quit saves write nothing.
     bool allowSave = true;
 
+    /// Raised with the store's reason when a save fails after the last one succeeded, so that the
+    /// user hears of a full disk once, not on every frame of a streamed answer.
+    Event<const QString&> saveFailed;
+    /// Raised with the record's type name when its entry could not be read and was set aside.
+    Event<const QString&> readFailed;
+
 private:
     using Factory = std::unique_ptr<BaseUserData> (*)();
 
@@ -70,6 +76,7 @@ private:
     OrderedMap<QString, Factory> recordTypes;
     OrderedMap<QString, std::unique_ptr<BaseUserData>> userDatas;
     Timer nextSave;
+    bool failing = false;
 };
 
 } // namespace zemko

@@ -162,7 +162,8 @@ void WebRequest::ReleaseReply() {
     if (!reply)
         return;
     reply->disconnect(this);
-    reply->abort();
+    // Not abort(): it reports an error of its own, and the network thread may have queued another
+    // already, which Qt refuses with a warning. Deleting the reply ends its transfer as well.
     reply->deleteLater();
     reply = nullptr;
 }

@@ -61,6 +61,20 @@ TEST_F(WebRequestTest, TheTimeOutIsATotal) {
     EXPECT_EQ(Await(answer).error, "Request timeout");
 }
 
+TEST_F(WebRequestTest, ATimeOutJustAfterAnErrorAnswerEndsTheRequestOnce) {
+    server.http.Get("/fail",
+                    [](const auto&, httplib::Response& response) { response.status = 500; });
+    // The time-out falls at each point of the answer's arrival in turn. Qt warns, and so fails
+    // the test, when a reply reports two errors.
+    for (int events = 0; events < 60; ++events) {
+        const Task<HttpResponse> answer = Fetch({.url = server.Url("/fail"), .timeout = 1});
+        for (int round = 0; round < events && answer.IsRunning(); ++round)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Clock::Ins().Advance(2);
+        EXPECT_FALSE(Await(answer).Succeeded());
+    }
+}
+
 TEST_F(WebRequestTest, OpensNoFilesAndSendsNoTokenElsewhere) {
     test::TestServer elsewhere;
     elsewhere.http.Get("/",

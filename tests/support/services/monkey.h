@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/engine/scene/stage.h"
+#include "tests/support/services/services_test.h"
+#include "tests/support/soak.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <iostream>
+
+namespace zemko::test {
+
+/// Random taps, keys, swipes and clock jumps on a fixture's window, while the local services fail,
+/// stall and answer rubbish at random. The seed is printed first, so that a crash can be replayed.
+template <class Fixture>
+class WithMonkey : public Fixture {
+protected:
+    void Romp(int steps) {
+        const std::uint32_t seed = TestSeed();
+        std::cerr << ReplayHint(seed).toStdString() << std::endl;
+        SCOPED_TRACE(ReplayHint(seed).toStdString());
+        QRandomGenerator random(seed);
+        for (int step = 0; step < steps && !testing::Test::HasFatalFailure(); ++step) {
+            if (random.bounded(40) == 0)
+                Sabotage(random);
+            Act(random);
+        }
+        this->Services().router.ClearOverrides();
+        // What was under way ends, one way or another.
+        this->Advance(5);
+    }
+
+private:
+    void Act(QRandomGenerator& random) {
+        QQuickWindow* window = Stage::Ins().Window();
+        const auto anywhere = [&] {
+            return QPoint(random.bounded(std::max(1, window->width())),
+                          random.bounded(std::max(1, window->height())));
+        };
+        const int roll = random.bounded(100);
+        if (roll < 55) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, anywhere());
+        } else if (roll < 70) {
+            static constexpr Qt::Key kKeys[] = {
+                Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Space, Qt::Key_Backspace,
+                Qt::Key_Up,     Qt::Key_Down, Qt::Key_A,      Qt::Key_7,     Qt::Key_Back};
+            QTest::keyClick(window, kKeys[random.bounded(int(std::size(kKeys)))]);
+        } else if (roll < 85) {
+            const QPoint start = anywhere();
+            const QPoint end = anywhere();
+            QTest::mousePress(window, Qt::LeftButton, {}, start);
+            for (int part = 1; part <= 6; ++part) {
+                QTest::mouseMove(window, start + (end - start) * part / 6, 16);
+                this->Frames();
+            }
+            QTest::mouseRelease(window, Qt::LeftButton, {}, end, 16);
+        } else if (roll < 95) {
+            this->Frames(1 + random.bounded(30));
+        } else {
+            // From a moment to most of a day.
+            this->Advance(std::pow(10.0, random.bounded(5.0)));
+        }
+        this->Frames();
+    }
+
+    void Sabotage(QRandomGenerator& random) {
+        static const char* const kRoutes[] = {
+            "/ai/",          "/identitytoolkit", "/securetoken", "/documents",     "/functions/",
+            "/probe",        "/remoteconfig",    "/realtime",    "/prompt-search", "/art/",
+            "/leaderboard/", "/links/",          "/tracking/",   "/igp/",          "/get/geo"};
+        services::Router& router = this->Services().router;
+        const QString route = kRoutes[random.bounded(int(std::size(kRoutes)))];
+        switch (random.bounded(7)) {
+        case 0:
+            router.ClearOverrides();
+            break;
+        case 1:
+            router.Override(route, {.status = 500});
+            break;
+        case 2:
+            router.Override(route, {.status = 401, .body = R"({"code": 35})"});
+            break;
+        case 3:
+            router.Override(route, {.delay = std::chrono::milliseconds(800)});
+            break;
+        case 4:
+            router.Override(route, {.status = 200, .body = "<html>rubbish"});
+            break;
+        case 5:
+            router.Override(route, {.status = 200, .body = R"({"code": 0, "data": [1, {}]})"});
+            break;
+        default:
+            router.Override(route, {.dropAfterBytes = random.bounded(40)});
+            break;
+        }
+    }
+};
+
+} // namespace zemko::test
