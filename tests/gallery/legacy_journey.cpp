@@ -1,5 +1,4 @@
 #include "app/legacy/chat_v1/chat_controller.h"
-#include "app/legacy/lobby/result_image_popup.h"
 #include "tests/support/gallery/gallery_journey.h"
 
 namespace vela::test {
@@ -9,8 +8,16 @@ class LegacyJourney : public GalleryJourney {
 protected:
     void Choose(int mode) {
         Click("chatController/modeButton");
-        Click("chatController/mode" + QString::number(mode));
-        ASSERT_TRUE(Disappears("chatController/pnlOptions"));
+        ASSERT_TRUE(Appears("chatController/pnlOptions/option" + QString::number(mode)));
+        // The panel takes its buttons only once it has unfolded.
+        Advance(0.5);
+        if (mode == 1)
+            Screenshot("legacy-chat-modes");
+        Click("chatController/pnlOptions/option" + QString::number(mode));
+        ASSERT_TRUE(Eventually([this] {
+            Advance(0.1);
+            return !IsShown("chatController/pnlOptions");
+        }));
     }
 
     void SendPrompt(const QString& text) {
@@ -22,10 +29,10 @@ protected:
     void ExpectResult() {
         ASSERT_TRUE(Eventually([this] {
             Advance(1);
-            return IsShown("closeResultButton");
+            return IsShown("Image/resultPages");
         }));
-        Click("closeResultButton");
-        ASSERT_TRUE(Disappears("closeResultButton"));
+        Click("Image/closeButton");
+        ASSERT_TRUE(Disappears("resultPages"));
     }
 
     std::size_t Sent(const QString& action) { return Services().router.Requests(action).size(); }
@@ -39,25 +46,34 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     ChatController& screen = *Screen();
 
     SendPrompt(" \t\n");
-    EXPECT_EQ(screen.Bubbles()->rowCount(), 0);
+    EXPECT_EQ(screen.CollectionChat()->rowCount(), 0);
     SendPrompt("Hello there");
     ASSERT_TRUE(Eventually([&] { return !IsShown("chatController/stopButton"); }));
-    ASSERT_EQ(screen.Bubbles()->rowCount(), 2);
-    EXPECT_TRUE(screen.Bubbles()->Bubbles().back().text.contains("built-in reply"));
+    ASSERT_EQ(screen.CollectionChat()->rowCount(), 2);
+    EXPECT_TRUE(screen.CollectionChat()->Data().back().text.contains("built-in reply"));
     EXPECT_EQ(Sent("/ai/chatWithBot"), 1U);
 
     Choose(1);
-    ASSERT_TRUE(
-        Eventually([&] { return !screen.property("personalities").toStringList().isEmpty(); }));
-    const QString role = screen.property("personalities").toStringList().front();
-    Click("chatController/personality_" + role);
+    // The role is picked in the app's own catalogue.
+    ASSERT_TRUE(Appears("chatController/roleBotSelector"));
+    ASSERT_TRUE(Disappears("LoadingPopup"));
+    Advance(1);
+    Screenshot("legacy-chat-roles");
+    const QString role = "Professor Ada";
+    Click("card " + role);
+    ASSERT_TRUE(Disappears("chatController/roleBotSelector"));
     SendPrompt("Who are you?");
     ASSERT_TRUE(Eventually([&] { return !IsShown("chatController/stopButton"); }));
     EXPECT_EQ(Sent("/ai/chatWithBot"), 2U);
     EXPECT_EQ(screen.property("title").toString(), role);
 
     Choose(2);
+    ASSERT_TRUE(Appears("chatController/imagePanel"));
+    // Typing in a basic picture mode offers the prompts that others wrote.
+    Find("chatController/input")->setProperty("text", "a whale");
+    ASSERT_TRUE(Appears("chatController/hintPanel"));
     SendPrompt("");
+    EXPECT_TRUE(Disappears("chatController/hintPanel"));
     ASSERT_TRUE(TextAppears("input cannot be empty!"));
     Click("yesButton");
     ASSERT_TRUE(Disappears("yesButton"));
@@ -69,14 +85,22 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     Choose(3);
     QImage upload(64, 64, QImage::Format_RGB32);
     upload.fill(Qt::darkCyan);
-    screen.setProperty("upload", upload);
+    screen.ImageToImagePanel()->PictureLoaded("snow.png", upload);
+    ASSERT_TRUE(Appears("chatController/imagePanel/categoryRow"));
+    Advance(0.5);
+    Screenshot("legacy-chat-image-panel");
     SendPrompt("make it snow");
     ExpectResult();
     EXPECT_EQ(Sent("/ai/img2img"), 1U);
+    // The upload and the answer show in the list from files of the screen's own.
+    const std::vector<ChatData>& rows = screen.CollectionChat()->Data();
+    ASSERT_GE(rows.size(), 2U);
+    for (const ChatData& row : {rows[rows.size() - 2], rows.back()})
+        EXPECT_TRUE(QFile::exists(row.generateSprite.toLocalFile())) << row.text.toStdString();
     // A result puts the options away, and typing the next prompt brings them back.
-    EXPECT_FALSE(IsShown("chatController/uploadButton"));
+    EXPECT_FALSE(IsShown("chatController/imagePanel"));
     Click("chatController/input");
-    EXPECT_TRUE(Appears("chatController/uploadButton"));
+    EXPECT_TRUE(Appears("chatController/imagePanel"));
 
     Choose(4);
     SendPrompt("a castle above the clouds");

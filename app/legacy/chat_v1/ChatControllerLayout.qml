@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Chat
 import Vela.Common
 import Vela.Controls
+import Vela.Image
 import Vela.Legacy
 
 // The first-generation chat screen: a title bar with the mode, one list for every mode, the mode
@@ -9,6 +11,9 @@ import Vela.Legacy
 ChatController {
     id: root
 
+    pnlOptions: options
+    botSelectGroup: catalogue
+    searchPromtpt: hints
     editing: input.activeFocus && input.visible && input.enabled
 
     readonly property var modes: [
@@ -85,11 +90,18 @@ ChatController {
                 clip: true
                 reuseItems: true
                 spacing: 4
-                model: root.bubbles
-                onCountChanged: Qt.callLater(positionViewAtEnd)
+                model: root.collectionChatOSA
 
-                delegate: ChatV1Bubble {
+                delegate: UIChatBoxItem {
                     width: list.width
+                }
+
+                Connections {
+                    target: root.collectionChatOSA
+
+                    function onScrollRequested() {
+                        Qt.callLater(list.positionViewAtEnd);
+                    }
                 }
             }
 
@@ -128,107 +140,111 @@ ChatController {
             }
         }
 
-        // The options of the image modes, and the roles of the personality mode.
-        Flow {
+        // The page of the picture tab's input panel that the image mode uses.
+        Rectangle {
+            id: imagePanel
+
+            readonly property ImageToImage page: root.panel === 2 ? root.imageToimage : root.textToImage
+
+            objectName: "imagePanel"
             Layout.fillWidth: true
-            Layout.margins: Theme.margin
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            Layout.preferredHeight: pageColumn.implicitHeight + 24
             visible: root.panel === 1 || root.panel === 2
-            spacing: 8
+            radius: Theme.cardRadius
+            color: Theme.surface
+            border.color: Theme.outline
 
-            Repeater {
-                model: root.categories
+            ColumnLayout {
+                id: pageColumn
 
-                Chip {
-                    required property var modelData
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 10
 
-                    text: modelData.label
-                    selected: root.idCategory === modelData.id
-                    onClicked: root.SelectCategory(modelData.id)
+                Spinner {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: imagePanel.page.loading
                 }
-            }
-        }
 
-        Flow {
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.margin
-            Layout.rightMargin: Theme.margin
-            visible: (root.panel === 1 || root.panel === 2) && root.styles.length > 0
-            spacing: 8
-
-            Repeater {
-                model: root.styles
-
-                Chip {
-                    required property var modelData
-
-                    text: modelData.label
-                    selected: root.idStyle === modelData.id
-                    onClicked: root.idStyle = modelData.id
+                Label {
+                    Layout.fillWidth: true
+                    visible: !imagePanel.page.loading && imagePanel.page.categories.length === 0
+                    text: qsTrId("TXT_IMAGE_NO_CATEGORIES")
+                    color: Theme.secondaryText
+                    horizontalAlignment: Text.AlignHCenter
                 }
-            }
-        }
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: Theme.margin
-            visible: root.panel === 2
-            spacing: 12
+                ListView {
+                    objectName: "categoryRow"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 92
+                    visible: imagePanel.page.categories.length > 0
+                    orientation: ListView.Horizontal
+                    spacing: 8
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: imagePanel.page.categories
 
-            UploadImageV2 {
-                id: picker
+                    delegate: UICategoryImage {
+                        required property var modelData
 
-                Layout.preferredWidth: 56
-                Layout.preferredHeight: 56
-                onLoadedLocalImage: (path, sprite) => root.upload = sprite
+                        tileId: modelData.id
+                        label: modelData.label
+                        art: imagePanel.page.iconRevision >= 0 ? imagePanel.page.IconOf(modelData.id) : ""
+                        selected: imagePanel.page.selectedCategory === modelData.id
+                        onClicked: imagePanel.page.SelectCategory(modelData.id)
+                    }
+                }
 
-                Pressable {
-                    objectName: "uploadButton"
-                    anchors.fill: parent
-                    text: qsTrId("TXT_LEGACY_UPLOAD")
-                    color: Theme.raised
-                    onClicked: picker.OnButtonSelectImageClicked()
+                Flow {
+                    Layout.fillWidth: true
+                    visible: imagePanel.page.styles.length > 0
+                    spacing: 4
 
-                    Icon {
-                        anchors.centerIn: parent
-                        visible: !preview.visible
-                        name: "add_photo_alternate"
+                    Repeater {
+                        model: imagePanel.page.styles
+
+                        Chip {
+                            required property var modelData
+
+                            text: modelData.label
+                            selected: imagePanel.page.selectedStyle === modelData.id
+                            onClicked: imagePanel.page.SelectStyle(modelData.id)
+                        }
+                    }
+                }
+
+                UploadFrame {
+                    Layout.fillWidth: true
+                    visible: root.panel === 2
+                    page: root.imageToimage
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: root.panel === 2
+                    spacing: 12
+
+                    Label {
+                        text: qsTrId("TXT_IMAGE_STRENGTH")
+                        font: Theme.captionStrong
                         color: Theme.secondaryText
                     }
 
-                    Picture {
-                        id: preview
-
-                        objectName: "uploadPreview"
-                        anchors.fill: parent
-                        visible: root.hasUpload
-                        radius: Theme.controlRadius
-                        image: root.upload
+                    StrengthSlider {
+                        Layout.fillWidth: true
+                        value: root.imageToimage.strength
+                        onMoved: root.imageToimage.OnChangeSlider(value)
                     }
-                }
-            }
 
-            Label {
-                Layout.fillWidth: true
-                text: qsTrId("TXT_LEGACY_STRENGTH").arg(Math.round(root.strength * 100))
-                color: Theme.secondaryText
-            }
-        }
-
-        Flow {
-            Layout.fillWidth: true
-            Layout.margins: Theme.margin
-            visible: root.panel === 3
-            spacing: 8
-
-            Repeater {
-                model: root.personalities
-
-                Chip {
-                    required property string modelData
-
-                    objectName: "personality_" + modelData
-                    text: modelData
-                    onClicked: root.SelectPersonality(modelData)
+                    Label {
+                        Layout.minimumWidth: 44
+                        text: root.imageToimage.strengthText
+                        horizontalAlignment: Text.AlignRight
+                    }
                 }
             }
         }
@@ -272,56 +288,37 @@ ChatController {
         }
     }
 
+    // The role-bot catalogue covers the conversation below the title bar.
+    RoleBotSelectorLayout {
+        id: catalogue
+
+        y: 56
+        width: parent.width
+        height: parent.height - y
+
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            color: Theme.background
+        }
+    }
+
+    SearchPromtptLayout {
+        id: hints
+
+        anchors.fill: parent
+        anchors.bottomMargin: 72
+    }
+
     // The mode panel drops down below the title bar.
-    Rectangle {
+    UIPnlChatOptionsLayout {
+        id: options
+
         objectName: "pnlOptions"
         y: 56
         x: parent.width - width - Theme.margin
         width: Math.min(260, parent.width - 2 * Theme.margin)
-        height: options.implicitHeight + 16
-        visible: root.optionShow && root.ready
-        radius: Theme.cardRadius
-        color: Theme.surface
-        border.color: Theme.outline
-
-        ColumnLayout {
-            id: options
-
-            x: 8
-            y: 8
-            width: parent.width - 16
-            spacing: 0
-
-            Repeater {
-                model: root.modes.length
-
-                Pressable {
-                    id: option
-
-                    required property int index
-
-                    objectName: "mode" + index
-                    Layout.fillWidth: true
-                    padding: 12
-                    text: root.modes[index].text
-                    color: root.currentOption === index ? Theme.raised : "transparent"
-                    onClicked: root.SelectBotOption(index)
-
-                    contentItem: RowLayout {
-                        spacing: 12
-
-                        Icon {
-                            name: root.modes[option.index].icon
-                            color: Theme.accentText
-                        }
-
-                        Label {
-                            Layout.fillWidth: true
-                            text: root.modes[option.index].text
-                        }
-                    }
-                }
-            }
-        }
+        height: implicitHeight
+        texts: root.modes.map(mode => mode.text)
     }
 }

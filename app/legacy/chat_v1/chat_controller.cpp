@@ -7,8 +7,8 @@
 #include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/loading/loading_popup.h"
+#include "app/common/tutorial/tutorial_controller.h"
 #include "app/image/history/history_tab.h"
-#include "app/legacy/lobby/result_image_popup.h"
 #include "framework/analytics/tracking_manager.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "framework/data/records/user_tutorial.h"
@@ -16,7 +16,6 @@
 #include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/stage.h"
 
-#include <QBuffer>
 #include <QLocale>
 
 namespace vela {
@@ -39,13 +38,6 @@ bool IsTextToImage(ChatOption option) {
 
 bool IsImageToImage(ChatOption option) {
     return option == Img2ImgBasic || option == Img2ImgPro;
-}
-
-QString EncodePng(const QImage& picture) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return QString::fromLatin1(buffer.data().toBase64());
 }
 
 void Report(const QString& event, ChatOption option) {
@@ -76,6 +68,19 @@ QString CodeOf(ChatOption option) {
 }
 
 void ChatController::OnFirstFrame() {
+    if (pnlOptions)
+        pnlOptions->optionSelected.Add(this, [this](int mode) { SelectBotOption(mode); });
+    if (botSelectGroup) {
+        botSelectGroup->botPicked.Add(
+            this, [this](const std::shared_ptr<RoleBotData>& bot) { SelectPersonality(*bot); });
+    }
+    if (SearchPromtpt_) {
+        SearchPromtpt_->hintChosen.Add(this, [this](const QString& hint) {
+            inputText = hint;
+            SearchPromtpt_->OnHide();
+            emit changed();
+        });
+    }
     RefeshUserCredit();
 }
 
@@ -97,7 +102,8 @@ void ChatController::StartChat() {
         return;
     }
     ResetView();
-    bubbles->ResetText();
+    collectionChatOSA->ResetText();
+    ClearTexture2D();
     SpriteList.clear();
     inputVisible = true;
     introVisible = true;
@@ -123,7 +129,8 @@ void ChatController::Init() {
 }
 
 void ChatController::SelectBot(int bot) {
-    bubbles->ResetText();
+    collectionChatOSA->ResetText();
+    ClearTexture2D();
     GetText(GameService::SelectBot(bot));
 }
 
@@ -150,19 +157,20 @@ void ChatController::StartRoleBot(ChatOption mode, const QString& title, const Q
 void ChatController::StartWithTextToImage(const QImage& sprite, const QString& text,
                                           ChatOption mode) {
     currentOption = mode;
-    bubbles->ResetText();
+    collectionChatOSA->ResetText();
+    ClearTexture2D();
     SpriteList.clear();
     inputVisible = true;
     welcomeVisible = false;
     introVisible = false;
     placeholder = "What is you wanna me draw?";
     panel = IsImageToImage(mode) ? 2 : 1;
+    ImageToImage* page = IsImageToImage(mode) ? imageToimage : textToImage;
+    page->OnShow();
     if (!sprite.isNull())
-        upload = sprite;
+        page->OnLoadLocalImage({}, sprite);
     inputText = text;
     emit changed();
-    emit optionsChanged();
-    LoadOptions(mode);
 }
 
 void ChatController::SetEditing(bool on) {
@@ -185,6 +193,7 @@ void ChatController::CheckFeature() {
                                                         : panel;
     if (options != panel) {
         panel = options;
+        (panel == 1 ? textToImage : imageToimage)->OnShow();
         emit changed();
     }
 }
@@ -215,6 +224,8 @@ void ChatController::UpdateTutorialState() {
 
 void ChatController::ResetView() {
     loadingChat->OnHide();
+    if (botSelectGroup)
+        botSelectGroup->OnHide();
     panel = 0;
     inputText.clear();
     stopVisible = false;
@@ -223,8 +234,18 @@ void ChatController::ResetView() {
 }
 
 void ChatController::ToggleOption() {
-    isOptionShow = !isOptionShow;
-    emit changed();
+    if (!pnlOptions)
+        return;
+    const auto shown = [this](bool open) {
+        return [this, open] {
+            isOptionShow = open;
+            emit changed();
+        };
+    };
+    if (isOptionShow)
+        pnlOptions->OnHide(shown(false));
+    else
+        pnlOptions->OnShow(shown(true));
 }
 
 void ChatController::SelectBotOption(int mode) {
@@ -238,8 +259,9 @@ void ChatController::SelectBotOption(int mode) {
                   : IsTextToImage(currentOption) ? "Describle your idea here..."
                                                  : "What is you wanna me draw?";
     CheckCurrentOption();
-    isOptionShow = false;
     emit changed();
+    if (isOptionShow)
+        ToggleOption();
     Report("select_feature", currentOption);
 }
 
@@ -248,15 +270,16 @@ void ChatController::CheckCurrentOption() {
         topBarText = "Select Category";
         panel = 3;
         backVisible = true;
-        LoadOptions(currentOption);
+        if (botSelectGroup)
+            botSelectGroup->OnShow();
     } else if (IsTextToImage(currentOption)) {
         panel = 1;
-        LoadOptions(currentOption);
+        textToImage->OnShow();
         if (TutorialManager::Ins().IsTutorialPlaying() || Cheat::IsFakeDataAll())
             TypeSamplePrompt();
     } else if (IsImageToImage(currentOption)) {
         panel = 2;
-        LoadOptions(currentOption);
+        imageToimage->OnShow();
     }
 }
 
@@ -277,67 +300,40 @@ void ChatController::TypeSamplePrompt() {
     });
 }
 
-Task<> ChatController::LoadOptions(ChatOption option) {
-    const bool images = IsImageToImage(option);
-    if (option == PersonalityChat) {
-        const auto bots = co_await GameService::GetBotList();
-        personalities.clear();
-        if (bots && bots->data) {
-            for (const PersonalityBotData& bot : *bots->data)
-                personalities << bot.personality;
-        }
-        emit changed();
-        co_return;
-    }
-    const auto answer = images ? co_await GameService::GetImageToImageCategory()
-                               : co_await GameService::GetTextToImageCategory();
-    loadedCategories = answer && answer->data ? *answer->data : std::vector<Category>();
-    categories.clear();
-    for (const Category& category : loadedCategories)
-        categories.append(QVariantMap{{"id", category.categoryId}, {"label", category.label}});
-    idCategory = loadedCategories.empty() ? QString() : loadedCategories.front().categoryId;
-    const QVariantList styles = Styles();
-    idStyle = styles.isEmpty() ? QString() : styles.front().toMap().value("id").toString();
-    emit optionsChanged();
-}
-
-QVariantList ChatController::Styles() const {
-    QVariantList styles;
-    const auto category = std::ranges::find(loadedCategories, idCategory, &Category::categoryId);
-    if (category == loadedCategories.end())
-        return styles;
-    // Text-to-image styles are the options of a category's first child.
-    const std::vector<Child> source =
-        IsImageToImage(currentOption)
-            ? category->children
-            : (category->children.empty() ? std::vector<Child>() : category->children[0].options);
-    for (const Child& style : source)
-        styles.append(QVariantMap{{"id", style.categoryId}, {"label", style.label}});
-    return styles;
-}
-
-void ChatController::SelectCategory(const QString& categoryId) {
-    idCategory = categoryId;
-    const QVariantList styles = Styles();
-    idStyle = styles.isEmpty() ? QString() : styles.front().toMap().value("id").toString();
-    emit optionsChanged();
-}
-
 void ChatController::SetInput(const QString& text) {
+    if (inputText == text)
+        return;
     inputText = text;
+    InputChangeValue(text);
 }
 
-void ChatController::SelectPersonality(const QString& chosen) {
-    personality = chosen;
+void ChatController::InputChangeValue(const QString& text) {
+    if ((currentOption != Text2ImgBasic && currentOption != Img2ImgBasic) || !SearchPromtpt_)
+        return;
+    if (text.isEmpty())
+        SearchPromtpt_->OnHide();
+    else
+        SearchPromtpt_->OnShow(text);
+}
+
+void ChatController::SelectPersonality(const RoleBotData& bot) {
+    personality = bot.Personality;
+    if (botSelectGroup)
+        botSelectGroup->OnHide();
     panel = 0;
-    topBarText = chosen;
+    topBarText = bot.Personality;
     backVisible = true;
     emit changed();
 }
 
 void ChatController::BackFromChat() {
-    if (currentOption == PersonalityChat)
-        SelectBotOption(static_cast<int>(PersonalityChat));
+    if (currentOption != PersonalityChat)
+        return;
+    if (botSelectGroup && botSelectGroup->IsShow())
+        return ResetView();
+    // From a role's conversation, back to the catalogue.
+    CheckCurrentOption();
+    emit changed();
 }
 
 void ChatController::Send() {
@@ -407,9 +403,9 @@ void ChatController::Chat(const QString& text, bool addBubble) {
     GameService::Stream request = GameService::ChatWithBot(
         text, personality.isEmpty() ? ChatControllerSettings::Ins().persona : personality);
     if (addBubble)
-        bubbles->Add(0, text);
+        AddBubble(0, text);
     request->Request().timeout = kAnswerTimeout;
-    bubbles->Add(1, kGenerating);
+    AddBubble(1, kGenerating);
     GetText(std::move(request));
 }
 
@@ -422,7 +418,7 @@ Routine ChatController::GetText(GameService::Stream request) {
         pendingText = Clock::Ins().EndOfFrame(&roads, [this, stream] {
             const QString text = QString::fromUtf8(stream->Response().body);
             if (!text.isEmpty()) {
-                bubbles->SetLastText(text);
+                collectionChatOSA->UpdateLastText(text);
                 loadingChat->OnHide();
             }
         });
@@ -431,7 +427,7 @@ Routine ChatController::GetText(GameService::Stream request) {
     pendingText.Cancel();
     const QString text = QString::fromUtf8(response.body);
     if (!text.isEmpty())
-        bubbles->SetLastText(text);
+        collectionChatOSA->UpdateLastText(text);
     loadingChat->OnHide();
     if (text.contains(kOutOfCredit))
         IsInsufficientCredit(ResponseCode::OUT_OF_CREDIT);
@@ -477,14 +473,58 @@ bool ChatController::IsInsufficientCredit(ResponseCode code) {
     return true;
 }
 
+void ChatController::AddBubble(int side, const QString& text, const QImage& picture) {
+    if (picture.isNull())
+        return collectionChatOSA->AddNewtext(text, side, true);
+    const QString file = textureFolder.filePath(QString("picture-%1.png").arg(TextureList.size()));
+    if (!picture.save(file, "PNG")) {
+        Log::Warning("A picture of the chat could not be kept in " + file);
+        return collectionChatOSA->AddNewtext(text, side, true);
+    }
+    TextureList << file;
+    collectionChatOSA->AddImage(text, side, QUrl::fromLocalFile(file));
+}
+
+void ChatController::ClearTexture2D() {
+    for (const QString& file : std::as_const(TextureList))
+        QFile::remove(file);
+    TextureList.clear();
+}
+
 void ChatController::ShowPicture(const QImage& texture, const QString& prompt) {
-    bubbles->Add(1, prompt, texture);
+    AddBubble(1, prompt, texture);
     SpriteList.push_back(texture);
 }
 
-void ChatController::OpenResult() {
-    if (!SpriteList.empty())
-        ResultImagePopup::Show(SpriteList.back());
+ImageAIDrawerData ChatController::GetImageAIDrawerData(std::vector<QImage> sprites,
+                                                       const QImage& origin) {
+    return {
+        .State = origin.isNull() ? ImageAiDrawerState::Generate : ImageAiDrawerState::ImageToImage,
+        .sprites = std::move(sprites),
+        .spriteOrigin = origin,
+        .actionchangePicture =
+            [screen = QPointer(this)] {
+                if (screen)
+                    screen->Send();
+            },
+        .actionOnHide =
+            [screen = QPointer(this)] {
+                if (!screen)
+                    return;
+                screen->SetInput({});
+                emit screen->changed();
+                if (!screen->TutorialChatPlayed) {
+                    Clock::Ins().After(&screen->roads, 0.5, TimeBase::Real, [] {
+                        if (TutorialController* tutorials = TutorialController::Existing())
+                            tutorials->StartTutorial(TutorialTrigger::Chat, {});
+                    });
+                }
+            },
+    };
+}
+
+void ChatController::OpenResult(const QImage& origin) {
+    ImageAIDrawerPopup::Show(GetImageAIDrawerData(SpriteList, origin));
 }
 
 Task<> ChatController::TextToImageBasic(QString prompt) {
@@ -496,8 +536,9 @@ Task<> ChatController::TextToImageBasic(QString prompt) {
         co_return;
     }
     SpriteList.clear();
-    bubbles->Add(0, prompt);
-    const ImageBasicResult answer = co_await GameService::Text2Image(prompt, idStyle);
+    AddBubble(0, prompt);
+    const ImageBasicResult answer =
+        co_await GameService::Text2Image(prompt, textToImage->GetTextToImageData().IdStyle);
     LoadingPopup::Dismiss();
     if (IsInsufficientCredit(answer.code))
         co_return;
@@ -508,7 +549,7 @@ Task<> ChatController::TextToImageBasic(QString prompt) {
         co_return ShowError(Text2ImgBasic);
     ShowPicture(texture, prompt);
     RefeshUserCredit();
-    OpenResult();
+    OpenResult({});
 }
 
 Task<> ChatController::ImageToImageBassic(QString prompt) {
@@ -520,17 +561,17 @@ Task<> ChatController::ImageToImageBassic(QString prompt) {
         co_return;
     }
     SpriteList.clear();
-    if (upload.isNull()) {
+    const std::optional<ImageToImage::ImageData> data = imageToimage->GetImageToImageData();
+    if (!data) {
         LoadingPopup::Dismiss();
-        ConfirmDialog::ShowOneButtonNoQueue(kNotification, "You have no pictures yet.", {}, "Yes");
         co_return;
     }
-    const QImage origin = upload;
-    bubbles->Add(0, prompt, origin);
+    const QImage origin = data->sprite;
+    AddBubble(0, prompt, origin);
     const ImageBasicResult answer =
         Cheat::IsFakeDataAll() ? DataFake::Text2ImageBasicResult()
-                               : co_await GameService::Img2Img(prompt, EncodePng(origin), idStyle,
-                                                               static_cast<float>(valueStrange));
+                               : co_await GameService::Img2Img(prompt, data->base64, data->IdStyle,
+                                                               data->valueStrange);
     LoadingPopup::Dismiss();
     if (IsInsufficientCredit(answer.code))
         co_return;
@@ -542,8 +583,7 @@ Task<> ChatController::ImageToImageBassic(QString prompt) {
         ShowError(Img2ImgBasic);
     } else {
         ShowPicture(texture, prompt);
-        SpriteOrigin = origin;
-        OpenResult();
+        OpenResult(origin);
     }
     RefeshUserCredit();
 }
@@ -559,12 +599,13 @@ Task<> ChatController::TextToImagePro(QString prompt) {
     }
     SpriteList.clear();
     SpriteOrigin = {};
-    bubbles->Add(0, prompt);
+    AddBubble(0, prompt);
     UpdateTutorialState();
     const ImageProResult job =
         !TutorialTextToImagePlayed || Cheat::IsFakeDataAll()
             ? DataFake::GetImageProResult()
-            : co_await GameService::Text2ImageV3(prompt, idCategory, idStyle);
+            : co_await GameService::Text2ImageV3(prompt, textToImage->SelectedCategory(),
+                                                 textToImage->SelectedStyle());
     if (IsInsufficientCredit(job.code)) {
         LoadingPopup::Dismiss();
         co_return;
@@ -588,7 +629,7 @@ Task<> ChatController::ImageToImagePro(QString prompt) {
             foundImgV3 = true;
             co_await ShowResultImages(result.data->images, prompt);
         }
-        OpenResult();
+        OpenResult({});
         co_return;
     }
     LoadingPopup::Show(45, true);
@@ -599,15 +640,15 @@ Task<> ChatController::ImageToImagePro(QString prompt) {
         co_return;
     }
     SpriteList.clear();
-    if (upload.isNull()) {
+    const std::optional<ImageToImage::ImageData> data = imageToimage->GetImageToImageData();
+    if (!data) {
         LoadingPopup::Dismiss();
-        ConfirmDialog::ShowOneButtonNoQueue(kNotification, "You have no pictures yet.", {}, "Yes");
         co_return;
     }
-    SpriteOrigin = upload;
-    bubbles->Add(0, prompt, SpriteOrigin);
+    SpriteOrigin = data->sprite;
+    AddBubble(0, prompt, SpriteOrigin);
     const ImageProResult job = co_await GameService::Image2ImageV3(
-        prompt, idCategory, idStyle, EncodePng(SpriteOrigin), static_cast<float>(valueStrange));
+        prompt, data->Idcategory, data->IdStyle, data->base64, data->valueStrange);
     if (IsInsufficientCredit(job.code)) {
         LoadingPopup::Dismiss();
         co_return;
@@ -628,7 +669,7 @@ Routine ChatController::LoadForImageV3Result(ImageProData job, QString prompt) {
     }
     co_await Delay(kPollSeconds, TimeBase::Real);
     LoadingPopup::Dismiss();
-    OpenResult();
+    OpenResult(SpriteOrigin);
     inputVisible = true;
     emit changed();
     RefeshUserCredit();

@@ -1,9 +1,17 @@
 #pragma once
 
 #include "app/backend/client/game_service.h"
-#include "app/legacy/chat_v1/chat_bubbles.h"
+#include "app/chat/bots/role_bot_selector.h"
+#include "app/image/chat_options/ui_pnl_chat_options.h"
+#include "app/image/history/history_models.h"
+#include "app/image/panels/image_to_image.h"
+#include "app/image/prompts/search_promtpt.h"
+#include "app/image/viewer/image_ai_drawer_popup.h"
+#include "app/legacy/chat_v1/loading_chat.h"
 #include "framework/core/singleton.h"
 #include "platform/engine/scene/component.h"
+
+#include <QTemporaryDir>
 
 namespace vela {
 
@@ -47,7 +55,7 @@ QString CodeOf(ChatOption option);
 class ChatController : public Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vela::ChatBubbles* bubbles READ Bubbles CONSTANT)
+    Q_PROPERTY(vela::UICollectionChatOSA* collectionChatOSA MEMBER collectionChatOSA CONSTANT)
     Q_PROPERTY(vela::LoadingChat* loadingChat READ Loading CONSTANT)
     Q_PROPERTY(int currentOption READ CurrentOption NOTIFY changed)
     Q_PROPERTY(QString title MEMBER topBarText NOTIFY changed)
@@ -64,27 +72,25 @@ class ChatController : public Component {
     Q_PROPERTY(int credit MEMBER credit NOTIFY changed)
     /// 0: no panel, 1: the text-to-image panel, 2: the image-to-image one, 3: the role list.
     Q_PROPERTY(int panel MEMBER panel NOTIFY changed)
-    Q_PROPERTY(QVariantList categories MEMBER categories NOTIFY optionsChanged)
-    Q_PROPERTY(QVariantList styles READ Styles NOTIFY optionsChanged)
-    Q_PROPERTY(QString idCategory MEMBER idCategory NOTIFY optionsChanged)
-    Q_PROPERTY(QString idStyle MEMBER idStyle NOTIFY optionsChanged)
-    Q_PROPERTY(qreal strength MEMBER valueStrange NOTIFY optionsChanged)
-    /// The uploaded picture, which the layout's picker fills.
-    Q_PROPERTY(QImage upload MEMBER upload NOTIFY optionsChanged)
-    Q_PROPERTY(bool hasUpload READ HasUpload NOTIFY optionsChanged)
-    Q_PROPERTY(QStringList personalities MEMBER personalities NOTIFY changed)
+    Q_PROPERTY(vela::ImageToImage* textToImage MEMBER textToImage CONSTANT)
+    Q_PROPERTY(vela::ImageToImage* imageToimage MEMBER imageToimage CONSTANT)
+    /// The mode panel and the prompt hints, which the layout places.
+    Q_PROPERTY(vela::UIPnlChatOptions* pnlOptions MEMBER pnlOptions)
+    Q_PROPERTY(vela::SearchPromtpt* searchPromtpt MEMBER SearchPromtpt_)
+    /// The role-bot catalogue of the personality mode, which the layout places.
+    Q_PROPERTY(vela::RoleBotSelector* botSelectGroup MEMBER botSelectGroup)
     Q_PROPERTY(bool welcomeVisible MEMBER welcomeVisible NOTIFY changed)
     Q_PROPERTY(int premiumLift MEMBER premiumLift NOTIFY changed)
     /// The layout sets it while the input has the focus and takes typing.
     Q_PROPERTY(bool editing READ Editing WRITE SetEditing NOTIFY editingChanged)
 
 public:
-    ChatBubbles* Bubbles() const { return bubbles; }
+    UICollectionChatOSA* CollectionChat() const { return collectionChatOSA; }
     LoadingChat* Loading() const { return loadingChat; }
     int CurrentOption() const { return static_cast<int>(currentOption); }
     ChatOption Option() const { return currentOption; }
-    const QImage& Upload() const { return upload; }
-    bool HasUpload() const { return !upload.isNull(); }
+    ImageToImage* TextToImagePanel() const { return textToImage; }
+    ImageToImage* ImageToImagePanel() const { return imageToimage; }
     bool Editing() const { return editing; }
     void SetEditing(bool on);
 
@@ -92,9 +98,7 @@ public:
     Q_INVOKABLE void StopGenerate();
     Q_INVOKABLE void ToggleOption();
     Q_INVOKABLE void SelectBotOption(int mode);
-    Q_INVOKABLE void SelectPersonality(const QString& personality);
     Q_INVOKABLE void BackFromChat();
-    Q_INVOKABLE void SelectCategory(const QString& categoryId);
     Q_INVOKABLE void SetInput(const QString& text);
 
     void StartChat();
@@ -124,10 +128,7 @@ public:
 
 signals:
     void changed();
-    void optionsChanged();
     void editingChanged();
-    /// The newest result, for the layout's viewer.
-    void resultReady(const QVariantList& pictures);
 
 protected:
     void OnFirstFrame() override;
@@ -144,8 +145,10 @@ private:
     void ShowMaintenance(const QString& road);
     void ShowError(ChatOption option);
     void ShowEmptyPrompt();
-    Task<> LoadOptions(ChatOption option);
-    QVariantList Styles() const;
+    void SelectPersonality(const RoleBotData& bot);
+    void InputChangeValue(const QString& text);
+    /// The viewer of the newest result, whose other-picture button sends the prompt again.
+    ImageAIDrawerData GetImageAIDrawerData(std::vector<QImage> sprites, const QImage& origin);
 
     Task<> TextToImageBasic(QString prompt);
     Task<> ImageToImageBassic(QString prompt);
@@ -154,17 +157,21 @@ private:
     Routine LoadForImageV3Result(ImageProData job, QString prompt);
     Task<> LoadResutImage(QString prompt, QString key, QString taskId);
     Task<> ShowResultImages(std::vector<ImageDataEnd> images, QString prompt);
-    void OpenResult();
+    void OpenResult(const QImage& origin);
     void ShowPicture(const QImage& texture, const QString& prompt);
+    /// A bubble with a picture, which the list reads from a file of the screen's own.
+    void AddBubble(int side, const QString& text, const QImage& picture = {});
+    /// Deletes the pictures of the conversation.
+    void ClearTexture2D();
 
-    ChatBubbles* const bubbles = new ChatBubbles(this);
+    UICollectionChatOSA* const collectionChatOSA = new UICollectionChatOSA(this);
     LoadingChat* const loadingChat = new LoadingChat(this);
     ChatOption currentOption = ChatOption::GeneralChat;
     QString topBarText;
     QString placeholder;
     QString inputText;
     QString personality;
-    QStringList personalities;
+    RoleBotSelector* botSelectGroup = nullptr;
     bool inputEnabled = true;
     bool inputVisible = true;
     bool introVisible = true;
@@ -179,16 +186,17 @@ private:
     int credit = 0;
     int panel = 0;
 
-    std::vector<Category> loadedCategories;
-    QVariantList categories;
-    QString idCategory;
-    QString idStyle;
-    qreal valueStrange = 0.75;
-    QImage upload;
+    ImageToImage* const textToImage = new TextToImage(this);
+    ImageToImage* const imageToimage = new ImageToImage(CategoryModel::ImageToImage, this);
+    UIPnlChatOptions* pnlOptions = nullptr;
+    SearchPromtpt* SearchPromtpt_ = nullptr;
 
     GameService::Stream lastWebRequest;
     Timer pendingText;
     std::vector<QImage> SpriteList;
+    /// The files of the pictures that the list shows.
+    QTemporaryDir textureFolder;
+    QStringList TextureList;
     QImage SpriteOrigin;
     bool foundImgV3 = false;
     bool isLoadingImageV3 = false;

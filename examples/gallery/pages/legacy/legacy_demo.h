@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/image/categories/category_config_manager.h"
 #include "app/legacy/chat_v1/chat_controller.h"
 #include "framework/data/records/user_tutorial.h"
 
 namespace vela {
 
-/// Marks the first-generation chat screen's two tutorials as played, which is what it waits for.
+/// Marks the first-generation chat screen's two tutorials as played, which is what it waits for,
+/// and loads the picture categories that its image modes show, as the app's main view does.
 class LegacyChatDemo : public zemko::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +23,8 @@ protected:
             if (!zemko::UserTutorial::Ins().IsTutorialPlayed(tutorial))
                 zemko::UserTutorial::Ins().OnTutorialEnd(tutorial);
         }
+        if (!CategoryConfigManager::Ins().IsLoadIdFinish)
+            CategoryConfigManager::Ins().LoadCategoryConfig();
         marked = true;
         emit markedChanged();
     }
