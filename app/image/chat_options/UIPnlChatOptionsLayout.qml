@@ -66,7 +66,7 @@ UIPnlChatOptions {
 
                         Label {
                             visible: modelData.price !== ""
-                            text: qsTrId("TXT_OPTIONS_PRICE").arg(modelData.price)
+                            text: qsTrId("TXT_OPTIONS_PRICE", Number(modelData.price))
                             font: Theme.caption
                             color: Theme.premium
                         }
