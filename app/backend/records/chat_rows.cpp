@@ -1,5 +1,6 @@
 #include "app/backend/records/chat_rows.h"
 
+#include <QLocale>
 #include <QUuid>
 
 namespace vela {
@@ -27,6 +28,14 @@ ChatImageData::ChatImageData(QString text, const QImage& texture, vela::StyleCha
       IsShowLoading(isLoading) {
     if (isLoading || !texture.isNull())
         IDImage = ID + DateTime.toString("-dd");
+}
+
+QString ChatTimeText(const QDateTime& time) {
+    return QLocale().toString(time.toLocalTime(), "HH:mm AP");
+}
+
+QString ChatDayText(const QDateTime& time) {
+    return QLocale().toString(time.toLocalTime(), "dd/MM/yyyy");
 }
 
 } // namespace vela

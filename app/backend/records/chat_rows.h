@@ -52,4 +52,8 @@ BOOST_DESCRIBE_STRUCT(ChatImageData, (),
                       (ID, StyleChat, Text, DateTime, IDImage, IsShowLoading,
                        HasPendingVisualSizeChange))
 
+/// A message's time and day as its bubble shows them, in the local zone.
+QString ChatTimeText(const QDateTime& time);
+QString ChatDayText(const QDateTime& time);
+
 } // namespace vela

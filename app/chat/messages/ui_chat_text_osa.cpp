@@ -107,9 +107,9 @@ QVariant UIChatTextOSA::data(const QModelIndex& index, int role) const {
     case Loading:
         return row.IsShowLoading;
     case Time:
-        return QLocale().toString(row.DateTime.toLocalTime(), "HH:mm AP");
+        return ChatTimeText(row.DateTime);
     case Date:
-        return QLocale().toString(row.DateTime.toLocalTime(), "dd/MM/yyyy");
+        return ChatDayText(row.DateTime);
     case Author:
         return QVariant::fromValue(BotIdentity::Of(row.StyleChat, row.Personality));
     case Hints:

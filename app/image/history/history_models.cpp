@@ -1,6 +1,7 @@
 #include "app/image/history/history_models.h"
 
-#include <QLocale>
+#include "app/backend/records/chat_rows.h"
+#include "platform/engine/clock.h"
 
 namespace vela {
 
@@ -148,11 +149,11 @@ QHash<int, QByteArray> UICollectionChatOSA::roleNames() const {
 }
 
 QString DataChatBox::TimeText() const {
-    return GetTime(Time.isValid() ? Time : QDateTime::currentDateTime());
+    return GetTime(Time.isValid() ? Time : Clock::Ins().Now());
 }
 
 QString GetTime(const QDateTime& time) {
-    return QLocale().toString(time.toLocalTime(), "HH:mm AP");
+    return ChatTimeText(time);
 }
 
 } // namespace vela

@@ -100,9 +100,9 @@ QVariant UIChatImageOSA::data(const QModelIndex& index, int role) const {
     case Loading:
         return row.IsShowLoading;
     case Time:
-        return QLocale().toString(row.DateTime.toLocalTime(), "HH:mm AP");
+        return ChatTimeText(row.DateTime);
     case Date:
-        return QLocale().toString(row.DateTime.toLocalTime(), "dd/MM/yyyy");
+        return ChatDayText(row.DateTime);
     case HasPicture:
         return !row.IDImage.isEmpty();
     case Picture:

@@ -382,10 +382,15 @@ void ChatController::ShowEmptyPrompt() {
     ConfirmDialog::ShowOneButtonNoQueue(kNotification, "input cannot be empty!", {}, "Yes");
 }
 
-void ChatController::ShowMaintenance(const QString& road) {
+Task<bool> ChatController::PictureServiceReady(int model, QString road, bool excused) {
+    const auto status = co_await GameService::GetServicesStatus(model);
+    if ((status && status->code == ResponseCode::SUCCESS) || excused)
+        co_return true;
     ConfirmDialog::ShowOneButtonNoQueue(
         kMaintenanceTitle,
         "<size=90%> " + road + " is currently under maintenance. We’ll be back shortly", {}, "Yes");
+    LoadingPopup::Dismiss();
+    co_return false;
 }
 
 void ChatController::ShowError(ChatOption option) {
@@ -529,12 +534,8 @@ void ChatController::OpenResult(const QImage& origin) {
 
 Task<> ChatController::TextToImageBasic(QString prompt) {
     LoadingPopup::Show(15);
-    const auto status = co_await GameService::GetServicesStatus(0);
-    if (!status || status->code != ResponseCode::SUCCESS) {
-        ShowMaintenance("Text to image Bassic");
-        LoadingPopup::Dismiss();
+    if (!co_await PictureServiceReady(0, "Text to image Bassic"))
         co_return;
-    }
     SpriteList.clear();
     AddBubble(0, prompt);
     const ImageBasicResult answer =
@@ -554,12 +555,8 @@ Task<> ChatController::TextToImageBasic(QString prompt) {
 
 Task<> ChatController::ImageToImageBassic(QString prompt) {
     LoadingPopup::Show(15);
-    const auto status = co_await GameService::GetServicesStatus(0);
-    if (!status || status->code != ResponseCode::SUCCESS) {
-        ShowMaintenance("Image to image Bassic");
-        LoadingPopup::Dismiss();
+    if (!co_await PictureServiceReady(0, "Image to image Bassic"))
         co_return;
-    }
     SpriteList.clear();
     const std::optional<ImageToImage::ImageData> data = imageToimage->GetImageToImageData();
     if (!data) {
@@ -590,13 +587,10 @@ Task<> ChatController::ImageToImageBassic(QString prompt) {
 
 Task<> ChatController::TextToImagePro(QString prompt) {
     LoadingPopup::Show(45, true);
-    const auto status = co_await GameService::GetServicesStatus(1);
-    const bool excused = Cheat::IsFakeDataAll() || TutorialManager::Ins().IsTutorialPlaying();
-    if ((!status || status->code != ResponseCode::SUCCESS) && !excused) {
-        ShowMaintenance("Text to image Pro");
-        LoadingPopup::Dismiss();
+    if (!co_await PictureServiceReady(1, "Text to image Pro",
+                                      Cheat::IsFakeDataAll() ||
+                                          TutorialManager::Ins().IsTutorialPlaying()))
         co_return;
-    }
     SpriteList.clear();
     SpriteOrigin = {};
     AddBubble(0, prompt);
@@ -633,12 +627,8 @@ Task<> ChatController::ImageToImagePro(QString prompt) {
         co_return;
     }
     LoadingPopup::Show(45, true);
-    const auto status = co_await GameService::GetServicesStatus(1);
-    if (!status || status->code != ResponseCode::SUCCESS) {
-        ShowMaintenance("Image to image Pro");
-        LoadingPopup::Dismiss();
+    if (!co_await PictureServiceReady(1, "Image to image Pro"))
         co_return;
-    }
     SpriteList.clear();
     const std::optional<ImageToImage::ImageData> data = imageToimage->GetImageToImageData();
     if (!data) {

@@ -142,7 +142,9 @@ private:
     void TypeSamplePrompt();
     void Chat(const QString& text, bool addBubble);
     Routine GetText(GameService::Stream request);
-    void ShowMaintenance(const QString& road);
+    /// Asks whether the picture service takes jobs of `model`; when it does not, and the job is
+    /// not excused, says so and closes the waiting popup.
+    Task<bool> PictureServiceReady(int model, QString road, bool excused = false);
     void ShowError(ChatOption option);
     void ShowEmptyPrompt();
     void SelectPersonality(const RoleBotData& bot);

@@ -101,10 +101,17 @@ QString Leaderboard::ToId(const QString& leaderboardId, const QString& second,
     return QString("%1:%2:%3").arg(leaderboardId, second, third);
 }
 
-Task<> Leaderboard::WaitFor(LeaderboardDataPtr entry) {
-    Deferred<> waiter;
-    entry->waiters.push_back(waiter);
-    co_await waiter.GetTask();
+Task<bool> Leaderboard::BeginLoad(LeaderboardDataPtr entry) {
+    if (entry->Exist())
+        co_return false;
+    if (entry->requesting) {
+        Deferred<> waiter;
+        entry->waiters.push_back(waiter);
+        co_await waiter.GetTask();
+        co_return false;
+    }
+    entry->requesting = true;
+    co_return true;
 }
 
 // Top lists.
@@ -113,13 +120,8 @@ Task<LeaderboardDataPtr> Leaderboard::_LoadTopScores(QString leaderboardId, Cach
                                                      LeaderboardTimespan timeSpan,
                                                      LeaderboardTimeForm timeForm, int maxRow) {
     const LeaderboardDataPtr entry = Entry(*cache, ToId(leaderboardId, SpanName(timeSpan), "0"));
-    if (entry->Exist())
+    if (!co_await BeginLoad(entry))
         co_return entry;
-    if (entry->requesting) {
-        co_await WaitFor(entry);
-        co_return entry;
-    }
-    entry->requesting = true;
     const int generation = entry->generation;
     LeaderboardDataInternal answer = co_await LeaderboardRestAPI::LoadTopScores(
         UserData::UserId(), leaderboardId, timeSpan, timeForm, maxRow);
@@ -204,13 +206,8 @@ Task<LeaderboardDataPtr> Leaderboard::_LoadLeaderboardCenter(QString leaderboard
     const int rows = std::min(maxRow, kMaxCenterRow);
     const LeaderboardDataPtr entry =
         Entry(*cache, ToId(leaderboardId, SpanName(timeSpan), QString::number(rows)));
-    if (entry->Exist())
+    if (!co_await BeginLoad(entry))
         co_return entry;
-    if (entry->requesting) {
-        co_await WaitFor(entry);
-        co_return entry;
-    }
-    entry->requesting = true;
     const int generation = entry->generation;
     LeaderboardDataInternal answer = co_await LeaderboardRestAPI::LoadCenterScores(
         UserData::UserId(), leaderboardId, timeSpan, timeForm, rows);
@@ -260,13 +257,8 @@ Task<Scores> Leaderboard::LoadScoresByRange(QString leaderboardId, quint64 minSc
                                             quint64 maxScore) {
     const LeaderboardDataPtr entry = Entry(LeaderboardCaches::Current().byRangeLeaderboards,
                                            RangeId(leaderboardId, minScore, maxScore));
-    if (entry->Exist())
-        co_return entry->Scores();
-    if (entry->requesting) {
-        co_await WaitFor(entry);
+    if (!co_await BeginLoad(entry))
         co_return RowsOf(entry);
-    }
-    entry->requesting = true;
     const int generation = entry->generation;
     LeaderboardDataInternal answer = co_await LeaderboardRestAPI::LoadScoresByRange(
         UserData::UserId(), leaderboardId, minScore, maxScore, 0, kMaxRow);

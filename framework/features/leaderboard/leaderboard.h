@@ -130,7 +130,9 @@ private:
     _LoadMyScoreAsync(Cache* cache, QString leaderboardId, LeaderboardTimespan timeSpan);
     static bool _CheckHaveMyScore(Cache& cache, const QString& leaderboardId,
                                   LeaderboardTimespan timeSpan);
-    static Task<> WaitFor(LeaderboardDataPtr entry);
+    /// True when the caller is to ask the server for the entry, which is then marked as on its
+    /// way; false when it is held, or once the request already on its way has settled.
+    static Task<bool> BeginLoad(LeaderboardDataPtr entry);
     static void ClearLearderboard(Cache& cache, const QString& key);
     static void UpdateMetadataLocally(Cache& cache, const QString& metadata);
     static void UpdateNameLocally(Cache& cache);
