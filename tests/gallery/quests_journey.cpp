@@ -91,6 +91,8 @@ TEST_F(QuestsJourney, AnAchievementIsClaimedOnceAndStaysCollected) {
 }
 
 TEST_F(QuestsJourney, AnOnlineGiftOpensAfterItsMinutesAndOnlyOnce) {
+    // The day's gifts start again at midnight.
+    KeepWithinOneDay(20 * 60);
     OpenPage("OnlineRewards");
     EXPECT_FALSE(IsShown("onlineButton/highlightNode"));
     Click("onlineButton/button");

@@ -67,6 +67,13 @@ void EngineTest::OverrideSettings(const QString& typeName, const char* json) {
     OverrideSettings(typeName, Json::Parse(json));
 }
 
+void EngineTest::KeepWithinOneDay(double seconds) {
+    const QDateTime now = Clock::Ins().Now();
+    const qint64 toMidnight = now.secsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+    if (toMidnight <= seconds)
+        Advance(double(toMidnight) + 60);
+}
+
 void EngineTest::Frames(int count) {
     for (int frame = 0; frame < count; ++frame)
         Step(kFrame);

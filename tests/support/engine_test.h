@@ -38,6 +38,9 @@ protected:
     void Frames(int count = 1);
     /// Moves the clock on, letting requests and background work finish along the way.
     void Advance(double seconds);
+    /// For a test that runs through `seconds` of wall time and must stay within one day: when
+    /// midnight would come in that time, moves the clock to just after it first.
+    void KeepWithinOneDay(double seconds);
 
     /// Runs frames until `condition` holds; false when it never does. The clock runs ahead by at
     /// most 30 s, and only while no request or background work is under way.
