@@ -23,6 +23,8 @@ protected:
 
     void SetUp() override {
         WithRecords::SetUp();
+        // Daily quests and gifts start again at midnight, which a test must meet only on purpose.
+        KeepWithinOneDay(3600);
         userId = Await(CloudAuth::Ins().CreateUser("ada@example.com", "password1")).userId;
     }
 
