@@ -67,11 +67,24 @@ void EngineTest::OverrideSettings(const QString& typeName, const char* json) {
     OverrideSettings(typeName, Json::Parse(json));
 }
 
+namespace {
+
+/// Seconds from `now` to the next midnight.
+qint64 ToMidnight(const QDateTime& now) {
+    return now.secsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+}
+
+} // namespace
+
 void EngineTest::KeepWithinOneDay(double seconds) {
-    const QDateTime now = Clock::Ins().Now();
-    const qint64 toMidnight = now.secsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
-    if (toMidnight <= seconds)
+    if (const qint64 toMidnight = ToMidnight(Clock::Ins().Now()); toMidnight <= seconds)
         Advance(double(toMidnight) + 60);
+}
+
+void EngineTest::StartWithinOneDay(double seconds) {
+    const QDateTime now = QDateTime::currentDateTime();
+    if (const qint64 toMidnight = ToMidnight(now); !stoppedAt.isValid() && toMidnight <= seconds)
+        stoppedAt = now.addSecs(toMidnight + 60);
 }
 
 void EngineTest::Frames(int count) {

@@ -41,6 +41,9 @@ protected:
     /// For a test that runs through `seconds` of wall time and must stay within one day: when
     /// midnight would come in that time, moves the clock to just after it first.
     void KeepWithinOneDay(double seconds);
+    /// The same for a whole fixture, in its constructor: its first start then begins just after
+    /// midnight when midnight would otherwise come within `seconds`.
+    void StartWithinOneDay(double seconds);
 
     /// Runs frames until `condition` holds; false when it never does. The clock runs ahead by at
     /// most 30 s, and only while no request or background work is under way.

@@ -7,6 +7,8 @@ namespace vela::test {
 
 GalleryJourney::GalleryJourney() {
     options.assetRoots = GalleryApplication().assetRoots;
+    // The demo features start a new day at midnight: their shops, gifts and free spins.
+    StartWithinOneDay(1800);
 }
 
 void GalleryJourney::OnRuntimeStarted() {
