@@ -20,9 +20,6 @@ MainView {
     name: "Main"
     objectName: "Main"
     pages: pages
-    chatAssistantManager: assistant
-    chatImageManager: image
-    onMiniGameChosen: gameId => games.LoadGameById(gameId)
 
     SafeArea {
         // Developer profile only: it floats at the right, below the header.
@@ -116,12 +113,11 @@ MainView {
                     }
                 }
 
+                // The other pages are made when they first show.
                 UITabContent {
                     id: botsPage
 
-                    ChatAssistantManagerLayout {
-                        id: assistant
-
+                    page: ChatAssistantManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
                         onMessageSent: root.ChatSent()
@@ -131,9 +127,7 @@ MainView {
                 UITabContent {
                     id: imagePage
 
-                    ChatImageManagerLayout {
-                        id: image
-
+                    page: ChatImageManagerLayout {
                         anchors.fill: parent
                     }
                 }
@@ -141,7 +135,7 @@ MainView {
                 UITabContent {
                     id: promptsPage
 
-                    BrowerTabLayout {
+                    page: BrowerTabLayout {
                         anchors.fill: parent
                     }
                 }
@@ -149,7 +143,7 @@ MainView {
                 UITabContent {
                     id: voicePage
 
-                    ChatSoundManagerLayout {
+                    page: ChatSoundManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
                         onMessageSent: root.ChatSent()
@@ -159,9 +153,7 @@ MainView {
                 UITabContent {
                     id: gamesPage
 
-                    TabMiniGameManagerLayout {
-                        id: games
-
+                    page: TabMiniGameManagerLayout {
                         anchors.fill: parent
                     }
                 }
@@ -169,7 +161,7 @@ MainView {
                 UITabContent {
                     id: companionsPage
 
-                    AILoversManagerLayout {
+                    page: AILoversManagerLayout {
                         anchors.fill: parent
                         onStreamingChanged: root.SetNoChangeTab(streaming)
                         onMessageSent: root.ChatSent()

@@ -36,32 +36,41 @@ void MainView::ChatSent() {
 
 void MainView::SetupDataRoleBot(std::shared_ptr<RoleBotData> data) {
     GameManager::Ins().ShowInterAds(true, 0);
-    chatAssistantManager->StartWithBot(std::move(data));
+    BuildPage<ChatAssistantManager>(Bots)->StartWithBot(std::move(data));
 }
 
 void MainView::TryImage(const QString& promt) {
     GameManager::Ins().ShowInterAds(true, 0);
     pages->FocusTab(Image);
-    ChatImageManager->SetPromt(promt);
+    BuildPage<ChatImageManager>(Image)->SetPromt(promt);
 }
 
 void MainView::SetHinFeature(const QString& prompt) {
-    ChatImageManager->SetInputText(prompt);
-    if (ChatImageManager->SearchPromtpt_)
-        ChatImageManager->SearchPromtpt_->OnHide();
+    ChatImageManager* image = BuildPage<ChatImageManager>(Image);
+    image->SetInputText(prompt);
+    if (image->SearchPromtpt_)
+        image->SearchPromtpt_->OnHide();
+}
+
+void MainView::LoadMiniGame(const MiniGameData& game) {
+    BuildPage<TabMiniGameManager>(Games)->LoadGameById(game.id);
 }
 
 void MainView::OnCreate() {
     BaseView::OnCreate();
     pages->onPageChanged.Add(this, [this](UITabItem*) { OnPageChanged(); });
-    chatAssistantManager->roleBotSelector->botPicked.Add(this, &MainView::SetupDataRoleBot);
+    connect(pages->TabItem(Bots)->TabContent(), &UITabContent::pageItemChanged, this, [this] {
+        BuiltPage<ChatAssistantManager>(Bots)->roleBotSelector->botPicked.Add(
+            this, &MainView::SetupDataRoleBot);
+    });
     ImageBrowerPopup::Hooks::Ins().tryImage = [view = QPointer(this)](const QString& prompt) {
         if (view)
             view->TryImage(prompt);
     };
     // The loading popup's close button, whoever opened the popup.
-    LoadingPopup::Hooks::Ins().moveJobToBackground = [image = QPointer(ChatImageManager)] {
-        if (image)
+    LoadingPopup::Hooks::Ins().moveJobToBackground = [view = QPointer(this)] {
+        // Without the picture page there is no job to move.
+        if (ChatImageManager* image = view ? view->BuiltPage<ChatImageManager>(Image) : nullptr)
             image->LoadingImageSilently();
     };
     LoadingPopup::Hooks::Ins().dismissSubscription = [] { SubscriptionPopup::Dismiss(); };

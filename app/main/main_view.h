@@ -14,8 +14,6 @@ class MainView : public zemko::BaseView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zemko::UIPages* pages MEMBER pages)
-    Q_PROPERTY(vela::ChatAssistantManager* chatAssistantManager MEMBER chatAssistantManager)
-    Q_PROPERTY(vela::ChatImageManager* chatImageManager MEMBER ChatImageManager)
     /// The user cannot change the page while it is set.
     Q_PROPERTY(bool notCleck MEMBER notCleck NOTIFY notCleckChanged)
 
@@ -37,12 +35,11 @@ public:
 
     /// A prompt hint goes into the picture tab's input.
     void SetHinFeature(const QString& prompt);
-    void LoadMiniGame(const MiniGameData& game) { emit miniGameChosen(game.id); }
+    void LoadMiniGame(const MiniGameData& game);
     void GoTabGame() { pages->FocusTab(Games); }
 
 signals:
     void notCleckChanged();
-    void miniGameChosen(int gameId);
 
 private:
     void OnCreate() override;
@@ -51,9 +48,18 @@ private:
     /// A reboot may have changed the user, and a purchase their plan.
     void ShowOrHideBanner();
 
+    /// A page's view, made now if it has not been yet.
+    template <class T>
+    T* BuildPage(Page page) {
+        return qobject_cast<T*>(pages->TabItem(page)->TabContent()->Build());
+    }
+    /// None while the page has not been made.
+    template <class T>
+    T* BuiltPage(Page page) {
+        return qobject_cast<T*>(pages->TabItem(page)->TabContent()->PageItem());
+    }
+
     UIPages* pages = nullptr;
-    ChatAssistantManager* chatAssistantManager = nullptr;
-    vela::ChatImageManager* ChatImageManager = nullptr;
     bool notCleck = false;
 };
 

@@ -141,6 +141,45 @@ TEST_F(TabsTest, TabsCanBeAddedAndSelectedBeforeTheFirstFrameOfAHiddenView) {
     EXPECT_TRUE(page->IsActive());
 }
 
+TEST_F(TabsTest, APageGivenAsAComponentIsMadeWhenFirstShownAndThenKept) {
+    Load(R"(import QtQuick
+        import Vela.Ui
+        UIPages {
+            width: 300; height: 460; playAnimation: false
+            labelContainer: bar; contentContainer: contents
+            Item {
+                id: contents; width: 300; height: 400
+                UITabContent { id: p0; objectName: 'p0' }
+                UITabContent { id: p1; objectName: 'p1'; page: Item { objectName: 'made'; width: parent.width } }
+                UITabContent { id: p2; objectName: 'p2'; page: QtObject {} }
+            }
+            UITabBar {
+                id: bar; y: 400; width: 300
+                UITabItemLayout { objectName: 't0'; tabContent: p0 }
+                UITabItemLayout { objectName: 't1'; tabContent: p1 }
+                UITabItemLayout { objectName: 't2'; tabContent: p2 }
+            }
+        })");
+    Frames();
+    auto* lazy = qobject_cast<UITabContent*>(Find("p0")->parentItem()->childItems().at(1));
+    EXPECT_EQ(lazy->PageItem(), nullptr);
+
+    Click("t1");
+    QQuickItem* made = FindNow("p1/made");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parentItem(), lazy);
+    // Its bindings saw its parent from the start.
+    EXPECT_EQ(made->width(), 300);
+    Click("t0");
+    EXPECT_FALSE(IsShown("p1"));
+    Click("t1");
+    EXPECT_EQ(FindNow("p1/made"), made);
+
+    auto* notAnItem = qobject_cast<UITabContent*>(lazy->parentItem()->childItems().at(2));
+    EXPECT_THROW(notAnItem->Build(), Error);
+    EXPECT_EQ(notAnItem->PageItem(), nullptr);
+}
+
 TEST_F(TabsTest, AnInnerPagerHandsOverAtItsEndsAndAStripKeepsItsOwnSwipes) {
     UIPages* outer = Start();
     UIPages* inner = Make("UIPages", "defaultIndex: 2; objectName: 'inner'");
