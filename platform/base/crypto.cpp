@@ -54,10 +54,11 @@ bool SecretsEqual(const QByteArray& left, const QByteArray& right) {
            CRYPTO_memcmp(left.constData(), right.constData(), left.size()) == 0;
 }
 
-Sealer::Sealer(QByteArray key)
-    : key(std::move(key)), cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free) {
-    Require(cipher && this->key.size() == kKeySize);
-    Require(EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, 1));
+Sealer::Sealer(QByteArray key) : cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free) {
+    Require(cipher && key.size() == kKeySize);
+    // The key is expanded once here; each message then sets only its nonce and direction, which
+    // matters when a list of 20,000 rows is opened.
+    Require(EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, In(key), nullptr, 1));
 }
 
 QByteArray Sealer::Seal(const QByteArray& plain, const QByteArray& context) {
@@ -88,7 +89,7 @@ QByteArray Sealer::Transform(bool encrypt, QByteArrayView nonce, QByteArrayView 
                              QByteArrayView input) {
     QByteArray output(input.size(), Qt::Uninitialized);
     int size = 0;
-    Require(EVP_CipherInit_ex(cipher.get(), nullptr, nullptr, In(key), In(nonce), encrypt));
+    Require(EVP_CipherInit_ex(cipher.get(), nullptr, nullptr, nullptr, In(nonce), encrypt));
     if (!context.isEmpty())
         Require(EVP_CipherUpdate(cipher.get(), nullptr, &size, In(context), int(context.size())));
     if (!input.isEmpty())

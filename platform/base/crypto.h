@@ -34,7 +34,6 @@ private:
     QByteArray Transform(bool encrypt, QByteArrayView nonce, QByteArrayView context,
                          QByteArrayView input);
 
-    QByteArray key;
     std::unique_ptr<evp_cipher_ctx_st, void (*)(evp_cipher_ctx_st*)> cipher;
 };
 

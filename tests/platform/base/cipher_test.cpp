@@ -34,5 +34,17 @@ TEST(Sealer, OpensOnlyWhatItSealedForThatPlace) {
     EXPECT_EQ(sealer.Open(sealed, "here"), std::nullopt);
 }
 
+TEST(Sealer, KeepsItsKeyFromMessageToMessageInBothDirections) {
+    const QByteArray key = Crypto::SecureRandom(32);
+    Crypto::Sealer sealer(key);
+    Crypto::Sealer other(key);
+    for (const QByteArray text : {"first", "", "a longer third message"}) {
+        const QByteArray sealed = sealer.Seal(text, "row");
+        EXPECT_EQ(sealer.Open(sealed, "elsewhere"), std::nullopt);
+        EXPECT_EQ(other.Open(sealed, "row"), text);
+        EXPECT_EQ(sealer.Open(other.Seal(text, "row"), "row"), text);
+    }
+}
+
 } // namespace
 } // namespace zemko
