@@ -4,6 +4,7 @@
 
 #include <time.h>
 
+#include <utility>
 #include <vector>
 
 namespace vela::bench {
@@ -18,6 +19,8 @@ public:
         connect(&window, &QQuickWindow::frameSwapped, this, [this] {
             const qint64 now = ThreadNanoseconds();
             costs.push_back(double(now - lastSwap) / 1e6);
+            if (std::exchange(marked, false))
+                markedCosts.push_back(costs.back());
             lastSwap = now;
             ++frames;
         });
@@ -26,11 +29,18 @@ public:
     /// Forgets the frames so far; the next one counts only the work from now on.
     void Reset() {
         costs.clear();
+        markedCosts.clear();
+        marked = false;
         lastSwap = ThreadNanoseconds();
     }
 
+    /// Notes that the frame under way does the work being measured, such as showing more text.
+    void Mark() { marked = true; }
+
     /// Milliseconds of main-thread work per frame, in order.
     const std::vector<double>& Costs() const { return costs; }
+    /// The same, of the frames that were marked.
+    const std::vector<double>& MarkedCosts() const { return markedCosts; }
     qint64 Frames() const { return frames; }
 
 private:
@@ -41,6 +51,8 @@ private:
     }
 
     std::vector<double> costs;
+    std::vector<double> markedCosts;
+    bool marked = false;
     qint64 lastSwap;
     qint64 frames = 0;
 };

@@ -2,6 +2,8 @@
 // and writes what it measured to a flat JSON object. See docs/performance.md.
 
 #include "app/backend/records/user_chat_save_data.h"
+#include "app/image/history/history_tab.h"
+#include "app/image/viewer/image_ai_drawer_popup.h"
 #include "app/main/start.h"
 #include "bench/frame_probe.h"
 #include "framework/ui/screens/base_popup.h"
@@ -9,6 +11,8 @@
 #include "platform/engine/runtime.h"
 #include "platform/engine/scene/stage.h"
 #include "platform/engine/storage/save_store.h"
+#include "platform/ports/device/image_gallery.h"
+#include "services/local_services.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,6 +20,8 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -28,6 +34,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <random>
 #include <thread>
 
 namespace vela::bench {
@@ -44,6 +51,9 @@ constexpr int kStarts = 7;
 // Each costs a credit, and a new guest has ten.
 constexpr int kAnswers = 5;
 constexpr int kPopupRounds = 200;
+constexpr QSize kPhotoSize{4000, 3000};
+// Five pages of the history's twelve.
+constexpr int kHistoryPictures = 60;
 // The waits that the boot makes on purpose: the boot loader's delay before its first step (0.5 s),
 // the pause before signing in and the one before fetching the user's document (0.2 s each).
 constexpr double kFixedBootWaitsMs = 900;
@@ -107,6 +117,11 @@ void Rest(double seconds) {
     loop.exec();
 }
 
+void Note(const char* what, double value) {
+    std::fprintf(stderr, "  %s: %.2f\n", what, value);
+    std::fflush(stderr);
+}
+
 void Require(bool holds, const char* what) {
     if (holds)
         return;
@@ -138,13 +153,14 @@ QQuickItem* FindNow(const QString& name) {
 QQuickItem* Find(const QString& name) {
     QQuickItem* item = nullptr;
     WaitFor([&] { return (item = FindNow(name)) != nullptr; });
-    if (!item)
-        throw std::runtime_error(("Never shown: " + name).toStdString());
+    Require(item != nullptr, qPrintable("Never shown: " + name));
     return item;
 }
 
 void Click(QQuickItem* item) {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    // A press where the pointer has not moved to first can be lost on a window just opened.
+    QTest::mouseMove(Stage::Ins().Window(), centre.toPoint());
     QTest::mouseClick(Stage::Ins().Window(), Qt::LeftButton, {}, centre.toPoint());
 }
 
@@ -177,6 +193,21 @@ double NextFrameMs(FrameProbe& probe, Clock::time_point since) {
     const qint64 seen = probe.Frames();
     Require(WaitFor([&] { return probe.Frames() > seen; }, 5), "No frame came");
     return Milliseconds(Clock::now() - since);
+}
+
+/// Milliseconds from the click that selects the tab to the next frame. The first press on the
+/// main screen is sometimes lost, so it clicks again.
+double OpenTab(FrameProbe& probe, const QString& name) {
+    QQuickItem* tab = Find(name);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const auto since = Clock::now();
+        Click(tab);
+        if (tab->property("selected").toBool())
+            return NextFrameMs(probe, since);
+        Rest(0.2);
+    }
+    Require(false, qPrintable("The tab did not open: " + name));
+    return 0;
 }
 
 // --- A conversation of many messages ----------------------------------------------------------
@@ -241,7 +272,7 @@ private:
     std::thread thread;
 };
 
-/// The costs of the frames while one answer streams in on the general chat.
+/// The costs of the frames that show more of one answer as it streams in on the general chat.
 std::vector<double> StreamOneAnswer(FrameProbe& probe, const QString& message) {
     Click("chatTab");
     Rest(0.5);
@@ -256,25 +287,101 @@ std::vector<double> StreamOneAnswer(FrameProbe& probe, const QString& message) {
                        .arg(Stage::Ins().Window()->isActive())
                        .arg(input->hasActiveFocus())
                        .arg(input->metaObject()->className())));
+    // Only the frames that show more of the answer count. Those in between, which show no new
+    // text, cost a tenth as much and are about as many, so with them the median would jump
+    // between the two kinds from one run to the next.
+    const auto* rows = Find("chatList")->property("model").value<QAbstractItemModel*>();
+    const QMetaObject::Connection grew = QObject::connect(rows, &QAbstractItemModel::dataChanged,
+                                                          &probe, [&probe] { probe.Mark(); });
     probe.Reset();
     QTest::keyClick(Stage::Ins().Window(), Qt::Key_Return);
     Require(WaitFor([] { return FindNow("chatInput") == nullptr; }, 5), "The answer never began");
     Require(WaitFor([] { return FindNow("chatInput") != nullptr; }, 60), "The answer never ended");
-    std::vector<double> costs = probe.Costs();
-    // The first frame lays out the sent message; the answer's frames follow.
-    if (!costs.empty())
-        costs.erase(costs.begin());
+    QObject::disconnect(grew);
+    return probe.MarkedCosts();
+}
+
+/// The costs of the frames while 18 flicks run through `list`: one way and back, as a reader would.
+std::vector<double> FlickThrough(FrameProbe& probe, QQuickItem* list) {
+    std::vector<double> costs;
+    for (int round = 0; round < 3; ++round) {
+        for (const double velocity : {-6000, -6000, -6000, 6000, 6000, 6000}) {
+            Rest(0.1);
+            probe.Reset();
+            QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
+            Rest(0.05);
+            WaitFor([&] { return !list->property("moving").toBool(); }, 10);
+            costs.insert(costs.end(), probe.Costs().begin(), probe.Costs().end());
+        }
+    }
+    Note("frames", double(costs.size()));
     return costs;
+}
+
+// --- Pictures ---------------------------------------------------------------------------------
+
+/// A photo as a phone camera takes it: 12 megapixels of detail that JPEG cannot shrink to nothing.
+QString WritePhoto(const QTemporaryDir& folder) {
+    QImage photo(kPhotoSize, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    QLinearGradient sky(0, 0, 0, kPhotoSize.height());
+    sky.setColorAt(0, QColor(70, 120, 200));
+    sky.setColorAt(1, QColor(230, 190, 140));
+    painter.fillRect(photo.rect(), sky);
+    std::mt19937 random(7);
+    for (int stroke = 0; stroke < 4000; ++stroke) {
+        const auto at = [&](int limit) { return int(random() % unsigned(limit)); };
+        painter.setPen(QPen(QColor::fromHsv(at(360), 80 + at(120), 90 + at(160)), 1 + at(9)));
+        painter.drawLine(at(kPhotoSize.width()), at(kPhotoSize.height()), at(kPhotoSize.width()),
+                         at(kPhotoSize.height()));
+    }
+    painter.end();
+    const QString path = folder.filePath("photo.jpg");
+    if (!photo.save(path, "JPG", 90))
+        throw std::runtime_error("Cannot write the photo");
+    return path;
+}
+
+/// The gallery in which the user picks that photo.
+struct PickedPhoto : ImageGallery {
+    explicit PickedPhoto(QString path) : path(std::move(path)) {}
+    Task<std::optional<QString>> PickImage(QString, QString) override { co_return path; }
+
+    QString path;
+};
+
+/// Gives the user who made the last picture `total` more from text, each a file of its own, as if
+/// each had been made in turn.
+void FillPictureHistory(int total) {
+    services::Store& store = Runtime::Current().Require<services::LocalServices>().store;
+    const std::optional<QString> user = store.Text("SELECT user FROM ai_pictures LIMIT 1", {});
+    const std::optional<QString> file = store.Text("SELECT file FROM ai_pictures LIMIT 1", {});
+    if (!user || !file)
+        throw std::runtime_error("No picture was made");
+    for (int index = 0; index < total; ++index) {
+        const QString name = QString("bench%1.jpg").arg(index);
+        store.Execute("INSERT INTO ai_files SELECT ?, bytes FROM ai_files WHERE name = ?",
+                      {name, *file});
+        store.Execute("INSERT INTO ai_pictures VALUES (?, ?, ?, '', ?, ?, 0)",
+                      {*user, QString("bench%1").arg(index), name, QString("Picture %1").arg(index),
+                       QDateTime::currentSecsSinceEpoch()});
+    }
 }
 
 // --- One run of the app in this process -------------------------------------------------------
 
 class App {
 public:
-    App(const QString& dataDir, const QString& modelUrl) {
+    /// Without `tutorials`, none plays: a new user's chat tutorial holds every tap elsewhere.
+    App(const QString& dataDir, const QString& modelUrl, bool tutorials = true) {
         RuntimeOptions options{.dataDir = dataDir};
         options.settings = QJsonObject{{"GlobalConfig", QJsonObject{{"adsEnabled", false}}},
                                        {"LocalServices", QJsonObject{{"modelUrl", modelUrl}}}};
+        // Each waits for one that never plays.
+        if (!tutorials)
+            options.settings["TutorialAsset"] = QJsonObject{
+                {"tutorials", QJsonArray{QJsonObject{{"id", 1}, {"dependOnTutorial", 0}},
+                                         QJsonObject{{"id", 2}, {"dependOnTutorial", 0}}}}};
         runtime = std::make_unique<Runtime>(std::move(options));
         Assets::CheckSettings();
         SaveStore::Ins();
@@ -400,11 +507,6 @@ Figure& At(std::vector<Figure>& figures, std::string_view key) {
     return *std::ranges::find_if(figures, [&](const Figure& figure) { return figure.key == key; });
 }
 
-void Note(const char* what, double value) {
-    std::fprintf(stderr, "  %s: %.2f\n", what, value);
-    std::fflush(stderr);
-}
-
 void MeasureFirstFrames(std::vector<Figure>& figures, const QString& appProgram, int starts) {
     std::fprintf(stderr, "First frames\n");
     std::vector<double> ratios;
@@ -451,20 +553,10 @@ void MeasureLongConversation(std::vector<Figure>& figures, const QString& dataDi
     std::fprintf(stderr, "Flicking through it\n");
     {
         QQuickItem* list = Find("chatList");
-        std::vector<double> costs;
-        // Up into the history, and back down to the newest, as a reader would.
-        for (int round = 0; round < 3; ++round) {
-            for (const double velocity : {-6000, -6000, -6000, 6000, 6000, 6000}) {
-                Rest(0.1);
-                probe.Reset();
-                QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
-                Rest(0.05);
-                WaitFor([&] { return !list->property("moving").toBool(); }, 10);
-                costs.insert(costs.end(), probe.Costs().begin(), probe.Costs().end());
-            }
-        }
-        Note("frames", double(costs.size()));
-        At(figures, "scroll_frame_p99_ms").value = Percentile(costs, 0.99);
+        const double p99 = Percentile(FlickThrough(probe, list), 0.99);
+        Note("frame p99 flicking the conversation, ms", p99);
+        Figure& scroll = At(figures, "scroll_frame_p99_ms");
+        scroll.value = std::max(scroll.value.value_or(0), p99);
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
     }
 
@@ -490,9 +582,14 @@ void MeasureLongConversation(std::vector<Figure>& figures, const QString& dataDi
     std::fprintf(stderr, "Opening and closing popups\n");
     {
         double atRound20 = 0;
+        // What the viewer shows of a picked photo, a quarter of its pixels.
+        QImage picture(kPhotoSize / 2, QImage::Format_RGB32);
+        picture.fill(QColor(90, 140, 200));
         for (int round = 1; round <= kPopupRounds; ++round) {
-            for (const char* name : {"Subscription", "Account"}) {
-                UIPopup* popup = BasePopup::Show(name, PopupShowMethod::NO_QUEUE);
+            for (const char* name : {"Subscription", "Account", "ImageFullScenes"}) {
+                UIPopup* popup = std::string_view(name) == ImageFullScenesPopup::kName
+                                     ? ImageFullScenesPopup::Show(picture)
+                                     : BasePopup::Show(name, PopupShowMethod::NO_QUEUE);
                 Rest(0.05);
                 if (popup)
                     popup->Hide();
@@ -504,6 +601,61 @@ void MeasureLongConversation(std::vector<Figure>& figures, const QString& dataDi
         }
         At(figures, "rss_growth_percent").value = 100 * (ResidentMiB() - atRound20) / atRound20;
     }
+}
+
+/// A new user picks a 12-megapixel photo and sends it to be redrawn; then flicks through a history
+/// of pictures.
+void MeasurePictures(std::vector<Figure>& figures, const QString& dataDir, const QString& photo) {
+    std::fprintf(stderr, "Picking a %d-megapixel photo and sending it\n",
+                 kPhotoSize.width() * kPhotoSize.height() / 1'000'000);
+    App app(dataDir, {}, false);
+    Runtime::Current().Provide<ImageGallery>(std::make_shared<PickedPhoto>(photo));
+    WaitForMain();
+    // The tabs hold still while the greeting is written out.
+    Require(WaitFor([] { return !FindNow("Main")->property("notCleck").toBool(); }),
+            "The tabs stayed locked");
+    Rest(1);
+    FrameProbe& probe = app.Probe();
+    // The page is made when its tab first opens.
+    Note("first opening of the picture tab, ms", OpenTab(probe, "imageTab"));
+    Rest(0.5);
+    Click("imageInput");
+    Click("imageToImagePage");
+    Rest(0.5);
+    probe.Reset();
+    Click("FrameButtonImageDefault");
+    Find("uploadedImage");
+    Find("imageChat")->setProperty("inputText", "Make it snowy");
+    Click("imageSendButton");
+    Find("ImageOrigin");
+    Require(!probe.Costs().empty(), "No frame came while the photo was sent");
+    Note("frames", double(probe.Costs().size()));
+    At(figures, "pick_longest_frame_ms").value = std::ranges::max(probe.Costs());
+    ImageAIDrawerPopup::Dismiss();
+    Rest(1);
+
+    std::fprintf(stderr, "Flicking through %d pictures of the history\n", kHistoryPictures);
+    FillPictureHistory(kHistoryPictures);
+    Click("historyButton");
+    Click("tabTextToImage");
+    auto* history = qobject_cast<HistoryTab*>(Find(HistoryTab::kName));
+    // A page follows when the last one has arrived and the grid is dragged past its end.
+    Require(
+        WaitFor(
+            [&] {
+                history->OnEndDrag(true, true);
+                return history->TextGrid()->rowCount() >= kHistoryPictures;
+            },
+            60),
+        qPrintable(QString("The history listed %1 pictures").arg(history->TextGrid()->rowCount())));
+    QQuickItem* grid = Find("historyTextToImageOSA");
+    QMetaObject::invokeMethod(grid, "positionViewAtBeginning");
+    Rest(1);
+    // Down to the oldest and back up.
+    const double p99 = Percentile(FlickThrough(probe, grid), 0.99);
+    Note("frame p99 flicking the history, ms", p99);
+    Figure& scroll = At(figures, "scroll_frame_p99_ms");
+    scroll.value = std::max(scroll.value.value_or(0), p99);
 }
 
 void MeasureStreaming(std::vector<Figure>& figures, const QTemporaryDir& many,
@@ -559,7 +711,7 @@ int Run(int argc, char** argv) {
         {"open_chat_ms", "opening a conversation of 20,000", 100, {}, {}},
         {"stream_frame_p99_ms", "a frame while an answer streams", 16, {}, {}},
         {"stream_frame_ratio", "its median with 20,000 over with 20", 1.5, {}, {}},
-        {"scroll_frame_p99_ms", "a frame while flicking", 16, {}, {}},
+        {"scroll_frame_p99_ms", "a frame flicking a conversation or pictures", 16, {}, {}},
         {"pick_longest_frame_ms", "longest frame picking a photo", 50, {}, {}},
         {"idle_cpu_percent", "of a core, at rest on the main screen", 1, {}, {}},
         {"rss_mib", "after visiting every page", 200, {}, {}},
@@ -578,9 +730,12 @@ int Run(int argc, char** argv) {
     }
 
     MeasureLongConversation(figures, many.path(), model.Url());
+    {
+        const QTemporaryDir pictures;
+        MeasurePictures(figures, pictures.path(), WritePhoto(pictures));
+    }
     MeasureStreaming(figures, many, few, model.Url());
 
-    At(figures, "pick_longest_frame_ms").missing = "the bench does not pick a photo yet";
     Print(figures);
     Write(figures, parser.value(outOption));
     return 0;
