@@ -32,13 +32,6 @@ void UILeaderboardRankUpOSA::UpdateViewsHolder(LeaderboardViewHolder& holder) {
         LeaderboardListView::UpdateViewsHolder(holder);
 }
 
-void UILeaderboardRankUpOSA::RefreshHolders() {
-    for (LeaderboardViewHolder* holder : Holders()) {
-        holder->SetShift(0);
-        UpdateViewsHolder(*holder);
-    }
-}
-
 void UILeaderboardRankUpOSA::SetDragEnable(bool value) {
     dragEnabled = value;
     emit layoutChanged();

@@ -28,8 +28,6 @@ public:
     void SetScrollEnable(bool value);
     void SetListHeight(qreal value);
     void SetScrollPosition(qreal value);
-    /// Redraws the holders, for hidden indexes that changed.
-    void RefreshHolders();
 
     void SetBoard(const QString& board, int span) {
         leaderboardId = board;
