@@ -600,17 +600,7 @@ Task<> ChatController::TextToImagePro(QString prompt) {
             ? DataFake::GetImageProResult()
             : co_await GameService::Text2ImageV3(prompt, textToImage->SelectedCategory(),
                                                  textToImage->SelectedStyle());
-    if (IsInsufficientCredit(job.code)) {
-        LoadingPopup::Dismiss();
-        co_return;
-    }
-    if (job.data && !job.data->key.isEmpty() && !job.data->batchTaskId.isEmpty()) {
-        foundImgV3 = false;
-        LoadForImageV3Result(*job.data, prompt);
-    } else {
-        ShowError(Text2ImgPro);
-    }
-    RefeshUserCredit();
+    FollowProJob(job, prompt, Text2ImgPro);
 }
 
 Task<> ChatController::ImageToImagePro(QString prompt) {
@@ -639,15 +629,20 @@ Task<> ChatController::ImageToImagePro(QString prompt) {
     AddBubble(0, prompt, SpriteOrigin);
     const ImageProResult job = co_await GameService::Image2ImageV3(
         prompt, data->Idcategory, data->IdStyle, data->base64, data->valueStrange);
+    FollowProJob(job, prompt, Img2ImgPro);
+}
+
+void ChatController::FollowProJob(const ImageProResult& job, const QString& prompt,
+                                  ChatOption failure) {
     if (IsInsufficientCredit(job.code)) {
         LoadingPopup::Dismiss();
-        co_return;
+        return;
     }
     if (job.data && !job.data->key.isEmpty() && !job.data->batchTaskId.isEmpty()) {
         foundImgV3 = false;
         LoadForImageV3Result(*job.data, prompt);
     } else {
-        ShowError(Img2ImgPro);
+        ShowError(failure);
     }
     RefeshUserCredit();
 }

@@ -156,6 +156,9 @@ private:
     Task<> ImageToImageBassic(QString prompt);
     Task<> TextToImagePro(QString prompt);
     Task<> ImageToImagePro(QString prompt);
+    /// Waits for the pictures of a job that started; otherwise offers credit or says that it
+    /// failed.
+    void FollowProJob(const ImageProResult& job, const QString& prompt, ChatOption failure);
     Routine LoadForImageV3Result(ImageProData job, QString prompt);
     Task<> LoadResutImage(QString prompt, QString key, QString taskId);
     Task<> ShowResultImages(std::vector<ImageDataEnd> images, QString prompt);
