@@ -40,7 +40,6 @@ public:
     qreal ScaleX() const { return scaleX; }
     qreal ScaleY() const { return scaleY; }
     bool IsOpen() const { return open; }
-    bool IsAnimPlaying() const { return isAnimPlaying; }
 
     /// With the mode's number.
     Event<int> optionSelected;

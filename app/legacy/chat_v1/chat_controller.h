@@ -89,7 +89,6 @@ public:
     LoadingChat* Loading() const { return loadingChat; }
     int CurrentOption() const { return static_cast<int>(currentOption); }
     ChatOption Option() const { return currentOption; }
-    ImageToImage* TextToImagePanel() const { return textToImage; }
     ImageToImage* ImageToImagePanel() const { return imageToimage; }
     bool Editing() const { return editing; }
     void SetEditing(bool on);
