@@ -168,8 +168,14 @@ TEST_F(ToolkitJourney, TriesTheSceneHelpers) {
 
     OpenPage("SafeArea");
     EXPECT_LT(Find("area")->height(), Find("backdrop")->height());
-    Click("switch");
+    Click("notch/switch");
     EXPECT_EQ(Find("area")->height(), Find("backdrop")->height());
+    Screenshot("safe-area");
+
+    // Not wider than the design, so drawn at its full resolution.
+    Click("drawSmaller/switch");
+    EXPECT_TRUE(ShowsText("Drawn at 100 %"));
+    Click("drawSmaller/switch");
 
     OpenPage("Sounds");
     for (const char* button : {"playCoin", "playMusic", "stopMusic", "playHaptic"})

@@ -168,12 +168,16 @@ TEST_F(DeviceTest, ADenseOrWideScreenIsDrawnSmaller) {
     QQuickItem* root = Stage::Ins().Root();
     root->setSize({1440, 1000});
     ScreenScale::LowerTo(qRound(Display::Ins().Dpi() / 2));
-    Load("import Vela.Core\nRenderScaler {}");
+    Load("import Vela.Core\nRenderScaler { objectName: \"scaler\" }");
     Frames();
     EXPECT_NEAR(ScreenScale::ScaleFactor(), 0.5, 0.01);
     EXPECT_NEAR(QQmlProperty::read(root, "layer.textureSize").toSize().width(), 1440 * 0.5 * 0.88,
                 8);
     EXPECT_TRUE(QQmlProperty::read(root, "layer.enabled").toBool());
+
+    // Only its own share is given back.
+    Component::DestroyNow(Find("scaler"));
+    EXPECT_NEAR(QQmlProperty::read(root, "layer.textureSize").toSize().width(), 1440 * 0.5, 8);
 }
 
 } // namespace
