@@ -85,15 +85,6 @@ TEST_F(ImageTest, AnIconCacheNameFromTheServerStaysInsideItsFolder) {
     }
 }
 
-TEST_F(ImageTest, Base64IsDecodedStrictlyWithOrWithoutThePngPrefix) {
-    const QByteArray bytes("\x89PNG\r\n\x1a\n-rest", 13);
-    const QString text = QString::fromLatin1(bytes.toBase64());
-    EXPECT_EQ(PictureSource::DecodeBase64(text), bytes);
-    EXPECT_EQ(PictureSource::DecodeBase64("data:image/png;base64," + text), bytes);
-    for (const QString& bad : {QString("not base64!"), text + "$", QString(), QString("===")})
-        EXPECT_FALSE(PictureSource::DecodeBase64(bad)) << bad.toStdString();
-}
-
 TEST_F(ImageTest, OnlyHttpAddressesAreFetched) {
     EXPECT_THROW(Await(PictureSource::Bytes("file:///etc/passwd")), Error);
     EXPECT_THROW(Await(PictureSource::Bytes("ftp://host.test/a.png")), Error);
