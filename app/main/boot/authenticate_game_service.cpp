@@ -16,6 +16,7 @@
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_inventory.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/net/addresses.h"
 #include "platform/ports/device/launcher.h"
 #include "platform/ports/device/native_alerts.h"
 
@@ -29,7 +30,7 @@ void Quit() {
 }
 
 void OpenWebMail() {
-    Launcher::Ins().OpenUrl(BackendSettings::Ins().webMailUrl);
+    Launcher::Ins().OpenUrl(Addresses::Resolve(BackendSettings::Ins().webMailUrl));
 }
 
 using UserReset::ForgetUser;
