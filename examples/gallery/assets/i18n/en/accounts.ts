@@ -6,7 +6,7 @@
     <message id="TXT_GALLERY_ACCOUNTS"><source></source><translation>Accounts</translation></message>
     <message id="TXT_GALLERY_ACCOUNTS_SUMMARY"><source></source><translation>Sign-in, e-mail accounts and invites</translation></message>
     <message id="TXT_GALLERY_ACCOUNTS_SIGN_IN"><source></source><translation>Sign in</translation></message>
-    <message id="TXT_GALLERY_ACCOUNTS_SIGN_IN_NOTE"><source></source><translation>The gallery starts again as the new user. Mails arrive in services/mail in its data folder.</translation></message>
+    <message id="TXT_GALLERY_ACCOUNTS_SIGN_IN_NOTE"><source></source><translation>The gallery starts again as the new user. Mails arrive in services/mail in its data folder, and the local services show them at /mail.</translation></message>
     <message id="TXT_GALLERY_ACCOUNTS_PASSWORD"><source></source><translation>Password</translation></message>
     <message id="TXT_GALLERY_ACCOUNTS_PASSWORD_NOTE"><source></source><translation>For a user who signed in by e-mail.</translation></message>
     <message id="TXT_GALLERY_ACCOUNTS_INVITE"><source></source><translation>Invite a friend</translation></message>
