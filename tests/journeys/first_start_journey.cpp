@@ -156,6 +156,22 @@ TEST_F(FirstStartJourney, EachRefusedLoginHasItsDialog) {
     EXPECT_THAT(OpenedAddresses(), Contains(Services().Url("/mail")));
 }
 
+TEST_F(FirstStartJourney, AnAccountRefusedAgainForAnotherDeviceStopsWithOneAlert) {
+    WaitForMain();
+    for (const int status : {200, 401}) {
+        Restart();
+        Services().router.ClearRequests();
+        Services().router.Override(
+            "/login", {.status = status, .body = R"({"code": 401, "err": "Refused"})"});
+        ASSERT_TRUE(TextAppears("signed in on another device")) << status;
+        Advance(10);
+        EXPECT_THAT(Services().router.Requests("/login"), SizeIs(2)) << status;
+        EXPECT_THAT(Popups::Ins().Open(), SizeIs(1)) << status;
+        Click("alertButton");
+        EXPECT_TRUE(Eventually([] { return Runtime::Current().IsQuitting(); })) << status;
+    }
+}
+
 TEST_F(FirstStartJourney, InvalidSessionsOpenOneDialogWhichStartsAfresh) {
     WaitForMain();
     const QString before = User().userId;
