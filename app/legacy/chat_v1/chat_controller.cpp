@@ -9,8 +9,8 @@
 #include "app/common/loading/loading_popup.h"
 #include "app/common/tutorial/tutorial_controller.h"
 #include "app/image/history/history_tab.h"
+#include "app/image/share/picture_source.h"
 #include "framework/analytics/tracking_manager.h"
-#include "framework/core/util/texture_2d_ext.h"
 #include "framework/data/records/user_tutorial.h"
 #include "framework/ui/tutorial/tutorial_manager.h"
 #include "platform/engine/scene/popups.h"
@@ -543,9 +543,7 @@ Task<> ChatController::TextToImageBasic(QString prompt) {
     LoadingPopup::Dismiss();
     if (IsInsufficientCredit(answer.code))
         co_return;
-    const QImage texture =
-        answer.data ? co_await Texture2DExt::Decode(QByteArray::fromBase64(answer.data->toLatin1()))
-                    : QImage();
+    const QImage texture = answer.data ? co_await PictureSource::Load(*answer.data) : QImage();
     if (texture.isNull())
         co_return ShowError(Text2ImgBasic);
     ShowPicture(texture, prompt);
@@ -572,10 +570,7 @@ Task<> ChatController::ImageToImageBassic(QString prompt) {
     LoadingPopup::Dismiss();
     if (IsInsufficientCredit(answer.code))
         co_return;
-    const QImage texture =
-        answer.data && !answer.data->isEmpty()
-            ? co_await Texture2DExt::Decode(QByteArray::fromBase64(answer.data->toLatin1()))
-            : QImage();
+    const QImage texture = answer.data ? co_await PictureSource::Load(*answer.data) : QImage();
     if (texture.isNull()) {
         ShowError(Img2ImgBasic);
     } else {
