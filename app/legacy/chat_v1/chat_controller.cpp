@@ -6,6 +6,7 @@
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/confirm_dialog.h"
+#include "app/common/dialogs/credit_offer.h"
 #include "app/common/loading/loading_popup.h"
 #include "app/common/tutorial/tutorial_controller.h"
 #include "app/image/history/history_tab.h"
@@ -14,7 +15,6 @@
 #include "framework/data/records/user_tutorial.h"
 #include "framework/ui/tutorial/tutorial_manager.h"
 #include "platform/engine/scene/popups.h"
-#include "platform/engine/scene/stage.h"
 
 #include <QLocale>
 
@@ -469,11 +469,7 @@ Task<> ChatController::RefeshUserCredit() {
 bool ChatController::IsInsufficientCredit(ResponseCode code) {
     if (code != ResponseCode::OUT_OF_CREDIT)
         return false;
-    const bool adsLeft = GameManager::Ins().CoundAds < GameManager::Ins().MaxCountAds;
-    const QString popup = adsLeft ? "EarnReward" : "Subscription";
-    if (Stage::Ins().HasLayout(popup) || Stage::Ins().HasLayout(popup + "Popup"))
-        BasePopup::Show(popup, PopupShowMethod::NO_QUEUE);
-    else
+    if (!CreditOffer::Show())
         ConfirmDialog::ShowOneButtonNoQueue(kNotification, kOutOfCredit, {}, "Yes");
     return true;
 }
