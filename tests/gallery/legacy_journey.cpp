@@ -1,5 +1,8 @@
+#include "app/image/share/image_saver.h"
 #include "app/legacy/chat_v1/chat_controller.h"
 #include "tests/support/gallery/gallery_journey.h"
+
+#include <QDir>
 
 namespace vela::test {
 namespace {
@@ -52,6 +55,10 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     ASSERT_EQ(screen.CollectionChat()->rowCount(), 2);
     EXPECT_TRUE(screen.CollectionChat()->Data().back().text.contains("built-in reply"));
     EXPECT_EQ(Sent("/ai/chatWithBot"), 1U);
+    // The answer shows the time it came.
+    const QDateTime answered = screen.CollectionChat()->Data().back().time;
+    ASSERT_TRUE(answered.isValid());
+    EXPECT_EQ(TextOf("chatController/chatList/botChatBox/TimeAi"), GetTime(answered));
 
     Choose(1);
     // The role is picked in the app's own catalogue.
@@ -68,6 +75,8 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     EXPECT_EQ(screen.property("title").toString(), role);
 
     Choose(2);
+    EXPECT_EQ(screen.BotOptions().CurrentOption(), 2);
+    EXPECT_EQ(Find("chatController/modeButton")->property("iconName").toString(), "image");
     ASSERT_TRUE(Appears("chatController/imagePanel"));
     // Typing in a basic picture mode offers the prompts that others wrote.
     Find("chatController/input")->setProperty("text", "a whale");
@@ -81,6 +90,11 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     ExpectResult();
     EXPECT_EQ(Sent("/ai/txt2img"), 1U);
     Screenshot("legacy-chat-basic-picture");
+    // The answer's picture has its own save button under it.
+    Click("chatController/chatList/botChatBox/GrButtons/saveButton");
+    EXPECT_TRUE(Eventually([] {
+        return QDir(ImageSaver::AlbumPath()).entryList({"*.png"}, QDir::Files).size() == 1;
+    }));
 
     Choose(3);
     QImage upload(64, 64, QImage::Format_RGB32);

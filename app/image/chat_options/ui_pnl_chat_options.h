@@ -72,6 +72,9 @@ class UIBotOptions : public QObject {
     Q_PROPERTY(int currentOption READ CurrentOption NOTIFY currentOptionChanged)
 
 public:
+    using QObject::QObject;
+
+    /// Shows the icon of that mode in place of the current one.
     Q_INVOKABLE void ChangeBot(int option);
     int CurrentOption() const { return currentOption; }
 

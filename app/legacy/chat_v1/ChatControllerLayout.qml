@@ -72,7 +72,7 @@ ChatController {
             IconButton {
                 objectName: "modeButton"
                 Layout.rightMargin: 8
-                iconName: root.modes[root.currentOption].icon
+                iconName: root.modes[root.uiBotOptions.currentOption].icon
                 text: qsTrId("TXT_LEGACY_MODES")
                 onClicked: root.ToggleOption()
             }

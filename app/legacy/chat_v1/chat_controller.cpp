@@ -108,6 +108,7 @@ void ChatController::StartChat() {
     inputVisible = true;
     introVisible = true;
     currentOption = GeneralChat;
+    uiBotOptions->ChangeBot(static_cast<int>(GeneralChat));
     topBarText = kTitle;
     placeholder = "Ask me everything...";
     emit changed();
@@ -141,6 +142,7 @@ void ChatController::StartRoleBot(ChatOption mode, const QString& title, const Q
     stopVisible = true;
     backVisible = false;
     currentOption = mode;
+    uiBotOptions->ChangeBot(static_cast<int>(mode));
     const QString message = text + QString(". And begin respone in language of {0}")
                                        .replace("{0}", GetLanguaName(UserProperty::Language()));
     inputText = message;
@@ -157,6 +159,7 @@ void ChatController::StartRoleBot(ChatOption mode, const QString& title, const Q
 void ChatController::StartWithTextToImage(const QImage& sprite, const QString& text,
                                           ChatOption mode) {
     currentOption = mode;
+    uiBotOptions->ChangeBot(static_cast<int>(mode));
     collectionChatOSA->ResetText();
     ClearTexture2D();
     SpriteList.clear();
@@ -252,6 +255,7 @@ void ChatController::SelectBotOption(int mode) {
     if (mode < 0 || mode > static_cast<int>(Img2ImgPro))
         return;
     ResetView();
+    uiBotOptions->ChangeBot(mode);
     currentOption = static_cast<ChatOption>(mode);
     topBarText = kTitle;
     placeholder = currentOption == GeneralChat || currentOption == PersonalityChat

@@ -57,6 +57,8 @@ class ChatController : public Component {
     QML_ELEMENT
     Q_PROPERTY(vela::UICollectionChatOSA* collectionChatOSA MEMBER collectionChatOSA CONSTANT)
     Q_PROPERTY(vela::LoadingChat* loadingChat READ Loading CONSTANT)
+    /// The mode icon of the title bar.
+    Q_PROPERTY(vela::UIBotOptions* uiBotOptions MEMBER uiBotOptions CONSTANT)
     Q_PROPERTY(int currentOption READ CurrentOption NOTIFY changed)
     Q_PROPERTY(QString title MEMBER topBarText NOTIFY changed)
     Q_PROPERTY(QString placeholder MEMBER placeholder NOTIFY changed)
@@ -87,6 +89,7 @@ class ChatController : public Component {
 public:
     UICollectionChatOSA* CollectionChat() const { return collectionChatOSA; }
     LoadingChat* Loading() const { return loadingChat; }
+    const UIBotOptions& BotOptions() const { return *uiBotOptions; }
     int CurrentOption() const { return static_cast<int>(currentOption); }
     ChatOption Option() const { return currentOption; }
     ImageToImage* TextToImagePanel() const { return textToImage; }
@@ -168,6 +171,7 @@ private:
 
     UICollectionChatOSA* const collectionChatOSA = new UICollectionChatOSA(this);
     LoadingChat* const loadingChat = new LoadingChat(this);
+    UIBotOptions* const uiBotOptions = new UIBotOptions(this);
     ChatOption currentOption = ChatOption::GeneralChat;
     QString topBarText;
     QString placeholder;
