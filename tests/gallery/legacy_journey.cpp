@@ -60,6 +60,25 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     ASSERT_TRUE(answered.isValid());
     EXPECT_EQ(TextOf("chatController/chatList/botChatBox/TimeAi"), GetTime(answered));
 
+    // A press outside the open mode panel closes it, and the next tap on the mode button opens it.
+    Click("chatController/modeButton");
+    ASSERT_TRUE(Appears("chatController/pnlOptions/option0"));
+    Advance(0.5);
+    Click("chatController/input");
+    ASSERT_TRUE(Eventually([this] {
+        Advance(0.1);
+        return !IsShown("chatController/pnlOptions");
+    }));
+    EXPECT_FALSE(screen.property("optionShow").toBool());
+    Click("chatController/modeButton");
+    EXPECT_TRUE(Appears("chatController/pnlOptions/option0"));
+    Advance(0.5);
+    Click("chatController/modeButton");
+    ASSERT_TRUE(Eventually([this] {
+        Advance(0.1);
+        return !IsShown("chatController/pnlOptions");
+    }));
+
     Choose(1);
     // The role is picked in the app's own catalogue.
     ASSERT_TRUE(Appears("chatController/roleBotSelector"));

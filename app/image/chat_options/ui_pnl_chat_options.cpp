@@ -1,7 +1,6 @@
 #include "app/image/chat_options/ui_pnl_chat_options.h"
 
 #include "app/backend/client/game_service.h"
-#include "framework/ui/tutorial/tutorial_manager.h"
 #include "platform/engine/scene/property.h"
 #include "platform/engine/tween.h"
 
@@ -54,8 +53,8 @@ void UIPnlChatOptions::Step(bool alongY, qreal from, qreal to, std::function<voi
 }
 
 void UIPnlChatOptions::OnOutSide(bool outside) {
-    if (outside && open && !isAnimPlaying && !TutorialManager::Ins().IsTutorialPlaying())
-        OnHide();
+    if (outside && open && !isAnimPlaying)
+        pressedOutside();
 }
 
 void UIPnlChatOptions::LockBurron(bool enabled) {

@@ -68,8 +68,14 @@ QString CodeOf(ChatOption option) {
 }
 
 void ChatController::OnFirstFrame() {
-    if (pnlOptions)
+    if (pnlOptions) {
         pnlOptions->optionSelected.Add(this, [this](int mode) { SelectBotOption(mode); });
+        // Closed through the screen, which keeps track of whether it is open.
+        pnlOptions->pressedOutside.Add(this, [this] {
+            if (TutorialChatPlayed && TutorialTextToImagePlayed && isOptionShow)
+                ToggleOption();
+        });
+    }
     if (botSelectGroup) {
         botSelectGroup->botPicked.Add(
             this, [this](const std::shared_ptr<RoleBotData>& bot) { SelectPersonality(*bot); });

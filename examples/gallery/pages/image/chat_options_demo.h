@@ -35,8 +35,10 @@ signals:
 
 private:
     void Connect() {
-        if (panel)
-            panel->optionSelected.Add(this, [this](int option) { emit optionChosen(option); });
+        if (!panel)
+            return;
+        panel->optionSelected.Add(this, [this](int option) { emit optionChosen(option); });
+        panel->pressedOutside.Add(this, [this] { panel->OnHide(); });
     }
 
     UICollectionChatOSA* const list = new UICollectionChatOSA(this);
