@@ -72,8 +72,9 @@ Task<> UIPnlChatOptions::SetText() {
 QVariantList UIPnlChatOptions::TextButtons() const {
     QVariantList buttons;
     for (int option = 0; option < kOptions; ++option) {
-        // The backend lists five prices; the last mode costs what the first does.
-        const int place = option < kOptions - 1 ? option : 0;
+        // A list of five prices has none of its own for the last mode, which then shows the
+        // first.
+        const int place = option == kOptions - 1 && std::ssize(prices) < kOptions ? 0 : option;
         const QString price =
             place < std::ssize(prices) ? QString::number(prices[place]) : QString();
         buttons.append(QVariantMap{{"text", option < texts.size() ? texts[option] : QString()},
