@@ -54,7 +54,7 @@ TEST_F(FirstStartJourney, RebootsInARowAndInMidBootEndInOneBoot) {
     GameEvents::Named("GoToMain").Add(nullptr, [&] { ++arrivals; });
     MainView::Ins()->GoTabGame();
     MainView::Ins()->SetNoChangeTab(true);
-    Screenshot("main-missing-page");
+    Screenshot("main-games-locked");
 
     GameEvents::Raise("Reboot");
     GameEvents::Raise("Reboot");
