@@ -149,6 +149,45 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     Screenshot("legacy-chat-six-modes");
 }
 
+TEST_F(LegacyJourney, TheWelcomePageABotsOpeningARoleAndAPictureChatEachStartTheScreen) {
+    OpenPage("LegacyChat");
+    ASSERT_TRUE(Appears("chatController/input"));
+    ChatController& screen = *Screen();
+
+    Click("startWelcome");
+    ASSERT_TRUE(Appears("chatController/welcome"));
+    EXPECT_FALSE(IsShown("chatController/input"));
+    Screenshot("legacy-chat-welcome");
+    Click("chatController/welcome/placeholderAction");
+    ASSERT_TRUE(Appears("chatController/input"));
+
+    // The opening streams into a bubble of its own.
+    Click("startBot");
+    ASSERT_TRUE(Eventually([&] { return !IsShown("chatController/stopButton"); }));
+    ASSERT_EQ(screen.CollectionChat()->rowCount(), 1);
+    EXPECT_EQ(screen.CollectionChat()->Data()[0].side, 1);
+    EXPECT_FALSE(screen.CollectionChat()->Data()[0].text.contains("Generating"));
+    EXPECT_EQ(Sent("/ai/selectBot"), 1U);
+
+    Click("startRole");
+    ASSERT_TRUE(Eventually([&] { return Sent("/ai/chatWithBot") == 1; }));
+    ASSERT_TRUE(Eventually([&] { return !IsShown("chatController/stopButton"); }));
+    EXPECT_TRUE(Disappears("LoadingPopup"));
+    EXPECT_EQ(screen.property("title").toString(), "Storyteller");
+
+    Click("startPicture");
+    ASSERT_TRUE(Appears("chatController/imagePanel"));
+    EXPECT_TRUE(Eventually(
+        [&] { return !screen.ImageToImagePanel()->GetTextToImageData().sprite.isNull(); }));
+    Advance(0.5);
+    Screenshot("legacy-chat-handed-picture");
+    EXPECT_EQ(TextOf("chatController/input"), "make it a winter morning");
+    EXPECT_EQ(screen.property("title").toString(), "AI Assistant App");
+    Click("chatController/sendButton");
+    ExpectResult();
+    EXPECT_EQ(Sent("/ai/img2img"), 1U);
+}
+
 TEST_F(LegacyJourney, TheLobbyAsksForAPictureAndAPromptFirst) {
     OpenPage("Lobby");
     ASSERT_TRUE(Appears("lobby/sendButton"));

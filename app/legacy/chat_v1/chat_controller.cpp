@@ -112,6 +112,7 @@ void ChatController::StartChat() {
     ClearTexture2D();
     SpriteList.clear();
     inputVisible = true;
+    welcomeVisible = false;
     introVisible = true;
     currentOption = GeneralChat;
     uiBotOptions->ChangeBot(static_cast<int>(GeneralChat));
@@ -138,6 +139,12 @@ void ChatController::Init() {
 void ChatController::SelectBot(int bot) {
     collectionChatOSA->ResetText();
     ClearTexture2D();
+    // The bubble that the opening streams into.
+    AddBubble(1, kGenerating);
+    introVisible = false;
+    inputVisible = false;
+    stopVisible = true;
+    emit changed();
     GetText(GameService::SelectBot(bot));
 }
 
@@ -172,12 +179,14 @@ void ChatController::StartWithTextToImage(const QImage& sprite, const QString& t
     inputVisible = true;
     welcomeVisible = false;
     introVisible = false;
+    // A role's conversation, if one was open, has ended.
+    topBarText = kTitle;
+    backVisible = false;
     placeholder = "What is you wanna me draw?";
     panel = IsImageToImage(mode) ? 2 : 1;
     ImageToImage* page = IsImageToImage(mode) ? imageToimage : textToImage;
     page->OnShow();
-    if (!sprite.isNull())
-        page->OnLoadLocalImage({}, sprite);
+    page->UsePicture(sprite);
     inputText = text;
     emit changed();
 }

@@ -104,11 +104,11 @@ public:
     Q_INVOKABLE void BackFromChat();
     Q_INVOKABLE void SetInput(const QString& text);
 
-    void StartChat();
+    Q_INVOKABLE void StartChat();
     /// As StartChat(), but with the welcome page while the tutorials have been played.
-    void Init();
-    /// Streams the opening of a role bot's conversation.
-    void SelectBot(int bot);
+    Q_INVOKABLE void Init();
+    /// Streams the opening of a role bot's conversation into a new conversation.
+    Q_INVOKABLE void SelectBot(int bot);
     /// Opens a role conversation with `text`, asking for answers in the user's language.
     void StartRoleBot(ChatOption mode, const QString& title, const QString& text);
     /// Starts a picture conversation with that prompt in the input.
