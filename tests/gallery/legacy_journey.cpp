@@ -175,8 +175,13 @@ TEST_F(LegacyJourney, TheWelcomePageABotsOpeningARoleAndAPictureChatEachStartThe
     EXPECT_TRUE(Disappears("LoadingPopup"));
     EXPECT_EQ(screen.property("title").toString(), "Storyteller");
 
+    // A new start ends an answer still streaming, whose end would empty the new prompt.
+    Click("startBot");
+    ASSERT_TRUE(IsShown("chatController/stopButton"));
     Click("startPicture");
     ASSERT_TRUE(Appears("chatController/imagePanel"));
+    Advance(2);
+    EXPECT_FALSE(IsShown("chatController/stopButton"));
     EXPECT_TRUE(Eventually(
         [&] { return !screen.ImageToImagePanel()->GetTextToImageData().sprite.isNull(); }));
     Advance(0.5);

@@ -107,6 +107,7 @@ void ChatController::StartChat() {
         emit changed();
         return;
     }
+    EndStream();
     ResetView();
     collectionChatOSA->ResetText();
     ClearTexture2D();
@@ -136,7 +137,14 @@ void ChatController::Init() {
     StartChat();
 }
 
+void ChatController::EndStream() {
+    // An answer still streaming would write into the next conversation.
+    if (lastWebRequest)
+        StopGenerate();
+}
+
 void ChatController::SelectBot(int bot) {
+    EndStream();
     collectionChatOSA->ResetText();
     ClearTexture2D();
     // The bubble that the opening streams into.
@@ -149,6 +157,7 @@ void ChatController::SelectBot(int bot) {
 }
 
 void ChatController::StartRoleBot(ChatOption mode, const QString& title, const QString& text) {
+    EndStream();
     introVisible = false;
     inputVisible = false;
     topBarText = title;
@@ -171,6 +180,7 @@ void ChatController::StartRoleBot(ChatOption mode, const QString& title, const Q
 
 void ChatController::StartWithTextToImage(const QImage& sprite, const QString& text,
                                           ChatOption mode) {
+    EndStream();
     currentOption = mode;
     uiBotOptions->ChangeBot(static_cast<int>(mode));
     collectionChatOSA->ResetText();

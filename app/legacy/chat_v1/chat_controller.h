@@ -141,6 +141,7 @@ protected:
 
 private:
     void ResetView();
+    void EndStream();
     void CheckCurrentOption();
     void TypeSamplePrompt();
     void Chat(const QString& text, bool addBubble);
