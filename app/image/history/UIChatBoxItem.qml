@@ -22,7 +22,7 @@ Item {
 
         x: row.fromUser ? row.width - Theme.margin - width : Theme.margin
         y: 4
-        width: Math.max(label.width, image.visible ? image.width : 0, time.visible ? time.implicitWidth : 0) + 28
+        width: Math.max(label.visible ? label.width : 0, image.visible ? image.width : 0, time.visible ? time.implicitWidth : 0) + 28
         height: column.height + 22
         radius: Theme.sheetRadius
         color: row.fromUser ? Theme.accent : Theme.surface
@@ -79,6 +79,7 @@ Item {
 
                 objectName: row.fromUser ? "TextUer" : "TextAi"
                 width: Math.min(Math.ceil(implicitWidth), row.width * 0.78 - 28)
+                visible: text !== "" || !row.hasPicture
                 text: row.message
                 color: row.fromUser ? Theme.textOnAccent : Theme.text
                 lineHeight: 1.12
