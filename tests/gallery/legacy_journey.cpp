@@ -176,6 +176,7 @@ TEST_F(LegacyJourney, TheWelcomePageABotsOpeningARoleAndAPictureChatEachStartThe
     EXPECT_EQ(screen.property("title").toString(), "Storyteller");
 
     // A new start ends an answer still streaming, whose end would empty the new prompt.
+    Services().router.Override("selectBot", {.delay = std::chrono::milliseconds(300), .times = 1});
     Click("startBot");
     ASSERT_TRUE(IsShown("chatController/stopButton"));
     Click("startPicture");
