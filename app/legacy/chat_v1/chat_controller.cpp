@@ -68,8 +68,14 @@ QString CodeOf(ChatOption option) {
 }
 
 void ChatController::OnFirstFrame() {
-    if (pnlOptions)
+    if (pnlOptions) {
         pnlOptions->optionSelected.Add(this, [this](int mode) { SelectBotOption(mode); });
+        // Closed through the screen, which keeps track of whether it is open.
+        pnlOptions->pressedOutside.Add(this, [this] {
+            if (TutorialChatPlayed && TutorialTextToImagePlayed && isOptionShow)
+                ToggleOption();
+        });
+    }
     if (botSelectGroup) {
         botSelectGroup->botPicked.Add(
             this, [this](const std::shared_ptr<RoleBotData>& bot) { SelectPersonality(*bot); });
@@ -101,13 +107,16 @@ void ChatController::StartChat() {
         emit changed();
         return;
     }
+    EndStream();
     ResetView();
     collectionChatOSA->ResetText();
     ClearTexture2D();
     SpriteList.clear();
     inputVisible = true;
+    welcomeVisible = false;
     introVisible = true;
     currentOption = GeneralChat;
+    uiBotOptions->ChangeBot(static_cast<int>(GeneralChat));
     topBarText = kTitle;
     placeholder = "Ask me everything...";
     emit changed();
@@ -128,19 +137,34 @@ void ChatController::Init() {
     StartChat();
 }
 
+void ChatController::EndStream() {
+    // An answer still streaming would write into the next conversation.
+    if (lastWebRequest)
+        StopGenerate();
+}
+
 void ChatController::SelectBot(int bot) {
+    EndStream();
     collectionChatOSA->ResetText();
     ClearTexture2D();
+    // The bubble that the opening streams into.
+    AddBubble(1, kGenerating);
+    introVisible = false;
+    inputVisible = false;
+    stopVisible = true;
+    emit changed();
     GetText(GameService::SelectBot(bot));
 }
 
 void ChatController::StartRoleBot(ChatOption mode, const QString& title, const QString& text) {
+    EndStream();
     introVisible = false;
     inputVisible = false;
     topBarText = title;
     stopVisible = true;
     backVisible = false;
     currentOption = mode;
+    uiBotOptions->ChangeBot(static_cast<int>(mode));
     const QString message = text + QString(". And begin respone in language of {0}")
                                        .replace("{0}", GetLanguaName(UserProperty::Language()));
     inputText = message;
@@ -156,19 +180,23 @@ void ChatController::StartRoleBot(ChatOption mode, const QString& title, const Q
 
 void ChatController::StartWithTextToImage(const QImage& sprite, const QString& text,
                                           ChatOption mode) {
+    EndStream();
     currentOption = mode;
+    uiBotOptions->ChangeBot(static_cast<int>(mode));
     collectionChatOSA->ResetText();
     ClearTexture2D();
     SpriteList.clear();
     inputVisible = true;
     welcomeVisible = false;
     introVisible = false;
+    // A role's conversation, if one was open, has ended.
+    topBarText = kTitle;
+    backVisible = false;
     placeholder = "What is you wanna me draw?";
     panel = IsImageToImage(mode) ? 2 : 1;
     ImageToImage* page = IsImageToImage(mode) ? imageToimage : textToImage;
     page->OnShow();
-    if (!sprite.isNull())
-        page->OnLoadLocalImage({}, sprite);
+    page->UsePicture(sprite);
     inputText = text;
     emit changed();
 }
@@ -252,6 +280,7 @@ void ChatController::SelectBotOption(int mode) {
     if (mode < 0 || mode > static_cast<int>(Img2ImgPro))
         return;
     ResetView();
+    uiBotOptions->ChangeBot(mode);
     currentOption = static_cast<ChatOption>(mode);
     topBarText = kTitle;
     placeholder = currentOption == GeneralChat || currentOption == PersonalityChat

@@ -57,6 +57,8 @@ class ChatController : public Component {
     QML_ELEMENT
     Q_PROPERTY(vela::UICollectionChatOSA* collectionChatOSA MEMBER collectionChatOSA CONSTANT)
     Q_PROPERTY(vela::LoadingChat* loadingChat READ Loading CONSTANT)
+    /// The mode icon of the title bar.
+    Q_PROPERTY(vela::UIBotOptions* uiBotOptions MEMBER uiBotOptions CONSTANT)
     Q_PROPERTY(int currentOption READ CurrentOption NOTIFY changed)
     Q_PROPERTY(QString title MEMBER topBarText NOTIFY changed)
     Q_PROPERTY(QString placeholder MEMBER placeholder NOTIFY changed)
@@ -87,6 +89,7 @@ class ChatController : public Component {
 public:
     UICollectionChatOSA* CollectionChat() const { return collectionChatOSA; }
     LoadingChat* Loading() const { return loadingChat; }
+    const UIBotOptions& BotOptions() const { return *uiBotOptions; }
     int CurrentOption() const { return static_cast<int>(currentOption); }
     ChatOption Option() const { return currentOption; }
     ImageToImage* ImageToImagePanel() const { return imageToimage; }
@@ -100,11 +103,11 @@ public:
     Q_INVOKABLE void BackFromChat();
     Q_INVOKABLE void SetInput(const QString& text);
 
-    void StartChat();
+    Q_INVOKABLE void StartChat();
     /// As StartChat(), but with the welcome page while the tutorials have been played.
-    void Init();
-    /// Streams the opening of a role bot's conversation.
-    void SelectBot(int bot);
+    Q_INVOKABLE void Init();
+    /// Streams the opening of a role bot's conversation into a new conversation.
+    Q_INVOKABLE void SelectBot(int bot);
     /// Opens a role conversation with `text`, asking for answers in the user's language.
     void StartRoleBot(ChatOption mode, const QString& title, const QString& text);
     /// Starts a picture conversation with that prompt in the input.
@@ -137,6 +140,7 @@ protected:
 
 private:
     void ResetView();
+    void EndStream();
     void CheckCurrentOption();
     void TypeSamplePrompt();
     void Chat(const QString& text, bool addBubble);
@@ -170,6 +174,7 @@ private:
 
     UICollectionChatOSA* const collectionChatOSA = new UICollectionChatOSA(this);
     LoadingChat* const loadingChat = new LoadingChat(this);
+    UIBotOptions* const uiBotOptions = new UIBotOptions(this);
     ChatOption currentOption = ChatOption::GeneralChat;
     QString topBarText;
     QString placeholder;
