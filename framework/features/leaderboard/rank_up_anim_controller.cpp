@@ -309,6 +309,16 @@ void RankUpAnimController::NotifyOnEnded() {
     OnEnded();
 }
 
+void RankUpAnimController::NotifyOnScaleIn() {
+    if (scaleInVfx)
+        scaleInVfx->Play();
+}
+
+void RankUpAnimController::NotifyOnScaleOut() {
+    if (scaleOutVfx)
+        scaleOutVfx->Play();
+}
+
 void RankUpAnimController::EndScroll() {
     if (scrollEndSfx)
         scrollEndSfx->Play();

@@ -2,6 +2,7 @@
 
 #include "framework/core/audio/sound_players.h"
 #include "framework/features/leaderboard/leaderboard_views.h"
+#include "framework/ui/widgets/ui_particle_effect.h"
 
 namespace zemko {
 
@@ -84,6 +85,8 @@ class RankUpAnimController : public Component {
     Q_PROPERTY(zemko::SoundPlayerBase* rankStepSfx MEMBER rankStepSfx)
     Q_PROPERTY(zemko::SoundPlayerBase* endSfx MEMBER endSfx)
     Q_PROPERTY(zemko::SoundPlayerBase* scrollEndSfx MEMBER scrollEndSfx)
+    Q_PROPERTY(zemko::UIParticleEffect* scaleInVfx MEMBER scaleInVfx)
+    Q_PROPERTY(zemko::UIParticleEffect* scaleOutVfx MEMBER scaleOutVfx)
 
     Q_PROPERTY(bool haveRankUp MEMBER HaveRankUp NOTIFY readyDone)
     /// Where the own row stands over the list, from its top.
@@ -102,6 +105,9 @@ public:
     void NotifyOnRankStep();
     /// The layout calls it when its end motion has played.
     Q_INVOKABLE void NotifyOnEnded();
+    /// The layout calls them as the own row grows on lifting off and shrinks on landing.
+    Q_INVOKABLE void NotifyOnScaleIn();
+    Q_INVOKABLE void NotifyOnScaleOut();
     void EndScroll();
     static int Invert(int maxVisible, int index) { return maxVisible - 1 - index; }
 
@@ -155,6 +161,8 @@ private:
     SoundPlayerBase* rankStepSfx = nullptr;
     SoundPlayerBase* endSfx = nullptr;
     SoundPlayerBase* scrollEndSfx = nullptr;
+    UIParticleEffect* scaleInVfx = nullptr;
+    UIParticleEffect* scaleOutVfx = nullptr;
     std::function<void()> RankUpAnimationCallback;
 
     // One run.
