@@ -54,8 +54,8 @@ TEST_F(SeasonPassJourney, ALevelRewardIsClaimedOnceAndThePassOutlivesARestart) {
 
     // The gliding form of the list shows the same rows.
     Click("passGlide");
-    ASSERT_TRUE(Eventually(
-        [&] { return FindInTree<UIBattlePassOSA>(Find("Gallery/page")).size() == 1; }));
+    ASSERT_TRUE(
+        Eventually([&] { return FindInTree<UIBattlePassOSA>(Find("Gallery/page")).size() == 1; }));
     EXPECT_TRUE(Appears("passLevels/passRow0/freeReward/claimedNode"));
 }
 
