@@ -13,7 +13,6 @@ UIParticleEffect {
 
     implicitWidth: 2 * reach
     implicitHeight: 2 * reach
-    enabled: false
     opacity: progress > 0 && progress < 1 ? 1 - progress * progress : 0
 
     onPlayed: burst.restart()
