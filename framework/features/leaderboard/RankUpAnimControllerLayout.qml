@@ -13,6 +13,7 @@ RankUpAnimController {
     implicitHeight: card.implicitHeight
     rankUpOSA: list
     myScore: own
+    myScoreAnimation: own
     scaleInVfx: liftSparks
     scaleOutVfx: landSparks
 
@@ -68,14 +69,14 @@ RankUpAnimController {
                     scale: 1
 
                     SequentialAnimation {
-                        id: lift
+                        objectName: "start"
 
                         ScriptAction { script: root.NotifyOnScaleIn() }
                         NumberAnimation { target: own; property: "scale"; to: 1.04; duration: Theme.motion; easing.type: Easing.OutCubic }
                     }
 
                     SequentialAnimation {
-                        id: settle
+                        objectName: "end"
 
                         ScriptAction { script: root.NotifyOnScaleOut() }
                         NumberAnimation { target: own; property: "scale"; to: 1; duration: Theme.motion; easing.type: Easing.OutCubic }
@@ -105,8 +106,6 @@ RankUpAnimController {
         }
     }
 
-    onAnimationStarted: lift.restart()
-    onAnimationEnded: settle.restart()
     onRankStepped: bump.restart()
 
     SequentialAnimation {

@@ -70,6 +70,10 @@ class RankUpAnimController : public Component {
     Q_PROPERTY(int timeSpan READ TimeSpanNumber WRITE SetTimeSpanNumber)
     Q_PROPERTY(zemko::UILeaderboardRankUpOSA* rankUpOSA MEMBER rankUpOSA)
     Q_PROPERTY(zemko::UILeaderboardRecord* myScore MEMBER myScore)
+    /// Holds the own row's motions; those whose objectName is a key restart at that moment.
+    Q_PROPERTY(QObject* myScoreAnimation MEMBER myScoreAnimation)
+    Q_PROPERTY(QString animationStartKey MEMBER animationStartKey)
+    Q_PROPERTY(QString animationEndKey MEMBER animationEndKey)
     Q_PROPERTY(bool manualPlay MEMBER manualPlay)
     Q_PROPERTY(float startDelay MEMBER startDelay)
     Q_PROPERTY(float moveDuration MEMBER moveDuration)
@@ -123,9 +127,6 @@ public:
 signals:
     void readyDone();
     void myScoreChanged();
-    /// For the layout's motion: the climb begins, and it has arrived.
-    void animationStarted();
-    void animationEnded();
     void rankStepped();
 
 private:
@@ -139,6 +140,7 @@ private:
     void AnimateScroll(double step);
     void ShowCopyRank(int rank);
     void SetMyScoreY(qreal y);
+    void RestartAnimations(const QString& key);
     int TimeSpanNumber() const { return static_cast<int>(timeSpan); }
     void SetTimeSpanNumber(int span) { timeSpan = static_cast<LeaderboardTimespan>(span); }
 
@@ -146,6 +148,9 @@ private:
     LeaderboardTimespan timeSpan = LeaderboardTimespan::Daily;
     UILeaderboardRankUpOSA* rankUpOSA = nullptr;
     UILeaderboardRecord* myScore = nullptr;
+    QObject* myScoreAnimation = nullptr;
+    QString animationStartKey = "start";
+    QString animationEndKey = "end";
     bool manualPlay = false;
     float startDelay = 1;
     float moveDuration = 1;
