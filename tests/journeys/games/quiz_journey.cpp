@@ -166,8 +166,9 @@ TEST_F(QuizAdsJourney, OnlyNonSubscribersSeeAnInterstitialAfterTheFourthQuestion
             Click("gameCard AI Quiz");
             ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
             Click("buttonPlay");
-            // The kept quiz screen is shown again a moment after the view, and starts at home.
-            Advance(0.3);
+            // The view opens without the quiz as it was left, which then starts again at home.
+            ASSERT_TRUE(Appears("MiniGame"));
+            EXPECT_FALSE(IsShown("aiQuiz"));
             ASSERT_TRUE(Appears("ButtonStratGame"));
         }
         Click("ButtonStratGame");
