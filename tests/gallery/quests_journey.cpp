@@ -117,8 +117,14 @@ TEST_F(QuestsJourney, AnOnlineGiftOpensAfterItsMinutesAndOnlyOnce) {
     EXPECT_EQ(Coins(), gift);
     EXPECT_TRUE(RemoteDataManager::Get<FirestoreUserData>()->OnlineReward->Datas.at(8371).Claimed);
 
-    // The list claims too, from the open slot only.
+    // A button hidden while its time runs out still opens when it is shown again.
+    QQuickItem* button = Find("onlineButton");
+    button->setVisible(false);
     Advance(601);
+    button->setVisible(true);
+    EXPECT_TRUE(Eventually([&] { return IsShown("onlineButton/highlightNode"); }));
+
+    // The list claims too, from the open slot only.
     ASSERT_TRUE(Eventually([&] { return IsShown("onlineList/slot8372/claimText"); }));
     Click("onlineList/slot8372/button");
     EXPECT_TRUE(IsShown("onlineList/slot8372/receivedNode"));
