@@ -1,4 +1,5 @@
 #include "framework/data/records/user_currency.h"
+#include "framework/features/quests/ui_quest.h"
 #include "framework/features/quests/user_achievement.h"
 #include "framework/features/quests/user_quest.h"
 #include "framework/features/rewards/user_online_reward.h"
@@ -42,6 +43,9 @@ TEST_F(QuestsJourney, DailyQuestsAndTheirPointsAreClaimedOnce) {
     Click("firstQuests/quest8331/claimButton");
     ASSERT_TRUE(Appears("firstQuests/quest8332"));
     EXPECT_EQ(TextOf("dailyQuests/pointProgress/progressText"), "40/60");
+    EXPECT_EQ(Coins(), 150 + 80 + 40);
+    // A threshold not yet reached grants nothing, even when asked to.
+    Find<UIQuestPointReward>("dailyQuests/pointReward60")->ClaimReward();
     EXPECT_EQ(Coins(), 150 + 80 + 40);
     Screenshot("quests");
 
