@@ -160,6 +160,8 @@ TEST_F(AccountJourney, ADeletionNeedsAnAppleCodeAndTheBackendsYes) {
     auto button = std::make_unique<UIDeleteAccountButton>();
     Await(button->DeleteAccount());
     EXPECT_TRUE(TextAppears("Our team has been notified."));
+    EXPECT_EQ(TextOf("contentText"),
+              "Oops! Something went wrong.<br><small>Our team has been notified.</small>");
     Screenshot("account-deletion-failed");
     Click("yesButton");
     EXPECT_TRUE(Disappears("LoadingPopup"));

@@ -39,7 +39,6 @@ public:
     Q_INVOKABLE void OnButtonUserSettingsClicked() { SetPage(PageUserSettings); }
     Q_INVOKABLE void OnButtonDeleteChannelClicked() { SetPage(PageDeleteChannel); }
     Q_INVOKABLE void OnButtonCopyIdClicked();
-    Q_INVOKABLE void OnButtonCloseClicked() {}
 
 signals:
     void pageChanged();

@@ -190,6 +190,15 @@ void RankUpAnimController::ShowCopyRank(int rank) {
         myScore->SetData(copy);
 }
 
+void RankUpAnimController::RestartAnimations(const QString& key) {
+    if (!myScoreAnimation)
+        return;
+    for (QObject* motion : myScoreAnimation->children()) {
+        if (motion->objectName() == key)
+            QMetaObject::invokeMethod(motion, "restart");
+    }
+}
+
 void RankUpAnimController::SetMyScoreY(qreal y) {
     myScoreY = y;
     emit myScoreChanged();
@@ -236,13 +245,13 @@ void RankUpAnimController::AnimateShift(double step) {
             this, myScoreY, step * myScoreIndex,
             {.duration = moveDuration, .ease = QEasingCurve::InOutCubic, .base = TimeBase::Real},
             [this](double y) { SetMyScoreY(y); });
-        emit animationStarted();
+        RestartAnimations(animationStartKey);
         Clock::Ins().After(WhileActive(), moveDuration / 2, TimeBase::Real, [this] {
             NotifyOnRankStep();
             ShowCopyRank(newRank);
         });
         Clock::Ins().After(WhileActive(), moveDuration, TimeBase::Real,
-                           [this] { emit animationEnded(); });
+                           [this] { RestartAnimations(animationEndKey); });
     });
 }
 
@@ -261,7 +270,7 @@ void RankUpAnimController::AnimateScroll(double step) {
         if (run != runs)
             return;
         NotifyOnStart();
-        emit animationStarted();
+        RestartAnimations(animationStartKey);
         Tween::To(
             this, myScoreY, step * myScoreIndex,
             {.duration = moveDuration, .ease = QEasingCurve::InOutCubic, .base = TimeBase::Real},
@@ -302,11 +311,21 @@ void RankUpAnimController::NotifyOnEnded() {
     OnEnded();
 }
 
+void RankUpAnimController::NotifyOnScaleIn() {
+    if (scaleInVfx)
+        scaleInVfx->Play();
+}
+
+void RankUpAnimController::NotifyOnScaleOut() {
+    if (scaleOutVfx)
+        scaleOutVfx->Play();
+}
+
 void RankUpAnimController::EndScroll() {
     if (scrollEndSfx)
         scrollEndSfx->Play();
     ShowCopyRank(newRank);
-    emit animationEnded();
+    RestartAnimations(animationEndKey);
 }
 
 } // namespace zemko
