@@ -1,0 +1,156 @@
+#include "app/common/dialogs/confirm_dialog.h"
+#include "app/common/dialogs/mini_notification_popup.h"
+#include "app/screens/premium/earn_reward_popup.h"
+#include "app/screens/premium/setting_popup.h"
+#include "app/screens/sign_in/login_popups.h"
+#include "platform/engine/scene/stage.h"
+#include "tests/support/journey/journey.h"
+
+namespace vela::test {
+namespace {
+
+/// A new user's first visit to every screen, in a window of the width given. What it sees is saved
+/// as walk-<screen>-<width>-<theme>.png, for people to look at.
+class WalkJourney : public Journey, public testing::WithParamInterface<QSize> {
+protected:
+    WalkJourney() { SetAdsEnabled(true); }
+
+    void OnRuntimeStarted() override {
+        Journey::OnRuntimeStarted();
+        Stage::Ins().Window()->resize(GetParam());
+    }
+
+    void Look(const QString& screen) {
+        Screenshot(QString("walk-%1-%2").arg(screen).arg(GetParam().width()));
+    }
+
+    void OpenTab(const QString& name) {
+        Click(name + "Tab");
+        Advance(0.6);
+        ASSERT_TRUE(Disappears("LoadingPopup"));
+    }
+
+    /// The back key leaves a page inside the popup first.
+    void Back(const QString& popup) {
+        for (int presses = 0; presses < 3 && IsShown(popup); ++presses) {
+            PressKey(Qt::Key_Escape);
+            Advance(0.5);
+        }
+        ASSERT_FALSE(IsShown(popup));
+    }
+
+    /// Everything in the header lies inside the window, and the credit pill keeps to one line.
+    void ExpectWholeHeader() {
+        const qreal windowWidth = Stage::Ins().Window()->width();
+        for (const QString name :
+             {"buttonFreeCredit", "buttonSub", "historyButton", "accountButton"}) {
+            QQuickItem* item = Find(name);
+            const QRectF box = item->mapRectToScene(item->boundingRect());
+            EXPECT_GE(box.left(), 0) << name.toStdString();
+            EXPECT_LE(box.right(), windowWidth) << name.toStdString();
+            EXPECT_GE(box.width(), 40) << name.toStdString();
+        }
+        EXPECT_EQ(Find("creditText")->property("lineCount").toInt(), 1);
+    }
+};
+
+TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
+    ASSERT_TRUE(Appears("Splash"));
+    Look("splash");
+    ASSERT_TRUE(Appears("nextButton"));
+    Look("intro");
+    WaitForMain();
+    ExpectWholeHeader();
+    Look("chat");
+    Type("chatInput", "Hello there");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Appears("chatInput"));
+    Advance(2);
+    Look("chat-answered");
+
+    OpenTab("bots");
+    Look("bots");
+    OpenTab("image");
+    Look("image");
+    Click("imageInput");
+    ASSERT_TRUE(Appears("featurePanel"));
+    Look("image-panel");
+    OpenTab("prompts");
+    Advance(1);
+    Look("prompts");
+    OpenTab("voice");
+    Look("voice");
+    OpenTab("games");
+    ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+    Look("games-introduction");
+    Click("closeButton");
+    ASSERT_TRUE(Disappears("IntroduceMiniGame"));
+    Look("games");
+    OpenTab("companions");
+    ASSERT_TRUE(Appears("companion Luna"));
+    Look("companions");
+    Click("createAiButton");
+    Look("companion-introduction");
+    Click("confirmButton");
+    Advance(0.5);
+    Look("companion-form");
+    OpenTab("chat");
+
+    Click("historyButton");
+    Advance(1);
+    Look("history");
+    PressKey(Qt::Key_Escape);
+    Advance(0.5);
+
+    Click("accountButton");
+    ASSERT_TRUE(Appears("Account/pageInfo"));
+    Look("account");
+    Click("btnUserSettings");
+    ASSERT_TRUE(Appears("inputUserName"));
+    Look("account-profile");
+    Back("Account");
+
+    SettingPopup::Show();
+    Advance(0.5);
+    Look("settings");
+    Click("Setting/CloseButton");
+    ASSERT_TRUE(Disappears("Setting"));
+
+    Click("buttonSub");
+    ASSERT_TRUE(Appears("Subscription/objButtons1"));
+    Look("subscription");
+    Back("Subscription");
+    EarnRewardPopup::Show();
+    ASSERT_TRUE(Appears("EarnReward"));
+    Look("earn-reward");
+    // Closing it leads to the plans.
+    Back("EarnReward");
+    ASSERT_TRUE(Appears("Subscription"));
+    Back("Subscription");
+
+    LoginPopup::Show();
+    ASSERT_TRUE(Appears("Login"));
+    Look("login");
+    Back("Login");
+    LinkAccountPopup::Show();
+    Advance(0.5);
+    Look("link-account");
+    PressKey(Qt::Key_Escape);
+    Advance(0.5);
+
+    ConfirmDialog::Show(
+        "Delete this chat?", "The messages of this chat will be gone for good.", [] {}, [] {});
+    ASSERT_TRUE(Appears("yesButton"));
+    Look("confirm");
+    Click("noButton");
+    MiniNotificationPopup::Show("Image saved to your album");
+    Advance(0.3);
+    Look("notice");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, WalkJourney,
+                         testing::Values(QSize(320, 700), QSize(390, 844), QSize(1024, 768)),
+                         [](const auto& info) { return std::to_string(info.param.width()); });
+
+} // namespace
+} // namespace vela::test
