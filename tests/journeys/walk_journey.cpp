@@ -70,6 +70,10 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
 
     OpenTab("bots");
     Look("bots");
+    Click("card Professor Ada");
+    ASSERT_TRUE(Disappears("roleBotSelector"));
+    Look("bot-chat");
+    Click("botChat/backButton");
     OpenTab("image");
     Look("image");
     Click("imageInput");
@@ -80,11 +84,21 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Look("prompts");
     OpenTab("voice");
     Look("voice");
+    Click("btnBotChatOption");
+    ASSERT_TRUE(Appears("BotChatOption"));
+    Look("voice-settings");
+    Back("BotChatOption");
     OpenTab("games");
     ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
     Look("games-introduction");
-    Click("closeButton");
-    ASSERT_TRUE(Disappears("IntroduceMiniGame"));
+    Click("buttonPlay");
+    ASSERT_TRUE(Appears("ButtonStratGame"));
+    Look("quiz");
+    Click("ButtonStratGame");
+    ASSERT_TRUE(Appears("inputTopic"));
+    Look("quiz-subject");
+    Back("inputTopic");
+    Back("ButtonStratGame");
     Look("games");
     OpenTab("companions");
     ASSERT_TRUE(Appears("companion Luna"));
@@ -99,8 +113,7 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Click("historyButton");
     Advance(1);
     Look("history");
-    PressKey(Qt::Key_Escape);
-    Advance(0.5);
+    Back("History");
 
     Click("accountButton");
     ASSERT_TRUE(Appears("Account/pageInfo"));
