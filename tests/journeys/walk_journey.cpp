@@ -3,6 +3,7 @@
 #include "app/screens/premium/earn_reward_popup.h"
 #include "app/screens/premium/setting_popup.h"
 #include "app/screens/sign_in/login_popups.h"
+#include "app/screens/sign_in/mail_popups.h"
 #include "platform/engine/scene/stage.h"
 #include "tests/support/journey/journey.h"
 
@@ -79,6 +80,16 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Click("imageInput");
     ASSERT_TRUE(Appears("featurePanel"));
     Look("image-panel");
+    Type("imageInput", "A lighthouse on a cliff at dawn");
+    Click("imageSendButton");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    ASSERT_TRUE(Disappears("LoadingPopup"));
+    Look("image-result");
+    Click("fullScenesButton");
+    ASSERT_TRUE(Appears("fullScenesImage"));
+    Look("image-viewer");
+    Back("fullScenesImage");
+    Back("resultPages");
     OpenTab("prompts");
     Advance(1);
     Look("prompts");
@@ -97,12 +108,26 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Click("ButtonStratGame");
     ASSERT_TRUE(Appears("inputTopic"));
     Look("quiz-subject");
-    Back("inputTopic");
+    Type("inputTopic", "Space");
+    Click("ButtonNextSelectTopic");
+    ASSERT_TRUE(Appears("optionA"));
+    Look("quiz-question");
+    Back("optionA");
     Back("ButtonStratGame");
     Look("games");
     OpenTab("companions");
     ASSERT_TRUE(Appears("companion Luna"));
     Look("companions");
+    Click("companion Luna");
+    ASSERT_TRUE(Appears("profileButton"));
+    ASSERT_TRUE(Disappears("LoadingPopup"));
+    Look("companion-chat");
+    Click("profileButton");
+    Advance(0.5);
+    Look("companion-profile");
+    PressKey(Qt::Key_Escape);
+    Advance(0.5);
+    Back("profileButton");
     Click("createAiButton");
     Look("companion-introduction");
     Click("confirmButton");
@@ -121,6 +146,10 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Click("btnUserSettings");
     ASSERT_TRUE(Appears("inputUserName"));
     Look("account-profile");
+    Back("inputUserName");
+    Click("btnDeleteChannel");
+    ASSERT_TRUE(Appears("pageDeleteChannel"));
+    Look("account-delete");
     Back("Account");
 
     SettingPopup::Show();
@@ -145,6 +174,15 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     ASSERT_TRUE(Appears("Login"));
     Look("login");
     Back("Login");
+    for (const auto& [name, show] :
+         {std::pair{"LoginByEmail", +[] { LoginByEmailPopup::Show(); }},
+          std::pair{"RegisterWithMail", +[] { RegisterWithMailPopup::Show(); }},
+          std::pair{"ForgotPass", +[] { ForgotPassPopup::Show(); }}}) {
+        show();
+        ASSERT_TRUE(Appears(name));
+        Look(QString(name).toLower());
+        Back(name);
+    }
     LinkAccountPopup::Show();
     Advance(0.5);
     Look("link-account");
