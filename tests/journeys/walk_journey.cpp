@@ -138,6 +138,12 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Click("historyButton");
     Advance(1);
     Look("history");
+    Click("tabTextToImage");
+    Advance(1);
+    Look("history-pictures");
+    Click("tabImageToImage");
+    Advance(1);
+    Look("history-uploads");
     Back("History");
 
     Click("accountButton");
