@@ -40,13 +40,17 @@ protected:
         ASSERT_FALSE(IsShown(popup));
     }
 
+    QRectF SceneBox(const QString& name) {
+        QQuickItem* item = Find(name);
+        return item->mapRectToScene(item->boundingRect());
+    }
+
     /// Everything in the header lies inside the window, and the credit pill keeps to one line.
     void ExpectWholeHeader() {
         const qreal windowWidth = Stage::Ins().Window()->width();
         for (const QString name :
              {"buttonFreeCredit", "buttonSub", "historyButton", "accountButton"}) {
-            QQuickItem* item = Find(name);
-            const QRectF box = item->mapRectToScene(item->boundingRect());
+            const QRectF box = SceneBox(name);
             EXPECT_GE(box.left(), 0) << name.toStdString();
             EXPECT_LE(box.right(), windowWidth) << name.toStdString();
             EXPECT_GE(box.width(), 40) << name.toStdString();
@@ -90,6 +94,12 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Look("image-viewer");
     Back("fullScenesImage");
     Back("resultPages");
+    Click("imageInput");
+    Click("imageToImagePage");
+    ASSERT_TRUE(Appears("FrameButtonImageDefault"));
+    // A panel taller than the page scrolls rather than slide under the header.
+    EXPECT_GE(SceneBox("panelCloseButton").top(), SceneBox("historyButton").bottom());
+    Look("image-upload");
     OpenTab("prompts");
     Advance(1);
     Look("prompts");
