@@ -216,7 +216,7 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, WalkJourney,
-                         testing::Values(QSize(320, 700), QSize(390, 844), QSize(1024, 768)),
+                         testing::Values(QSize(320, 568), QSize(390, 844), QSize(1024, 768)),
                          [](const auto& info) { return std::to_string(info.param.width()); });
 
 } // namespace
