@@ -4,6 +4,7 @@
 #include "app/screens/premium/setting_popup.h"
 #include "app/screens/sign_in/login_popups.h"
 #include "app/screens/sign_in/mail_popups.h"
+#include "framework/data/records/user_tutorial.h"
 #include "platform/engine/scene/stage.h"
 #include "tests/support/journey/journey.h"
 
@@ -213,6 +214,25 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     MiniNotificationPopup::Show("Image saved to your album");
     Advance(0.3);
     Look("notice");
+}
+
+TEST_P(WalkJourney, TheFirstTipsFitTheWindow) {
+    SetTutorialsEnabled(true);
+    Restart();
+    WaitForMain();
+    ASSERT_TRUE(TextAppears("Not sure where to start?"));
+    Advance(1);
+    Look("chat-tip");
+    Click("hintButton");
+    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
+    Look("answer-tip");
+    ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
+    ASSERT_TRUE(Appears("chatInput"));
+    OpenTab("voice");
+    OpenTab("chat");
+    ASSERT_TRUE(TextAppears("Words can become pictures too."));
+    Advance(1);
+    Look("picture-tip");
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, WalkJourney,
