@@ -22,7 +22,9 @@ protected:
         Stage::Ins().Window()->resize(GetParam());
     }
 
+    /// Saves what is on screen. No chip has its text cut short.
     void Look(const QString& screen) {
+        EXPECT_THAT(CutChips("chip "), testing::IsEmpty()) << screen.toStdString();
         Screenshot(QString("walk-%1-%2").arg(screen).arg(GetParam().width()));
     }
 
@@ -44,6 +46,22 @@ protected:
     QRectF SceneBox(const QString& name) {
         QQuickItem* item = Find(name);
         return item->mapRectToScene(item->boundingRect());
+    }
+
+    /// The texts of the visible chips whose names begin so, which are cut short.
+    static QStringList CutChips(const QString& prefix) {
+        QStringList cut;
+        const std::function<void(QQuickItem*, bool)> visit = [&](QQuickItem* item, bool inChip) {
+            if (!item->isVisible())
+                return;
+            inChip = inChip || item->objectName().startsWith(prefix);
+            if (inChip && item->property("truncated").toBool())
+                cut << item->property("text").toString();
+            for (QQuickItem* child : item->childItems())
+                visit(child, inChip);
+        };
+        visit(Stage::Ins().Root(), false);
+        return cut;
     }
 
     /// Everything in the header lies inside the window, and the credit pill keeps to one line.
@@ -119,6 +137,11 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Click("ButtonStratGame");
     ASSERT_TRUE(Appears("inputTopic"));
     Look("quiz-subject");
+    Click("ButtonLanguge");
+    ASSERT_TRUE(Appears("AIQuizLanguge"));
+    Look("quiz-language");
+    Click("AIQuizLanguge/closeButton");
+    ASSERT_TRUE(Disappears("AIQuizLanguge"));
     Type("inputTopic", "Space");
     Click("ButtonNextSelectTopic");
     ASSERT_TRUE(Appears("optionA"));
@@ -144,6 +167,10 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Click("confirmButton");
     Advance(0.5);
     Look("companion-form");
+    Click("characterButton");
+    ASSERT_TRUE(Appears("saveButton"));
+    Look("companion-character");
+    Back("saveButton");
     OpenTab("chat");
 
     Click("historyButton");
