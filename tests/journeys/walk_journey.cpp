@@ -167,10 +167,12 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Click("confirmButton");
     Advance(0.5);
     Look("companion-form");
-    Click("characterButton");
-    ASSERT_TRUE(Appears("saveButton"));
-    Look("companion-character");
-    Back("saveButton");
+    for (const QString choice : {"interactions", "character", "hobbies"}) {
+        Click(choice + "Button");
+        ASSERT_TRUE(Appears("saveButton"));
+        Look("companion-" + choice);
+        Back("saveButton");
+    }
     OpenTab("chat");
 
     Click("historyButton");
