@@ -1,5 +1,7 @@
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/dialogs/mini_notification_popup.h"
+#include "app/common/dialogs/rating_dialog.h"
+#include "app/common/loading/loading_popup.h"
 #include "app/screens/premium/earn_reward_popup.h"
 #include "app/screens/premium/setting_popup.h"
 #include "app/screens/sign_in/login_popups.h"
@@ -240,6 +242,21 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     ASSERT_TRUE(Appears("yesButton"));
     Look("confirm");
     Click("noButton");
+    ASSERT_TRUE(Disappears("ConfirmDialog"));
+    RatingDialog::Show();
+    ASSERT_TRUE(Appears("Rating"));
+    Look("rating");
+    Back("Rating");
+    NotificationSubscriptionPopup::Show();
+    ASSERT_TRUE(Appears("NotificationSubscription"));
+    Look("subscribed");
+    Back("NotificationSubscription");
+    LoadingPopup::Show(5);
+    ASSERT_TRUE(Appears("LoadingPopup"));
+    Advance(1);
+    Look("loading");
+    LoadingPopup::Dismiss();
+    ASSERT_TRUE(Disappears("LoadingPopup"));
     MiniNotificationPopup::Show("Image saved to your album");
     Advance(0.3);
     Look("notice");
