@@ -66,7 +66,8 @@ protected:
         return cut;
     }
 
-    /// Everything in the header lies inside the window, and the credit pill keeps to one line.
+    /// Everything in the header lies inside the window, and the credit pill keeps its whole text
+    /// to one line.
     void ExpectWholeHeader() {
         const qreal windowWidth = Stage::Ins().Window()->width();
         for (const QString name :
@@ -77,6 +78,7 @@ protected:
             EXPECT_GE(box.width(), 40) << name.toStdString();
         }
         EXPECT_EQ(Find("creditText")->property("lineCount").toInt(), 1);
+        EXPECT_FALSE(Find("creditText")->property("truncated").toBool());
     }
 };
 
