@@ -227,7 +227,7 @@ MainView {
                     id: promptsTab
 
                     objectName: "promptsTab"
-                    Layout.preferredWidth: 1.15
+                    Layout.preferredWidth: 1.2
                     text: qsTrId("TXT_MAIN_PROMPTS")
                     iconName: "lightbulb_outline"
                     tabContent: promptsPage
@@ -253,7 +253,7 @@ MainView {
 
                 UITabItemLayout {
                     objectName: "companionsTab"
-                    Layout.preferredWidth: 1.6
+                    Layout.preferredWidth: 1.8
                     text: qsTrId("TXT_MAIN_COMPANIONS")
                     iconName: "favorite"
                     tabContent: companionsPage

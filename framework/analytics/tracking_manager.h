@@ -45,10 +45,6 @@ public:
     static float& LevelPlayTime() { return Ins().levelPlayTime; }
     static float& LevelStartTime() { return Ins().levelStartTime; }
 
-    // The catalogue has no event for these two.
-    static void OnGameStart() {}
-    static void OnGameEnd() {}
-
     // Start-up, sign-in and navigation
     static void OnBootStep(int step);
     static void OnFirstLoginDay();

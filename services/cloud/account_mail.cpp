@@ -2,6 +2,8 @@
 
 #include "platform/base/files.h"
 
+#include <QDir>
+
 #include <cstdio>
 
 namespace zemko::services {
@@ -11,6 +13,7 @@ using Purpose = AccountStore::Purpose;
 
 const QString kVerifyPage = "/account/verify";
 const QString kResetPage = "/account/reset";
+const QString kMailbox = "/mail";
 
 Response Page(const QString& title, const QString& content) {
     const QString page = "<!doctype html><title>%1</title>"
@@ -19,12 +22,25 @@ Response Page(const QString& title, const QString& content) {
     return Response::Bytes("text/html; charset=utf-8", page.arg(title, content).toUtf8());
 }
 
+/// One mail, escaped, with its link made one to click.
+QString MailEntry(const QString& mail) {
+    QString entry;
+    for (const QString& line : mail.trimmed().split('\n')) {
+        const QString text = line.toHtmlEscaped();
+        entry += line.startsWith("http://") || line.startsWith("https://")
+                     ? "<a href=\"" + text + "\">" + text + "</a>\n"
+                     : text + '\n';
+    }
+    return "<pre style='white-space:pre-wrap'>" + entry + "</pre><hr>";
+}
+
 } // namespace
 
 AccountMail::AccountMail(Host& host, AccountStore& accounts) : host(host), accounts(accounts) {
     host.router.Get(kVerifyPage, std::bind_front(&AccountMail::Verify, this));
     host.router.Get(kResetPage, std::bind_front(&AccountMail::AskForPassword, this));
     host.router.Post(kResetPage, std::bind_front(&AccountMail::ResetPassword, this));
+    host.router.Get(kMailbox, std::bind_front(&AccountMail::Mailbox, this));
 }
 
 void AccountMail::SendVerification(const Account& account) {
@@ -37,10 +53,14 @@ void AccountMail::SendPasswordReset(const Account& account) {
          kResetPage + "?oobCode=" + accounts.IssueSecret(account.localId, Purpose::ResetPassword));
 }
 
+QString AccountMail::Folder() const {
+    return host.options.dataDir + "/mail";
+}
+
 void AccountMail::Send(const Account& account, const QString& subject, const QString& link) {
-    const QString path = QString("%1/mail/%2-%3.txt")
-                             .arg(host.options.dataDir,
-                                  host.clock.Now().toString("yyyyMMdd-HHmmss-zzz"), RandomId(4));
+    const QString path =
+        QString("%1/%2-%3.txt")
+            .arg(Folder(), host.clock.Now().toString("yyyyMMdd-HHmmss-zzz"), RandomId(4));
     Files::Write(path,
                  QString("To: %1\nSubject: %2\n\nOpen this link while Vela is running:\n\n%3\n")
                      .arg(account.email, subject, host.Url(link))
@@ -54,6 +74,15 @@ Account AccountMail::RequireAccount(const Request& request, Purpose purpose) {
     if (const auto account = accounts.FindBySecret(request.Query().value("oobCode"), purpose))
         return *account;
     throw HttpError(400, "INVALID_OOB_CODE : This link has expired or was used already");
+}
+
+Response AccountMail::Mailbox(const Request&) {
+    QString mails;
+    const QDir folder(Folder());
+    for (const QFileInfo& file :
+         folder.entryInfoList({"*.txt"}, QDir::Files, QDir::Name | QDir::Reversed))
+        mails += MailEntry(QString::fromUtf8(Files::Read(file.filePath())));
+    return Page("Mail", mails.isEmpty() ? "<p>No mail yet.</p>" : mails);
 }
 
 Response AccountMail::Verify(const Request& request) {

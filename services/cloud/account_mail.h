@@ -4,7 +4,8 @@
 
 namespace zemko::services {
 
-/// Verification and reset mails, as files in <data folder>/mail, and the pages their links open.
+/// Verification and reset mails, as files in <data folder>/mail, the pages their links open, and a
+/// mailbox page at "/mail" that shows them all, newest first.
 class AccountMail {
 public:
     AccountMail(Host& host, AccountStore& accounts);
@@ -13,9 +14,11 @@ public:
     void SendPasswordReset(const Account& account);
 
 private:
+    QString Folder() const;
     void Send(const Account& account, const QString& subject, const QString& link);
     Account RequireAccount(const Request& request, AccountStore::Purpose purpose);
 
+    Response Mailbox(const Request& request);
     Response Verify(const Request& request);
     Response AskForPassword(const Request& request);
     Response ResetPassword(const Request& request);

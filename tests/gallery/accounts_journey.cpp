@@ -1,5 +1,8 @@
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/core/device/application_ext.h"
+#include "framework/data/records/user_currency.h"
+#include "framework/data/records/user_data.h"
+#include "platform/ports/cloud/cloud_documents.h"
 #include "tests/support/gallery/gallery_journey.h"
 
 namespace vela::test {
@@ -82,6 +85,25 @@ TEST_F(AccountsJourney, LeavingBringsTheButtonsBack) {
     Click("inviteButton");
     ASSERT_TRUE(TextAppears("Copied"));
     EXPECT_TRUE(Clipboard::Paste().contains("/links/"));
+}
+
+TEST_F(AccountsJourney, AFriendWhoJoinedEarnsTheInviterOneReward) {
+    OpenPage("Accounts");
+    Click("inviteButton");
+    ASSERT_TRUE(TextAppears("Copied"));
+    EXPECT_FALSE(IsShown("claimInviteButton"));
+
+    // What a friend's first start through the link leaves behind.
+    Await(CloudDocuments::Ins().Add("Invite-Rewards/" + UserData::UserId() + "/List",
+                                    {{"InvitedId", "a-friend"}}));
+    Restart();
+    OpenPage("Accounts");
+    ASSERT_TRUE(TextAppears("joined through your link: 1"));
+    const double coins = UserCurrency::Get(1002)->Value();
+    Click("claimInviteButton");
+    ASSERT_TRUE(Disappears("claimInviteButton"));
+    EXPECT_EQ(UserCurrency::Get(1002)->Value(), coins + 100);
+    Screenshot("accounts-invite-claimed");
 }
 
 } // namespace

@@ -14,6 +14,14 @@ TEST_F(ImageGalleryJourney, TheModePanelUnfoldsPicksAModeAndFoldsOnAPressOutside
     Click("toggleOptions");
     ASSERT_TRUE(Appears("option4"));
     Advance(0.5);
+    // Each mode shows its own price, the last one too.
+    const auto price = [this](int option) {
+        return Find("option" + QString::number(option) + "/price")->property("text").toString();
+    };
+    ASSERT_TRUE(Eventually([&] { return !price(0).isEmpty(); }));
+    EXPECT_EQ(price(0), "(1 credit)");
+    EXPECT_EQ(price(4), "(2 credit)");
+    EXPECT_EQ(price(5), "(2 credit)");
     Screenshot("gallery-chat-options-open");
     Click("option4");
     Advance(0.5);

@@ -80,6 +80,12 @@ TEST_F(LeaderboardJourney, ASubmittedScoreArrivesExactlyAndABetterRankPlaysTheCl
                       R"("override":"{\"$content\":false,\"$type\":\"System.Boolean\"}"})")
                   .arg(UserData::UserId()));
     EXPECT_EQ(steps, panel->property("diff").toInt());
+    // Sparks burst as the own row lifts off and as it lands.
+    const auto sparks = [this](const QString& name) {
+        return Find<UIParticleEffect>(name)->Plays();
+    };
+    EXPECT_EQ(sparks("rankUpLiftSparks"), 1);
+    EXPECT_EQ(sparks("rankUpLandSparks"), 1);
 
     // The next climbs from the rank of the first.
     auto* own = Find<UIMyLeaderboardRecord>("myLeaderboard");
@@ -91,6 +97,8 @@ TEST_F(LeaderboardJourney, ASubmittedScoreArrivesExactlyAndABetterRankPlaysTheCl
     const int after = own->Rank();
     EXPECT_LT(after, before);
     EXPECT_EQ(Find<UILeaderboardRecord>("rankUpOwnRow")->Rank(), after);
+    EXPECT_EQ(sparks("rankUpLiftSparks"), 2);
+    EXPECT_EQ(sparks("rankUpLandSparks"), 2);
     Screenshot("gallery-leaderboard-rank-up");
 }
 

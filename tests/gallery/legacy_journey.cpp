@@ -1,5 +1,8 @@
+#include "app/image/share/image_saver.h"
 #include "app/legacy/chat_v1/chat_controller.h"
 #include "tests/support/gallery/gallery_journey.h"
+
+#include <QDir>
 
 namespace vela::test {
 namespace {
@@ -52,6 +55,29 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     ASSERT_EQ(screen.CollectionChat()->rowCount(), 2);
     EXPECT_TRUE(screen.CollectionChat()->Data().back().text.contains("built-in reply"));
     EXPECT_EQ(Sent("/ai/chatWithBot"), 1U);
+    // The answer shows the time it came.
+    const QDateTime answered = screen.CollectionChat()->Data().back().time;
+    ASSERT_TRUE(answered.isValid());
+    EXPECT_EQ(TextOf("chatController/chatList/botChatBox/TimeAi"), GetTime(answered));
+
+    // A press outside the open mode panel closes it, and the next tap on the mode button opens it.
+    Click("chatController/modeButton");
+    ASSERT_TRUE(Appears("chatController/pnlOptions/option0"));
+    Advance(0.5);
+    Click("chatController/input");
+    ASSERT_TRUE(Eventually([this] {
+        Advance(0.1);
+        return !IsShown("chatController/pnlOptions");
+    }));
+    EXPECT_FALSE(screen.property("optionShow").toBool());
+    Click("chatController/modeButton");
+    EXPECT_TRUE(Appears("chatController/pnlOptions/option0"));
+    Advance(0.5);
+    Click("chatController/modeButton");
+    ASSERT_TRUE(Eventually([this] {
+        Advance(0.1);
+        return !IsShown("chatController/pnlOptions");
+    }));
 
     Choose(1);
     // The role is picked in the app's own catalogue.
@@ -68,6 +94,8 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     EXPECT_EQ(screen.property("title").toString(), role);
 
     Choose(2);
+    EXPECT_EQ(screen.BotOptions().CurrentOption(), 2);
+    EXPECT_EQ(Find("chatController/modeButton")->property("iconName").toString(), "image");
     ASSERT_TRUE(Appears("chatController/imagePanel"));
     // Typing in a basic picture mode offers the prompts that others wrote.
     Find("chatController/input")->setProperty("text", "a whale");
@@ -81,6 +109,11 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     ExpectResult();
     EXPECT_EQ(Sent("/ai/txt2img"), 1U);
     Screenshot("legacy-chat-basic-picture");
+    // The answer's picture has its own save button under it.
+    Click("chatController/chatList/botChatBox/GrButtons/saveButton");
+    EXPECT_TRUE(Eventually([] {
+        return QDir(ImageSaver::AlbumPath()).entryList({"*.png"}, QDir::Files).size() == 1;
+    }));
 
     Choose(3);
     QImage upload(64, 64, QImage::Format_RGB32);
@@ -114,6 +147,51 @@ TEST_F(LegacyJourney, EachOfTheSixModesSendsItsOwnRequest) {
     ExpectResult();
     EXPECT_EQ(Sent("/ai/img2img_v3"), 1U);
     Screenshot("legacy-chat-six-modes");
+}
+
+TEST_F(LegacyJourney, TheWelcomePageABotsOpeningARoleAndAPictureChatEachStartTheScreen) {
+    OpenPage("LegacyChat");
+    ASSERT_TRUE(Appears("chatController/input"));
+    ChatController& screen = *Screen();
+
+    Click("startWelcome");
+    ASSERT_TRUE(Appears("chatController/welcome"));
+    EXPECT_FALSE(IsShown("chatController/input"));
+    Screenshot("legacy-chat-welcome");
+    Click("chatController/welcome/placeholderAction");
+    ASSERT_TRUE(Appears("chatController/input"));
+
+    // The opening streams into a bubble of its own.
+    Click("startBot");
+    ASSERT_TRUE(Eventually([&] { return !IsShown("chatController/stopButton"); }));
+    ASSERT_EQ(screen.CollectionChat()->rowCount(), 1);
+    EXPECT_EQ(screen.CollectionChat()->Data()[0].side, 1);
+    EXPECT_FALSE(screen.CollectionChat()->Data()[0].text.contains("Generating"));
+    EXPECT_EQ(Sent("/ai/selectBot"), 1U);
+
+    Click("startRole");
+    ASSERT_TRUE(Eventually([&] { return Sent("/ai/chatWithBot") == 1; }));
+    ASSERT_TRUE(Eventually([&] { return !IsShown("chatController/stopButton"); }));
+    EXPECT_TRUE(Disappears("LoadingPopup"));
+    EXPECT_EQ(screen.property("title").toString(), "Storyteller");
+
+    // A new start ends an answer still streaming, whose end would empty the new prompt.
+    Services().router.Override("selectBot", {.delay = std::chrono::milliseconds(300), .times = 1});
+    Click("startBot");
+    ASSERT_TRUE(IsShown("chatController/stopButton"));
+    Click("startPicture");
+    ASSERT_TRUE(Appears("chatController/imagePanel"));
+    Advance(2);
+    EXPECT_FALSE(IsShown("chatController/stopButton"));
+    EXPECT_TRUE(Eventually(
+        [&] { return !screen.ImageToImagePanel()->GetTextToImageData().sprite.isNull(); }));
+    Advance(0.5);
+    Screenshot("legacy-chat-handed-picture");
+    EXPECT_EQ(TextOf("chatController/input"), "make it a winter morning");
+    EXPECT_EQ(screen.property("title").toString(), "AI Assistant App");
+    Click("chatController/sendButton");
+    ExpectResult();
+    EXPECT_EQ(Sent("/ai/img2img"), 1U);
 }
 
 TEST_F(LegacyJourney, TheLobbyAsksForAPictureAndAPromptFirst) {

@@ -17,12 +17,14 @@ TEST_F(PremiumPagesJourney, TheSwitchesFollowTheFlagWhenShownAgain) {
     EXPECT_TRUE(IsShown("bannerRoom"));
     EXPECT_TRUE(IsShown("buttonSub"));
     EXPECT_EQ(TextOf("buySubscriptionButton"), "Purchase Monthly");
+    EXPECT_EQ(Find("changeSizeFrame")->height(), 72 - 24);
     Screenshot("gallery-premium-buttons");
 
     Click("becomeSubscriber");
     EXPECT_EQ(TextOf("SubStateText"), "Is Subscription");
     EXPECT_FALSE(IsShown("buyCreditsButton"));
     EXPECT_FALSE(IsShown("buttonSub"));
+    EXPECT_EQ(Find("changeSizeFrame")->height(), 72);
     // The banner's room waits for the next banner event.
     EXPECT_TRUE(IsShown("bannerRoom"));
     Ads::Ins().onBannerVisibilityChanged(false);

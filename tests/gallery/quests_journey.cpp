@@ -1,4 +1,5 @@
 #include "framework/data/records/user_currency.h"
+#include "framework/features/quests/ui_quest.h"
 #include "framework/features/quests/user_achievement.h"
 #include "framework/features/quests/user_quest.h"
 #include "framework/features/rewards/user_online_reward.h"
@@ -42,6 +43,9 @@ TEST_F(QuestsJourney, DailyQuestsAndTheirPointsAreClaimedOnce) {
     Click("firstQuests/quest8331/claimButton");
     ASSERT_TRUE(Appears("firstQuests/quest8332"));
     EXPECT_EQ(TextOf("dailyQuests/pointProgress/progressText"), "40/60");
+    EXPECT_EQ(Coins(), 150 + 80 + 40);
+    // A threshold not yet reached grants nothing, even when asked to.
+    Find<UIQuestPointReward>("dailyQuests/pointReward60")->ClaimReward();
     EXPECT_EQ(Coins(), 150 + 80 + 40);
     Screenshot("quests");
 
@@ -117,8 +121,14 @@ TEST_F(QuestsJourney, AnOnlineGiftOpensAfterItsMinutesAndOnlyOnce) {
     EXPECT_EQ(Coins(), gift);
     EXPECT_TRUE(RemoteDataManager::Get<FirestoreUserData>()->OnlineReward->Datas.at(8371).Claimed);
 
-    // The list claims too, from the open slot only.
+    // A button hidden while its time runs out still opens when it is shown again.
+    QQuickItem* button = Find("onlineButton");
+    button->setVisible(false);
     Advance(601);
+    button->setVisible(true);
+    EXPECT_TRUE(Eventually([&] { return IsShown("onlineButton/highlightNode"); }));
+
+    // The list claims too, from the open slot only.
     ASSERT_TRUE(Eventually([&] { return IsShown("onlineList/slot8372/claimText"); }));
     Click("onlineList/slot8372/button");
     EXPECT_TRUE(IsShown("onlineList/slot8372/receivedNode"));

@@ -1,5 +1,6 @@
 #include "framework/data/records/user_currency.h"
 #include "framework/data/records/user_data.h"
+#include "framework/features/tracks/ui_stat_progress.h"
 #include "framework/features/tracks/user_progress.h"
 #include "tests/support/gallery/gallery_journey.h"
 
@@ -45,6 +46,12 @@ TEST_F(RewardTracksJourney, AStepIsClaimedOnceOnEachSideAndStaysClaimedAfterARes
     const StatProgressGroup* road = UserProgress::Ins().FindGroup(6601);
     EXPECT_THAT(road->Claimeds(), testing::ElementsAre(66011));
     EXPECT_THAT(road->PremiumClaimeds(), testing::ElementsAre(66011));
+
+    // The gliding form of the road shows the same steps.
+    Click("roadGlide");
+    ASSERT_TRUE(Eventually(
+        [&] { return FindInTree<UIUserProgressorOSA>(Find("Gallery/page")).size() == 1; }));
+    EXPECT_TRUE(Appears("trophyRoad/step0/freeReward/claimedNode"));
 }
 
 TEST_F(RewardTracksJourney, ARankUpFillsTheBarAndOffersTheNextReward) {

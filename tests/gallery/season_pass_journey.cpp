@@ -1,4 +1,5 @@
 #include "framework/data/records/user_currency.h"
+#include "framework/features/tracks/ui_battle_pass.h"
 #include "framework/features/tracks/user_arena.h"
 #include "tests/support/gallery/gallery_journey.h"
 
@@ -50,6 +51,12 @@ TEST_F(SeasonPassJourney, ALevelRewardIsClaimedOnceAndThePassOutlivesARestart) {
     EXPECT_FALSE(IsShown("passLevels/passRow0/premiumReward/claimButton"));
     EXPECT_TRUE(UserArena::Ins().PaidPremium());
     EXPECT_EQ(Currency("Coin"), 50);
+
+    // The gliding form of the list shows the same rows.
+    Click("passGlide");
+    ASSERT_TRUE(
+        Eventually([&] { return FindInTree<UIBattlePassOSA>(Find("Gallery/page")).size() == 1; }));
+    EXPECT_TRUE(Appears("passLevels/passRow0/freeReward/claimedNode"));
 }
 
 } // namespace

@@ -110,6 +110,9 @@ TEST_F(ToolkitJourney, NavigationPressesButtonsSelectsATabAndScrollsToARow) {
     Click("goToBell");
     Advance(1);
     EXPECT_EQ(TextOf("bell"), "Presses: 2 · Events: 1");
+    Click("raiseBellEvent");
+    EXPECT_EQ(TextOf("bell"), "Presses: 2 · Events: 2");
+    Screenshot("navigation-triggers");
 
     const QQuickItem* bell = Find("bell");
     Click("goToRow");
@@ -119,7 +122,7 @@ TEST_F(ToolkitJourney, NavigationPressesButtonsSelectsATabAndScrollsToARow) {
 
     // Its page is hidden now.
     GameEvents::Raise("PressBell");
-    EXPECT_EQ(bell->property("text"), "Presses: 2 · Events: 1");
+    EXPECT_EQ(bell->property("text"), "Presses: 2 · Events: 2");
 }
 
 TEST_F(ToolkitJourney, ShowsEveryKindOfScreen) {
@@ -165,8 +168,14 @@ TEST_F(ToolkitJourney, TriesTheSceneHelpers) {
 
     OpenPage("SafeArea");
     EXPECT_LT(Find("area")->height(), Find("backdrop")->height());
-    Click("switch");
+    Click("notch/switch");
     EXPECT_EQ(Find("area")->height(), Find("backdrop")->height());
+    Screenshot("safe-area");
+
+    // Not wider than the design, so drawn at its full resolution.
+    Click("drawSmaller/switch");
+    EXPECT_TRUE(ShowsText("Drawn at 100 %"));
+    Click("drawSmaller/switch");
 
     OpenPage("Sounds");
     for (const char* button : {"playCoin", "playMusic", "stopMusic", "playHaptic"})

@@ -6,6 +6,7 @@
 #include "app/screens/account/account_tab.h"
 #include "app/screens/account/profile_views.h"
 #include "app/screens/sign_in/login_popups.h"
+#include "framework/core/util/string_ext.h"
 #include "platform/controls/theme_mode.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/ports/cloud/cloud_auth.h"
@@ -35,10 +36,10 @@ TEST(AccountText, IdsAndNamesAreCutWithoutSplittingAPair) {
     EXPECT_EQ(ShortUserId(QString(15, 'a')), QString(15, 'a'));
     EXPECT_EQ(ShortUserId(QString(16, 'a')), QString(16, 'a') + "...");
     EXPECT_EQ(ShortUserId(QString(20, 'a')), QString(16, 'a') + "...");
-    EXPECT_EQ(CutText(QString(30, 'n'), 24), QString(24, 'n'));
+    EXPECT_EQ(StringExt::Left(QString(30, 'n'), 24), QString(24, 'n'));
     const QString withEmoji = QString(23, 'n') + QString::fromUtf8("\U0001F600") + "n";
-    EXPECT_EQ(CutText(withEmoji, 24), QString(23, 'n'));
-    EXPECT_EQ(CutText(withEmoji, 25), withEmoji.left(25));
+    EXPECT_EQ(StringExt::Left(withEmoji, 24), QString(23, 'n'));
+    EXPECT_EQ(StringExt::Left(withEmoji, 25), withEmoji.left(25));
 }
 
 TEST_F(AccountJourney, ANameAnAvatarAndTheThemeAreThereAfterARestart) {
@@ -159,6 +160,8 @@ TEST_F(AccountJourney, ADeletionNeedsAnAppleCodeAndTheBackendsYes) {
     auto button = std::make_unique<UIDeleteAccountButton>();
     Await(button->DeleteAccount());
     EXPECT_TRUE(TextAppears("Our team has been notified."));
+    EXPECT_EQ(TextOf("contentText"),
+              "Oops! Something went wrong.<br><small>Our team has been notified.</small>");
     Screenshot("account-deletion-failed");
     Click("yesButton");
     EXPECT_TRUE(Disappears("LoadingPopup"));

@@ -6,6 +6,7 @@
 #include "app/screens/sign_in/mail_popups.h"
 #include "platform/engine/messages.h"
 #include "platform/ports/cloud/cloud_auth.h"
+#include "tests/support/device/test_device.h"
 #include "tests/support/journey/journey.h"
 
 namespace vela::test {
@@ -54,7 +55,7 @@ TEST_F(FirstStartJourney, RebootsInARowAndInMidBootEndInOneBoot) {
     GameEvents::Named("GoToMain").Add(nullptr, [&] { ++arrivals; });
     MainView::Ins()->GoTabGame();
     MainView::Ins()->SetNoChangeTab(true);
-    Screenshot("main-missing-page");
+    Screenshot("main-games-locked");
 
     GameEvents::Raise("Reboot");
     GameEvents::Raise("Reboot");
@@ -89,7 +90,12 @@ TEST_F(FirstStartJourney, AGuestRegistersVerifiesAndSignsInByEmail) {
     // Until the address is verified, signing in leads back to the sign-in buttons.
     SignInByEmail("secret");
     ASSERT_TRUE(Disappears("LoginByEmail"));
-    Await(Fetch(HttpRequest::Get(Services().MailLink(kEmail))));
+    const QString link = Services().MailLink(kEmail);
+    const QString mailbox =
+        QString::fromUtf8(Await(Fetch(HttpRequest::Get(Services().Url("/mail")))).body);
+    EXPECT_THAT(mailbox.toStdString(),
+                HasSubstr("<a href=\"" + link.toHtmlEscaped().toStdString()));
+    Await(Fetch(HttpRequest::Get(link)));
 
     Advance(4);
     SignInByEmail("wrong password");
@@ -145,6 +151,24 @@ TEST_F(FirstStartJourney, EachRefusedLoginHasItsDialog) {
         Screenshot(QString("login-refused-%1").arg(code));
         Click(wayOut);
         EXPECT_TRUE(Eventually([] { return Runtime::Current().IsQuitting(); })) << code;
+    }
+    // "Mail" took the user to the mailbox of the local services.
+    EXPECT_THAT(OpenedAddresses(), Contains(Services().Url("/mail")));
+}
+
+TEST_F(FirstStartJourney, AnAccountRefusedAgainForAnotherDeviceStopsWithOneAlert) {
+    WaitForMain();
+    for (const int status : {200, 401}) {
+        Restart();
+        Services().router.ClearRequests();
+        Services().router.Override(
+            "/login", {.status = status, .body = R"({"code": 401, "err": "Refused"})"});
+        ASSERT_TRUE(TextAppears("signed in on another device")) << status;
+        Advance(10);
+        EXPECT_THAT(Services().router.Requests("/login"), SizeIs(2)) << status;
+        EXPECT_THAT(Popups::Ins().Open(), SizeIs(1)) << status;
+        Click("alertButton");
+        EXPECT_TRUE(Eventually([] { return Runtime::Current().IsQuitting(); })) << status;
     }
 }
 

@@ -142,6 +142,30 @@ TEST_F(PremiumJourney, TheMonthlyPlanRaisesTheCapAndEndsTheBannerForGood) {
     Screenshot("main-subscriber");
 }
 
+// The weekly plan is number 0 and still has a name, a credit line and a cap.
+TEST_F(PremiumJourney, TheAccountNamesTheHeldPlanWeeklyIncluded) {
+    Click("accountButton");
+    ASSERT_TRUE(Appears("Account/NotSubSubscription"));
+    EXPECT_FALSE(IsShown("Account/HaveSubSubscription"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("Account"));
+
+    OpenPlans();
+    Click("weeklyPageTab");
+    ASSERT_TRUE(Appears("Subscription/objButtons0"));
+    Buy("plan0");
+    Click("yesButton");
+    ASSERT_TRUE(Disappears("Subscription"));
+
+    Click("accountButton");
+    ASSERT_TRUE(Appears("Account/HaveSubSubscription"));
+    EXPECT_EQ(TextOf("Account/txtSubPlan"), "Weekly");
+    EXPECT_THAT(TextOf("Account/txtSubCredit").toStdString(), testing::HasSubstr("1000"));
+    EXPECT_FALSE(IsShown("Account/NotSubSubscription"));
+    EXPECT_EQ(GameManager::Ins().MaxCredit, 1000);
+    Screenshot("account-weekly-plan");
+}
+
 TEST_F(PremiumJourney, AHeldPlanIsMarkedAndAnotherCardChangesIt) {
     OpenPlans();
     Buy("plan1");

@@ -18,6 +18,7 @@ GroupTextHandler {
         itemTemplate: UITextItemLayout {
             Layout.fillWidth: true
             isLockClick: root.locked
+            crowded: chips.implicitWidth > chips.width + 0.5
         }
 
         // Choices share the row's whole width; labels keep their own.

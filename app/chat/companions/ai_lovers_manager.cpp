@@ -5,6 +5,7 @@
 #include "app/chat/companions/popups/infor_ai_lover_popup.h"
 #include "app/common/loading/loading_popup.h"
 #include "framework/core/util/list_ext.h"
+#include "framework/core/util/string_ext.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -96,7 +97,8 @@ Task<> AILoversManager::LoadListAiLover() {
 
 QString AILoversManager::GetDescription(const QStringList& personalities) {
     const QString joined = personalities.join(", ");
-    return joined.size() > maxCharDescription ? joined.left(maxCharDescription) + " ..." : joined;
+    return joined.size() > maxCharDescription ? StringExt::Left(joined, maxCharDescription) + " ..."
+                                              : joined;
 }
 
 void AILoversManager::SelectAiLover(const QString& botId) {

@@ -2,6 +2,7 @@
 
 #include "app/backend/config/game_config.h"
 #include "app/backend/records/user_save_data.h"
+#include "framework/core/util/string_ext.h"
 
 namespace vela {
 namespace {
@@ -33,10 +34,7 @@ BotIdentity BotIdentity::Of(StyleChat style, const QString& key) {
 }
 
 QString Shortened(const QString& text, int length) {
-    if (text.size() < length)
-        return text;
-    const bool splitsPair = text[length - 1].isHighSurrogate();
-    return text.left(splitsPair ? length - 1 : length) + "...";
+    return text.size() < length ? text : StringExt::Left(text, length) + "...";
 }
 
 std::vector<AILoverDataConfig> AllCompanions() {

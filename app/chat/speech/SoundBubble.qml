@@ -8,6 +8,9 @@ import Vela.Controls
 SoundBubbleView {
     id: view
 
+    name: "SoundBubble"
+    shownAtStart: true
+
     controller: SoundBubbleController {
         id: controller
     }

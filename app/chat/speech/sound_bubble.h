@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/backend/namespace.h"
-#include "platform/engine/scene/component.h"
+#include "framework/ui/screens/base_view.h"
 
 namespace vela {
 
@@ -110,8 +110,9 @@ private:
     QPointF place;
 };
 
-/// Shows the bubble while the speech player plays, and counts the clip down.
-class SoundBubbleView : public zemko::Component {
+/// A view over the whole screen that shows the bubble while the speech player plays, and counts the
+/// clip down.
+class SoundBubbleView : public zemko::BaseView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vela::SoundBubbleController* controller MEMBER Controller)

@@ -5,10 +5,10 @@
 #include "app/backend/profile/currencies.h"
 #include "app/backend/records/user_chat_save_data.h"
 #include "app/common/dialogs/confirm_dialog.h"
+#include "app/common/dialogs/credit_offer.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "framework/core/util/list_ext.h"
 #include "platform/engine/scene/property.h"
-#include "platform/engine/scene/stage.h"
 
 #include <QStringDecoder>
 
@@ -143,22 +143,16 @@ void ChatTextManager::StopGenerate() {
 }
 
 void ChatTextManager::OfferCredit() {
-    const bool adsLeft = GameManager::Ins().CoundAds < GameManager::Ins().MaxCountAds;
-    const QString popup = adsLeft ? "EarnReward" : "Subscription";
-    if (Popups::Ins().FindOpen(popup))
+    if (Popups::Ins().FindOpen(CreditOffer::PopupName()))
         return;
-    if (!Stage::Ins().HasLayout(popup) && !Stage::Ins().HasLayout(popup + "Popup")) {
+    const bool offered = CreditOffer::Show([tab = QPointer(this)] {
+        if (tab)
+            tab->Send();
+    });
+    if (!offered)
         ConfirmDialog::ShowOneButtonNoQueue(qtTrId("TXT_CHAT_NO_CREDIT_TITLE"),
                                             qtTrId("TXT_CHAT_NO_CREDIT"), {},
                                             qtTrId("TXT_CHAT_OK"));
-        return;
-    }
-    const std::function<void()> retry = [tab = QPointer(this)] {
-        if (tab)
-            tab->Send();
-    };
-    BasePopup::ShowWithParamsAndMethod(popup, PopupShowMethod::NO_QUEUE,
-                                       adsLeft ? ScreenParams{retry} : ScreenParams{});
 }
 
 Task<> ChatTextManager::RefeshUserCredit() {

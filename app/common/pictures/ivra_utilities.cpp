@@ -36,18 +36,22 @@ bool IvraUtilities::IsHttpLink(const QString& text) {
     return link.match(text).hasMatch();
 }
 
-bool IvraUtilities::IsBase64PNG(const QString& text) {
-    static const QString prefix = "data:image/png;base64,";
-    QString body = text;
-    if (body.startsWith(prefix))
-        body.remove(prefix);
-    const auto decoded =
-        QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+std::optional<QByteArray> IvraUtilities::DecodeBase64(const QString& text) {
+    constexpr QLatin1StringView prefix("data:image/png;base64,");
+    QStringView data(text);
+    if (data.startsWith(prefix))
+        data = data.mid(prefix.size());
     // toLatin1() turns what is outside Latin-1 into '?', which the decoder refuses.
-    if (!decoded || decoded.decoded.size() < 8)
-        return false;
-    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    return decoded.decoded.startsWith(signature);
+    auto decoded = QByteArray::fromBase64Encoding(data.trimmed().toLatin1(),
+                                                  QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty())
+        return std::nullopt;
+    return std::move(decoded.decoded);
+}
+
+bool IvraUtilities::IsBase64PNG(const QString& text) {
+    const auto bytes = DecodeBase64(text);
+    return bytes && bytes->startsWith(QByteArrayView("\x89PNG\r\n\x1a\n", 8));
 }
 
 QImage IvraUtilities::CloneTexture2D(const QImage& texture) {

@@ -42,6 +42,9 @@ public:
 
     /// An http(s) address, as against a local path or an encoded picture.
     static bool IsHttpLink(const QString& text);
+    /// The bytes of Base64 text, with or without a leading "data:image/png;base64,". Strict: none
+    /// for any character outside the alphabet.
+    static std::optional<QByteArray> DecodeBase64(const QString& text);
     /// Base64 of PNG bytes, with or without the "data:image/png;base64," prefix.
     static bool IsBase64PNG(const QString& text);
     /// A copy that owns its pixels, in a form that can be read and changed.

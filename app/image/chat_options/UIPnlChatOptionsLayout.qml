@@ -65,8 +65,9 @@ UIPnlChatOptions {
                         }
 
                         Label {
+                            objectName: "price"
                             visible: modelData.price !== ""
-                            text: qsTrId("TXT_OPTIONS_PRICE", Number(modelData.price))
+                            text: qsTrId("TXT_OPTIONS_PRICE").arg(modelData.price)
                             font: Theme.caption
                             color: Theme.premium
                         }

@@ -1,7 +1,6 @@
 #include "app/image/chat_options/ui_pnl_chat_options.h"
 
 #include "app/backend/client/game_service.h"
-#include "framework/ui/tutorial/tutorial_manager.h"
 #include "platform/engine/scene/property.h"
 #include "platform/engine/tween.h"
 
@@ -54,8 +53,8 @@ void UIPnlChatOptions::Step(bool alongY, qreal from, qreal to, std::function<voi
 }
 
 void UIPnlChatOptions::OnOutSide(bool outside) {
-    if (outside && open && !isAnimPlaying && !TutorialManager::Ins().IsTutorialPlaying())
-        OnHide();
+    if (outside && open && !isAnimPlaying)
+        pressedOutside();
 }
 
 void UIPnlChatOptions::LockBurron(bool enabled) {
@@ -73,8 +72,9 @@ Task<> UIPnlChatOptions::SetText() {
 QVariantList UIPnlChatOptions::TextButtons() const {
     QVariantList buttons;
     for (int option = 0; option < kOptions; ++option) {
-        // The backend lists five prices; the last mode costs what the first does.
-        const int place = option < kOptions - 1 ? option : 0;
+        // A list of five prices has none of its own for the last mode, which then shows the
+        // first.
+        const int place = option == kOptions - 1 && std::ssize(prices) < kOptions ? 0 : option;
         const QString price =
             place < std::ssize(prices) ? QString::number(prices[place]) : QString();
         buttons.append(QVariantMap{{"text", option < texts.size() ? texts[option] : QString()},

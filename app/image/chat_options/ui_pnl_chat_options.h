@@ -31,7 +31,8 @@ public:
     void OnShow(const std::function<void()>& completion = {});
     void OnHide(const std::function<void()>& completion = {});
     Q_INVOKABLE void Toggle() { open ? OnHide() : OnShow(); }
-    /// A press somewhere: outside the open panel, it closes it, unless a tutorial is showing.
+    /// A press somewhere: outside the open panel, it tells the owner, who decides whether that
+    /// closes it.
     Q_INVOKABLE void OnOutSide(bool outside);
     void LockBurron(bool enabled);
     Task<> SetText();
@@ -40,10 +41,10 @@ public:
     qreal ScaleX() const { return scaleX; }
     qreal ScaleY() const { return scaleY; }
     bool IsOpen() const { return open; }
-    bool IsAnimPlaying() const { return isAnimPlaying; }
 
     /// With the mode's number.
     Event<int> optionSelected;
+    Event<> pressedOutside;
     QStringList texts;
 
 signals:
@@ -72,6 +73,9 @@ class UIBotOptions : public QObject {
     Q_PROPERTY(int currentOption READ CurrentOption NOTIFY currentOptionChanged)
 
 public:
+    using QObject::QObject;
+
+    /// Shows the icon of that mode in place of the current one.
     Q_INVOKABLE void ChangeBot(int option);
     int CurrentOption() const { return currentOption; }
 

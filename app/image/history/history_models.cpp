@@ -99,11 +99,11 @@ void UICollectionChatOSA::AddData(std::vector<ChatData> newRows) {
 }
 
 void UICollectionChatOSA::AddNewtext(const QString& text, int side, bool forceResize) {
-    Append({text, side, {}, forceResize});
+    Append({text, side, {}, forceResize, Clock::Ins().Now()});
 }
 
 void UICollectionChatOSA::AddImage(const QString& text, int side, const QUrl& picture) {
-    Append({text, side, picture, true});
+    Append({text, side, picture, true, Clock::Ins().Now()});
 }
 
 void UICollectionChatOSA::UpdateLastText(const QString& text) {
@@ -139,13 +139,15 @@ QVariant UICollectionChatOSA::data(const QModelIndex& index, int role) const {
         return row.side == 0;
     case Picture:
         return row.generateSprite;
+    case Time:
+        return row.time.isValid() ? GetTime(row.time) : QString();
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> UICollectionChatOSA::roleNames() const {
-    return {{Text, "message"}, {FromUser, "fromUser"}, {Picture, "picture"}};
+    return {{Text, "message"}, {FromUser, "fromUser"}, {Picture, "picture"}, {Time, "timeText"}};
 }
 
 QString DataChatBox::TimeText() const {

@@ -66,6 +66,8 @@ struct ChatData {
     int side = 0;
     QUrl generateSprite;
     bool HasPendingVisualSizeChange = false;
+    /// When the bubble was added; none for rows of the server's chat log, which carry no time.
+    QDateTime time;
 };
 
 /// Bubbles of a chat, oldest first: the history's chat log, and the conversation of the first chat
@@ -76,13 +78,14 @@ class UICollectionChatOSA : public QAbstractListModel {
     QML_UNCREATABLE("Its screen has one")
 
 public:
-    enum Role { Text = Qt::UserRole, FromUser, Picture };
+    enum Role { Text = Qt::UserRole, FromUser, Picture, Time };
 
     using QAbstractListModel::QAbstractListModel;
 
     void ResetText() { AddData({}); }
     /// Replaces every row.
     void AddData(std::vector<ChatData> rows);
+    /// These two stamp the bubble with the time it is added.
     void AddNewtext(const QString& text, int side, bool forceResize = false);
     void AddImage(const QString& text, int side, const QUrl& picture);
     void UpdateLastText(const QString& text);

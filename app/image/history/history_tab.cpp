@@ -131,27 +131,21 @@ Task<> HistoryTab::LoadTabImages(Tab tab, quint64 serial) {
     SetLoading(true);
     bool listed = false;
     try {
-        if (tab == TextToImageTab) {
-            const auto answer = co_await GameService::GetUserTxt2ImageLog(page, LimitImgLoaded);
-            if (serial == loadSerial && answer && answer->data && !answer->data->docs.empty()) {
-                if (page <= 1) {
-                    MaxContent = answer->data->totalDocs;
-                    MaxPage = answer->data->totalPages;
-                }
-                List(tab, answer->data->docs, LimitImgLoaded * (page - 1));
-                listed = true;
+        // The two logs differ only in the kind of their entries.
+        const auto listPage = [&](const auto& answer) {
+            if (serial != loadSerial || !answer || !answer->data || answer->data->docs.empty())
+                return false;
+            if (page <= 1) {
+                MaxContent = answer->data->totalDocs;
+                MaxPage = answer->data->totalPages;
             }
-        } else {
-            const auto answer = co_await GameService::GetUserImg2ImageLog(page, LimitImgLoaded);
-            if (serial == loadSerial && answer && answer->data && !answer->data->docs.empty()) {
-                if (page <= 1) {
-                    MaxContent = answer->data->totalDocs;
-                    MaxPage = answer->data->totalPages;
-                }
-                List(tab, answer->data->docs, LimitImgLoaded * (page - 1));
-                listed = true;
-            }
-        }
+            List(tab, answer->data->docs, LimitImgLoaded * (page - 1));
+            return true;
+        };
+        if (tab == TextToImageTab)
+            listed = listPage(co_await GameService::GetUserTxt2ImageLog(page, LimitImgLoaded));
+        else
+            listed = listPage(co_await GameService::GetUserImg2ImageLog(page, LimitImgLoaded));
     } catch (const std::exception& error) {
         Log::Warning(QString::fromUtf8(error.what()));
     }
@@ -165,19 +159,16 @@ Task<> HistoryTab::LoadTabImages(Tab tab, quint64 serial) {
 void HistoryTab::LoadCanned(Tab tab) {
     Grid(tab)->ResetItems();
     PageHistory = 1;
-    if (tab == TextToImageTab) {
-        const auto canned = DataFake::GetText2ImgHistory();
+    const auto listCanned = [&](const auto& canned) {
         MaxContent = canned.data ? static_cast<int>(canned.data->docs.size()) : 0;
         MaxPage = 1;
         if (canned.data)
             List(tab, canned.data->docs, 0);
-    } else {
-        const auto canned = DataFake::GetImg2ImgHistory();
-        MaxContent = canned.data ? static_cast<int>(canned.data->docs.size()) : 0;
-        MaxPage = 1;
-        if (canned.data)
-            List(tab, canned.data->docs, 0);
-    }
+    };
+    if (tab == TextToImageTab)
+        listCanned(DataFake::GetText2ImgHistory());
+    else
+        listCanned(DataFake::GetImg2ImgHistory());
 }
 
 template <class Entry>

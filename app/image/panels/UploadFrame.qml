@@ -23,21 +23,25 @@ UploadImageV2 {
         text: qsTrId("TXT_IMAGE_UPLOAD")
         onClicked: frame.OnButtonSelectImageClicked()
 
-        contentItem: Column {
-            spacing: 6
+        // The button stretches its content item over the frame; the column sits in its middle.
+        contentItem: Item {
+            Column {
+                anchors.centerIn: parent
+                spacing: 6
 
-            Icon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                name: "add_photo_alternate"
-                color: Theme.accentText
-                size: 32
-            }
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "add_photo_alternate"
+                    color: Theme.accentText
+                    size: 32
+                }
 
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTrId("TXT_IMAGE_UPLOAD")
-                color: Theme.accentText
-                font: Theme.bodyStrong
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTrId("TXT_IMAGE_UPLOAD")
+                    color: Theme.accentText
+                    font: Theme.bodyStrong
+                }
             }
         }
     }

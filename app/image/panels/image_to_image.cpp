@@ -105,7 +105,12 @@ void ImageToImage::SelectStyle(const QString& id) {
 }
 
 Task<> ImageToImage::OnLoadLocalImage(QString path, QImage sprite) {
-    if (path.isEmpty() || sprite.isNull())
+    if (!path.isEmpty())
+        co_await UsePicture(std::move(sprite));
+}
+
+Task<> ImageToImage::UsePicture(QImage sprite) {
+    if (sprite.isNull())
         co_return;
     const QByteArray png =
         co_await RunInBackground([sprite] { return Texture2DExt::EncodeToPng(sprite); });

@@ -54,6 +54,8 @@ public:
     Q_INVOKABLE void SelectStyle(const QString& id);
     /// A picture that the picker has cropped and scaled. An empty path or picture is ignored.
     Task<> OnLoadLocalImage(QString path, QImage sprite);
+    /// The same for a picture that comes from no file.
+    Task<> UsePicture(QImage sprite);
     Q_INVOKABLE void PictureLoaded(const QString& path, const QImage& sprite) {
         OnLoadLocalImage(path, sprite);
     }

@@ -7,6 +7,7 @@
 #include "app/common/loading/loading_popup.h"
 #include "app/image/share/picture_source.h"
 #include "framework/core/util/list_ext.h"
+#include "framework/core/util/string_ext.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/base/files.h"
 #include "platform/engine/background.h"
@@ -217,13 +218,8 @@ QSizeF ImageBrowerPopup::FittedSize(QSizeF size, qreal maxX, qreal maxY) {
 }
 
 QString ImageBrowerPopup::LabelFor(const QString& prompt) {
-    QString shown = prompt;
-    if (prompt.size() > kPromptShown) {
-        qsizetype cut = kPromptCut;
-        if (prompt[cut - 1].isHighSurrogate())
-            --cut;
-        shown = prompt.left(cut) + "...";
-    }
+    const QString shown =
+        prompt.size() > kPromptShown ? StringExt::Left(prompt, kPromptCut) + "..." : prompt;
     return "<b>" + qtTrId("TXT_BROWSER_PROMPT").toHtmlEscaped() + "</b>" + shown.toHtmlEscaped();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/backend/client/game_service.h"
 #include "framework/core/util/list_ext.h"
+#include "framework/core/util/string_ext.h"
 #include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/property.h"
 
@@ -37,12 +38,7 @@ QString SearchPromtpt::GetChildText(const QString& text) {
 }
 
 QString SearchPromtpt::GetItemText(const QString& text) {
-    if (text.size() < kMaxLengthText)
-        return text;
-    qsizetype cut = kMaxLengthText;
-    if (text[cut - 1].isHighSurrogate())
-        --cut;
-    return text.left(cut) + "...";
+    return text.size() < kMaxLengthText ? text : StringExt::Left(text, kMaxLengthText) + "...";
 }
 
 Task<> SearchPromtpt::LoadHint() {

@@ -9,22 +9,10 @@
 namespace vela::PictureSource {
 namespace {
 
-constexpr auto kPngPrefix = "data:image/png;base64,";
 // A picture of a grid waits behind the others of its page, so its limit is generous.
 constexpr double kTimeoutSeconds = 100;
 
 } // namespace
-
-std::optional<QByteArray> DecodeBase64(const QString& text) {
-    QStringView data(text);
-    if (data.startsWith(QLatin1String(kPngPrefix)))
-        data = data.mid(qstrlen(kPngPrefix));
-    auto decoded = QByteArray::fromBase64Encoding(data.trimmed().toLatin1(),
-                                                  QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.isEmpty())
-        return std::nullopt;
-    return std::move(decoded.decoded);
-}
 
 Task<QByteArray> Bytes(QString source) {
     if (IvraUtilities::IsHttpLink(source)) {
@@ -37,7 +25,7 @@ Task<QByteArray> Bytes(QString source) {
     }
     if (source.contains("://"))
         throw Error("A picture is fetched from http(s) only");
-    auto bytes = DecodeBase64(source);
+    auto bytes = IvraUtilities::DecodeBase64(source);
     if (!bytes)
         throw Error("The picture is not Base64");
     co_return *bytes;
@@ -47,7 +35,7 @@ Task<QImage> Load(QString source) {
     if (IvraUtilities::IsHttpLink(source))
         co_return co_await (source.contains(".webp") ? GameService::GetWebpImageAsync(source)
                                                      : GameService::GetTexture2Async(source));
-    const auto bytes = DecodeBase64(source);
+    const auto bytes = IvraUtilities::DecodeBase64(source);
     co_return bytes ? co_await Texture2DExt::Decode(*bytes) : QImage();
 }
 

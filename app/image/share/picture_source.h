@@ -8,10 +8,6 @@
 /// A picture that a server names, as a web address or as Base64 text.
 namespace vela::PictureSource {
 
-/// The bytes of Base64 text, with or without a leading "data:image/png;base64,". Strict: none for
-/// any character outside the alphabet.
-std::optional<QByteArray> DecodeBase64(const QString& text);
-
 /// The encoded picture: downloaded from http(s), or decoded from Base64. Throws when there is
 /// none, so that no caller mistakes a failure for a picture.
 Task<QByteArray> Bytes(QString source);

@@ -118,6 +118,7 @@ ChatImageManager {
 
         width: parent.width
         anchors.bottom: composer.top
+        availableHeight: composer.y
         visible: shown && !hints.shown
     }
 

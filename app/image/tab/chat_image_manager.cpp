@@ -3,11 +3,11 @@
 #include "app/backend/cheat/cheat.h"
 #include "app/backend/cheat/data_fake.h"
 #include "app/backend/client/game_service.h"
-#include "app/backend/manager/game_manager.h"
 #include "app/backend/manager/tracking_vela_manager.h"
 #include "app/backend/profile/currencies.h"
 #include "app/backend/records/user_chat_save_data.h"
 #include "app/common/dialogs/confirm_dialog.h"
+#include "app/common/dialogs/credit_offer.h"
 #include "app/common/loading/loading_popup.h"
 #include "app/image/history/history_popups.h"
 #include "app/image/history/history_tab.h"
@@ -18,7 +18,6 @@
 #include "platform/base/files.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
-#include "platform/engine/scene/stage.h"
 
 namespace vela {
 namespace {
@@ -198,18 +197,12 @@ void ChatImageManager::FailJob(const QString& feature) {
 bool ChatImageManager::IsInsufficientCredit(ResponseCode code) {
     if (code != ResponseCode::OUT_OF_CREDIT)
         return false;
-    const bool adsLeft = GameManager::Ins().CoundAds < GameManager::Ins().MaxCountAds;
-    const QString popup = adsLeft ? "EarnReward" : "Subscription";
-    if (!Stage::Ins().HasLayout(popup) && !Stage::Ins().HasLayout(popup + "Popup")) {
-        ShowDialog(qtTrId("TXT_IMAGE_NO_CREDIT_TITLE"), qtTrId("TXT_IMAGE_NO_CREDIT"));
-        return true;
-    }
-    const std::function<void()> retry = [tab = QPointer(this)] {
+    const bool offered = CreditOffer::Show([tab = QPointer(this)] {
         if (tab)
             tab->Send();
-    };
-    BasePopup::ShowWithParamsAndMethod(popup, PopupShowMethod::NO_QUEUE,
-                                       adsLeft ? ScreenParams{retry} : ScreenParams{});
+    });
+    if (!offered)
+        ShowDialog(qtTrId("TXT_IMAGE_NO_CREDIT_TITLE"), qtTrId("TXT_IMAGE_NO_CREDIT"));
     return true;
 }
 

@@ -40,9 +40,21 @@ ChatController {
         message: qsTrId("TXT_LEGACY_NOT_READY_NOTE")
     }
 
+    Placeholder {
+        objectName: "welcome"
+        anchors.centerIn: parent
+        width: parent.width - 4 * Theme.margin
+        visible: root.ready && root.welcomeVisible
+        iconName: "forum"
+        title: qsTrId("TXT_LEGACY_WELCOME")
+        message: qsTrId("TXT_LEGACY_WELCOME_NOTE")
+        actionText: qsTrId("TXT_LEGACY_WELCOME_START")
+        onActionClicked: root.StartChat()
+    }
+
     ColumnLayout {
         anchors.fill: parent
-        visible: root.ready
+        visible: root.ready && !root.welcomeVisible
         spacing: 0
 
         PageHeader {
@@ -72,7 +84,7 @@ ChatController {
             IconButton {
                 objectName: "modeButton"
                 Layout.rightMargin: 8
-                iconName: root.modes[root.currentOption].icon
+                iconName: root.modes[root.uiBotOptions.currentOption].icon
                 text: qsTrId("TXT_LEGACY_MODES")
                 onClicked: root.ToggleOption()
             }

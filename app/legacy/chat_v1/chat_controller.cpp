@@ -6,15 +6,15 @@
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/confirm_dialog.h"
+#include "app/common/dialogs/credit_offer.h"
 #include "app/common/loading/loading_popup.h"
 #include "app/common/tutorial/tutorial_controller.h"
 #include "app/image/history/history_tab.h"
+#include "app/image/share/picture_source.h"
 #include "framework/analytics/tracking_manager.h"
-#include "framework/core/util/texture_2d_ext.h"
 #include "framework/data/records/user_tutorial.h"
 #include "framework/ui/tutorial/tutorial_manager.h"
 #include "platform/engine/scene/popups.h"
-#include "platform/engine/scene/stage.h"
 
 #include <QLocale>
 
@@ -68,8 +68,14 @@ QString CodeOf(ChatOption option) {
 }
 
 void ChatController::OnFirstFrame() {
-    if (pnlOptions)
+    if (pnlOptions) {
         pnlOptions->optionSelected.Add(this, [this](int mode) { SelectBotOption(mode); });
+        // Closed through the screen, which keeps track of whether it is open.
+        pnlOptions->pressedOutside.Add(this, [this] {
+            if (TutorialChatPlayed && TutorialTextToImagePlayed && isOptionShow)
+                ToggleOption();
+        });
+    }
     if (botSelectGroup) {
         botSelectGroup->botPicked.Add(
             this, [this](const std::shared_ptr<RoleBotData>& bot) { SelectPersonality(*bot); });
@@ -101,13 +107,16 @@ void ChatController::StartChat() {
         emit changed();
         return;
     }
+    EndStream();
     ResetView();
     collectionChatOSA->ResetText();
     ClearTexture2D();
     SpriteList.clear();
     inputVisible = true;
+    welcomeVisible = false;
     introVisible = true;
     currentOption = GeneralChat;
+    uiBotOptions->ChangeBot(static_cast<int>(GeneralChat));
     topBarText = kTitle;
     placeholder = "Ask me everything...";
     emit changed();
@@ -128,19 +137,34 @@ void ChatController::Init() {
     StartChat();
 }
 
+void ChatController::EndStream() {
+    // An answer still streaming would write into the next conversation.
+    if (lastWebRequest)
+        StopGenerate();
+}
+
 void ChatController::SelectBot(int bot) {
+    EndStream();
     collectionChatOSA->ResetText();
     ClearTexture2D();
+    // The bubble that the opening streams into.
+    AddBubble(1, kGenerating);
+    introVisible = false;
+    inputVisible = false;
+    stopVisible = true;
+    emit changed();
     GetText(GameService::SelectBot(bot));
 }
 
 void ChatController::StartRoleBot(ChatOption mode, const QString& title, const QString& text) {
+    EndStream();
     introVisible = false;
     inputVisible = false;
     topBarText = title;
     stopVisible = true;
     backVisible = false;
     currentOption = mode;
+    uiBotOptions->ChangeBot(static_cast<int>(mode));
     const QString message = text + QString(". And begin respone in language of {0}")
                                        .replace("{0}", GetLanguaName(UserProperty::Language()));
     inputText = message;
@@ -156,19 +180,23 @@ void ChatController::StartRoleBot(ChatOption mode, const QString& title, const Q
 
 void ChatController::StartWithTextToImage(const QImage& sprite, const QString& text,
                                           ChatOption mode) {
+    EndStream();
     currentOption = mode;
+    uiBotOptions->ChangeBot(static_cast<int>(mode));
     collectionChatOSA->ResetText();
     ClearTexture2D();
     SpriteList.clear();
     inputVisible = true;
     welcomeVisible = false;
     introVisible = false;
+    // A role's conversation, if one was open, has ended.
+    topBarText = kTitle;
+    backVisible = false;
     placeholder = "What is you wanna me draw?";
     panel = IsImageToImage(mode) ? 2 : 1;
     ImageToImage* page = IsImageToImage(mode) ? imageToimage : textToImage;
     page->OnShow();
-    if (!sprite.isNull())
-        page->OnLoadLocalImage({}, sprite);
+    page->UsePicture(sprite);
     inputText = text;
     emit changed();
 }
@@ -252,6 +280,7 @@ void ChatController::SelectBotOption(int mode) {
     if (mode < 0 || mode > static_cast<int>(Img2ImgPro))
         return;
     ResetView();
+    uiBotOptions->ChangeBot(mode);
     currentOption = static_cast<ChatOption>(mode);
     topBarText = kTitle;
     placeholder = currentOption == GeneralChat || currentOption == PersonalityChat
@@ -469,11 +498,7 @@ Task<> ChatController::RefeshUserCredit() {
 bool ChatController::IsInsufficientCredit(ResponseCode code) {
     if (code != ResponseCode::OUT_OF_CREDIT)
         return false;
-    const bool adsLeft = GameManager::Ins().CoundAds < GameManager::Ins().MaxCountAds;
-    const QString popup = adsLeft ? "EarnReward" : "Subscription";
-    if (Stage::Ins().HasLayout(popup) || Stage::Ins().HasLayout(popup + "Popup"))
-        BasePopup::Show(popup, PopupShowMethod::NO_QUEUE);
-    else
+    if (!CreditOffer::Show())
         ConfirmDialog::ShowOneButtonNoQueue(kNotification, kOutOfCredit, {}, "Yes");
     return true;
 }
@@ -543,9 +568,7 @@ Task<> ChatController::TextToImageBasic(QString prompt) {
     LoadingPopup::Dismiss();
     if (IsInsufficientCredit(answer.code))
         co_return;
-    const QImage texture =
-        answer.data ? co_await Texture2DExt::Decode(QByteArray::fromBase64(answer.data->toLatin1()))
-                    : QImage();
+    const QImage texture = answer.data ? co_await PictureSource::Load(*answer.data) : QImage();
     if (texture.isNull())
         co_return ShowError(Text2ImgBasic);
     ShowPicture(texture, prompt);
@@ -572,10 +595,7 @@ Task<> ChatController::ImageToImageBassic(QString prompt) {
     LoadingPopup::Dismiss();
     if (IsInsufficientCredit(answer.code))
         co_return;
-    const QImage texture =
-        answer.data && !answer.data->isEmpty()
-            ? co_await Texture2DExt::Decode(QByteArray::fromBase64(answer.data->toLatin1()))
-            : QImage();
+    const QImage texture = answer.data ? co_await PictureSource::Load(*answer.data) : QImage();
     if (texture.isNull()) {
         ShowError(Img2ImgBasic);
     } else {
@@ -600,17 +620,7 @@ Task<> ChatController::TextToImagePro(QString prompt) {
             ? DataFake::GetImageProResult()
             : co_await GameService::Text2ImageV3(prompt, textToImage->SelectedCategory(),
                                                  textToImage->SelectedStyle());
-    if (IsInsufficientCredit(job.code)) {
-        LoadingPopup::Dismiss();
-        co_return;
-    }
-    if (job.data && !job.data->key.isEmpty() && !job.data->batchTaskId.isEmpty()) {
-        foundImgV3 = false;
-        LoadForImageV3Result(*job.data, prompt);
-    } else {
-        ShowError(Text2ImgPro);
-    }
-    RefeshUserCredit();
+    FollowProJob(job, prompt, Text2ImgPro);
 }
 
 Task<> ChatController::ImageToImagePro(QString prompt) {
@@ -639,15 +649,20 @@ Task<> ChatController::ImageToImagePro(QString prompt) {
     AddBubble(0, prompt, SpriteOrigin);
     const ImageProResult job = co_await GameService::Image2ImageV3(
         prompt, data->Idcategory, data->IdStyle, data->base64, data->valueStrange);
+    FollowProJob(job, prompt, Img2ImgPro);
+}
+
+void ChatController::FollowProJob(const ImageProResult& job, const QString& prompt,
+                                  ChatOption failure) {
     if (IsInsufficientCredit(job.code)) {
         LoadingPopup::Dismiss();
-        co_return;
+        return;
     }
     if (job.data && !job.data->key.isEmpty() && !job.data->batchTaskId.isEmpty()) {
         foundImgV3 = false;
         LoadForImageV3Result(*job.data, prompt);
     } else {
-        ShowError(Img2ImgPro);
+        ShowError(failure);
     }
     RefeshUserCredit();
 }

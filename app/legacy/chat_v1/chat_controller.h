@@ -57,6 +57,8 @@ class ChatController : public Component {
     QML_ELEMENT
     Q_PROPERTY(vela::UICollectionChatOSA* collectionChatOSA MEMBER collectionChatOSA CONSTANT)
     Q_PROPERTY(vela::LoadingChat* loadingChat READ Loading CONSTANT)
+    /// The mode icon of the title bar.
+    Q_PROPERTY(vela::UIBotOptions* uiBotOptions MEMBER uiBotOptions CONSTANT)
     Q_PROPERTY(int currentOption READ CurrentOption NOTIFY changed)
     Q_PROPERTY(QString title MEMBER topBarText NOTIFY changed)
     Q_PROPERTY(QString placeholder MEMBER placeholder NOTIFY changed)
@@ -87,9 +89,9 @@ class ChatController : public Component {
 public:
     UICollectionChatOSA* CollectionChat() const { return collectionChatOSA; }
     LoadingChat* Loading() const { return loadingChat; }
+    const UIBotOptions& BotOptions() const { return *uiBotOptions; }
     int CurrentOption() const { return static_cast<int>(currentOption); }
     ChatOption Option() const { return currentOption; }
-    ImageToImage* TextToImagePanel() const { return textToImage; }
     ImageToImage* ImageToImagePanel() const { return imageToimage; }
     bool Editing() const { return editing; }
     void SetEditing(bool on);
@@ -101,11 +103,11 @@ public:
     Q_INVOKABLE void BackFromChat();
     Q_INVOKABLE void SetInput(const QString& text);
 
-    void StartChat();
+    Q_INVOKABLE void StartChat();
     /// As StartChat(), but with the welcome page while the tutorials have been played.
-    void Init();
-    /// Streams the opening of a role bot's conversation.
-    void SelectBot(int bot);
+    Q_INVOKABLE void Init();
+    /// Streams the opening of a role bot's conversation into a new conversation.
+    Q_INVOKABLE void SelectBot(int bot);
     /// Opens a role conversation with `text`, asking for answers in the user's language.
     void StartRoleBot(ChatOption mode, const QString& title, const QString& text);
     /// Starts a picture conversation with that prompt in the input.
@@ -138,6 +140,7 @@ protected:
 
 private:
     void ResetView();
+    void EndStream();
     void CheckCurrentOption();
     void TypeSamplePrompt();
     void Chat(const QString& text, bool addBubble);
@@ -156,6 +159,9 @@ private:
     Task<> ImageToImageBassic(QString prompt);
     Task<> TextToImagePro(QString prompt);
     Task<> ImageToImagePro(QString prompt);
+    /// Waits for the pictures of a job that started; otherwise offers credit or says that it
+    /// failed.
+    void FollowProJob(const ImageProResult& job, const QString& prompt, ChatOption failure);
     Routine LoadForImageV3Result(ImageProData job, QString prompt);
     Task<> LoadResutImage(QString prompt, QString key, QString taskId);
     Task<> ShowResultImages(std::vector<ImageDataEnd> images, QString prompt);
@@ -168,6 +174,7 @@ private:
 
     UICollectionChatOSA* const collectionChatOSA = new UICollectionChatOSA(this);
     LoadingChat* const loadingChat = new LoadingChat(this);
+    UIBotOptions* const uiBotOptions = new UIBotOptions(this);
     ChatOption currentOption = ChatOption::GeneralChat;
     QString topBarText;
     QString placeholder;

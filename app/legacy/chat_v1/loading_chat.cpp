@@ -1,9 +1,11 @@
 #include "app/legacy/chat_v1/loading_chat.h"
 
+#include "framework/core/util/string_ext.h"
+
 namespace vela {
 
 void LoadingChat::OnShow(const QString& text) {
-    textChat = text.size() >= kMaxLength ? text.left(kMaxLength) + "..." : text;
+    textChat = text.size() >= kMaxLength ? StringExt::Left(text, kMaxLength) + "..." : text;
     shown = true;
     emit changed();
 }

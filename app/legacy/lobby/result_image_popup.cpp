@@ -2,6 +2,7 @@
 
 #include "app/backend/client/game_service.h"
 #include "app/common/loading/loading_popup.h"
+#include "app/image/share/picture_source.h"
 #include "framework/cloud/screens/info_popup.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/engine/scene/stage.h"
@@ -113,9 +114,7 @@ Task<> LobbyManager::SendAsync(QString prompt, QString style) {
     LoadingPopup::Show();
     const ImageBasicResult answer = co_await GameService::Img2Img(prompt, base64, style, 1);
     LoadingPopup::Dismiss();
-    const QImage texture =
-        answer.data ? co_await Texture2DExt::Decode(QByteArray::fromBase64(answer.data->toLatin1()))
-                    : QImage();
+    const QImage texture = answer.data ? co_await PictureSource::Load(*answer.data) : QImage();
     // The prototype never handled a failure; a notice says what happened.
     if (texture.isNull()) {
         InfoPopup::Show(answer.err.isEmpty() ? "There is an error! Please try again" : answer.err);

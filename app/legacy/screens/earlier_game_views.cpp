@@ -1,31 +1,14 @@
 #include "app/legacy/screens/earlier_game_views.h"
 
 namespace vela {
-namespace {
-
-using Handler = void (FXGroup::*)(GameManager&);
-
-} // namespace
 
 void FXGroup::OnEnable() {
-    const std::pair<const char*, Handler> scopes[] = {
-        {"OnAttackSuccess", &FXGroup::OnAttackSuccess},
-        {"OnAttackFail", &FXGroup::OnAttackFail},
-        {"OnExitAttack", &FXGroup::OnExitAttack},
-        {"OnStealDone", &FXGroup::OnStealDone},
-        {"OnExitSteal", &FXGroup::OnExitSteal}};
-    for (const auto& [scope, handler] : scopes)
+    for (const auto& [scope, handler] : kScopes)
         GameBroker::Subscribe(scope, this, handler, false);
 }
 
 void FXGroup::OnDisable() {
-    const std::pair<const char*, Handler> scopes[] = {
-        {"OnAttackSuccess", &FXGroup::OnAttackSuccess},
-        {"OnAttackFail", &FXGroup::OnAttackFail},
-        {"OnExitAttack", &FXGroup::OnExitAttack},
-        {"OnStealDone", &FXGroup::OnStealDone},
-        {"OnExitSteal", &FXGroup::OnExitSteal}};
-    for (const auto& [scope, handler] : scopes)
+    for (const auto& [scope, handler] : kScopes)
         GameBroker::Unsubscribe(scope, this, handler);
 }
 

@@ -14,10 +14,6 @@ class FXGroup : public Component {
     Q_PROPERTY(QQuickItem* fxAttackFail MEMBER fxAttackFail)
     Q_PROPERTY(QQuickItem* fxStealCongratulation MEMBER fxStealCongratulation)
 
-public:
-    static inline const QStringList kScopes{"OnAttackSuccess", "OnAttackFail", "OnExitAttack",
-                                            "OnStealDone", "OnExitSteal"};
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -29,6 +25,15 @@ private:
     void OnStealDone(GameManager&) { Show(fxStealCongratulation, true); }
     void OnExitSteal(GameManager&) { Show(fxStealCongratulation, false); }
     static void Show(QQuickItem* effect, bool shown);
+
+    using Handler = void (FXGroup::*)(GameManager&);
+    /// The game events that the effects follow, and their handlers.
+    static constexpr std::pair<const char*, Handler> kScopes[] = {
+        {"OnAttackSuccess", &FXGroup::OnAttackSuccess},
+        {"OnAttackFail", &FXGroup::OnAttackFail},
+        {"OnExitAttack", &FXGroup::OnExitAttack},
+        {"OnStealDone", &FXGroup::OnStealDone},
+        {"OnExitSteal", &FXGroup::OnExitSteal}};
 
     QQuickItem* fxAttackSuccess = nullptr;
     QQuickItem* fxAttackFail = nullptr;

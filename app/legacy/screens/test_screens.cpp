@@ -1,6 +1,7 @@
 #include "app/legacy/screens/test_screens.h"
 
 #include "app/common/loading/loading_popup.h"
+#include "app/image/share/picture_source.h"
 #include "app/legacy/lobby/result_image_popup.h"
 #include "framework/cloud/screens/info_popup.h"
 #include "framework/core/util/texture_2d_ext.h"
@@ -33,8 +34,7 @@ Task<> TextToImage2::SendAsync(QString text) {
     LoadingPopup::Dismiss();
     if (!answer.data)
         co_return;
-    image = Texture2DExt::CreateSprite(
-        co_await Texture2DExt::Decode(QByteArray::fromBase64(answer.data->toLatin1())));
+    image = Texture2DExt::CreateSprite(co_await PictureSource::Load(*answer.data));
     emit changed();
 }
 

@@ -16,6 +16,7 @@
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_inventory.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/net/addresses.h"
 #include "platform/ports/device/launcher.h"
 #include "platform/ports/device/native_alerts.h"
 
@@ -29,7 +30,7 @@ void Quit() {
 }
 
 void OpenWebMail() {
-    Launcher::Ins().OpenUrl(BackendSettings::Ins().webMailUrl);
+    Launcher::Ins().OpenUrl(Addresses::Resolve(BackendSettings::Ins().webMailUrl));
 }
 
 using UserReset::ForgetUser;
@@ -41,10 +42,6 @@ void ShowError(const QString& titleTerm, const QString& messageTerm) {
 
 void HandleServerUnderMaintenance() {
     ShowError("TXT_MAINTENANCE", "TXT_SERVER_MAINTENANCE");
-}
-
-void HandleLoginOtherDevice() {
-    ShowError("TXT_LOGIN_TITLE", "TXT_LOGIN_OTHER_DEVICE");
 }
 
 void HandleRequireClientUpdate() {
@@ -67,7 +64,7 @@ void AuthenticateGameService::OnCreate() {
     BootStep::OnCreate();
     GameService::OnRequireClientUpdate().Add(this, HandleRequireClientUpdate);
     GameService::OnServerUnderMaintenance().Add(this, HandleServerUnderMaintenance);
-    GameService::OnLoginOtherDevice().Add(this, HandleLoginOtherDevice);
+    GameService::OnLoginOtherDevice().Add(this, &AuthenticateGameService::HandleLoginOtherDevice);
     GameService::OnInvalidSession().Add(this, &AuthenticateGameService::HandleInvalidSession);
     GameService::OnTokenExpired().Add(
         this, [this](const Deferred<bool>& source) { HandleTokenExpired(source); });
@@ -93,6 +90,7 @@ StepTask AuthenticateGameService::Login() {
 
     switch (answer.code) {
     case ResponseCode::SUCCESS:
+        returnedForOtherDevice.reset();
         TrackingManager::OnUserLogin(UserProperty::UserId());
         Complete();
         break;
@@ -104,7 +102,12 @@ StepTask AuthenticateGameService::Login() {
         AskAboutUnverifiedEmail(answer.err);
         break;
     case ResponseCode::LOGIN_OTHER_DEVICE:
-        BackToSignIn();
+        // Back to the sign-in step once. A backend that refuses the same account again would send
+        // it round that step for ever, so the boot stops here with the alert instead.
+        if (std::exchange(returnedForOtherDevice, UserProperty::UserId()) != UserProperty::UserId())
+            BackToSignIn();
+        else
+            HandleLoginOtherDevice();
         break;
     default:
         MiniNotificationPopup::Show("Error: " + answer.err);
@@ -147,6 +150,12 @@ Task<> AuthenticateGameService::HandleTokenExpired(Deferred<bool> source) {
     LoadingPopup::Dismiss();
     if (!refreshed)
         Log::Error("Fail To Refresh Token");
+}
+
+void AuthenticateGameService::HandleLoginOtherDevice() {
+    // Closing the alert ends the app, so one is enough.
+    if (!std::exchange(otherDeviceAlertShown, true))
+        ShowError("TXT_LOGIN_TITLE", "TXT_LOGIN_OTHER_DEVICE");
 }
 
 void AuthenticateGameService::HandleInvalidSession() {

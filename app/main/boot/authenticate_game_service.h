@@ -25,10 +25,15 @@ private:
     void BackToSignIn();
 
     Task<> HandleTokenExpired(Deferred<bool> source);
+    void HandleLoginOtherDevice();
     void HandleInvalidSession();
 
     BootStep* ForceNextAuthStep = nullptr;
     QPointer<ConfirmDialog> invalidSessionDialog;
+    /// The user whom a refusal for another device sent back to the sign-in step, until a login
+    /// succeeds.
+    std::optional<QString> returnedForOtherDevice;
+    bool otherDeviceAlertShown = false;
 };
 
 } // namespace vela

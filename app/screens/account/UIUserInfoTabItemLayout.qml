@@ -31,41 +31,53 @@ UIUserInfoTabItem {
                     Layout.preferredHeight: 64
                 }
 
+                // Each button sits beside what it acts on, which leaves the id room for itself
+                // in a narrow card.
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: 0
 
-                    UIUserNameLayout {
+                    RowLayout {
                         Layout.fillWidth: true
-                        font: Theme.heading
+                        spacing: 4
+
+                        UIUserNameLayout {
+                            Layout.fillWidth: true
+                            font: Theme.heading
+                        }
+
+                        IconButton {
+                            objectName: "btnUserSettings"
+                            iconName: "edit"
+                            iconColor: Theme.accentText
+                            text: qsTrId("TXT_ACCOUNT_EDIT")
+                            onClicked: root.OnButtonUserSettingsClicked()
+                        }
                     }
 
-                    Label {
-                        objectName: "txtUserId"
+                    RowLayout {
                         Layout.fillWidth: true
-                        text: root.txtUserId
-                        font: Theme.caption
-                        color: Theme.secondaryText
-                        // The copy button beside it takes the whole id.
-                        wrapMode: Text.NoWrap
-                        elide: Text.ElideRight
+                        spacing: 4
+
+                        Label {
+                            objectName: "txtUserId"
+                            Layout.fillWidth: true
+                            text: root.txtUserId
+                            font: Theme.caption
+                            color: Theme.secondaryText
+                            // The copy button beside it takes the whole id.
+                            wrapMode: Text.NoWrap
+                            elide: Text.ElideRight
+                        }
+
+                        IconButton {
+                            objectName: "btnCopyId"
+                            iconName: "content_copy"
+                            iconColor: Theme.secondaryText
+                            text: qsTrId("TXT_ACCOUNT_COPY_ID")
+                            onClicked: root.OnButtonCopyIdClicked()
+                        }
                     }
-                }
-
-                IconButton {
-                    objectName: "btnCopyId"
-                    iconName: "content_copy"
-                    iconColor: Theme.secondaryText
-                    text: qsTrId("TXT_ACCOUNT_COPY_ID")
-                    onClicked: root.OnButtonCopyIdClicked()
-                }
-
-                IconButton {
-                    objectName: "btnUserSettings"
-                    iconName: "edit"
-                    iconColor: Theme.accentText
-                    text: qsTrId("TXT_ACCOUNT_EDIT")
-                    onClicked: root.OnButtonUserSettingsClicked()
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "app/screens/account/account_buttons.h"
 
 #include "app/backend/client/game_service.h"
+#include "app/backend/config/fixed_texts.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/loading/loading_popup.h"
 #include "app/common/pictures/ivra_utilities.h"
@@ -15,9 +16,7 @@ namespace {
 constexpr double kReloadDelay = 10;
 
 void ShowOops() {
-    // Without the size tags of the original text, which a plain label would show as they are.
-    ConfirmDialog::ShowOneButtonNoQueue(
-        "Notification", "Oops! Something went wrong.\nOur team has been notified.", {}, "Yes");
+    ConfirmDialog::ShowOneButtonNoQueue("Notification", NotificationDefine::TXT_ERR, {}, "Yes");
 }
 
 } // namespace

@@ -18,7 +18,6 @@ public:
     static void Show();
     Task<> SetUserInfo();
     Q_INVOKABLE void OnButtonCopyIdClicked();
-    Q_INVOKABLE void OnButtonLogoutClicked() {}
 
 signals:
     void changed();

@@ -7,6 +7,7 @@
 #include "app/common/pictures/ivra_utilities.h"
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/core/settings/global_config.h"
+#include "framework/core/util/string_ext.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -33,15 +34,8 @@ std::optional<PlanRow> RowOf(SubscriptionPlan plan) {
 
 } // namespace
 
-QString CutText(const QString& text, int length) {
-    if (text.size() <= length)
-        return text;
-    const bool splitsPair = length > 0 && text.at(length - 1).isHighSurrogate();
-    return text.left(splitsPair ? length - 1 : length);
-}
-
 QString ShortUserId(const QString& id) {
-    return id.size() > 15 ? CutText(id, 16) + "..." : id;
+    return id.size() > 15 ? StringExt::Left(id, 16) + "..." : id;
 }
 
 void UIUserInfoTabItem::OnEnable() {

@@ -7,8 +7,6 @@ namespace vela {
 
 /// The user's id shortened for a line: more than 15 units become the first 16 and "...".
 QString ShortUserId(const QString& id);
-/// At most `length` UTF-16 units, one fewer where the cut would split a pair.
-QString CutText(const QString& text, int length);
 
 /// The account tab: who the user is, their plan and credit, how they signed in, and the ways to
 /// edit the profile or leave. It reloads the backend's user info each time it is shown.
@@ -41,7 +39,6 @@ public:
     Q_INVOKABLE void OnButtonUserSettingsClicked() { SetPage(PageUserSettings); }
     Q_INVOKABLE void OnButtonDeleteChannelClicked() { SetPage(PageDeleteChannel); }
     Q_INVOKABLE void OnButtonCopyIdClicked();
-    Q_INVOKABLE void OnButtonCloseClicked() {}
 
 signals:
     void pageChanged();

@@ -8,6 +8,7 @@
 #include "app/common/pictures/upload_image.h"
 #include "app/screens/account/account_tab.h"
 #include "framework/cloud/auth/authenticate.h"
+#include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_data.h"
 #include "platform/engine/scene/property.h"
 
@@ -139,7 +140,7 @@ void UIUserSettings::ShowPreset() {
 
 void UIUserSettings::OnButtonSaveClicked() {
     Guarded([this] {
-        UserProperty::SetLocalName(CutText(inputUserName, kMaxNameLength));
+        UserProperty::SetLocalName(StringExt::Left(inputUserName, kMaxNameLength));
         UserProperty::Save();
         IvraLocalData& choice = IvraLocalData::Ins();
         if (isUseLocalAvatar)

@@ -41,7 +41,6 @@ public:
     Q_INVOKABLE void Onclick();
 
     bool IsOptionTrue() const { return isOptionTrue; }
-    bool IsClick() const { return isClick; }
     bool IsShown() const { return isVisible() && !removed; }
     int Frame() const { return static_cast<int>(frame); }
     Background CurrentFrame() const { return frame; }
@@ -111,10 +110,7 @@ public:
     /// Turns the question and the buttons away, and back with the next question.
     Q_INVOKABLE void NextQuestionHandler();
 
-    int CurrLevel() const { return currLevel; }
-    int AnswerTrue() const { return answerTrue; }
     int UesHelp() const { return usedHelp; }
-    const std::vector<QuizData>& Questions() const { return quizDatas; }
     const QList<OptionAiQuizItem*>& Buttons() const { return Options; }
     int HintPrice() const;
 

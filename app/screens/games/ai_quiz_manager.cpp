@@ -11,6 +11,7 @@
 #include "app/screens/games/sound_manager.h"
 #include "framework/analytics/tracking_manager.h"
 #include "framework/core/settings/global_config.h"
+#include "framework/core/util/string_ext.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
 
@@ -19,15 +20,6 @@ namespace {
 
 constexpr double kSubjectShowTime = 3;
 constexpr double kLeaveDelay = 0.5;
-
-/// The first `length` UTF-16 units, one fewer where the cut would split a pair.
-QString CutAt(const QString& text, qsizetype length) {
-    if (text.size() <= length)
-        return text;
-    if (length > 0 && text[length - 1].isHighSurrogate() && text[length].isLowSurrogate())
-        --length;
-    return text.left(std::max<qsizetype>(length, 0));
-}
 
 /// The last character, which may be a pair of units.
 qsizetype LastCharLength(const QString& text) {
@@ -174,7 +166,7 @@ void AiQuizManager::SubjectEdited(const QString& text) {
 
 void AiQuizManager::InputChangeValue(const QString& text) {
     // Said even when the cut text is the one held, so that the field drops what it has over.
-    inputTopic = CutAt(text, maxChagaterinput);
+    inputTopic = StringExt::Left(text, maxChagaterinput);
     emit inputTopicChanged();
 }
 

@@ -81,4 +81,9 @@ void MiniGameView::OnShow() {
     Follow(Soundy::IngameSfxParam(), UserSaveData::Ins().SfxOn);
 }
 
+void MiniGameView::OnHide() {
+    if (miniGameManager)
+        miniGameManager->ResetGame();
+}
+
 } // namespace vela

@@ -65,6 +65,9 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
+    /// Hides the game too, so that the next start does not show the last game's screen as it was
+    /// left until the host shows the game afresh.
+    void OnHide() override;
 
     MiniGameManager* miniGameManager = nullptr;
 };

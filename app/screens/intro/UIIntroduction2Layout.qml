@@ -65,7 +65,8 @@ UIIntroduction2 {
                         Rectangle {
                             anchors.fill: parent
                             radius: 4
-                            color: dot.selected ? Theme.accent : Theme.raised
+                            // The raised colour all but vanishes on the light background.
+                            color: dot.selected ? Theme.accent : Qt.alpha(Theme.secondaryText, 0.5)
                         }
                     }
                 }

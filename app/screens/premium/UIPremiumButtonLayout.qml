@@ -7,12 +7,25 @@ import Vela.Screens
 UIPremiumButton {
     id: root
 
-    implicitWidth: row.implicitWidth
+    // The pill keeps to one line. In a narrow header its star goes first, then its text shrinks.
+    readonly property int starSize: 18
+    readonly property int smallestText: 10
+    readonly property bool roomy: width >= implicitWidth - 0.5
+
+    implicitWidth: 2 * 10 + starSize + 4 + Math.ceil(wholeText.advanceWidth) +
+                   (getPremiumVisible ? Theme.touchTarget : 0)
     implicitHeight: Theme.touchTarget
-    // In a narrow header the pill gives up width, down to what its text needs on two lines.
     Layout.fillWidth: true
-    Layout.minimumWidth: implicitWidth - creditText.implicitWidth * 0.4
+    Layout.minimumWidth: implicitWidth - 4 - starSize - 4 -
+                         wholeText.advanceWidth * (1 - smallestText / Theme.captionStrong.pixelSize)
     Layout.maximumWidth: implicitWidth
+
+    TextMetrics {
+        id: wholeText
+
+        font: Theme.captionStrong
+        text: root.creditText
+    }
 
     RowLayout {
         id: row
@@ -31,7 +44,7 @@ UIPremiumButton {
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
             implicitHeight: 36
-            horizontalPadding: 10
+            horizontalPadding: root.roomy ? 10 : 8
             verticalPadding: 0
             radius: height / 2
             color: Qt.alpha(Theme.premium, 0.14)
@@ -43,8 +56,9 @@ UIPremiumButton {
                 spacing: 4
 
                 Icon {
+                    visible: root.roomy
                     name: "stars"
-                    size: 18
+                    size: root.starSize
                     color: Theme.premium
                 }
 
@@ -56,9 +70,9 @@ UIPremiumButton {
                     text: root.creditText
                     font: Theme.captionStrong
                     color: Theme.premium
-                    wrapMode: Text.WordWrap
-                    maximumLineCount: 2
-                    lineHeight: 0.9
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: root.smallestText
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }

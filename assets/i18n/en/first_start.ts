@@ -27,6 +27,5 @@
     <message id="TXT_MAIN_VOICE"><source></source><translation>Voice</translation></message>
     <message id="TXT_MAIN_GAMES"><source></source><translation>Games</translation></message>
     <message id="TXT_MAIN_COMPANIONS"><source></source><translation>Companions</translation></message>
-    <message id="TXT_MAIN_CREDITS"><source></source><translation>%1 credits</translation></message>
 </context>
 </TS>

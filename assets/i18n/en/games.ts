@@ -53,8 +53,8 @@
     <message id="TXT_SETTINGS_TITLE"><source></source><translation>Settings</translation></message>
     <message id="TXT_SETTINGS_MUSIC"><source></source><translation>Music</translation></message>
     <message id="TXT_SETTINGS_SOUND"><source></source><translation>Sound effects</translation></message>
-    <message id="TXT_SETTINGS_ON"><source></source><translation>ON</translation></message>
-    <message id="TXT_SETTINGS_OFF"><source></source><translation>OFF</translation></message>
+    <message id="TXT_SETTINGS_ON"><source></source><translation>On</translation></message>
+    <message id="TXT_SETTINGS_OFF"><source></source><translation>Off</translation></message>
     <message id="TXT_SETTINGS_CLOSE"><source></source><translation>Done</translation></message>
     <message id="TXT_IDLE_BUILDING"><source></source><translation>Building shop</translation></message>
     <message id="TXT_IDLE_FRIENDS"><source></source><translation>Friends</translation></message>

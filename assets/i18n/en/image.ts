@@ -63,7 +63,7 @@
     <message id="TXT_BROWSER_WAIT"><source></source><translation>Wait %1 second</translation></message>
     <message id="TXT_BROWSER_PROMPT"><source></source><translation>Prompt: </translation></message>
     <message id="TXT_BROWSER_TRY"><source></source><translation>Try this prompt</translation></message>
-    <message id="TXT_OPTIONS_PRICE" numerus="yes"><source></source><translation><numerusform>%n credit</numerusform><numerusform>%n credits</numerusform></translation></message>
+    <message id="TXT_OPTIONS_PRICE"><source></source><translation>(%1 credit)</translation></message>
     <message id="TXT_OPTIONS_CHAT"><source></source><translation>Chat</translation></message>
     <message id="TXT_OPTIONS_PERSONALITY"><source></source><translation>Chat with a character</translation></message>
     <message id="TXT_OPTIONS_T2I"><source></source><translation>Text to image</translation></message>

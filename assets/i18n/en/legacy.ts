@@ -13,7 +13,9 @@
     <message id="TXT_LEGACY_NOT_READY"><source></source><translation>Tutorials first</translation></message>
     <message id="TXT_LEGACY_NOT_READY_NOTE"><source></source><translation>This screen opens once its chat and picture tutorials have been played.</translation></message>
     <message id="TXT_LEGACY_INTRO"><source></source><translation>Type below to begin. Pick another mode at the top right.</translation></message>
-    <message id="TXT_LEGACY_STRENGTH"><source></source><translation>Strength %1%</translation></message>
+    <message id="TXT_LEGACY_WELCOME"><source></source><translation>Welcome</translation></message>
+    <message id="TXT_LEGACY_WELCOME_NOTE"><source></source><translation>Chat with the assistant, talk to a character or make pictures, all in one conversation.</translation></message>
+    <message id="TXT_LEGACY_WELCOME_START"><source></source><translation>Start a chat</translation></message>
     <message id="TXT_LEGACY_UPLOAD"><source></source><translation>Choose a picture</translation></message>
     <message id="TXT_LEGACY_SEND"><source></source><translation>Send</translation></message>
     <message id="TXT_LEGACY_STOP"><source></source><translation>Stop</translation></message>

@@ -4,6 +4,7 @@
 #include "framework/core/device/application_ext.h"
 #include "framework/core/net/game_service_api.h"
 #include "framework/core/util/texture_2d_ext.h"
+#include "platform/engine/net/web_request.h"
 #include "platform/engine/storage/save_store.h"
 #include "platform/ports/device/launcher.h"
 
@@ -25,12 +26,6 @@ struct State : Service<State> {
     std::map<QString, std::vector<Deferred<QImage>>> loading;
     Trackable owner;
 };
-
-bool IsWebAddress(const QString& address) {
-    const QUrl url(address);
-    return !url.isRelative() && (url.scheme() == "http" || url.scheme() == "https") &&
-           !url.host().isEmpty();
-}
 
 QString EntryOf(const QString& key) {
     return kEntryPrefix + key;
@@ -97,7 +92,7 @@ Task<QImage> IGPResourceManager::LoadTextureAsync(IGPGameInfo gameInfo, QString 
 Task<QImage> IGPResourceManager::LoadTextureFromCached(QString key, QString address) {
     if (const QImage stored = TryReadFromFile(key); !stored.isNull())
         co_return stored;
-    if (!IsWebAddress(address))
+    if (!IsWebAddress(QUrl(address)))
         co_return QImage();
     State::Ins().loading[key];
     const QImage texture = co_await Texture2DExt::CreateFromURL(address);
@@ -207,7 +202,7 @@ void IGP::OpenStore(const IGPGameInfo& gameInfo) {
 }
 
 void IGP::OpenPolicy(const IGPGameInfo& gameInfo) {
-    if (IsWebAddress(gameInfo.PolicyLink))
+    if (IsWebAddress(QUrl(gameInfo.PolicyLink)))
         Launcher::Ins().OpenUrl(gameInfo.PolicyLink);
     else
         Log::Warning("IGP - A privacy policy that is no web address was not opened");

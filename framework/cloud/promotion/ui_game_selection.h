@@ -41,7 +41,6 @@ class UIGameSelectionInfo : public Component {
 
 public:
     void SetData(IGPGameInfo info);
-    const IGPGameInfo& GameInfo() const { return gameInfo; }
     QString NameText() const { return gameInfo.Name; }
 
     Q_INVOKABLE void OpenStore() { IGP::OpenStore(gameInfo); }

@@ -12,6 +12,8 @@ ColumnLayout {
 
     component Method: Button {
         Layout.fillWidth: true
+        // The longest name must still fit on a card in a 320-wide window.
+        horizontalPadding: 12
         kind: Button.Secondary
     }
 

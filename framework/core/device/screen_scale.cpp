@@ -44,7 +44,15 @@ float RenderScaler::CalculateRenderScale() const {
 }
 
 void RenderScaler::OnFirstFrame() {
-    Display::Ins().SetRenderScale(CalculateRenderScale());
+    renderScale = CalculateRenderScale();
+    started = true;
+    Display::Ins().SetRenderScale(renderScale);
+    emit applied();
+}
+
+void RenderScaler::OnDestroy() {
+    if (started)
+        Display::Ins().SetRenderScale(1);
 }
 
 } // namespace zemko

@@ -124,18 +124,32 @@ void UserData::Announce(const Entry& entry, const Event<const Entry&>& event) {
 
 Task<bool> UserData::CheckLoginDay() {
     const QDateTime deadline = co_await nextDay.GetTime(UserId());
+    const QDate today = Clock::Ins().Now().date();
     if (deadline > Clock::Ins().Now()) {
         onLogin(false);
+        co_return false;
+    }
+    // The server may have failed to move the deadline after this day was counted. The day is not
+    // counted again; only the move is tried again.
+    if (unmovedDay == today) {
+        onLogin(false);
+        co_await MoveToNextDay();
         co_return false;
     }
     offDay = WholeDaysBeforeToday(deadline);
     firstLoginDay = true;
     ++loginDay;
     dirty = true;
+    unmovedDay = today;
     onLogin(true);
-    co_await nextDay.UpdateTimeByDay(UserId(), 1);
-    dirty = true;
+    co_await MoveToNextDay();
     co_return true;
+}
+
+Task<> UserData::MoveToNextDay() {
+    co_await nextDay.UpdateTimeByDay(UserId(), 1);
+    unmovedDay = {};
+    dirty = true;
 }
 
 void UserData::OnLoad() {

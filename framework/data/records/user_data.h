@@ -95,6 +95,7 @@ private:
     template <class Entry>
     void Announce(const Entry& entry, const Event<const Entry&>& event);
     Task<bool> CheckLoginDay();
+    Task<> MoveToNextDay();
 
     void OnLoad() override;
     void AddMissingEntries();
@@ -119,6 +120,8 @@ private:
     bool firstLoginDay = false;
     int offDay = 0;
     int loginDay = 0;
+    /// The day that was counted while its deadline has not been moved on yet.
+    QDate unmovedDay;
 
     BOOST_DESCRIBE_CLASS(UserData, (), (), (),
                          (profileId, musicOn, sfxOn, hapticOn, linked, nextDay, stats, safeStats,

@@ -16,7 +16,6 @@ public:
     bool FreeSpin() const { return freeSpin; }
     void SetFreeSpin(bool value) { freeSpin = value; }
     int Point() const { return point; }
-    const std::vector<int>& ClaimedPoints() const { return claimedPoints; }
     /// None once the table no longer has it.
     const SpinDetail* Detail() const;
 
@@ -65,7 +64,6 @@ public:
 
     int Id() const { return id; }
     const std::vector<LuckyBoxPtr>& Boxes() const { return boxes; }
-    const std::vector<int>& OpenedBoxIds() const { return openedBoxIds; }
     const LuckyBoxesDetail* Detail() const;
     bool HasClosedBox() const;
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vela.Controls
 import Vela.Features
+import Vela.Ui
 
 // A card that plays the user's climb on a board.
 RankUpAnimController {
@@ -12,6 +13,9 @@ RankUpAnimController {
     implicitHeight: card.implicitHeight
     rankUpOSA: list
     myScore: own
+    myScoreAnimation: own
+    scaleInVfx: liftSparks
+    scaleOutVfx: landSparks
 
     Card {
         id: card
@@ -65,24 +69,43 @@ RankUpAnimController {
                     scale: 1
 
                     SequentialAnimation {
-                        id: lift
+                        objectName: "start"
 
+                        ScriptAction { script: root.NotifyOnScaleIn() }
                         NumberAnimation { target: own; property: "scale"; to: 1.04; duration: Theme.motion; easing.type: Easing.OutCubic }
                     }
 
                     SequentialAnimation {
-                        id: settle
+                        objectName: "end"
 
+                        ScriptAction { script: root.NotifyOnScaleOut() }
                         NumberAnimation { target: own; property: "scale"; to: 1; duration: Theme.motion; easing.type: Easing.OutCubic }
                         ScriptAction { script: root.NotifyOnEnded() }
                     }
+                }
+
+                UIParticleEffectLayout {
+                    id: liftSparks
+
+                    objectName: "rankUpLiftSparks"
+                    anchors.centerIn: own
+                    z: 2
+                    tint: Theme.accent
+                }
+
+                UIParticleEffectLayout {
+                    id: landSparks
+
+                    objectName: "rankUpLandSparks"
+                    anchors.centerIn: own
+                    z: 2
+                    reach: 64
+                    tint: Theme.success
                 }
             }
         }
     }
 
-    onAnimationStarted: lift.restart()
-    onAnimationEnded: settle.restart()
     onRankStepped: bump.restart()
 
     SequentialAnimation {

@@ -114,6 +114,23 @@ Task<bool> Leaderboard::BeginLoad(LeaderboardDataPtr entry) {
     co_return true;
 }
 
+LeaderboardDataInternal* Leaderboard::AppendPage(const LeaderboardDataPtr& entry, int generation,
+                                                 const LeaderboardDataInternal& page,
+                                                 int pageRows) {
+    if (entry->generation != generation || !entry->Exist())
+        return nullptr;
+    LeaderboardDataInternal& held = *entry->data;
+    if (page.code != 0) {
+        held.maxRange = static_cast<int>(held.scores.size());
+        return nullptr;
+    }
+    held.scores.insert(held.scores.end(), page.scores.begin(), page.scores.end());
+    entry->nextPageToken.MarkedRow += pageRows;
+    if (page.playerScore && !held.playerScore)
+        held.playerScore = OwnRow(held.scores);
+    return &held;
+}
+
 // Top lists.
 
 Task<LeaderboardDataPtr> Leaderboard::_LoadTopScores(QString leaderboardId, Cache* cache,
@@ -160,21 +177,12 @@ Task<Scores> Leaderboard::_LoadMoreScores(QString leaderboardId, Cache* cache,
     if (!HoldsRows(entry) || std::ssize(entry->Scores()) >= entry->MaxRange())
         co_return Scores();
     const int generation = entry->generation;
-    LeaderboardDataInternal page = co_await LeaderboardRestAPI::LoadMoreScore(
+    const LeaderboardDataInternal page = co_await LeaderboardRestAPI::LoadMoreScore(
         UserData::UserId(), entry->nextPageToken, timeForm, maxRow);
-    // A page of rows that were cleared meanwhile belongs to nothing.
-    if (entry->generation != generation || !entry->Exist())
+    LeaderboardDataInternal* held = AppendPage(entry, generation, page, maxRow);
+    if (!held)
         co_return Scores();
-    LeaderboardDataInternal& held = *entry->data;
-    if (page.code != 0) {
-        held.maxRange = static_cast<int>(held.scores.size());
-        co_return Scores();
-    }
-    held.scores.insert(held.scores.end(), page.scores.begin(), page.scores.end());
-    held.maxRange = page.maxRange;
-    entry->nextPageToken.MarkedRow += maxRow;
-    if (page.playerScore && !held.playerScore)
-        held.playerScore = OwnRow(held.scores);
+    held->maxRange = page.maxRange;
     co_return page.scores;
 }
 
@@ -285,21 +293,13 @@ Task<Scores> Leaderboard::LoadMoreScoresByRange(QString leaderboardId, quint64 m
         (entry->MaxRange() > 0 && std::ssize(entry->Scores()) >= entry->MaxRange()))
         co_return Scores();
     const int generation = entry->generation;
-    LeaderboardDataInternal page = co_await LeaderboardRestAPI::LoadScoresByRange(
+    const LeaderboardDataInternal page = co_await LeaderboardRestAPI::LoadScoresByRange(
         UserData::UserId(), leaderboardId, minScore, maxScore, entry->nextPageToken.MarkedRow,
         kMaxRow);
-    if (entry->generation != generation || !entry->Exist())
+    LeaderboardDataInternal* held = AppendPage(entry, generation, page, kMaxRow);
+    if (!held)
         co_return Scores();
-    LeaderboardDataInternal& held = *entry->data;
-    if (page.code != 0) {
-        held.maxRange = static_cast<int>(held.scores.size());
-        co_return Scores();
-    }
-    held.scores.insert(held.scores.end(), page.scores.begin(), page.scores.end());
-    held.maxRange = RangeMaxRange(page.scores.size(), held.scores.size());
-    entry->nextPageToken.MarkedRow += kMaxRow;
-    if (page.playerScore && !held.playerScore)
-        held.playerScore = OwnRow(held.scores);
+    held->maxRange = RangeMaxRange(page.scores.size(), held->scores.size());
     co_return page.scores;
 }
 

@@ -133,6 +133,11 @@ private:
     /// True when the caller is to ask the server for the entry, which is then marked as on its
     /// way; false when it is held, or once the request already on its way has settled.
     static Task<bool> BeginLoad(LeaderboardDataPtr entry);
+    /// Adds a further page of rows to `entry`, unless its rows were cleared while the page was on
+    /// its way, and moves the next page's start on by `pageRows`. A failed page ends the list where
+    /// it stands. Gives what `entry` holds when the page was added, else null.
+    static LeaderboardDataInternal* AppendPage(const LeaderboardDataPtr& entry, int generation,
+                                               const LeaderboardDataInternal& page, int pageRows);
     static void ClearLearderboard(Cache& cache, const QString& key);
     static void UpdateMetadataLocally(Cache& cache, const QString& metadata);
     static void UpdateNameLocally(Cache& cache);

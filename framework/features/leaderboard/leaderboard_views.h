@@ -22,8 +22,6 @@ class UILeaderboardRecord : public Component, public BaseUIData<LeaderboardScore
 
 public:
     void SetData(const zemko::LeaderboardScore& score) override;
-    /// The row last shown.
-    const zemko::LeaderboardScore& ShownScore() const { return shown; }
     /// The view itself, which the rank-up animation moves.
     QQuickItem* RectTransform() { return this; }
 

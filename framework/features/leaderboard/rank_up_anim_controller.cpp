@@ -32,13 +32,6 @@ void UILeaderboardRankUpOSA::UpdateViewsHolder(LeaderboardViewHolder& holder) {
         LeaderboardListView::UpdateViewsHolder(holder);
 }
 
-void UILeaderboardRankUpOSA::RefreshHolders() {
-    for (LeaderboardViewHolder* holder : Holders()) {
-        holder->SetShift(0);
-        UpdateViewsHolder(*holder);
-    }
-}
-
 void UILeaderboardRankUpOSA::SetDragEnable(bool value) {
     dragEnabled = value;
     emit layoutChanged();
@@ -197,6 +190,15 @@ void RankUpAnimController::ShowCopyRank(int rank) {
         myScore->SetData(copy);
 }
 
+void RankUpAnimController::RestartAnimations(const QString& key) {
+    if (!myScoreAnimation)
+        return;
+    for (QObject* motion : myScoreAnimation->children()) {
+        if (motion->objectName() == key)
+            QMetaObject::invokeMethod(motion, "restart");
+    }
+}
+
 void RankUpAnimController::SetMyScoreY(qreal y) {
     myScoreY = y;
     emit myScoreChanged();
@@ -243,13 +245,13 @@ void RankUpAnimController::AnimateShift(double step) {
             this, myScoreY, step * myScoreIndex,
             {.duration = moveDuration, .ease = QEasingCurve::InOutCubic, .base = TimeBase::Real},
             [this](double y) { SetMyScoreY(y); });
-        emit animationStarted();
+        RestartAnimations(animationStartKey);
         Clock::Ins().After(WhileActive(), moveDuration / 2, TimeBase::Real, [this] {
             NotifyOnRankStep();
             ShowCopyRank(newRank);
         });
         Clock::Ins().After(WhileActive(), moveDuration, TimeBase::Real,
-                           [this] { emit animationEnded(); });
+                           [this] { RestartAnimations(animationEndKey); });
     });
 }
 
@@ -268,7 +270,7 @@ void RankUpAnimController::AnimateScroll(double step) {
         if (run != runs)
             return;
         NotifyOnStart();
-        emit animationStarted();
+        RestartAnimations(animationStartKey);
         Tween::To(
             this, myScoreY, step * myScoreIndex,
             {.duration = moveDuration, .ease = QEasingCurve::InOutCubic, .base = TimeBase::Real},
@@ -309,11 +311,21 @@ void RankUpAnimController::NotifyOnEnded() {
     OnEnded();
 }
 
+void RankUpAnimController::NotifyOnScaleIn() {
+    if (scaleInVfx)
+        scaleInVfx->Play();
+}
+
+void RankUpAnimController::NotifyOnScaleOut() {
+    if (scaleOutVfx)
+        scaleOutVfx->Play();
+}
+
 void RankUpAnimController::EndScroll() {
     if (scrollEndSfx)
         scrollEndSfx->Play();
     ShowCopyRank(newRank);
-    emit animationEnded();
+    RestartAnimations(animationEndKey);
 }
 
 } // namespace zemko

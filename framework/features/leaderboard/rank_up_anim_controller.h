@@ -2,6 +2,7 @@
 
 #include "framework/core/audio/sound_players.h"
 #include "framework/features/leaderboard/leaderboard_views.h"
+#include "framework/ui/widgets/ui_particle_effect.h"
 
 namespace zemko {
 
@@ -28,8 +29,6 @@ public:
     void SetScrollEnable(bool value);
     void SetListHeight(qreal value);
     void SetScrollPosition(qreal value);
-    /// Redraws the holders, for hidden indexes that changed.
-    void RefreshHolders();
 
     void SetBoard(const QString& board, int span) {
         leaderboardId = board;
@@ -69,6 +68,10 @@ class RankUpAnimController : public Component {
     Q_PROPERTY(int timeSpan READ TimeSpanNumber WRITE SetTimeSpanNumber)
     Q_PROPERTY(zemko::UILeaderboardRankUpOSA* rankUpOSA MEMBER rankUpOSA)
     Q_PROPERTY(zemko::UILeaderboardRecord* myScore MEMBER myScore)
+    /// Holds the own row's motions; those whose objectName is a key restart at that moment.
+    Q_PROPERTY(QObject* myScoreAnimation MEMBER myScoreAnimation)
+    Q_PROPERTY(QString animationStartKey MEMBER animationStartKey)
+    Q_PROPERTY(QString animationEndKey MEMBER animationEndKey)
     Q_PROPERTY(bool manualPlay MEMBER manualPlay)
     Q_PROPERTY(float startDelay MEMBER startDelay)
     Q_PROPERTY(float moveDuration MEMBER moveDuration)
@@ -84,6 +87,8 @@ class RankUpAnimController : public Component {
     Q_PROPERTY(zemko::SoundPlayerBase* rankStepSfx MEMBER rankStepSfx)
     Q_PROPERTY(zemko::SoundPlayerBase* endSfx MEMBER endSfx)
     Q_PROPERTY(zemko::SoundPlayerBase* scrollEndSfx MEMBER scrollEndSfx)
+    Q_PROPERTY(zemko::UIParticleEffect* scaleInVfx MEMBER scaleInVfx)
+    Q_PROPERTY(zemko::UIParticleEffect* scaleOutVfx MEMBER scaleOutVfx)
 
     Q_PROPERTY(bool haveRankUp MEMBER HaveRankUp NOTIFY readyDone)
     /// Where the own row stands over the list, from its top.
@@ -102,6 +107,9 @@ public:
     void NotifyOnRankStep();
     /// The layout calls it when its end motion has played.
     Q_INVOKABLE void NotifyOnEnded();
+    /// The layout calls them as the own row grows on lifting off and shrinks on landing.
+    Q_INVOKABLE void NotifyOnScaleIn();
+    Q_INVOKABLE void NotifyOnScaleOut();
     void EndScroll();
     static int Invert(int maxVisible, int index) { return maxVisible - 1 - index; }
 
@@ -117,9 +125,6 @@ public:
 signals:
     void readyDone();
     void myScoreChanged();
-    /// For the layout's motion: the climb begins, and it has arrived.
-    void animationStarted();
-    void animationEnded();
     void rankStepped();
 
 private:
@@ -133,6 +138,7 @@ private:
     void AnimateScroll(double step);
     void ShowCopyRank(int rank);
     void SetMyScoreY(qreal y);
+    void RestartAnimations(const QString& key);
     int TimeSpanNumber() const { return static_cast<int>(timeSpan); }
     void SetTimeSpanNumber(int span) { timeSpan = static_cast<LeaderboardTimespan>(span); }
 
@@ -140,6 +146,9 @@ private:
     LeaderboardTimespan timeSpan = LeaderboardTimespan::Daily;
     UILeaderboardRankUpOSA* rankUpOSA = nullptr;
     UILeaderboardRecord* myScore = nullptr;
+    QObject* myScoreAnimation = nullptr;
+    QString animationStartKey = "start";
+    QString animationEndKey = "end";
     bool manualPlay = false;
     float startDelay = 1;
     float moveDuration = 1;
@@ -155,6 +164,8 @@ private:
     SoundPlayerBase* rankStepSfx = nullptr;
     SoundPlayerBase* endSfx = nullptr;
     SoundPlayerBase* scrollEndSfx = nullptr;
+    UIParticleEffect* scaleInVfx = nullptr;
+    UIParticleEffect* scaleOutVfx = nullptr;
     std::function<void()> RankUpAnimationCallback;
 
     // One run.

@@ -34,59 +34,54 @@ private:
     Test test;
 };
 
-using Factories = std::map<UINotify::NotifyType, UINotify::Factory>;
-
-Factories BuiltInFactories() {
+/// The observer of the dot's kind.
+std::unique_ptr<NotifyObserver> MakeObserver(UINotify& notify, UINotify::NotifyType type) {
     using Type = UINotify::NotifyType;
-    Factories factories;
-    factories[Type::Achievement] = [](UINotify& notify) {
+    switch (type) {
+    case Type::Achievement: {
         const int group = notify.achievementGroupId;
         return std::make_unique<ScopeObserver<UserAchievement>>(
             notify, group, [group](UserAchievement& record) {
                 return record.FindGroup(group) && record.HaveAchievementReward(group);
             });
-    };
-    factories[Type::QuestGroup] = [](UINotify& notify) {
+    }
+    case Type::QuestGroup: {
         const int group = notify.questGroupId;
         return std::make_unique<ScopeObserver<UserQuest>>(
             notify, group, [group](UserQuest& record) {
                 return record.FindGroup(group) &&
                        (record.HaveReward(group) || record.HavePointReward(group));
             });
-    };
-    factories[Type::Quest] = [](UINotify& notify) {
+    }
+    case Type::Quest: {
         const int quest = notify.questId;
         return std::make_unique<ScopeObserver<UserQuest>>(notify, quest,
                                                           [quest](UserQuest& record) {
                                                               const auto found = record.Find(quest);
                                                               return found && found->CanClaimNow();
                                                           });
-    };
-    factories[Type::IAP] = [](UINotify& notify) {
+    }
+    case Type::IAP: {
         const int group = notify.iapGroupId;
         return std::make_unique<ScopeObserver<UserStore>>(
             notify, group, [group](UserStore& record) {
                 return record.FindGroup(group) && record.HaveFreePackage(group);
             });
-    };
-    factories[Type::BattlePass] = [](UINotify& notify) {
+    }
+    case Type::BattlePass:
         return std::make_unique<ScopeObserver<UserArena>>(
             notify, std::nullopt, [](UserArena& record) { return record.HaveRewardCanClaim(); });
-    };
-    factories[Type::Shop] = [](UINotify& notify) {
+    case Type::Shop: {
         const int shopId = notify.shopId;
         return std::make_unique<ScopeObserver<UserShop>>(
             notify, shopId, [shopId](UserShop& record) {
                 const ShopPtr shop = record.Find(shopId);
                 return shop && shop->HaveFreeItem();
             });
-    };
-    return factories;
+    }
+    }
+    return nullptr;
 }
-
-struct State : Service<State> {
-    Factories factories = BuiltInFactories();
-};
 
 } // namespace
 
@@ -94,21 +89,15 @@ void NotifyObserver::Show(bool waiting) const {
     notify.setVisible(waiting);
 }
 
-void UINotify::SetObserverFactory(NotifyType type, Factory factory) {
-    State::Ins().factories[type] = std::move(factory);
-}
-
 void UINotify::OnCreate() {
     if (observer)
         return;
-    const Factories& factories = State::Ins().factories;
-    const auto found = factories.find(notify);
-    if (found == factories.end()) {
+    observer = MakeObserver(*this, notify);
+    if (!observer) {
         Log::Warning(QString("No red dot watches features of kind %1").arg(int(notify)));
         setVisible(false);
         return;
     }
-    observer = found->second(*this);
     observer->Register();
 }
 

@@ -40,11 +40,6 @@ public:
     enum class NotifyType { Achievement, QuestGroup, BattlePass, IAP, Shop, Quest };
     Q_ENUM(NotifyType)
 
-    using Factory = std::function<std::unique_ptr<NotifyObserver>(UINotify&)>;
-
-    /// Lets a feature bring the observer of its kind; a later call replaces the earlier one.
-    static void SetObserverFactory(NotifyType type, Factory factory);
-
     int achievementGroupId = -1;
     int questGroupId = -1;
     int shopId = -1;

@@ -256,10 +256,9 @@ void UIUserProgressor::OnNotify(IObservable&, const QStringList&) {
 void UIUserProgressor::UpdateProgress() {
     if (!progressGroup)
         return;
+    // Only a track that accumulates has a level bar; any track has a next reward.
     if (progressGroup->accumulatable)
         UpdateAccumulatedProgress();
-    else
-        UpdateNormalProgress();
     UpdateReward();
 }
 

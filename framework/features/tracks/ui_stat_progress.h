@@ -177,7 +177,6 @@ public:
     void OnNotify(IObservable&, const QStringList&) override;
     void UpdateProgress();
     void UpdateAccumulatedProgress();
-    void UpdateNormalProgress() {}
     void UpdateReward();
     void UpdateLines();
     void SetTargetText(const QString& text);

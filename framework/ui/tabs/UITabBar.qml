@@ -6,6 +6,16 @@ import Vela.Controls
 Rectangle {
     default property alias items: row.data
     readonly property alias cursor: cursor
+    // The labels shrink alike, as far as the most crowded one needs.
+    readonly property real labelScale: {
+        let scale = 1;
+        for (let i = 0; i < row.children.length; ++i) {
+            const item = row.children[i];
+            if (item.visible && item.labelFit !== undefined)
+                scale = Math.min(scale, item.labelFit);
+        }
+        return scale;
+    }
 
     implicitHeight: row.implicitHeight + 8
     color: Theme.surface

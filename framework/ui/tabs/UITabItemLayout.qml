@@ -10,6 +10,12 @@ UITabItem {
     property string text
     property string iconName
     readonly property color color: selected ? Theme.accentText : Theme.secondaryText
+    readonly property font labelFont: iconName === "" ? Theme.bodyStrong : Theme.captionStrong
+    // How far the label must shrink to fit; a UITabBar shrinks all of its labels alike by the
+    // smallest of these.
+    readonly property real labelFit: Math.min(1, (width - 4) / Math.max(1, wholeLabel.advanceWidth))
+    readonly property real labelScale: parent && parent.parent && parent.parent.labelScale !== undefined
+                                       ? parent.parent.labelScale : labelFit
 
     Layout.fillWidth: true
     Layout.preferredWidth: 1
@@ -38,10 +44,13 @@ UITabItem {
         }
 
         Label {
-            width: parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 4
             height: metrics.height
             text: root.text
-            font: root.iconName === "" ? Theme.bodyStrong : Theme.captionStrong
+            font.family: root.labelFont.family
+            font.weight: root.labelFont.weight
+            font.pixelSize: Math.max(minimumPixelSize, Math.floor(root.labelFont.pixelSize * root.labelScale))
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 8
             color: root.color
@@ -54,8 +63,15 @@ UITabItem {
             FontMetrics {
                 id: metrics
 
-                font: root.iconName === "" ? Theme.bodyStrong : Theme.captionStrong
+                font: root.labelFont
             }
         }
+    }
+
+    TextMetrics {
+        id: wholeLabel
+
+        font: root.labelFont
+        text: root.text
     }
 }

@@ -33,7 +33,10 @@ UITutorialInstruction {
         readonly property bool below: root.focusRect.bottom < root.height / 2
 
         x: 24
-        y: !root.pointing ? Math.round((root.height - height) / 2) : below ? root.focusRect.bottom + 56 : root.focusRect.top - height - 20
+        // A remark that neither points nor dims the page keeps to the top, clear of the page's
+        // newest content, which it is usually about.
+        y: root.pointing ? (below ? root.focusRect.bottom + 56 : root.focusRect.top - height - 20)
+                         : dim.visible ? Math.round((root.height - height) / 2) : 24
         width: root.width - 48
         border.color: Theme.accentText
 

@@ -114,11 +114,6 @@ Task<HttpResponse> WebRequest::Send() {
     return done.GetTask();
 }
 
-void WebRequest::Abort() {
-    if (!IsDone())
-        Finish(Result::Aborted, "Request aborted");
-}
-
 void WebRequest::ReadAvailable() {
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray piece = reply->isReadable() ? reply->readAll() : QByteArray();

@@ -42,7 +42,6 @@ struct HttpResponse {
         ProtocolError,
         /// No answer, or only a part of one: no connection, a bad certificate, a time-out.
         ConnectionError,
-        Aborted,
     };
 
     bool Succeeded() const { return result == Result::Success; }
@@ -71,9 +70,6 @@ public:
 
     /// Call it once. The task never throws, and never finishes inside this call.
     Task<HttpResponse> Send();
-
-    /// Ends a running exchange with Result::Aborted, keeping what has arrived.
-    void Abort();
 
     bool IsDone() const { return !done.IsPending(); }
     /// The status and the body so far; complete once it is done.

@@ -133,10 +133,15 @@ void Popups::KeepFocusInFront() {
     UIPopup* popup = FrontModal();
     if (!popup || !popup->window() || popup->hasActiveFocus())
         return;
-    if (Stage::Ins()
-            .LayerItem(Stage::Layer::Overlay)
-            ->isAncestorOf(popup->window()->activeFocusItem()))
+    QQuickItem* focused = popup->window()->activeFocusItem();
+    if (Stage::Ins().LayerItem(Stage::Layer::Overlay)->isAncestorOf(focused))
         return;
+    // Focus that fell back to the window goes back without the keyboard's focus ring, which only
+    // a Tab out of the popup calls for.
+    if (!focused || focused == popup->window()->contentItem()) {
+        popup->forceActiveFocus();
+        return;
+    }
     QQuickItem* first = popup->nextItemInFocusChain();
     (popup->isAncestorOf(first) ? first : popup)->forceActiveFocus(Qt::TabFocusReason);
 }

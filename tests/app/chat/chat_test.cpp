@@ -55,6 +55,8 @@ TEST(ChatTexts, AreCutAtTheirLimits) {
     const QString longest(107, 'a');
     EXPECT_EQ(AILoversManager::GetDescription({longest, "b"}), longest + ", b");
     EXPECT_EQ(AILoversManager::GetDescription({longest, "bc"}), longest + ", b ...");
+    // Never inside a pair.
+    EXPECT_EQ(AILoversManager::GetDescription({longest, "😀"}), longest + ",  ...");
 }
 
 TEST(RoleBotCatalogue, FollowsTheBackendAndKeepsWhatWasThereInPlace) {

@@ -29,6 +29,15 @@ TEST_F(IvraUtilitiesTest, TheNearestShapeWinsAndTiesGoToTheWiderOne) {
     EXPECT_EQ(IvraUtilities::Ins().RatioData.size(), 7);
 }
 
+TEST_F(IvraUtilitiesTest, Base64IsDecodedStrictlyWithOrWithoutThePngPrefix) {
+    const QByteArray bytes("\x89PNG\r\n\x1a\n-rest", 13);
+    const QString text = QString::fromLatin1(bytes.toBase64());
+    EXPECT_EQ(IvraUtilities::DecodeBase64(text), bytes);
+    EXPECT_EQ(IvraUtilities::DecodeBase64("data:image/png;base64," + text), bytes);
+    for (const QString& bad : {QString("not base64!"), text + "$", QString(), QString("===")})
+        EXPECT_FALSE(IvraUtilities::DecodeBase64(bad)) << bad.toStdString();
+}
+
 TEST_F(IvraUtilitiesTest, TellsLinksAndEncodedPicturesFromOtherTexts) {
     const std::pair<QString, bool> links[] = {{"https:anything at all", true},
                                               {"http://host", true},

@@ -11,6 +11,7 @@
 #include "app/image/tab/ui_chat_image_osa.h"
 #include "app/image/viewer/ui_zoom_image.h"
 #include "framework/core/util/list_ext.h"
+#include "platform/engine/clock.h"
 #include "tests/support/engine_test.h"
 
 #include <QDir>
@@ -83,15 +84,6 @@ TEST_F(ImageTest, AnIconCacheNameFromTheServerStaysInsideItsFolder) {
         const QString path = CategoryConfigManager::CachePath(id, label);
         EXPECT_EQ(QFileInfo(path).absolutePath(), folder) << path.toStdString();
     }
-}
-
-TEST_F(ImageTest, Base64IsDecodedStrictlyWithOrWithoutThePngPrefix) {
-    const QByteArray bytes("\x89PNG\r\n\x1a\n-rest", 13);
-    const QString text = QString::fromLatin1(bytes.toBase64());
-    EXPECT_EQ(PictureSource::DecodeBase64(text), bytes);
-    EXPECT_EQ(PictureSource::DecodeBase64("data:image/png;base64," + text), bytes);
-    for (const QString& bad : {QString("not base64!"), text + "$", QString(), QString("===")})
-        EXPECT_FALSE(PictureSource::DecodeBase64(bad)) << bad.toStdString();
 }
 
 TEST_F(ImageTest, OnlyHttpAddressesAreFetched) {
@@ -169,6 +161,23 @@ TEST_F(ImageTest, FailedPicturesLeaveTheGridAndAskForMoreWhileTheHistoryHasIt) {
     grid.SetErrorImg(0, false);
     EXPECT_FALSE(grid.RemoveItemsInvalid(11, 12));
     EXPECT_FALSE(grid.RemoveItemsInvalid(11, 12));
+}
+
+TEST_F(ImageTest, AChatBubbleKeepsTheTimeItWasAddedAndALogRowShowsNone) {
+    UICollectionChatOSA list;
+    list.AddNewtext("Hello", 0);
+    const QString added = GetTime(Clock::Ins().Now());
+    Advance(3 * 60);
+    list.AddImage("A whale", 1, QUrl("file:///whale.png"));
+    const auto timeOf = [&](int row) {
+        return list.data(list.index(row), UICollectionChatOSA::Time).toString();
+    };
+    EXPECT_EQ(timeOf(0), added);
+    EXPECT_EQ(timeOf(1), GetTime(Clock::Ins().Now()));
+    EXPECT_NE(timeOf(0), timeOf(1));
+
+    list.AddData({{"From the server's log", 1}});
+    EXPECT_EQ(timeOf(0), "");
 }
 
 TEST_F(ImageTest, APictureBubbleKeepsItsPictureUnderItsFileIdAndCanBeDeleted) {

@@ -18,7 +18,8 @@ namespace {
 
 struct FakePhone : AppUpdates, AppReviews, Haptics {
     Task<std::optional<AppUpdateInfo>> GetAppUpdateInfo() override { co_return info; }
-    std::shared_ptr<const AppUpdateRequest> StartUpdate(AppUpdateOptions) override {
+    std::shared_ptr<const AppUpdateRequest> StartUpdate(AppUpdateOptions started) override {
+        options = started;
         return request = std::make_shared<AppUpdateRequest>();
     }
     Task<> CompleteUpdate() override {
@@ -31,6 +32,7 @@ struct FakePhone : AppUpdates, AppReviews, Haptics {
 
     AppUpdateInfo info{.available = true, .stalenessDays = 1};
     std::shared_ptr<AppUpdateRequest> request;
+    AppUpdateOptions options;
     std::optional<QString> reviewInfo;
     int installs = 0;
     int haptics = 0;
@@ -95,6 +97,18 @@ TEST_F(DeviceTest, OnlyAFinishedDownloadIsInstalledAndOnlyOnceWhenAsked) {
     EXPECT_EQ(phone->installs, 1);
 }
 
+TEST_F(DeviceTest, AnImmediateUpdateIsLeftToTheStore) {
+    GlobalConfig::Ins().updateType = UpdateType::Immediate;
+    int started = 0;
+    GameUpdator::OnUpdateStarted().Add(nullptr, [&](const AppUpdateRequest&) { ++started; });
+    ASSERT_TRUE(Update(AppUpdateStatus::Installed));
+    EXPECT_TRUE(phone->options.immediate);
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(phone->installs, 0);
+    // The store restarts the app when it has installed the update, so its return is a fault.
+    EXPECT_TRUE(log.Contains("StartImmediateUpdate should not be reach"));
+}
+
 TEST_F(DeviceTest, OnlyAFailedLaunchOfTheRatingPromptOpensTheStorePage) {
     GameRating::Show();
     phone->reviewInfo = "flow";
@@ -154,12 +168,16 @@ TEST_F(DeviceTest, ADenseOrWideScreenIsDrawnSmaller) {
     QQuickItem* root = Stage::Ins().Root();
     root->setSize({1440, 1000});
     ScreenScale::LowerTo(qRound(Display::Ins().Dpi() / 2));
-    Load("import Vela.Core\nRenderScaler {}");
+    Load("import Vela.Core\nRenderScaler { objectName: \"scaler\" }");
     Frames();
     EXPECT_NEAR(ScreenScale::ScaleFactor(), 0.5, 0.01);
     EXPECT_NEAR(QQmlProperty::read(root, "layer.textureSize").toSize().width(), 1440 * 0.5 * 0.88,
                 8);
     EXPECT_TRUE(QQmlProperty::read(root, "layer.enabled").toBool());
+
+    // Only its own share is given back.
+    Component::DestroyNow(Find("scaler"));
+    EXPECT_NEAR(QQmlProperty::read(root, "layer.textureSize").toSize().width(), 1440 * 0.5, 8);
 }
 
 } // namespace

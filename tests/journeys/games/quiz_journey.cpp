@@ -1,7 +1,9 @@
 #include "app/backend/profile/currencies.h"
+#include "app/backend/profile/user_property.h"
 #include "app/backend/records/user_save_data.h"
 #include "app/screens/games/ai_quiz_in_game.h"
 #include "app/screens/premium/setting_popup.h"
+#include "framework/monetization/ads/ads.h"
 #include "tests/journeys/chat/chat_journey.h"
 
 namespace vela::test {
@@ -145,6 +147,54 @@ TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
     ASSERT_TRUE(Disappears("MiniGame"));
     ASSERT_TRUE(Appears("gameCard AI Quiz"));
     EXPECT_TRUE(Reported("end_quizgame"));
+}
+
+class QuizAdsJourney : public QuizJourney {
+protected:
+    QuizAdsJourney() { SetAdsEnabled(true); }
+};
+
+// The quiz asks for an interstitial between the result of the fourth question and the fifth. A
+// forced show is used up by the first request, so it also tells when one was asked for too early.
+TEST_F(QuizAdsJourney, OnlyNonSubscribersSeeAnInterstitialAfterTheFourthQuestion) {
+    for (const int subscriber : {0, 1}) {
+        SCOPED_TRACE(subscriber);
+        UserProperty::SetIsSubcription(subscriber);
+        if (subscriber == 0) {
+            OpenQuiz();
+        } else {
+            Click("gameCard AI Quiz");
+            ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+            Click("buttonPlay");
+            // The view opens without the quiz as it was left, which then starts again at home.
+            ASSERT_TRUE(Appears("MiniGame"));
+            EXPECT_FALSE(IsShown("aiQuiz"));
+            ASSERT_TRUE(Appears("ButtonStratGame"));
+        }
+        Click("ButtonStratGame");
+        Type("inputTopic", "Space");
+        Click("ButtonNextSelectTopic");
+        ASSERT_TRUE(Appears("optionA"));
+        Ads::Ins().ForceShowInterstitial = true;
+        for (int level = 1; level <= 4; ++level) {
+            ASSERT_TRUE(ShowsFrame("playFrame"));
+            EXPECT_EQ(TextOf("textLevel"), QString("Level %1/5").arg(level));
+            EXPECT_TRUE(Ads::Ins().ForceShowInterstitial);
+            Answer(RightOption());
+        }
+        if (subscriber == 0) {
+            EXPECT_TRUE(TextAppears("Test ad: interstitial"));
+            Screenshot("quiz-interstitial");
+            Click("closeAd");
+            ASSERT_TRUE(Eventually([] { return !Ads::IsShowing(AdsType::INTERSTITIAL); }));
+        }
+        ASSERT_TRUE(ShowsFrame("playFrame"));
+        EXPECT_EQ(TextOf("textLevel"), "Level 5/5");
+        EXPECT_EQ(Ads::Ins().ForceShowInterstitial, subscriber == 1);
+        Ads::Ins().ForceShowInterstitial = false;
+        Click("ButtonGoMain");
+        ASSERT_TRUE(Disappears("MiniGame"));
+    }
 }
 
 TEST_F(QuizJourney, TheSoundSwitchesOfAGameAreKeptAcrossARestart) {

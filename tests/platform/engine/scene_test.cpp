@@ -114,6 +114,18 @@ TEST_F(SceneTest, AModalPopupKeepsInputFromThePage) {
     EXPECT_EQ(backs, 0);
 }
 
+TEST_F(SceneTest, FocusThatFallsToTheWindowReturnsToThePopupWithoutTheKeyboardRing) {
+    UIPopup* popup = MakePopup("open");
+    Popups::Ins().Show(popup, false);
+    Frames();
+
+    popup->setFocus(false);
+    Frames(2);
+    EXPECT_TRUE(popup->hasActiveFocus());
+    for (const QString name : {"inside", "closeButton"})
+        EXPECT_FALSE(Find(name)->property("visualFocus").toBool()) << name.toStdString();
+}
+
 TEST_F(SceneTest, TextsFallBackToEnglish) {
     Localization::Ins().SetLanguage("xx-XX");
     Restart();

@@ -4,6 +4,7 @@ import Vela.Cloud
 import Vela.Controls
 import Vela.Engine
 import Vela.Gallery
+import Vela.Ui
 
 GalleryPage {
     title: qsTrId("TXT_GALLERY_ACCOUNTS")
@@ -16,6 +17,7 @@ GalleryPage {
             id: demo
 
             visible: false
+            granted: grantedList
         }
 
         DemoCard {
@@ -53,6 +55,26 @@ GalleryPage {
                 iconName: "share"
                 text: qsTrId("TXT_GALLERY_ACCOUNTS_SHARE")
                 onClicked: demo.Invite(qsTrId("TXT_GALLERY_ACCOUNTS_INVITE_TEXT"))
+            }
+
+            Label {
+                objectName: "inviteCount"
+                Layout.fillWidth: true
+                color: Theme.secondaryText
+                text: qsTrId("TXT_GALLERY_ACCOUNTS_INVITED").arg(demo.inviteCount)
+            }
+
+            DemoButton {
+                objectName: "claimInviteButton"
+                visible: demo.rewardWaiting
+                text: qsTrId("TXT_GALLERY_ACCOUNTS_CLAIM")
+                onClicked: demo.ClaimInviteReward()
+            }
+
+            UIConsumedRewardsLayout {
+                id: grantedList
+
+                Layout.fillWidth: true
             }
         }
     }

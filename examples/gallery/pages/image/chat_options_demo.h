@@ -2,6 +2,7 @@
 
 #include "app/image/chat_options/ui_pnl_chat_options.h"
 #include "app/image/history/history_models.h"
+#include "platform/engine/clock.h"
 
 namespace vela {
 
@@ -17,7 +18,7 @@ public:
 
     /// A short exchange for the older bubble view: the user asks, the AI answers with a picture.
     Q_INVOKABLE static QVariantList OlderBoxes(const QString& asked, const QString& answered) {
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = Clock::Ins().Now();
         return {
             QVariant::fromValue(DataChatBox{DataChatBox::Chat::User, asked, now.addSecs(-60), {}}),
             QVariant::fromValue(DataChatBox{DataChatBox::Chat::Ai, answered, now,
@@ -35,8 +36,10 @@ signals:
 
 private:
     void Connect() {
-        if (panel)
-            panel->optionSelected.Add(this, [this](int option) { emit optionChosen(option); });
+        if (!panel)
+            return;
+        panel->optionSelected.Add(this, [this](int option) { emit optionChosen(option); });
+        panel->pressedOutside.Add(this, [this] { panel->OnHide(); });
     }
 
     UICollectionChatOSA* const list = new UICollectionChatOSA(this);

@@ -4,6 +4,8 @@
 #include "app/legacy/chat_v1/chat_controller.h"
 #include "framework/data/records/user_tutorial.h"
 
+#include <QPainter>
+
 namespace vela {
 
 /// Marks the first-generation chat screen's two tutorials as played, which is what it waits for,
@@ -12,6 +14,30 @@ class LegacyChatDemo : public zemko::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool marked MEMBER marked NOTIFY markedChanged)
+
+public:
+    /// A role conversation that opens with a message of its own.
+    Q_INVOKABLE static void StartRole(vela::ChatController* screen) {
+        if (screen)
+            screen->StartRoleBot(ChatOption::PersonalityChat,
+                                 qtTrId("TXT_GALLERY_LEGACY_ROLE_TITLE"),
+                                 qtTrId("TXT_GALLERY_LEGACY_ROLE_TEXT"));
+    }
+
+    /// A picture conversation with a picture and a prompt ready to send.
+    Q_INVOKABLE static void StartPicture(vela::ChatController* screen) {
+        if (!screen)
+            return;
+        QImage picture(512, 512, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient sky(0, 0, 0, 512);
+        sky.setColorAt(0, QColor("#6C4DF0"));
+        sky.setColorAt(1, QColor("#FFC857"));
+        painter.fillRect(picture.rect(), sky);
+        painter.end();
+        screen->StartWithTextToImage(picture, qtTrId("TXT_GALLERY_LEGACY_PICTURE_PROMPT"),
+                                     ChatOption::Img2ImgBasic);
+    }
 
 signals:
     void markedChanged();

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vela.Controls
+import Vela.Core
 import Vela.Gallery
 import Vela.Ui
 
@@ -55,6 +56,19 @@ ScrollColumn {
             NavigationListener {
                 navigationPathId: 9205
                 onFocusRequested: root.echoes++
+            }
+        }
+
+        DemoButton {
+            objectName: "raiseBellEvent"
+            iconName: "campaign"
+            text: qsTrId("TXT_GALLERY_NAVIGATION_BELL_EVENT")
+            onClicked: bellEvent.Trigger()
+
+            GameEventTrigger {
+                id: bellEvent
+
+                gameEvent: "BellRang"
             }
         }
     }

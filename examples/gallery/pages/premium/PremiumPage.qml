@@ -87,6 +87,25 @@ GalleryPage {
                         id: unsubscribedOnly
                     }
                 }
+
+                // Subscribers get back the room kept under the content for an offer.
+                UISubscriptionChangeSizeLayout {
+                    Layout.fillWidth: true
+                    implicitHeight: 72
+                    sizeSubscrip: 0
+                    sizeUnsubscrip: 24
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.controlRadius
+                        color: Theme.accentSoft
+
+                        Label {
+                            anchors.centerIn: parent
+                            text: qsTrId("TXT_GALLERY_PREMIUM_CONTENT")
+                        }
+                    }
+                }
             }
         }
 

@@ -72,11 +72,35 @@ GalleryPage {
             UISwitcherRow {
                 id: notch
 
+                objectName: "notch"
                 Layout.fillWidth: true
                 iconName: "smartphone"
                 text: qsTrId("TXT_GALLERY_SAFE_AREA_NOTCH")
                 on: true
                 onClicked: Toggle()
+            }
+        }
+
+        DemoCard {
+            title: qsTrId("TXT_GALLERY_RENDER_SCALE")
+            note: qsTrId("TXT_GALLERY_RENDER_SCALE_NOTE")
+
+            UISwitcherRow {
+                id: smaller
+
+                objectName: "drawSmaller"
+                Layout.fillWidth: true
+                iconName: "photo_size_select_large"
+                text: qsTrId("TXT_GALLERY_RENDER_SCALE_ON")
+                    .arg(Math.round(100 * (scaler.item ? scaler.item.renderScale : 1)))
+                onClicked: Toggle()
+            }
+
+            Loader {
+                id: scaler
+
+                active: smaller.on
+                sourceComponent: RenderScaler {}
             }
         }
     }

@@ -93,10 +93,40 @@ GalleryPage {
                         color: Theme.secondaryText
                     }
 
-                    UIUserProgressorScrollerLayout {
-                        objectName: "trophyRoad"
+                    RowLayout {
+                        spacing: 8
+
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTrId("TXT_GALLERY_LIST_GLIDE")
+                            color: Theme.secondaryText
+                        }
+
+                        Switch {
+                            id: roadGlide
+
+                            objectName: "roadGlide"
+                            text: qsTrId("TXT_GALLERY_LIST_GLIDE")
+                            onClicked: on = !on
+                        }
+                    }
+
+                    // The two forms of the road differ only in how they move to the current step.
+                    Loader {
                         Layout.fillWidth: true
-                        stat: 6601
+                        sourceComponent: roadGlide.on ? glidingRoad : jumpingRoad
+                    }
+
+                    Component {
+                        id: jumpingRoad
+
+                        UIUserProgressorScrollerLayout { objectName: "trophyRoad"; stat: 6601 }
+                    }
+
+                    Component {
+                        id: glidingRoad
+
+                        UIUserProgressorOSALayout { objectName: "trophyRoad"; stat: 6601 }
                     }
                 }
             }

@@ -92,6 +92,26 @@ GalleryPage {
 
                         Label {
                             Layout.fillWidth: true
+                            text: qsTrId("TXT_GALLERY_LIST_GLIDE")
+                            color: Theme.secondaryText
+                        }
+
+                        Switch {
+                            id: passGlide
+
+                            objectName: "passGlide"
+                            text: qsTrId("TXT_GALLERY_LIST_GLIDE")
+                            onClicked: on = !on
+                        }
+                    }
+
+                    RowLayout {
+                        Layout.leftMargin: 8
+                        Layout.rightMargin: 8
+                        spacing: 8
+
+                        Label {
+                            Layout.fillWidth: true
                             Layout.leftMargin: 48
                             text: qsTrId("TXT_GALLERY_PASS_FREE")
                             font: Theme.captionStrong
@@ -106,11 +126,24 @@ GalleryPage {
                         }
                     }
 
-                    UIBattlePassScrollerLayout {
+                    // The two forms of the list differ only in how they move to the level.
+                    Loader {
                         id: levels
 
-                        objectName: "passLevels"
                         Layout.fillWidth: true
+                        sourceComponent: passGlide.on ? glidingLevels : jumpingLevels
+                    }
+
+                    Component {
+                        id: jumpingLevels
+
+                        UIBattlePassScrollerLayout { objectName: "passLevels" }
+                    }
+
+                    Component {
+                        id: glidingLevels
+
+                        UIBattlePassOSALayout { objectName: "passLevels" }
                     }
                 }
             }

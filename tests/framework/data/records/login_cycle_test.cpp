@@ -93,6 +93,20 @@ TEST_F(LoginCycleTest, AnUnreadableServerAnswerFailsTheLoginAndCountsNoDay) {
     EXPECT_EQ(newDays, 0);
 }
 
+TEST_F(LoginCycleTest, ADayWhoseDeadlineTheServerFailedToMoveCountsOnce) {
+    StartAt("2026-03-28 12:00", R"({"syncDate": true})");
+    LogIn();
+    Services().router.Override("syncdate-pushdays", {.status = 500, .times = 1});
+    Pass(static_cast<qint64>(UserData::SecondsForNextDay()) + 2);
+    ASSERT_EQ(newDays, 2);
+    EXPECT_LT(UserData::SecondsForNextDay(), 0);
+
+    LogIn();
+    EXPECT_EQ(newDays, 2);
+    EXPECT_EQ(UserData::LoginDay(), 2);
+    EXPECT_NEAR(UserData::SecondsForNextDay(), 86'400, 3'700);
+}
+
 TEST_F(LoginCycleTest, TheHubSubscribesOnceJoinsLoginsAndRestsAfterALogout) {
     StartAt("2026-03-28 12:00", R"({"syncDate": true})");
     CoreHandler::Ins().Init();

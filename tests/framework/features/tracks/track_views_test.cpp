@@ -81,5 +81,24 @@ TEST_F(TrackViewsTest, TheFocusButtonBringsTheCurrentStepBack) {
     EXPECT_TRUE(Disappears("road/focusButton"));
 }
 
+// A jumping road fades each step in once for itself; gliding roads share one fade per step a run.
+TEST_F(TrackViewsTest, GlidingRoadsShowEachStepOnceBetweenThem) {
+    Load(R"(import QtQuick
+        import Vela.Features
+        Column {
+            UIUserProgressorScrollerLayout { objectName: "jump1"; width: 300; height: 200; stat: 70 }
+            UIUserProgressorScrollerLayout { objectName: "jump2"; width: 300; height: 200; stat: 70 }
+            UIUserProgressorOSALayout { objectName: "glide1"; width: 300; height: 200; stat: 70 }
+            UIUserProgressorOSALayout { objectName: "glide2"; width: 300; height: 200; stat: 70 }
+        })");
+    Frames(1);
+    const auto fading = [&](const char* road) {
+        return Find(QString(road) + "/step0")->opacity() < 1;
+    };
+    EXPECT_TRUE(fading("jump1"));
+    EXPECT_TRUE(fading("jump2"));
+    EXPECT_NE(fading("glide1"), fading("glide2"));
+}
+
 } // namespace
 } // namespace zemko::test

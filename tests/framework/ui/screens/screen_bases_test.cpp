@@ -1,7 +1,10 @@
+#include "framework/analytics/tracking_manager.h"
 #include "framework/ui/screens/base_drawer.h"
 #include "framework/ui/screens/base_popup.h"
 #include "framework/ui/screens/base_toast.h"
 #include "framework/ui/screens/base_tooltip.h"
+#include "framework/ui/screens/base_view.h"
+#include "platform/ports/analytics/engine_analytics.h"
 #include "tests/support/ui_test.h"
 
 namespace zemko {
@@ -9,7 +12,41 @@ namespace {
 
 using namespace testing;
 using enum PopupShowMethod;
-using ScreenBasesTest = test::UiTest;
+
+/// What the screens report to analytics.
+struct HeardVendor : TrackingVendor {
+    explicit HeardVendor(QStringList& heard) : heard(heard) {}
+
+    void Init() override {}
+    void OnEvent(const TrackingEventPtr& event) override { heard << event->ToString(); }
+
+    QStringList& heard;
+};
+
+struct QuietAnalytics : EngineAnalytics {
+    Task<> Initialize() override { return NextFrame(); }
+    Task<> CheckForRequiredConsents() override { return NextFrame(); }
+    void CustomData(const QString&, const QJsonObject&) override {}
+    void Flush() override {}
+};
+
+class ScreenBasesTest : public test::UiTest {
+protected:
+    ScreenBasesTest() {
+        OverrideSettings("ThirdPartyConfig",
+                         R"({"trackingConfig": {"vendors": [{"id": 1, "className": "Heard"}]}})");
+    }
+
+    void OnRuntimeStarted() override {
+        UiTest::OnRuntimeStarted();
+        Runtime::Current().Provide<EngineAnalytics>(std::make_shared<QuietAnalytics>());
+        TrackingManager::RegisterVendor("Heard",
+                                        [this] { return std::make_shared<HeardVendor>(heard); });
+        TrackingManager::Init();
+    }
+
+    QStringList heard;
+};
 
 struct HookPopup : BasePopup {
     void OnEnable() override { calls << "enable"; }
@@ -29,6 +66,7 @@ TEST_F(ScreenBasesTest, APopupGetsItsHooksInOrderOrIsNotShownAtAll) {
                 ThrowsMessage<Error>(StrEq("Popup Nope does not exist!")));
     EXPECT_THROW(BasePopup::ShowWithParams("Hooks", {42}), Error);
     EXPECT_FALSE(IsShown("Hooks"));
+    EXPECT_THAT(heard, IsEmpty());
 
     auto* popup = static_cast<HookPopup*>(BasePopup::ShowWithParams("Hooks", {"params"}));
     QStringList calls;
@@ -38,6 +76,7 @@ TEST_F(ScreenBasesTest, APopupGetsItsHooksInOrderOrIsNotShownAtAll) {
     Advance(1);
 
     EXPECT_THAT(calls, ElementsAre("enable", "params", "show", "first", "shown", "hiding"));
+    EXPECT_THAT(heard, ElementsAre("<open_popup> (popup,Hooks)|"));
 }
 
 TEST_F(ScreenBasesTest, QueueEmptyPopupsWaitForTheQueueToDrainAndShowOneByOne) {
@@ -47,6 +86,8 @@ TEST_F(ScreenBasesTest, QueueEmptyPopupsWaitForTheQueueToDrainAndShowOneByOne) {
         DefineLayout(name, "import Vela.Ui; BasePopup { id: root; PopupCard { popup: root } }");
         BasePopup::Show(name, method);
     }
+    // Each is reported when it is asked for, also while it waits.
+    EXPECT_THAT(heard, SizeIs(4));
 
     for (const char* name : {"A", "B", "LateOne", "LateTwo"}) {
         ASSERT_THAT(Popups::Ins().Open(), ElementsAre(Field(&Panel::name, name)));
@@ -69,6 +110,19 @@ TEST_F(ScreenBasesTest, ADrawerClosesItselfInRealTime) {
     EXPECT_FALSE(drawer->isVisible());
 }
 
+TEST_F(ScreenBasesTest, EachShowOfAViewIsReportedOnceAndDrawersAreNot) {
+    auto* view = static_cast<UIView*>(
+        Load(R"(import Vela.Ui; BaseView { name: "Deck"; shownAtStart: true })"));
+    Load(R"(import Vela.Ui; BaseDrawer { name: "Quests" })");
+    BaseDrawer::Open("Quests");
+    Advance(1);
+    view->HideView();
+    Advance(1);
+    view->ShowView();
+    Advance(1);
+    EXPECT_THAT(heard, ElementsAre("<enter_view> (view,Deck)|", "<enter_view> (view,Deck)|"));
+}
+
 TEST_F(ScreenBasesTest, AToastStacksUpToItsLimitAndHidesWithItsLastLine) {
     DefineLayout("Lines", R"(import Vela.Ui; BaseToast { container: column; maxContent: 2
         toastContent: UIToastContent { id: line
@@ -80,6 +134,7 @@ TEST_F(ScreenBasesTest, AToastStacksUpToItsLimitAndHidesWithItsLastLine) {
     EXPECT_THAT(BaseToast::Ins()->container->childItems(), SizeIs(2));
     EXPECT_TRUE(Disappears("Lines"));
     EXPECT_EQ(BaseToast::Ins(), nullptr);
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(ScreenBasesTest, ATooltipLeansTowardsTheMiddle) {
@@ -95,6 +150,7 @@ TEST_F(ScreenBasesTest, ATooltipLeansTowardsTheMiddle) {
         EXPECT_EQ(BaseTooltip::Ins()->container->position(), expected);
         EXPECT_THAT(Popups::Ins().Open(), SizeIs(1));
     }
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 } // namespace

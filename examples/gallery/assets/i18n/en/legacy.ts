@@ -5,6 +5,13 @@
     <name></name>
     <message id="TXT_GALLERY_LEGACY_CHAT"><source></source><translation>First chat screen</translation></message>
     <message id="TXT_GALLERY_LEGACY_CHAT_SUMMARY"><source></source><translation>Six modes in one list: chat, roles and four picture roads</translation></message>
+    <message id="TXT_GALLERY_LEGACY_WELCOME"><source></source><translation>Welcome</translation></message>
+    <message id="TXT_GALLERY_LEGACY_ROLE"><source></source><translation>A role</translation></message>
+    <message id="TXT_GALLERY_LEGACY_PICTURE"><source></source><translation>A picture</translation></message>
+    <message id="TXT_GALLERY_LEGACY_BOT"><source></source><translation>A bot</translation></message>
+    <message id="TXT_GALLERY_LEGACY_ROLE_TITLE"><source></source><translation>Storyteller</translation></message>
+    <message id="TXT_GALLERY_LEGACY_ROLE_TEXT"><source></source><translation>Tell me a short story about the sea</translation></message>
+    <message id="TXT_GALLERY_LEGACY_PICTURE_PROMPT"><source></source><translation>make it a winter morning</translation></message>
     <message id="TXT_GALLERY_LOBBY"><source></source><translation>Prototype lobby</translation></message>
     <message id="TXT_GALLERY_LOBBY_SUMMARY"><source></source><translation>A picture, a prompt and a style, sent as one basic job</translation></message>
     <message id="TXT_GALLERY_RETIRED"><source></source><translation>Retired screens</translation></message>

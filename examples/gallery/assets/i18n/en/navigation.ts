@@ -12,6 +12,7 @@
     <message id="TXT_GALLERY_NAVIGATION_BELL"><source></source><translation>To a button</translation></message>
     <message id="TXT_GALLERY_NAVIGATION_BELL_NOTE"><source></source><translation>Presses the bell twice: as a user would, then without its game event</translation></message>
     <message id="TXT_GALLERY_NAVIGATION_BELL_GO"><source></source><translation>Ring the bell</translation></message>
+    <message id="TXT_GALLERY_NAVIGATION_BELL_EVENT"><source></source><translation>Raise its event only</translation></message>
     <message id="TXT_GALLERY_NAVIGATION_BELL_COUNT"><source></source><translation>Presses: %1 · Events: %2</translation></message>
 </context>
 </TS>

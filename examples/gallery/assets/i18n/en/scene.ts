@@ -23,6 +23,9 @@
     <message id="TXT_GALLERY_SAFE_AREA_PHONE"><source></source><translation>A small phone</translation></message>
     <message id="TXT_GALLERY_SAFE_AREA_NOTE"><source></source><translation>The content avoids the notch, and its backdrop reaches back out</translation></message>
     <message id="TXT_GALLERY_SAFE_AREA_NOTCH"><source></source><translation>Notch and home bar</translation></message>
+    <message id="TXT_GALLERY_RENDER_SCALE"><source></source><translation>Wide screens</translation></message>
+    <message id="TXT_GALLERY_RENDER_SCALE_NOTE"><source></source><translation>A screen wider than the 750-pixel design is drawn a little smaller, down to 88 %</translation></message>
+    <message id="TXT_GALLERY_RENDER_SCALE_ON"><source></source><translation>Drawn at %1 %</translation></message>
     <message id="TXT_GALLERY_LISTS"><source></source><translation>List containers</translation></message>
     <message id="TXT_GALLERY_LISTS_SUMMARY"><source></source><translation>Short lists whose views are reused</translation></message>
     <message id="TXT_GALLERY_LISTS_COUNT"><source></source><translation>Views made: %1</translation></message>

@@ -25,5 +25,6 @@
     <message id="TXT_TRACK_STEP_VETERAN"><source></source><translation>Veteran</translation></message>
     <message id="TXT_TRACK_STEP_MASTER"><source></source><translation>Master</translation></message>
     <message id="TXT_TRACK_STEP_LEGEND"><source></source><translation>Legend</translation></message>
+    <message id="TXT_GALLERY_LIST_GLIDE"><source></source><translation>Glide to the current one</translation></message>
 </context>
 </TS>

@@ -1,0 +1,291 @@
+#include "app/common/dialogs/confirm_dialog.h"
+#include "app/common/dialogs/mini_notification_popup.h"
+#include "app/common/dialogs/rating_dialog.h"
+#include "app/common/loading/loading_popup.h"
+#include "app/screens/premium/earn_reward_popup.h"
+#include "app/screens/premium/setting_popup.h"
+#include "app/screens/sign_in/login_popups.h"
+#include "app/screens/sign_in/mail_popups.h"
+#include "framework/data/records/user_tutorial.h"
+#include "platform/engine/scene/stage.h"
+#include "tests/support/journey/journey.h"
+
+namespace vela::test {
+namespace {
+
+/// A new user's first visit to every screen, in a window of the width given. What it sees is saved
+/// as walk-<screen>-<width>-<theme>.png, for people to look at.
+class WalkJourney : public Journey, public testing::WithParamInterface<QSize> {
+protected:
+    WalkJourney() { SetAdsEnabled(true); }
+
+    void OnRuntimeStarted() override {
+        Journey::OnRuntimeStarted();
+        Stage::Ins().Window()->resize(GetParam());
+    }
+
+    /// Saves what is on screen. No chip has its text cut short.
+    void Look(const QString& screen) {
+        EXPECT_THAT(CutChips("chip "), testing::IsEmpty()) << screen.toStdString();
+        Screenshot(QString("walk-%1-%2").arg(screen).arg(GetParam().width()));
+    }
+
+    void OpenTab(const QString& name) {
+        Click(name + "Tab");
+        Advance(0.6);
+        ASSERT_TRUE(Disappears("LoadingPopup"));
+    }
+
+    /// The back key leaves a page inside the popup first.
+    void Back(const QString& popup) {
+        for (int presses = 0; presses < 3 && IsShown(popup); ++presses) {
+            PressKey(Qt::Key_Escape);
+            Advance(0.5);
+        }
+        ASSERT_FALSE(IsShown(popup));
+    }
+
+    QRectF SceneBox(const QString& name) {
+        QQuickItem* item = Find(name);
+        return item->mapRectToScene(item->boundingRect());
+    }
+
+    /// The texts of the visible chips whose names begin so, which are cut short.
+    static QStringList CutChips(const QString& prefix) {
+        QStringList cut;
+        const std::function<void(QQuickItem*, bool)> visit = [&](QQuickItem* item, bool inChip) {
+            if (!item->isVisible())
+                return;
+            inChip = inChip || item->objectName().startsWith(prefix);
+            if (inChip && item->property("truncated").toBool())
+                cut << item->property("text").toString();
+            for (QQuickItem* child : item->childItems())
+                visit(child, inChip);
+        };
+        visit(Stage::Ins().Root(), false);
+        return cut;
+    }
+
+    /// Everything in the header lies inside the window, and the credit pill keeps its whole text
+    /// to one line.
+    void ExpectWholeHeader() {
+        const qreal windowWidth = Stage::Ins().Window()->width();
+        for (const QString name :
+             {"buttonFreeCredit", "buttonSub", "historyButton", "accountButton"}) {
+            const QRectF box = SceneBox(name);
+            EXPECT_GE(box.left(), 0) << name.toStdString();
+            EXPECT_LE(box.right(), windowWidth) << name.toStdString();
+            EXPECT_GE(box.width(), 40) << name.toStdString();
+        }
+        EXPECT_EQ(Find("creditText")->property("lineCount").toInt(), 1);
+        EXPECT_FALSE(Find("creditText")->property("truncated").toBool());
+    }
+};
+
+TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
+    ASSERT_TRUE(Appears("Splash"));
+    Look("splash");
+    ASSERT_TRUE(Appears("nextButton"));
+    Look("intro");
+    WaitForMain();
+    ExpectWholeHeader();
+    Look("chat");
+    Type("chatInput", "Hello there");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Appears("chatInput"));
+    Advance(2);
+    Look("chat-answered");
+
+    OpenTab("bots");
+    Look("bots");
+    Click("card Professor Ada");
+    ASSERT_TRUE(Disappears("roleBotSelector"));
+    Look("bot-chat");
+    Click("botChat/backButton");
+    OpenTab("image");
+    Look("image");
+    Click("imageInput");
+    ASSERT_TRUE(Appears("featurePanel"));
+    Look("image-panel");
+    Type("imageInput", "A lighthouse on a cliff at dawn");
+    Click("imageSendButton");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    ASSERT_TRUE(Disappears("LoadingPopup"));
+    Look("image-result");
+    Click("fullScenesButton");
+    ASSERT_TRUE(Appears("fullScenesImage"));
+    Look("image-viewer");
+    Back("fullScenesImage");
+    Back("resultPages");
+    Click("imageInput");
+    Click("imageToImagePage");
+    ASSERT_TRUE(Appears("FrameButtonImageDefault"));
+    // A panel taller than the page scrolls rather than slide under the header.
+    EXPECT_GE(SceneBox("panelCloseButton").top(), SceneBox("historyButton").bottom());
+    Look("image-upload");
+    OpenTab("prompts");
+    Advance(1);
+    Look("prompts");
+    OpenTab("voice");
+    Look("voice");
+    Click("btnBotChatOption");
+    ASSERT_TRUE(Appears("BotChatOption"));
+    Look("voice-settings");
+    Back("BotChatOption");
+    OpenTab("games");
+    ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+    Look("games-introduction");
+    Click("buttonPlay");
+    ASSERT_TRUE(Appears("ButtonStratGame"));
+    Look("quiz");
+    Click("ButtonStratGame");
+    ASSERT_TRUE(Appears("inputTopic"));
+    Look("quiz-subject");
+    Click("ButtonLanguge");
+    ASSERT_TRUE(Appears("AIQuizLanguge"));
+    Look("quiz-language");
+    Click("AIQuizLanguge/closeButton");
+    ASSERT_TRUE(Disappears("AIQuizLanguge"));
+    Type("inputTopic", "Space");
+    Click("ButtonNextSelectTopic");
+    ASSERT_TRUE(Appears("optionA"));
+    Look("quiz-question");
+    Back("optionA");
+    Back("ButtonStratGame");
+    Look("games");
+    OpenTab("companions");
+    ASSERT_TRUE(Appears("companion Luna"));
+    Look("companions");
+    Click("companion Luna");
+    ASSERT_TRUE(Appears("profileButton"));
+    ASSERT_TRUE(Disappears("LoadingPopup"));
+    Look("companion-chat");
+    Click("profileButton");
+    Advance(0.5);
+    Look("companion-profile");
+    PressKey(Qt::Key_Escape);
+    Advance(0.5);
+    Back("profileButton");
+    Click("createAiButton");
+    Look("companion-introduction");
+    Click("confirmButton");
+    Advance(0.5);
+    Look("companion-form");
+    for (const QString choice : {"interactions", "character", "hobbies"}) {
+        Click(choice + "Button");
+        ASSERT_TRUE(Appears("saveButton"));
+        Look("companion-" + choice);
+        Back("saveButton");
+    }
+    OpenTab("chat");
+
+    Click("historyButton");
+    Advance(1);
+    Look("history");
+    Click("tabTextToImage");
+    Advance(1);
+    Look("history-pictures");
+    Click("tabImageToImage");
+    Advance(1);
+    Look("history-uploads");
+    Back("History");
+
+    Click("accountButton");
+    ASSERT_TRUE(Appears("Account/pageInfo"));
+    Look("account");
+    Click("btnUserSettings");
+    ASSERT_TRUE(Appears("inputUserName"));
+    Look("account-profile");
+    Back("inputUserName");
+    Click("btnDeleteChannel");
+    ASSERT_TRUE(Appears("pageDeleteChannel"));
+    Look("account-delete");
+    Back("Account");
+
+    SettingPopup::Show();
+    Advance(0.5);
+    Look("settings");
+    Click("Setting/CloseButton");
+    ASSERT_TRUE(Disappears("Setting"));
+
+    Click("buttonSub");
+    ASSERT_TRUE(Appears("Subscription/objButtons1"));
+    Look("subscription");
+    Back("Subscription");
+    EarnRewardPopup::Show();
+    ASSERT_TRUE(Appears("EarnReward"));
+    Look("earn-reward");
+    // Closing it leads to the plans.
+    Back("EarnReward");
+    ASSERT_TRUE(Appears("Subscription"));
+    Back("Subscription");
+
+    LoginPopup::Show();
+    ASSERT_TRUE(Appears("Login"));
+    Look("login");
+    Back("Login");
+    for (const auto& [name, show] :
+         {std::pair{"LoginByEmail", +[] { LoginByEmailPopup::Show(); }},
+          std::pair{"RegisterWithMail", +[] { RegisterWithMailPopup::Show(); }},
+          std::pair{"ForgotPass", +[] { ForgotPassPopup::Show(); }}}) {
+        show();
+        ASSERT_TRUE(Appears(name));
+        Look(QString(name).toLower());
+        Back(name);
+    }
+    LinkAccountPopup::Show();
+    Advance(0.5);
+    Look("link-account");
+    PressKey(Qt::Key_Escape);
+    Advance(0.5);
+
+    ConfirmDialog::Show(
+        "Delete this chat?", "The messages of this chat will be gone for good.", [] {}, [] {});
+    ASSERT_TRUE(Appears("yesButton"));
+    Look("confirm");
+    Click("noButton");
+    ASSERT_TRUE(Disappears("ConfirmDialog"));
+    RatingDialog::Show();
+    ASSERT_TRUE(Appears("Rating"));
+    Look("rating");
+    Back("Rating");
+    NotificationSubscriptionPopup::Show();
+    ASSERT_TRUE(Appears("NotificationSubscription"));
+    Look("subscribed");
+    Back("NotificationSubscription");
+    LoadingPopup::Show(5);
+    ASSERT_TRUE(Appears("LoadingPopup"));
+    Advance(1);
+    Look("loading");
+    LoadingPopup::Dismiss();
+    ASSERT_TRUE(Disappears("LoadingPopup"));
+    MiniNotificationPopup::Show("Image saved to your album");
+    Advance(0.3);
+    Look("notice");
+}
+
+TEST_P(WalkJourney, TheFirstTipsFitTheWindow) {
+    SetTutorialsEnabled(true);
+    Restart();
+    WaitForMain();
+    ASSERT_TRUE(TextAppears("Not sure where to start?"));
+    Advance(1);
+    Look("chat-tip");
+    Click("hintButton");
+    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
+    Look("answer-tip");
+    ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
+    ASSERT_TRUE(Appears("chatInput"));
+    OpenTab("voice");
+    OpenTab("chat");
+    ASSERT_TRUE(TextAppears("Words can become pictures too."));
+    Advance(1);
+    Look("picture-tip");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, WalkJourney,
+                         testing::Values(QSize(320, 568), QSize(390, 844), QSize(1024, 768)),
+                         [](const auto& info) { return std::to_string(info.param.width()); });
+
+} // namespace
+} // namespace vela::test
