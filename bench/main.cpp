@@ -195,18 +195,18 @@ double NextFrameMs(FrameProbe& probe, Clock::time_point since) {
     return Milliseconds(Clock::now() - since);
 }
 
-/// Milliseconds from the click that selects the tab to the next frame. The first press on the
-/// main screen is sometimes lost, so it clicks again.
+/// Milliseconds from the click that selects the tab to the next frame; 0 when it was open already.
+/// The first press on the main screen is sometimes lost, so it clicks again.
 double OpenTab(FrameProbe& probe, const QString& name) {
     QQuickItem* tab = Find(name);
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 3 && !tab->property("selected").toBool(); ++attempt) {
         const auto since = Clock::now();
         Click(tab);
         if (tab->property("selected").toBool())
             return NextFrameMs(probe, since);
         Rest(0.2);
     }
-    Require(false, qPrintable("The tab did not open: " + name));
+    Require(tab->property("selected").toBool(), qPrintable("The tab did not open: " + name));
     return 0;
 }
 
@@ -540,12 +540,9 @@ void MeasureLongConversation(std::vector<Figure>& figures, const QString& dataDi
     std::fprintf(stderr, "Opening the conversation\n");
     std::vector<double> opens;
     for (int round = 0; round < 15; ++round) {
-        Click("botsTab");
+        OpenTab(probe, "botsTab");
         Rest(0.4);
-        QQuickItem* tab = Find("chatTab");
-        const auto since = Clock::now();
-        Click(tab);
-        opens.push_back(NextFrameMs(probe, since));
+        opens.push_back(OpenTab(probe, "chatTab"));
         Rest(0.4);
     }
     At(figures, "open_chat_ms").value = Median(opens);
@@ -574,7 +571,7 @@ void MeasureLongConversation(std::vector<Figure>& figures, const QString& dataDi
     std::fprintf(stderr, "Visiting every page\n");
     for (const char* tab : {"chatTab", "botsTab", "imageTab", "promptsTab", "voiceTab", "gamesTab",
                             "companionsTab", "chatTab"}) {
-        Click(tab);
+        OpenTab(probe, tab);
         Rest(1);
     }
     At(figures, "rss_mib").value = ResidentMiB();
