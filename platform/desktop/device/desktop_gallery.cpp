@@ -3,6 +3,7 @@
 #include "platform/engine/scene/stage.h"
 
 #include <QMimeDatabase>
+#include <QQuickWindow>
 
 namespace zemko {
 namespace {
@@ -23,9 +24,17 @@ QStringList NameFilters(const QString& title, const QString& mimeFilter) {
 } // namespace
 
 Task<std::optional<QString>> DesktopGallery::PickImage(QString title, QString mimeFilter) {
+    QQuickWindow* window = Stage::Ins().Window();
+    const QObjectList before = window ? window->children() : QObjectList();
     QQuickItem* dialog = Stage::Ins().Instantiate(
         "ImagePicker", Stage::Layer::Overlay,
         {{"title", title}, {"nameFilters", NameFilters(title, mimeFilter)}});
+    // Without a system dialog, Qt draws its own as a popup that belongs to the window, where it
+    // would stay, with its pictures, after the picker has gone. It goes with the picker instead.
+    if (window)
+        for (QObject* child : window->children())
+            if (child->inherits("QQuickPopup") && !before.contains(child))
+                child->setParent(dialog);
     auto* relay = new ImagePickerAnswer(dialog);
     QObject::connect(dialog, SIGNAL(picked(QUrl)), relay, SLOT(OnPicked(QUrl)));
     QObject::connect(dialog, SIGNAL(cancelled()), relay, SLOT(OnCancelled()));

@@ -2,10 +2,14 @@
 #include "app/common/pictures/upload_image.h"
 #include "platform/base/files.h"
 #include "platform/desktop/device/desktop_gallery.h"
+#include "platform/engine/scene/stage.h"
 #include "tests/support/device/test_device.h"
 #include "tests/support/ui_test.h"
 
 #include <QImageWriter>
+#include <QQuickWindow>
+
+#include <algorithm>
 
 namespace vela {
 namespace {
@@ -198,6 +202,11 @@ TEST_F(UploadImageTest, TheDesktopPicksWithTheFileDialogAndACancelAnswersNone) {
                               Q_ARG(QUrl, QUrl::fromLocalFile("/photos/a.jpg")));
     EXPECT_EQ(Await(chosen), "/photos/a.jpg");
     EXPECT_TRUE(Disappears("ImagePicker"));
+    // Qt's dialog makes its popup a child of the window; it goes with the picker.
+    const QObjectList left = zemko::Stage::Ins().Window()->children();
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                            [](const QObject* child) { return child->inherits("QQuickPopup"); }),
+              0);
 }
 
 } // namespace
