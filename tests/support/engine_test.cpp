@@ -12,6 +12,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr double kRunAheadSeconds = 30;
 constexpr int kPatienceMs = 20'000;
+constexpr int kAdvancePatienceMs = 15'000;
 
 void ProcessEvents() {
     QCoreApplication::processEvents();
@@ -95,10 +96,14 @@ void EngineTest::Frames(int count) {
 void EngineTest::Advance(double seconds) {
     const double end = Clock::Ins().RealTime() + seconds;
     const double slice = std::max(0.1, seconds / 600);
-    // Work that outlasts a short wait is taken to be stalled on purpose, and is left behind.
+    // Work that outlasts a short wait is taken to be stalled on purpose, and is left behind. The
+    // whole advance waits no more than a few times that: a day of pings to a slow server would
+    // otherwise wait for every one of them.
+    const QDeadlineTimer patience(kAdvancePatienceMs);
     bool stalled = false;
     do {
-        stalled = !WaitWhileBusy(stalled ? 0 : 1500);
+        const int wait = stalled ? 0 : int(std::min<qint64>(1500, patience.remainingTime()));
+        stalled = !WaitWhileBusy(wait);
         Clock::Ins().Advance(std::clamp(end - Clock::Ins().RealTime(), 0.0, slice));
         AfterFrame();
         ProcessEvents();
