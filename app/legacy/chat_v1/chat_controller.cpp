@@ -107,17 +107,8 @@ void ChatController::StartChat() {
         emit changed();
         return;
     }
-    EndStream();
     ResetView();
-    collectionChatOSA->ResetText();
-    ClearTexture2D();
-    SpriteList.clear();
-    inputVisible = true;
-    welcomeVisible = false;
-    introVisible = true;
-    currentOption = GeneralChat;
-    uiBotOptions->ChangeBot(static_cast<int>(GeneralChat));
-    topBarText = kTitle;
+    BeginConversation(GeneralChat, true);
     placeholder = "Ask me everything...";
     emit changed();
     GameManager::Ins().Init();
@@ -135,6 +126,20 @@ void ChatController::Init() {
     }
     GameManager::Ins().IsCanShowADSAdsOffer = false;
     StartChat();
+}
+
+void ChatController::BeginConversation(ChatOption mode, bool introShown) {
+    EndStream();
+    collectionChatOSA->ResetText();
+    ClearTexture2D();
+    SpriteList.clear();
+    inputVisible = true;
+    welcomeVisible = false;
+    introVisible = introShown;
+    currentOption = mode;
+    uiBotOptions->ChangeBot(static_cast<int>(mode));
+    // A role's conversation, if one was open, has ended.
+    topBarText = kTitle;
 }
 
 void ChatController::EndStream() {
@@ -180,17 +185,7 @@ void ChatController::StartRoleBot(ChatOption mode, const QString& title, const Q
 
 void ChatController::StartWithTextToImage(const QImage& sprite, const QString& text,
                                           ChatOption mode) {
-    EndStream();
-    currentOption = mode;
-    uiBotOptions->ChangeBot(static_cast<int>(mode));
-    collectionChatOSA->ResetText();
-    ClearTexture2D();
-    SpriteList.clear();
-    inputVisible = true;
-    welcomeVisible = false;
-    introVisible = false;
-    // A role's conversation, if one was open, has ended.
-    topBarText = kTitle;
+    BeginConversation(mode, false);
     backVisible = false;
     placeholder = "What is you wanna me draw?";
     panel = IsImageToImage(mode) ? 2 : 1;

@@ -140,6 +140,8 @@ protected:
 
 private:
     void ResetView();
+    /// Empties the conversation and starts a new one in `mode`, under the app's own title.
+    void BeginConversation(ChatOption mode, bool introShown);
     void EndStream();
     void CheckCurrentOption();
     void TypeSamplePrompt();
