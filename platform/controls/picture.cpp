@@ -13,9 +13,19 @@
 namespace zemko {
 namespace {
 
+} // namespace
+
+/// The pixels at the item's size, and where in them the picture lies.
+struct Picture::Rendered {
+    QImage pixels;
+    QRect place;
+};
+
+namespace {
+
 /// Rendered built-in pictures, so that an avatar shows at once in every row of a list.
 struct RenderCache : Service<RenderCache> {
-    QCache<QString, QImage> images{8 << 20};
+    QCache<QString, Picture::Rendered> images{8 << 20};
 };
 
 struct RenderJob {
@@ -48,7 +58,7 @@ struct RenderJob {
         return reader.read();
     }
 
-    QImage operator()() const {
+    Picture::Rendered operator()() const {
         const QImage scaled = Scaled();
         if (scaled.isNull())
             return {};
@@ -63,7 +73,7 @@ struct RenderJob {
         painter.setBrush(scaled);
         painter.setBrushOrigin(place.topLeft());
         painter.drawRoundedRect(place & result.rect(), radius, radius);
-        return result;
+        return {result, place & result.rect()};
     }
 };
 
@@ -111,21 +121,25 @@ Task<> Picture::Render() {
             co_return;
 
         const QString key = job.CacheKey();
-        if (const QImage* cached = RenderCache::Ins().images.object(key)) {
+        if (const Rendered* cached = RenderCache::Ins().images.object(key)) {
             Show(*cached, Ready);
             continue;
         }
-        const QImage pixels = co_await RunInBackground(job);
-        if (!key.isEmpty() && !pixels.isNull())
-            RenderCache::Ins().images.insert(key, new QImage(pixels), pixels.sizeInBytes());
-        Show(pixels, pixels.isNull() ? Failed : Ready);
+        const Rendered rendered = co_await RunInBackground(job);
+        if (!key.isEmpty() && !rendered.pixels.isNull())
+            RenderCache::Ins().images.insert(key, new Rendered(rendered),
+                                             rendered.pixels.sizeInBytes());
+        Show(rendered, rendered.pixels.isNull() ? Failed : Ready);
     }
 }
 
-void Picture::Show(QImage pixels, Status newStatus) {
-    shown = std::move(pixels);
+void Picture::Show(const Rendered& rendered, Status newStatus) {
+    shown = rendered.pixels;
     textureOutdated = true;
     update();
+    const qreal ratio = shown.isNull() ? 1 : width() > 0 ? shown.width() / width() : 1;
+    const QRectF place = QRectF(rendered.place.topLeft() / ratio, rendered.place.size() / ratio);
+    SetProperty(this, paintedRect, place, &Picture::paintedRectChanged);
     SetProperty(this, status, newStatus, &Picture::statusChanged);
 }
 

@@ -16,6 +16,8 @@ class Picture : public Component {
     Q_PROPERTY(qreal radius MEMBER radius NOTIFY radiusChanged)
     Q_PROPERTY(FillMode fillMode MEMBER fillMode NOTIFY fillModeChanged)
     Q_PROPERTY(Status status READ CurrentStatus NOTIFY statusChanged)
+    /// Where the picture is drawn inside the item, once it is shown; with `Fit` it may be smaller.
+    Q_PROPERTY(QRectF paintedRect READ PaintedRect NOTIFY paintedRectChanged)
 
 public:
     enum FillMode { Crop, Fit };
@@ -23,9 +25,12 @@ public:
     enum Status { Empty, Loading, Ready, Failed };
     Q_ENUM(Status)
 
+    struct Rendered;
+
     Picture();
 
     Status CurrentStatus() const { return status; }
+    QRectF PaintedRect() const { return paintedRect; }
 
 signals:
     void sourceChanged();
@@ -33,6 +38,7 @@ signals:
     void radiusChanged();
     void fillModeChanged();
     void statusChanged();
+    void paintedRectChanged();
 
 protected:
     void OnEnable() override;
@@ -43,7 +49,7 @@ private:
     void OnContentChanged();
     void Invalidate();
     Task<> Render();
-    void Show(QImage pixels, Status newStatus);
+    void Show(const Rendered& rendered, Status newStatus);
 
     QUrl source;
     QImage image;
@@ -52,6 +58,7 @@ private:
     Status status = Empty;
 
     QImage shown;
+    QRectF paintedRect;
     Task<> rendering;
     bool outdated = false;
     bool textureOutdated = false;

@@ -196,6 +196,14 @@ void UiTest::Drag(const QString& path, QPoint offset) {
     Frames();
 }
 
+void UiTest::Wheel(const QString& path, int notches) {
+    const QPointF at = ReadyToTouch(Find(path));
+    QWheelEvent wheel(at, Window()->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton,
+                      {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(Window(), &wheel);
+    Frames();
+}
+
 void UiTest::Screenshot(const QString& name) {
     QDir().mkpath(VELA_SCREENS_DIR);
     const auto settle = [this] {

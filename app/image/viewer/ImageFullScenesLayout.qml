@@ -30,6 +30,13 @@ ImageFullScenesPopup {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // On the view itself, which would otherwise take the wheel to scroll.
+        WheelHandler {
+            objectName: "zoomWheel"
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: event => zoom.Wheel(event.angleDelta.y / 120)
+        }
+
         Picture {
             objectName: "fullScenesImage"
             width: view.width * zoom.scale
@@ -61,12 +68,6 @@ ImageFullScenesPopup {
         onCanceled: zoom.EndPinch()
     }
 
-    WheelHandler {
-        objectName: "zoomWheel"
-        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-        onWheel: event => zoom.Wheel(event.angleDelta.y / 120)
-    }
-
     IconButton {
         objectName: "closeButton"
         anchors.right: parent.right
@@ -74,7 +75,7 @@ ImageFullScenesPopup {
         anchors.margins: 8
         color: Qt.alpha(Theme.surface, 0.85)
         iconName: "close"
-                text: qsTrId("TXT_CONTROL_CLOSE")
+        text: qsTrId("TXT_CONTROL_CLOSE")
         onClicked: root.Hide()
     }
 

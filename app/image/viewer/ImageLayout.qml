@@ -62,10 +62,15 @@ ImageAIDrawerPopup {
             }
 
             IconButton {
+                // In the corner of the picture itself, which a wide or tall one leaves smaller
+                // than its square.
+                readonly property rect picture: pages.currentItem && pages.currentItem.status === Picture.Ready
+                                                ? pages.currentItem.paintedRect
+                                                : Qt.rect(0, 0, parent.width, parent.height)
+
                 objectName: "fullScenesButton"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 6
+                x: picture.x + picture.width - width - 8
+                y: picture.y + 8
                 color: Qt.alpha(Theme.surface, 0.85)
                 iconName: "fullscreen"
                 text: qsTrId("TXT_IMAGE_FULL_SCREEN")
