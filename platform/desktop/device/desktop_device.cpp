@@ -44,14 +44,16 @@ public:
     void Play(HapticType) override {}
 };
 
-/// A desktop has no share sheet, so the content goes to the clipboard.
+/// A desktop has no share sheet, so the content goes to the clipboard, and a sheet says so. Whether
+/// it is then shared is up to where the user pastes it, so the outcome is unknown, and the caller
+/// adds no answer of its own to the sheet's.
 class ClipboardShareSheet : public ShareSheet {
 public:
     Task<ShareReport> Share(ShareContent content) override {
         QGuiApplication::clipboard()->setText((content.text + '\n' + content.url).trimmed());
         ShowTestStoreNotice("TXT_SHARE_COPIED", "TXT_SHARE_TITLE");
         co_await NextFrame();
-        co_return ShareReport{ShareResult::Shared, "clipboard"};
+        co_return ShareReport{ShareResult::Unknown, "clipboard"};
     }
     bool TargetExists(const QString&) const override { return false; }
 };

@@ -32,9 +32,12 @@ TEST_F(ImageJourney, APromptBecomesPicturesThatAreViewedSavedAndKept) {
         return QDir(ImageSaver::AlbumPath()).entryList({"*.png"}, QDir::Files).size() == 1;
     }));
 
+    // The sheet that says where the picture went is the only answer.
     Click("Image/shareButton");
-    ASSERT_TRUE(TextAppears("Image shared"));
+    ASSERT_TRUE(Appears("closeNoticeButton"));
     EXPECT_TRUE(QDir(ShareImage::CachePath()).entryList({"*.png"}, QDir::Files).size() == 1);
+    Advance(1);
+    EXPECT_FALSE(ShowsText("Image shared"));
     Click("closeNoticeButton");
     ASSERT_TRUE(Disappears("closeNoticeButton"));
 
@@ -130,6 +133,26 @@ TEST_F(ImageJourney, AnUploadIsNormalisedAndSent) {
     ASSERT_TRUE(Appears("ImageOrigin"));
     Screenshot("image-reveal");
     ASSERT_TRUE(Disappears("ImageOrigin"));
+
+    // The result is wider than tall; its full-screen button lies on it, not on the empty band.
+    QQuickItem* result = Find("resultImage0");
+    ASSERT_TRUE(Eventually([&] { return !result->property("paintedRect").toRectF().isEmpty(); }));
+    const QRectF picture = result->mapRectToScene(result->property("paintedRect").toRectF());
+    QQuickItem* fullScreen = Find("fullScenesButton");
+    EXPECT_LT(picture.height(), result->height() * 0.8);
+    EXPECT_TRUE(picture.contains(fullScreen->mapRectToScene(fullScreen->boundingRect())));
+    Screenshot("image-wide-result");
+
+    // The wheel zooms the full-screen picture in and back out.
+    Click("fullScenesButton");
+    QQuickItem* full = Find("fullScenesImage");
+    const qreal width = full->width();
+    Wheel("fullScenesView", 2);
+    EXPECT_NEAR(full->width(), width * 1.15 * 1.15, 1);
+    Wheel("fullScenesView", -2);
+    EXPECT_NEAR(full->width(), width, 1);
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("fullScenesImage"));
     Click("Image/closeButton");
 
     const auto log = Await(GameService::GetUserImg2ImageLog(1, 12));
