@@ -24,10 +24,55 @@ protected:
         Stage::Ins().Window()->resize(GetParam());
     }
 
-    /// Saves what is on screen. No chip has its text cut short.
+    /// Saves what is on screen. No chip has its text cut short, and no row of stars that a tap
+    /// does nothing to looks like a rating to give.
     void Look(const QString& screen) {
         EXPECT_THAT(CutChips("chip "), testing::IsEmpty()) << screen.toStdString();
+        EXPECT_EQ(StarRowsOutsideControls(), 0) << screen.toStdString();
         Screenshot(QString("walk-%1-%2").arg(screen).arg(GetParam().width()));
+    }
+
+    static bool IsStarIcon(const QQuickItem* item) {
+        static const QStringList stars{"star", "star_border", "star_half", "star_outline"};
+        return item->isVisible() && item->property("size").isValid() &&
+               stars.contains(item->property("name").toString());
+    }
+
+    /// Rows of two or more star icons, none of them in a button.
+    static int StarRowsOutsideControls() {
+        int rows = 0;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->inherits("QQuickAbstractButton"))
+                return;
+            const QList<QQuickItem*> children = item->childItems();
+            rows += std::ranges::count_if(children, IsStarIcon) > 1;
+            for (QQuickItem* child : children)
+                visit(child);
+        };
+        visit(Stage::Ins().Root());
+        return rows;
+    }
+
+    /// Each item lies whole inside the window.
+    void ExpectInsideWindow(const QStringList& names) {
+        const qreal windowWidth = Stage::Ins().Window()->width();
+        for (const QString& name : names) {
+            const QRectF box = SceneBox(name);
+            EXPECT_GE(box.left(), 0) << name.toStdString();
+            EXPECT_LE(box.right(), windowWidth) << name.toStdString();
+        }
+    }
+
+    /// The picture panel keeps to part of the page and ends above the pictures, with its two
+    /// kinds side by side.
+    void ExpectPicturesAbovePanel() {
+        const QRectF page = SceneBox("imageChat");
+        const QRectF panel = SceneBox("featurePanel");
+        const QRectF pictures = SceneBox("imageList");
+        EXPECT_LE(pictures.bottom(), panel.top() + 1);
+        EXPECT_GE(pictures.height(), page.height() * 0.2);
+        EXPECT_EQ(SceneBox("textToImagePage").top(), SceneBox("imageToImagePage").top());
+        ExpectInsideWindow({"textToImagePage", "imageToImagePage", "panelCloseButton"});
     }
 
     void OpenTab(const QString& name) {
@@ -122,7 +167,11 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     ASSERT_TRUE(Appears("FrameButtonImageDefault"));
     // A panel taller than the page scrolls rather than slide under the header.
     EXPECT_GE(SceneBox("panelCloseButton").top(), SceneBox("historyButton").bottom());
+    ExpectPicturesAbovePanel();
     Look("image-upload");
+    Click("textToImagePage");
+    ExpectPicturesAbovePanel();
+    Look("image-panel-pictures");
     OpenTab("prompts");
     Advance(1);
     Look("prompts");
@@ -155,6 +204,7 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Look("games");
     OpenTab("companions");
     ASSERT_TRUE(Appears("companion Luna"));
+    EXPECT_LE(SceneBox("companionListTitle").bottom(), SceneBox("companion Luna").top());
     Look("companions");
     Click("companion Luna");
     ASSERT_TRUE(Appears("profileButton"));
@@ -181,6 +231,8 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
 
     Click("historyButton");
     Advance(1);
+    ExpectInsideWindow({"tabText", "tabTextToImage", "tabImageToImage"});
+    EXPECT_THAT(CutChips("tab"), testing::IsEmpty());
     Look("history");
     Click("tabTextToImage");
     Advance(1);

@@ -15,13 +15,32 @@ Item {
         anchors.fill: parent
         anchors.bottomMargin: create.height + 20
         model: page.tab.companions
-        topMargin: 8
         spacing: 10
         boundsBehavior: Flickable.StopAtBounds
         currentIndex: -1
         clip: true
 
         ScrollBar.vertical: ScrollBar {}
+
+        header: Column {
+            objectName: "companionListTitle"
+            width: rows.width
+            padding: Theme.margin
+            bottomPadding: 6
+            spacing: 4
+
+            Label {
+                width: parent.width - 2 * Theme.margin
+                text: qsTrId("TXT_COMPANION_TITLE")
+                font: Theme.title
+            }
+
+            Label {
+                width: parent.width - 2 * Theme.margin
+                text: qsTrId("TXT_COMPANION_SUMMARY")
+                color: Theme.secondaryText
+            }
+        }
 
         delegate: Item {
             id: slot

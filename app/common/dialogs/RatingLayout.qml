@@ -10,18 +10,21 @@ RatingDialog {
         popup: root
         title: qsTrId("TXT_RATING_TITLE")
 
-        Row {
+        // A picture, not a row of stars: the rating itself is given in the store.
+        Rectangle {
+            objectName: "ratingArt"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
+            implicitWidth: 72
+            implicitHeight: 72
+            radius: 36
+            color: Theme.accentSoft
 
-            Repeater {
-                model: 5
-
-                Icon {
-                    name: "star"
-                    size: 40
-                    color: Theme.premium
-                }
+            Icon {
+                anchors.centerIn: parent
+                name: "thumb_up"
+                size: 32
+                color: Theme.accentText
             }
         }
 

@@ -15,58 +15,30 @@ HistoryTab {
             anchors.fill: parent
             spacing: 8
 
-            // On a narrow phone the three tabs are wider than the page; they scroll sideways.
-            Flickable {
-                id: strip
-
-                // Scrolls the chosen or focused tab wholly into sight.
-                function reveal(chip) {
-                    const left = chip.x;
-                    const right = chip.x + chip.width + 2 * Theme.margin - width;
-                    contentX = Math.max(0, Math.min(left, Math.max(contentX, right)));
-                }
-
+            // Three equal tabs across the page, so that each is whole on the narrowest phone.
+            RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
-                Layout.preferredHeight: tabs.height
-                contentWidth: tabs.width + 2 * Theme.margin
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                interactive: contentWidth > width
-                clip: true
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                spacing: 4
 
-                Row {
-                    id: tabs
+                HistoryTabChip {
+                    objectName: "tabText"
+                    text: qsTrId("TXT_HISTORY_CHAT")
+                    tab: HistoryTab.TextTab
+                }
 
-                    x: Theme.margin
-                    spacing: 8
+                HistoryTabChip {
+                    objectName: "tabTextToImage"
+                    text: qsTrId("TXT_IMAGE_T2I")
+                    tab: HistoryTab.TextToImageTab
+                }
 
-                    Chip {
-                        objectName: "tabText"
-                        onSelectedChanged: if (selected) strip.reveal(this)
-                        onActiveFocusChanged: if (activeFocus) strip.reveal(this)
-                        text: qsTrId("TXT_HISTORY_CHAT")
-                        selected: root.currentTab === HistoryTab.TextTab
-                        onClicked: root.currentTab = HistoryTab.TextTab
-                    }
-
-                    Chip {
-                        objectName: "tabTextToImage"
-                        onSelectedChanged: if (selected) strip.reveal(this)
-                        onActiveFocusChanged: if (activeFocus) strip.reveal(this)
-                        text: qsTrId("TXT_IMAGE_T2I")
-                        selected: root.currentTab === HistoryTab.TextToImageTab
-                        onClicked: root.currentTab = HistoryTab.TextToImageTab
-                    }
-
-                    Chip {
-                        objectName: "tabImageToImage"
-                        onSelectedChanged: if (selected) strip.reveal(this)
-                        onActiveFocusChanged: if (activeFocus) strip.reveal(this)
-                        text: qsTrId("TXT_IMAGE_I2I")
-                        selected: root.currentTab === HistoryTab.ImageToImageTab
-                        onClicked: root.currentTab = HistoryTab.ImageToImageTab
-                    }
+                HistoryTabChip {
+                    objectName: "tabImageToImage"
+                    text: qsTrId("TXT_IMAGE_I2I")
+                    tab: HistoryTab.ImageToImageTab
                 }
             }
 
@@ -128,5 +100,15 @@ HistoryTab {
                 }
             }
         }
+    }
+
+    component HistoryTabChip: Chip {
+        required property int tab
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        horizontalPadding: 4
+        selected: root.currentTab === tab
+        onClicked: root.currentTab = tab
     }
 }

@@ -51,9 +51,7 @@ FeatureImageManager {
                     Layout.fillWidth: true
                     spacing: 8
 
-                    // On a narrow phone the second kind wraps under the first instead of
-                    // pushing the panel off the screen.
-                    Flow {
+                    Row {
                         Layout.fillWidth: true
                         spacing: 8
 
@@ -128,23 +126,26 @@ FeatureImageManager {
                     }
                 }
 
-                Flow {
+                // One row that scrolls sideways, like the categories, so that the panel stays
+                // low on a narrow phone.
+                ListView {
                     objectName: "styleList"
                     Layout.fillWidth: true
+                    Layout.preferredHeight: Theme.touchTarget
                     visible: root.page.styles.length > 0
+                    orientation: ListView.Horizontal
                     spacing: 4
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: root.page.styles
 
-                    Repeater {
-                        model: root.page.styles
+                    delegate: Chip {
+                        required property var modelData
 
-                        Chip {
-                            required property var modelData
-
-                            objectName: "style_" + modelData.id
-                            text: modelData.label
-                            selected: root.page.selectedStyle === modelData.id
-                            onClicked: root.page.SelectStyle(modelData.id)
-                        }
+                        objectName: "style_" + modelData.id
+                        text: modelData.label
+                        selected: root.page.selectedStyle === modelData.id
+                        onClicked: root.page.SelectStyle(modelData.id)
                     }
                 }
 

@@ -9,6 +9,14 @@ BrowerTab {
 
     objectName: "browserTab"
 
+    // The words can be typed as soon as the search folds out.
+    onSearchShownChanged: {
+        if (searchShown)
+            inputPrompt.forceActiveFocus();
+        else if (inputPrompt.activeFocus)
+            root.forceActiveFocus();
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -54,6 +62,8 @@ BrowerTab {
                 spacing: 8
 
                 TextField {
+                    id: inputPrompt
+
                     objectName: "inputPrompt"
                     Layout.fillWidth: true
                     placeholderText: qsTrId("TXT_BROWSER_INPUT")

@@ -50,13 +50,21 @@ ChatImageManager {
 
         objectName: "imageList"
         width: parent.width
-        height: composer.y
+        // Ends above the panel, so that the newest pictures stay in sight while it is open.
+        height: panel.visible ? panel.y : composer.y
         model: root.list
         verticalLayoutDirection: ListView.BottomToTop
         boundsBehavior: Flickable.StopAtBounds
         currentIndex: -1
         reuseItems: true
         clip: true
+
+        // The newest pictures stay in sight when the panel makes the list shorter, unless the
+        // reader has scrolled back.
+        property bool atNewest: true
+
+        onMovementEnded: atNewest = atYEnd
+        onHeightChanged: if (atNewest) positionViewAtBeginning()
 
         ScrollBar.vertical: ScrollBar {}
 
@@ -118,7 +126,9 @@ ChatImageManager {
 
         width: parent.width
         anchors.bottom: composer.top
-        availableHeight: composer.y
+        // What the panel does not show scrolls inside it, so that a row of pictures, or on a
+        // short phone two fifths of the page, stays above it.
+        availableHeight: Math.round(Math.max(composer.y - 160, composer.y * 0.6))
         visible: shown && !hints.shown
     }
 

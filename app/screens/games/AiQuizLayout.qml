@@ -145,6 +145,8 @@ MiniGame {
                 anchors.fill: parent
                 visible: root.selectTopic
                 spacing: 12
+                // The subject can be typed as soon as the page opens.
+                onVisibleChanged: if (visible) subject.forceActiveFocus()
 
                 Label {
                     Layout.fillWidth: true

@@ -3,6 +3,8 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="TXT_COMPANION_TITLE"><source></source><translation>Companions</translation></message>
+    <message id="TXT_COMPANION_SUMMARY"><source></source><translation>Talk with one of them, or make a companion of your own.</translation></message>
     <message id="TXT_COMPANION_ALL"><source></source><translation>All companions</translation></message>
     <message id="TXT_COMPANION_DESCRIPTION"><source></source><translation>Character: %1</translation></message>
     <message id="TXT_COMPANION_EMPTY"><source></source><translation>You have no companions yet</translation></message>

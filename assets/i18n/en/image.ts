@@ -11,8 +11,8 @@
     <message id="TXT_IMAGE_OPTIONS"><source></source><translation>Picture options</translation></message>
     <message id="TXT_IMAGE_AUTHOR"><source></source><translation>Vela</translation></message>
     <message id="TXT_IMAGE_WAITING"><source></source><translation>%1 in the background</translation></message>
-    <message id="TXT_IMAGE_T2I"><source></source><translation>Text to image</translation></message>
-    <message id="TXT_IMAGE_I2I"><source></source><translation>Image to image</translation></message>
+    <message id="TXT_IMAGE_T2I"><source></source><translation>From text</translation></message>
+    <message id="TXT_IMAGE_I2I"><source></source><translation>From image</translation></message>
     <message id="TXT_IMAGE_CATEGORY"><source></source><translation>Category and style</translation></message>
     <message id="TXT_IMAGE_NO_CATEGORIES"><source></source><translation>No categories yet. They load when you come back to this screen.</translation></message>
     <message id="TXT_IMAGE_STRENGTH"><source></source><translation>Strength</translation></message>
@@ -66,8 +66,8 @@
     <message id="TXT_OPTIONS_PRICE"><source></source><translation>(%1 credit)</translation></message>
     <message id="TXT_OPTIONS_CHAT"><source></source><translation>Chat</translation></message>
     <message id="TXT_OPTIONS_PERSONALITY"><source></source><translation>Chat with a character</translation></message>
-    <message id="TXT_OPTIONS_T2I"><source></source><translation>Text to image</translation></message>
-    <message id="TXT_OPTIONS_I2I"><source></source><translation>Image to image</translation></message>
+    <message id="TXT_OPTIONS_T2I"><source></source><translation>From text</translation></message>
+    <message id="TXT_OPTIONS_I2I"><source></source><translation>From image</translation></message>
     <message id="TXT_OPTIONS_T2I_PRO"><source></source><translation>Text to image Pro</translation></message>
     <message id="TXT_OPTIONS_I2I_PRO"><source></source><translation>Image to image Pro</translation></message>
 </context>

@@ -71,6 +71,7 @@ TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
     Screenshot("quiz-home");
 
     Click("ButtonStratGame");
+    ASSERT_TRUE(Eventually([&] { return Find("inputTopic")->hasActiveFocus(); }));
     Type("inputTopic", "Space, planets");
     EXPECT_EQ(TextOf("inputTopic"), "Space, pla");
     Click("ButtonLanguge");

@@ -60,8 +60,12 @@ TEST_F(BrowserJourney, ASearchAndItsNextBatchAskForTheWordsAndAnOffset) {
     PullAtEnd();
     ASSERT_TRUE(TextAppears("Wait 4 second"));
 
+    // The words go straight into the search as it folds out.
     Click("buttonSearch");
-    Type("inputPrompt", "castle");
+    ASSERT_TRUE(Eventually([&] { return Find("inputPrompt")->hasActiveFocus(); }));
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_A, Qt::Key_S, Qt::Key_T, Qt::Key_L, Qt::Key_E})
+        PressKey(key);
+    EXPECT_EQ(TextOf("inputPrompt"), "castle");
     Click("buttonPrompt");
     ASSERT_TRUE(
         Eventually([&] { return Services().router.Requests("infinite-prompts").size() == 3; }));
