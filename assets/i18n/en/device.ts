@@ -7,5 +7,7 @@
     <message id="TXT_TEST_STORE_PAGE"><source></source><translation>On a phone, the app's store page would open now.</translation></message>
     <message id="TXT_TEST_STORE_REVIEW"><source></source><translation>On a phone, the store would ask for your rating now.</translation></message>
     <message id="TXT_TEST_STORE_UPDATE"><source></source><translation>On a phone, the store would install the update and restart the app now.</translation></message>
+    <message id="TXT_PICKER_UP"><source></source><translation>Up one folder</translation></message>
+    <message id="TXT_PICKER_EMPTY"><source></source><translation>No pictures or folders here</translation></message>
 </context>
 </TS>

@@ -1,31 +1,192 @@
 import QtQuick
-import QtQuick.Dialogs
+import QtQuick.Layouts
+import Qt.labs.folderlistmodel
+import Vela.Controls
 
-// The system's file dialog, shown as soon as it is made. It answers once, then its owner destroys
+// The desktop's picture picker, drawn in the app's own look as a sheet over the dimmed window:
+// the folders and pictures of one folder, one row each. It answers once, then its owner destroys
 // it.
 Item {
     id: root
 
     objectName: "ImagePicker"
     required property string title
+    // Patterns such as "*.png"; a picture's extension in any case matches.
     required property var nameFilters
+    // Where it opens: the folder of the last picture picked, or the user's pictures.
+    required property url folder
 
     signal picked(url file)
     signal cancelled
 
     function close() {
-        dialog.close();
+        visible = false;
     }
 
-    FileDialog {
-        id: dialog
+    anchors.fill: parent
+    focus: true
+    // The back key closes the picker, before the window's own back shortcut sees it.
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+    Keys.onEscapePressed: root.cancelled()
 
-        title: root.title
-        fileMode: FileDialog.OpenFile
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+
+        InputBlocker {}
+
+        TapHandler {
+            onTapped: root.cancelled()
+        }
+    }
+
+    FolderListModel {
+        id: files
+
+        folder: root.folder
         nameFilters: root.nameFilters
-        onAccepted: root.picked(selectedFile)
-        onRejected: root.cancelled()
+        caseSensitive: false
+        showDirsFirst: true
+        showDotAndDotDot: false
+        showHidden: false
+        sortCaseSensitive: false
     }
 
-    Component.onCompleted: dialog.open()
+    Rectangle {
+        id: sheet
+
+        objectName: "imagePickerSheet"
+        width: parent.width
+        // Its lower corners lie below the window, as a sheet's do.
+        height: Math.min(parent.height - 48, 640) + radius
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: -radius
+        radius: Theme.sheetRadius
+        color: Theme.surface
+
+        InputBlocker {}
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.topMargin: 8
+            anchors.bottomMargin: sheet.radius + 8
+            spacing: 4
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 4
+                Layout.rightMargin: 4
+                spacing: 4
+
+                IconButton {
+                    objectName: "imagePickerUp"
+                    enabled: files.parentFolder.toString() !== ""
+                    iconName: "arrow_upward"
+                    text: qsTrId("TXT_PICKER_UP")
+                    onClicked: files.folder = files.parentFolder
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: root.title
+                        font: Theme.heading
+                    }
+
+                    Label {
+                        objectName: "imagePickerFolder"
+                        Layout.fillWidth: true
+                        text: decodeURIComponent(files.folder.toString().replace(/^file:\/\//, ""))
+                        font: Theme.caption
+                        color: Theme.secondaryText
+                        // The end of a long path names the folder; its start gives way.
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideLeft
+                    }
+                }
+
+                IconButton {
+                    objectName: "imagePickerClose"
+                    iconName: "close"
+                    iconColor: Theme.secondaryText
+                    text: qsTrId("TXT_CONTROL_CLOSE")
+                    onClicked: root.cancelled()
+                }
+            }
+
+            ListView {
+                id: rows
+
+                objectName: "imagePickerRows"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                model: files
+                clip: true
+                reuseItems: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Pressable {
+                    id: row
+
+                    required property string fileName
+                    required property url fileUrl
+                    required property bool fileIsDir
+
+                    objectName: "pickerRow " + fileName
+                    width: rows.width
+                    height: 56
+                    radius: 0
+                    text: fileName
+                    onClicked: fileIsDir ? files.folder = fileUrl : root.picked(fileUrl)
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: Theme.margin
+                        anchors.rightMargin: Theme.margin
+                        spacing: 12
+
+                        Item {
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
+
+                            Icon {
+                                anchors.centerIn: parent
+                                visible: row.fileIsDir || thumbnail.status !== Picture.Ready
+                                name: row.fileIsDir ? "folder" : "image"
+                                color: row.fileIsDir ? Theme.accentText : Theme.secondaryText
+                            }
+
+                            Picture {
+                                id: thumbnail
+
+                                anchors.fill: parent
+                                visible: !row.fileIsDir
+                                radius: 8
+                                source: row.fileIsDir ? "" : row.fileUrl
+                            }
+                        }
+
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.fileName
+                            elide: Text.ElideMiddle
+                        }
+                    }
+                }
+
+                Placeholder {
+                    anchors.centerIn: parent
+                    width: parent.width - 4 * Theme.margin
+                    visible: rows.count === 0 && files.status === FolderListModel.Ready
+                    iconName: "image_not_supported"
+                    title: qsTrId("TXT_PICKER_EMPTY")
+                }
+            }
+        }
+    }
 }

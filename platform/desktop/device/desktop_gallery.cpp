@@ -1,15 +1,18 @@
 #include "platform/desktop/device/desktop_gallery.h"
 
 #include "platform/engine/scene/stage.h"
+#include "platform/engine/storage/preferences.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMimeDatabase>
-#include <QQuickWindow>
+#include <QStandardPaths>
 
 namespace zemko {
 namespace {
 
-/// "image/*" becomes one filter of every picture type that this machine knows.
-QStringList NameFilters(const QString& title, const QString& mimeFilter) {
+/// "image/*" becomes the patterns of every picture type that this machine knows.
+QStringList NameFilters(const QString& mimeFilter) {
     const bool anySubtype = mimeFilter.endsWith("/*");
     const QString prefix = anySubtype ? mimeFilter.chopped(1) : mimeFilter;
     QStringList patterns;
@@ -18,23 +21,34 @@ QStringList NameFilters(const QString& title, const QString& mimeFilter) {
             for (const QString& suffix : type.suffixes())
                 patterns << "*." + suffix;
     patterns.removeDuplicates();
-    return {QString("%1 (%2)").arg(title, patterns.join(' ')), "* (*)"};
+    return patterns;
+}
+
+/// The folder of the last picture picked, while it is there; else the user's pictures.
+QUrl StartFolder() {
+    const QString last = Preferences::Ins().GetString(DesktopGallery::kLastFolderKey);
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return QUrl::fromLocalFile(last);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
 }
 
 } // namespace
 
+void ImagePickerAnswer::OnPicked(const QUrl& file) {
+    const QString path = file.toLocalFile();
+    if (!path.isEmpty())
+        Preferences::Ins().SetString(DesktopGallery::kLastFolderKey, QFileInfo(path).absolutePath());
+    answer.Resolve(path.isEmpty() ? std::nullopt : std::optional(path));
+    Close();
+}
+
 Task<std::optional<QString>> DesktopGallery::PickImage(QString title, QString mimeFilter) {
-    QQuickWindow* window = Stage::Ins().Window();
-    const QObjectList before = window ? window->children() : QObjectList();
-    QQuickItem* dialog = Stage::Ins().Instantiate(
-        "ImagePicker", Stage::Layer::Overlay,
-        {{"title", title}, {"nameFilters", NameFilters(title, mimeFilter)}});
-    // Without a system dialog, Qt draws its own as a popup that belongs to the window, where it
-    // would stay, with its pictures, after the picker has gone. It goes with the picker instead.
-    if (window)
-        for (QObject* child : window->children())
-            if (child->inherits("QQuickPopup") && !before.contains(child))
-                child->setParent(dialog);
+    QQuickItem* dialog = Stage::Ins().Instantiate("ImagePicker", Stage::Layer::Overlay,
+                                                  {{"title", title},
+                                                   {"nameFilters", NameFilters(mimeFilter)},
+                                                   {"folder", StartFolder()}});
+    dialog->forceActiveFocus();
     auto* relay = new ImagePickerAnswer(dialog);
     QObject::connect(dialog, SIGNAL(picked(QUrl)), relay, SLOT(OnPicked(QUrl)));
     QObject::connect(dialog, SIGNAL(cancelled()), relay, SLOT(OnCancelled()));

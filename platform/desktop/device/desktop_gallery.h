@@ -7,9 +7,12 @@
 
 namespace zemko {
 
-/// Picks pictures with the system's file dialog.
+/// Picks pictures in a sheet of the app's own, which opens where the last picture was found.
 class DesktopGallery final : public ImageGallery {
 public:
+    /// The preference that keeps the folder of the last picture picked.
+    static constexpr auto kLastFolderKey = "desktop.imagePickerFolder";
+
     Task<std::optional<QString>> PickImage(QString title, QString mimeFilter) override;
 };
 
@@ -24,15 +27,10 @@ public:
     Deferred<std::optional<QString>> answer;
 
 public slots:
-    void OnPicked(const QUrl& file) {
-        const QString path = file.toLocalFile();
-        answer.Resolve(path.isEmpty() ? std::nullopt : std::optional(path));
-        Close();
-    }
+    void OnPicked(const QUrl& file);
     void OnCancelled() { Close(); }
 
 private:
-    // A dialog that is destroyed while it is open keeps its pictures until the program ends.
     void Close() {
         QMetaObject::invokeMethod(parent(), "close");
         parent()->deleteLater();

@@ -3,9 +3,11 @@
 #include "platform/base/files.h"
 #include "platform/desktop/device/desktop_gallery.h"
 #include "platform/engine/scene/stage.h"
+#include "platform/engine/storage/preferences.h"
 #include "tests/support/device/test_device.h"
 #include "tests/support/ui_test.h"
 
+#include <QDir>
 #include <QImageWriter>
 #include <QQuickWindow>
 
@@ -186,27 +188,46 @@ TEST_F(UploadImageTest, TheDirectLoaderTakesAnyNameAndFailsWithoutANotice) {
     EXPECT_FALSE(ShowsText("Vela supports image extensions"));
 }
 
-TEST_F(UploadImageTest, TheDesktopPicksWithTheFileDialogAndACancelAnswersNone) {
+TEST_F(UploadImageTest, TheDesktopPickerShowsFoldersAndPicturesAndOpensWhereTheLastOneWas) {
+    zemko::Stage::Ins().Window()->resize(320, 568);
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    const QString photos = dataDir.filePath("photos");
+    ASSERT_TRUE(QDir().mkpath(photos + "/trip"));
+    ASSERT_TRUE(photo.save(photos + "/cat.png"));
+    ASSERT_TRUE(photo.save(photos + "/trip/beach.JPG", "JPEG"));
+    Write("photos/notes.txt", "not a picture");
+    zemko::Preferences::Ins().SetString(DesktopGallery::kLastFolderKey, photos);
+
     DesktopGallery gallery;
     const auto picked = gallery.PickImage("Select an image", "image/*");
-    ASSERT_TRUE(Appears("ImagePicker"));
-    EXPECT_TRUE(picked.IsRunning());
-    QQuickItem* picker = Find("ImagePicker");
-    QMetaObject::invokeMethod(picker, "cancelled");
-    EXPECT_EQ(Await(picked), std::nullopt);
+    ASSERT_TRUE(Appears("pickerRow cat.png"));
+    EXPECT_FALSE(IsShown("pickerRow notes.txt"));
+    // One row under the other, each whole inside the narrowest window.
+    const QRectF folder = Find("pickerRow trip")->mapRectToScene(Find("pickerRow trip")->boundingRect());
+    const QRectF picture =
+        Find("pickerRow cat.png")->mapRectToScene(Find("pickerRow cat.png")->boundingRect());
+    EXPECT_LE(folder.bottom(), picture.top());
+    for (const QRectF& row : {folder, picture}) {
+        EXPECT_GE(row.height(), 48);
+        EXPECT_GE(row.left(), 0);
+        EXPECT_LE(row.right(), 320);
+    }
+    Screenshot("image-picker");
+
+    Click("pickerRow trip");
+    Click("pickerRow beach.JPG");
+    EXPECT_EQ(Await(picked), photos + "/trip/beach.JPG");
     EXPECT_TRUE(Disappears("ImagePicker"));
 
-    const auto chosen = gallery.PickImage("Select an image", "image/*");
-    ASSERT_TRUE(Appears("ImagePicker"));
-    QMetaObject::invokeMethod(Find("ImagePicker"), "picked",
-                              Q_ARG(QUrl, QUrl::fromLocalFile("/photos/a.jpg")));
-    EXPECT_EQ(Await(chosen), "/photos/a.jpg");
+    // It opens in the folder of that picture, and the back key answers none.
+    const auto again = gallery.PickImage("Select an image", "image/*");
+    ASSERT_TRUE(Appears("pickerRow beach.JPG"));
+    Click("imagePickerUp");
+    ASSERT_TRUE(Appears("pickerRow cat.png"));
+    PressKey(Qt::Key_Escape);
+    EXPECT_EQ(Await(again), std::nullopt);
     EXPECT_TRUE(Disappears("ImagePicker"));
-    // Qt's dialog makes its popup a child of the window; it goes with the picker.
-    const QObjectList left = zemko::Stage::Ins().Window()->children();
-    EXPECT_EQ(std::count_if(left.begin(), left.end(),
-                            [](const QObject* child) { return child->inherits("QQuickPopup"); }),
-              0);
 }
 
 } // namespace
