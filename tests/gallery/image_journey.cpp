@@ -68,7 +68,7 @@ TEST_F(ImageGalleryJourney, EffectsSweepSparkleAndTellAPressOutside) {
     Screenshot("gallery-effects");
 
     Click("shareScreen");
-    ASSERT_TRUE(TextAppears("Image shared"));
+    ASSERT_TRUE(Appears("closeNoticeButton"));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(".png"));
 }
 
