@@ -12,6 +12,11 @@ using namespace zemko;
 
 class AccountsJourney : public GalleryJourney {
 protected:
+    /// A form takes the keys in its first field as it opens.
+    void ExpectFocused(const QString& field) {
+        EXPECT_TRUE(Eventually([&] { return Find(field)->hasActiveFocus(); })) << field.toStdString();
+    }
+
     void CloseMessage(const QString& text) {
         ASSERT_TRUE(TextAppears(text)) << text.toStdString();
         Click("okButton");
@@ -24,8 +29,10 @@ protected:
 TEST_F(AccountsJourney, RegisterVerifySignInAndChangeThePassword) {
     OpenPage("Accounts");
     Click("signInByEmailButton");
+    ExpectFocused("SignInByEmail/emailField");
     Click("createAccountButton");
     Find("createButton");
+    ExpectFocused("CreateAccount/emailField");
     Type("emailField", email);
     Type("passwordField", "12345");
     Click("createButton");
@@ -51,6 +58,7 @@ TEST_F(AccountsJourney, RegisterVerifySignInAndChangeThePassword) {
     OpenPage("Accounts");
     EXPECT_EQ(CloudAuth::Ins().CurrentUser()->email, email);
     Click("changePasswordButton");
+    ExpectFocused("oldPasswordField");
     for (const char* field : {"oldPasswordField", "newPasswordField", "confirmPasswordField"})
         Type(field, "abcdef");
     Screenshot("change-password");

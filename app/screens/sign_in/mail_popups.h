@@ -12,13 +12,7 @@ class MailPopup : public zemko::EmailPopup {
     Q_OBJECT
     QML_ANONYMOUS
 
-signals:
-    /// It has finished opening, and its first field may take the cursor.
-    void opened();
-
 protected:
-    void OnShowDone() override { emit opened(); }
-
     /// Returns `holds`; when it does not, shows the complaint as a notice.
     static bool Check(bool holds, const QString& complaint);
     /// Frees the form, and shows the error as a notice.

@@ -4,6 +4,8 @@ import Vela.Cloud
 ChangePasswordPopup {
     id: root
 
+    onOpened: oldPasswordField.forceActiveFocus()
+
     passwordNotCorrectTerm: "TXT_AUTH_WRONG_PASSWORD"
     passwordTooShortTerm: "TXT_AUTH_TOO_SHORT"
     passwordNotMatchTerm: "TXT_AUTH_NO_MATCH"

@@ -4,6 +4,8 @@ import Vela.Cloud
 CreateAccountPopup {
     id: root
 
+    onOpened: emailField.forceActiveFocus()
+
     createAccountTerm: "TXT_AUTH_CREATED"
     invalidEmailTerm: "TXT_EMAIL_INVALID"
     emailExistTerm: "TXT_AUTH_CREATE_FAILED"

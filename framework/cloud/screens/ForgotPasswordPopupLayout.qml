@@ -6,6 +6,8 @@ import Vela.Controls
 ForgotPasswordPopup {
     id: root
 
+    onOpened: emailField.forceActiveFocus()
+
     invalidEmailTerm: "TXT_EMAIL_INVALID"
     passwordResetTerm: "TXT_AUTH_RESET_SENT"
     emailNotRegisterTerm: "TXT_AUTH_RESET_FAILED"

@@ -6,6 +6,8 @@ import Vela.Controls
 SignInByEmailPopup {
     id: root
 
+    onOpened: emailField.forceActiveFocus()
+
     loginFailedTerm: "TXT_AUTH_LOGIN_FAILED"
     unverifiedEmailTerm: "TXT_AUTH_UNVERIFIED"
 

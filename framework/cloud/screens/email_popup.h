@@ -21,9 +21,16 @@ public:
 signals:
     void errorTextChanged();
     void busyChanged();
+    /// It has finished opening, and its first field may take the cursor.
+    void opened();
 
 protected:
     static constexpr int kMinPasswordLength = 6;
+
+    void OnShowDone() override {
+        BasePopup::OnShowDone();
+        emit opened();
+    }
 
     /// Returns `holds`; when it does not, shows the term as the error.
     bool Require(bool holds, const QString& errorTerm);

@@ -51,6 +51,7 @@ TEST_F(CompanionJourney, ANewCompanionKeepsItsOwnHistoryUntilTheBackendHasDelete
     Click("createAiButton");
     Screenshot("companion-introduction");
     Click("confirmButton");
+    ASSERT_TRUE(Eventually([&] { return Find("nameInput")->hasActiveFocus(); }));
 
     ExpectRefusal("Name cannot be empty!");
     Type("nameInput", "Nova");

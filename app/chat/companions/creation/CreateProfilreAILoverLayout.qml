@@ -10,6 +10,9 @@ CreateProfilreAILover {
     objectName: "companionForm"
     uploadImageV2: upload
 
+    // The name can be typed as soon as the form opens.
+    onVisibleChanged: if (visible) nameInput.forceActiveFocus()
+
     UploadImageV2 {
         id: upload
     }
@@ -30,6 +33,8 @@ CreateProfilreAILover {
         topPadding: 4
 
         TextField {
+            id: nameInput
+
             objectName: "nameInput"
             Layout.fillWidth: true
             placeholderText: qsTrId("TXT_COMPANION_NAME")
