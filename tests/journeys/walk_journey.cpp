@@ -175,6 +175,9 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     OpenTab("prompts");
     Advance(1);
     Look("prompts");
+    Click("buttonSearch");
+    Advance(0.5);
+    Look("prompts-search");
     OpenTab("voice");
     Look("voice");
     Click("btnBotChatOption");

@@ -213,7 +213,9 @@ TEST_F(UploadImageTest, TheDesktopPickerShowsFoldersAndPicturesAndOpensWhereTheL
         EXPECT_GE(row.left(), 0);
         EXPECT_LE(row.right(), 320);
     }
-    Screenshot("image-picker");
+    Screenshot("image-picker-320");
+    zemko::Stage::Ins().Window()->resize(390, 844);
+    Screenshot("image-picker-390");
 
     Click("pickerRow trip");
     Click("pickerRow beach.JPG");
