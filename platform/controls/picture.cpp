@@ -11,9 +11,6 @@
 #include <QSGImageNode>
 
 namespace zemko {
-namespace {
-
-} // namespace
 
 /// The pixels at the item's size, and where in them the picture lies.
 struct Picture::Rendered {

@@ -14,7 +14,8 @@ class AccountsJourney : public GalleryJourney {
 protected:
     /// A form takes the keys in its first field as it opens.
     void ExpectFocused(const QString& field) {
-        EXPECT_TRUE(Eventually([&] { return Find(field)->hasActiveFocus(); })) << field.toStdString();
+        EXPECT_TRUE(Eventually([&] { return Find(field)->hasActiveFocus(); }))
+            << field.toStdString();
     }
 
     void CloseMessage(const QString& text) {

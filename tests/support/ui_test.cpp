@@ -198,8 +198,8 @@ void UiTest::Drag(const QString& path, QPoint offset) {
 
 void UiTest::Wheel(const QString& path, int notches) {
     const QPointF at = ReadyToTouch(Find(path));
-    QWheelEvent wheel(at, Window()->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton,
-                      {}, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, Window()->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(Window(), &wheel);
     Frames();
 }

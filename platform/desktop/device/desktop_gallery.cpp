@@ -38,16 +38,16 @@ QUrl StartFolder() {
 void ImagePickerAnswer::OnPicked(const QUrl& file) {
     const QString path = file.toLocalFile();
     if (!path.isEmpty())
-        Preferences::Ins().SetString(DesktopGallery::kLastFolderKey, QFileInfo(path).absolutePath());
+        Preferences::Ins().SetString(DesktopGallery::kLastFolderKey,
+                                     QFileInfo(path).absolutePath());
     answer.Resolve(path.isEmpty() ? std::nullopt : std::optional(path));
     Close();
 }
 
 Task<std::optional<QString>> DesktopGallery::PickImage(QString title, QString mimeFilter) {
-    QQuickItem* dialog = Stage::Ins().Instantiate("ImagePicker", Stage::Layer::Overlay,
-                                                  {{"title", title},
-                                                   {"nameFilters", NameFilters(mimeFilter)},
-                                                   {"folder", StartFolder()}});
+    QQuickItem* dialog = Stage::Ins().Instantiate(
+        "ImagePicker", Stage::Layer::Overlay,
+        {{"title", title}, {"nameFilters", NameFilters(mimeFilter)}, {"folder", StartFolder()}});
     dialog->forceActiveFocus();
     auto* relay = new ImagePickerAnswer(dialog);
     QObject::connect(dialog, SIGNAL(picked(QUrl)), relay, SLOT(OnPicked(QUrl)));

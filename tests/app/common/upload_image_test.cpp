@@ -204,7 +204,8 @@ TEST_F(UploadImageTest, TheDesktopPickerShowsFoldersAndPicturesAndOpensWhereTheL
     ASSERT_TRUE(Appears("pickerRow cat.png"));
     EXPECT_FALSE(IsShown("pickerRow notes.txt"));
     // One row under the other, each whole inside the narrowest window.
-    const QRectF folder = Find("pickerRow trip")->mapRectToScene(Find("pickerRow trip")->boundingRect());
+    const QRectF folder =
+        Find("pickerRow trip")->mapRectToScene(Find("pickerRow trip")->boundingRect());
     const QRectF picture =
         Find("pickerRow cat.png")->mapRectToScene(Find("pickerRow cat.png")->boundingRect());
     EXPECT_LE(folder.bottom(), picture.top());
