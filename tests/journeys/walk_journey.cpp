@@ -63,14 +63,18 @@ protected:
         }
     }
 
-    /// The picture panel keeps to part of the page and ends above the pictures, with its two
-    /// kinds side by side.
-    void ExpectPicturesAbovePanel() {
+    /// The picture panel, or the hints, keep to part of a page with pictures, and end above them.
+    void ExpectPicturesAbove(const QString& panelName) {
         const QRectF page = SceneBox("imageChat");
-        const QRectF panel = SceneBox("featurePanel");
+        const QRectF panel = SceneBox(panelName);
         const QRectF pictures = SceneBox("imageList");
-        EXPECT_LE(pictures.bottom(), panel.top() + 1);
-        EXPECT_GE(pictures.height(), page.height() * 0.2);
+        EXPECT_LE(pictures.bottom(), panel.top() + 1) << panelName.toStdString();
+        EXPECT_GE(pictures.height(), page.height() * 0.2) << panelName.toStdString();
+    }
+
+    /// The same for the panel, with its two kinds side by side.
+    void ExpectPicturesAbovePanel() {
+        ExpectPicturesAbove("featurePanel");
         EXPECT_EQ(SceneBox("textToImagePage").top(), SceneBox("imageToImagePage").top());
         ExpectInsideWindow({"textToImagePage", "imageToImagePage", "panelCloseButton"});
     }
@@ -153,6 +157,9 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     ASSERT_TRUE(Appears("featurePanel"));
     Look("image-panel");
     Type("imageInput", "A lighthouse on a cliff at dawn");
+    ASSERT_TRUE(Appears("hintPanel"));
+    ASSERT_TRUE(Disappears("hintPanel/Loading"));
+    Look("image-hints");
     Click("imageSendButton");
     ASSERT_TRUE(Appears("Image/resultPages"));
     ASSERT_TRUE(Disappears("LoadingPopup"));
@@ -172,6 +179,12 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Click("textToImagePage");
     ExpectPicturesAbovePanel();
     Look("image-panel-pictures");
+    Type("imageInput", "A harbour at night");
+    ASSERT_TRUE(Appears("hintPanel"));
+    ASSERT_TRUE(Disappears("hintPanel/Loading"));
+    ExpectPicturesAbove("hintPanel");
+    Look("image-hints-pictures");
+    Click("btnHide");
     OpenTab("prompts");
     Advance(1);
     Look("prompts");

@@ -15,7 +15,7 @@ ChatImageManager {
         objectName: "imageWelcome"
         x: 2 * Theme.margin
         // Centred in what the panel leaves free.
-        readonly property real freeHeight: panel.visible ? panel.y : composer.y
+        readonly property real freeHeight: list.height
 
         y: Math.max(Theme.margin, Math.round((freeHeight - height) / 2))
         width: parent.width - 2 * x
@@ -50,8 +50,8 @@ ChatImageManager {
 
         objectName: "imageList"
         width: parent.width
-        // Ends above the panel, so that the newest pictures stay in sight while it is open.
-        height: panel.visible ? panel.y : composer.y
+        // Ends above the panel or the hints, so that the newest pictures stay in sight.
+        height: panel.visible ? panel.y : hints.shown ? hints.panelTop : composer.y
         model: root.list
         verticalLayoutDirection: ListView.BottomToTop
         boundsBehavior: Flickable.StopAtBounds
@@ -114,11 +114,18 @@ ChatImageManager {
         }
     }
 
+    // With pictures on the page, the panel and the hints leave a row of them, or on a short phone
+    // two fifths of the page, in sight above themselves.
+    readonly property real roomForPanels: root.list.hasMessages
+                                          ? Math.round(Math.max(composer.y - 160, composer.y * 0.6))
+                                          : composer.y
+
     SearchPromtptLayout {
         id: hints
 
         anchors.fill: parent
         anchors.bottomMargin: parent.height - composer.y
+        availableHeight: root.roomForPanels
     }
 
     FeatureImageManagerLayout {
@@ -126,9 +133,7 @@ ChatImageManager {
 
         width: parent.width
         anchors.bottom: composer.top
-        // What the panel does not show scrolls inside it, so that a row of pictures, or on a
-        // short phone two fifths of the page, stays above it.
-        availableHeight: Math.round(Math.max(composer.y - 160, composer.y * 0.6))
+        availableHeight: root.roomForPanels
         visible: shown && !hints.shown
     }
 
