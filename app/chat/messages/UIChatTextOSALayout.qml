@@ -2,13 +2,21 @@ import QtQuick
 import Vela.Chat
 import Vela.Controls
 
-// A conversation, newest at the bottom. Only the rows in sight exist.
+// A conversation, newest at the bottom. Only the rows in sight exist. While the reader is at the
+// newest row it stays in sight, whatever changes the height of the view or of its rows.
 ListView {
     id: view
 
     required property UIChatTextOSA list
+    // Changed only by the reader's own scrolling, and by a new conversation or message.
+    property bool atNewest: true
 
     signal hintClicked(string text)
+
+    function keepNewest() {
+        if (atNewest && !moving && !bar.pressed)
+            positionViewAtBeginning();
+    }
 
     objectName: "chatList"
     model: list
@@ -18,7 +26,20 @@ ListView {
     reuseItems: true
     clip: true
 
-    ScrollBar.vertical: ScrollBar {}
+    onMovementEnded: atNewest = atYEnd
+    onHeightChanged: keepNewest()
+    onContentHeightChanged: keepNewest()
+    onCountChanged: keepNewest()
+    // A hidden view is laid out again when it comes back.
+    onVisibleChanged: if (visible)
+        Qt.callLater(keepNewest)
+
+    ScrollBar.vertical: ScrollBar {
+        id: bar
+
+        onPressedChanged: if (!pressed)
+            view.atNewest = view.atYEnd
+    }
 
     delegate: UIChatTextBoxItem {
         id: row
@@ -45,8 +66,15 @@ ListView {
         target: view.list
 
         function onScrollRequested() {
-            if (!view.moving)
+            if (!view.moving) {
+                view.atNewest = true;
                 view.positionViewAtBeginning();
+            }
+        }
+
+        function onModelReset() {
+            view.atNewest = true;
+            view.keepNewest();
         }
     }
 }
