@@ -45,20 +45,13 @@ ChatImageManager {
         }
     }
 
-    ListView {
+    ConversationView {
         id: list
 
         objectName: "imageList"
         width: parent.width
         height: composer.y
         model: root.list
-        verticalLayoutDirection: ListView.BottomToTop
-        boundsBehavior: Flickable.StopAtBounds
-        currentIndex: -1
-        reuseItems: true
-        clip: true
-
-        ScrollBar.vertical: ScrollBar {}
 
         delegate: UIChatImageBoxItem {
             width: list.width
@@ -69,8 +62,7 @@ ChatImageManager {
             target: root.list
 
             function onScrollRequested() {
-                if (!list.moving)
-                    list.positionViewAtBeginning();
+                list.showNewest();
             }
         }
     }
