@@ -50,9 +50,8 @@ void UIUserInfoTabItem::OnEnable() {
         },
         false);
     // A sign-in starts the app again for the new user while this page may stay open.
-    Authenticate::authenticateSuccess().Add(WhileActive(), [this](const CloudUser&) {
-        AuthUpdateUI();
-    });
+    Authenticate::authenticateSuccess().Add(WhileActive(),
+                                            [this](const CloudUser&) { AuthUpdateUI(); });
     GameEvents::Named("GoToMain").Add(WhileActive(), [this] { UpdateUI(); });
     BackToMainSetting();
     UpdateUI();

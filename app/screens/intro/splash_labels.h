@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/backend/namespace.h"
+#include "framework/core/device/open_address.h"
 #include "framework/core/scene/progressor.h"
 #include "platform/engine/engine_settings.h"
 #include "platform/engine/scene/property.h"
-#include "framework/core/device/open_address.h"
 
 #include <cmath>
 

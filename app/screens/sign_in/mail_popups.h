@@ -41,7 +41,9 @@ public:
     Q_INVOKABLE void Login(zemko::auth::AuthType authType);
     Q_INVOKABLE void CreateAccountClick();
     Q_INVOKABLE void ForgotPasswordClick();
-    Q_INVOKABLE void OpenMailboxClick() { Guarded([] { OpenMailbox(); }); }
+    Q_INVOKABLE void OpenMailboxClick() {
+        Guarded([] { OpenMailbox(); });
+    }
 
     /// Runs when it closes without a sign-in.
     std::function<void()> onBack = [] {};

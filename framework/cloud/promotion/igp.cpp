@@ -2,11 +2,11 @@
 
 #include "framework/cloud/firebase_manager.h"
 #include "framework/core/device/application_ext.h"
+#include "framework/core/device/open_address.h"
 #include "framework/core/net/game_service_api.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/engine/net/web_request.h"
 #include "platform/engine/storage/save_store.h"
-#include "framework/core/device/open_address.h"
 
 #include <QUrl>
 

@@ -81,8 +81,7 @@ TEST_F(TipJourney, ATipWaitsForItsScreenAndLeavesWhatItPointsAtInSight) {
     PressKey(Qt::Key_Escape);
     ASSERT_TRUE(Disappears("Account"));
     EXPECT_TRUE(TextAppears("Words can become pictures too."));
-    EXPECT_FALSE(
-        SceneBox(Find("instructionCard")).intersects(SceneBox(Find("imageTab"))));
+    EXPECT_FALSE(SceneBox(Find("instructionCard")).intersects(SceneBox(Find("imageTab"))));
     EXPECT_THAT(covered, testing::IsEmpty());
 }
 
