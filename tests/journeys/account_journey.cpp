@@ -1,3 +1,4 @@
+#include "app/backend/client/game_service.h"
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/ivra_local_data.h"
 #include "app/backend/records/user_save_data.h"
@@ -115,6 +116,40 @@ TEST_F(AccountJourney, APictureOfTheirOwnGivesWayToAPresetAndNothingIsKeptWithou
     Click("btnSave");
     EXPECT_EQ(IvraLocalData::Ins().avatarId, 5);
     EXPECT_FALSE(IvraLocalData::Ins().isUseLocalAvatar);
+}
+
+TEST_F(AccountJourney, AGuestIsShownTheWayThatKeepsTheirPlanAndThePageFollowsASignIn) {
+    OpenAccount();
+    EXPECT_EQ(TextOf("pageInfo/userName"), "Guest");
+    EXPECT_TRUE(TextAppears("Link an account to keep your credits and your plan"));
+    Click("loginButton");
+    ASSERT_TRUE(Appears("Login/linkInsteadButton"));
+    EXPECT_TRUE(TextAppears("Signing in opens that account, with its own credits and plan."));
+    Click("linkInsteadButton");
+    ASSERT_TRUE(Appears("LinkAccount"));
+    EXPECT_TRUE(Disappears("Login"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("LinkAccount"));
+
+    // Signing in from the open page starts the app again under it; the page follows at once.
+    Click("loginButton");
+    Click("Login/googleButton");
+    Click("test-sam");
+    ASSERT_TRUE(TextAppears("Login success! Welcome sam@example.com"));
+    WaitForMain();
+    ASSERT_TRUE(IsShown("Account/pageInfo"));
+    EXPECT_TRUE(Appears("objLogout"));
+    EXPECT_TRUE(TextAppears("Signed in as sam@example.com"));
+    EXPECT_FALSE(IsShown("objLogin"));
+    EXPECT_EQ(TextOf("pageInfo/userName"), User().displayName);
+    EXPECT_TRUE(Eventually([this] {
+        return TextOf("txtUserId") == "User ID: " + ShortUserId(GameService::UserData()->UserId());
+    }));
+
+    // A user who has signed in is not offered a link from the sign-in sheet.
+    LoginPopup::Show();
+    ASSERT_TRUE(Appears("Login"));
+    EXPECT_FALSE(IsShown("Login/linkInsteadButton"));
 }
 
 TEST_F(AccountJourney, TheNextAccountSeesNothingOfTheLastButTheTheme) {

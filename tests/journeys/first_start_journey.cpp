@@ -9,6 +9,9 @@
 #include "tests/support/device/test_device.h"
 #include "tests/support/journey/journey.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace vela::test {
 namespace {
 
@@ -113,6 +116,63 @@ TEST_F(FirstStartJourney, AGuestRegistersVerifiesAndSignsInByEmail) {
     Screenshot("forgot-password");
     Click("resetButton");
     EXPECT_TRUE(TextAppears("Success!"));
+}
+
+TEST_F(FirstStartJourney, TheMailboxIsOneTapAwayAndAnAddressThatDoesNotOpenCanBeCopied) {
+    WaitForMain();
+    LoginPopup::Show();
+    Click("Login/createAccountButton");
+    Type("RegisterWithMail/emailField", kEmail);
+    Type("passwordField", "secret");
+    Type("rePasswordField", "secret");
+    Click("createButton");
+    ASSERT_TRUE(TextAppears("You need verify email!"));
+    const QString mailbox = Services().Url("/mail");
+
+    // Until the address is verified, the sign-in buttons come back, and nothing on this machine
+    // opens an address.
+    RefuseAddresses(true);
+    Click("signInByEmailButton");
+    Click("LoginByEmail/openMailboxButton");
+    ASSERT_TRUE(Appears("AddressNotOpened/copyAddressButton"));
+    EXPECT_EQ(TextOf("unopenedAddress"), mailbox);
+    Click("copyAddressButton");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), mailbox);
+    EXPECT_EQ(TextOf("copyAddressButton"), "Copied");
+    Screenshot("address-not-opened");
+    Click("closeAddressButton");
+    ASSERT_TRUE(Disappears("AddressNotOpened"));
+    EXPECT_TRUE(IsShown("LoginByEmail"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("LoginByEmail"));
+
+    WaitForMain();
+    Click("accountButton");
+    Click("Account/btnPolicy");
+    ASSERT_TRUE(Appears("AddressNotOpened"));
+    EXPECT_TRUE(TextOf("unopenedAddress").startsWith("http"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("AddressNotOpened"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("Account"));
+
+    RefuseAddresses(false);
+    LoginByEmailPopup::Show();
+    Click("LoginByEmail/openMailboxButton");
+    EXPECT_EQ(OpenedAddresses().last(), mailbox);
+    EXPECT_FALSE(IsShown("AddressNotOpened"));
+
+    // "Mail" quits the app, yet only once the address could be copied.
+    Restart();
+    RefuseAddresses(true);
+    Services().router.Override("/login", {.body = R"({"code": 99, "err": "Refused"})", .times = 1});
+    ASSERT_TRUE(TextAppears("You want to Logout!"));
+    Click("noButton");
+    ASSERT_TRUE(Appears("AddressNotOpened/closeAddressButton"));
+    Advance(1);
+    EXPECT_FALSE(Runtime::Current().IsQuitting());
+    Click("closeAddressButton");
+    EXPECT_TRUE(Eventually([] { return Runtime::Current().IsQuitting(); }));
 }
 
 TEST_F(FirstStartJourney, LinkingKeepsTheGuestUnlessTheAccountBelongsToSomeoneElse) {

@@ -6,6 +6,7 @@
 #include "app/screens/premium/setting_popup.h"
 #include "app/screens/sign_in/login_popups.h"
 #include "app/screens/sign_in/mail_popups.h"
+#include "framework/core/device/open_address.h"
 #include "framework/data/records/user_tutorial.h"
 #include "platform/engine/scene/stage.h"
 #include "tests/support/journey/journey.h"
@@ -306,6 +307,10 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Look("link-account");
     PressKey(Qt::Key_Escape);
     Advance(0.5);
+    AddressNotOpenedPopup::Show("https://vela.example/legal/privacy-policy-for-every-region");
+    ASSERT_TRUE(Appears("AddressNotOpened"));
+    Look("address-not-opened");
+    Back("AddressNotOpened");
 
     ConfirmDialog::Show(
         "Delete this chat?", "The messages of this chat will be gone for good.", [] {}, [] {});

@@ -148,15 +148,19 @@ Item {
                 required property string modelData
                 required property int index
 
+                // The first, which the chat tutorial points at, keeps the plain name.
+                objectName: index === 0 ? "hintButton" : "hintButton" + (index + 1)
                 width: row.room
                 text: modelData
                 onClicked: row.hintClicked(text)
 
-                // The chat tutorial points at the first suggestion.
+                // The chat tutorial points at the first suggestion, and its words leave the
+                // greeting and every suggestion in sight.
                 UITutorialStepFocusExt {
                     anchors.fill: parent
                     visible: hint.index === 0
                     button: hint
+                    keepClear: row
                     tutorialStepIds: [101]
                 }
             }

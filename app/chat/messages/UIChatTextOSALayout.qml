@@ -3,7 +3,7 @@ import Vela.Chat
 import Vela.Controls
 
 // A conversation, newest at the bottom. Only the rows in sight exist.
-ListView {
+ConversationView {
     id: view
 
     required property UIChatTextOSA list
@@ -12,13 +12,6 @@ ListView {
 
     objectName: "chatList"
     model: list
-    verticalLayoutDirection: ListView.BottomToTop
-    boundsBehavior: Flickable.StopAtBounds
-    currentIndex: -1
-    reuseItems: true
-    clip: true
-
-    ScrollBar.vertical: ScrollBar {}
 
     delegate: UIChatTextBoxItem {
         id: row
@@ -45,8 +38,7 @@ ListView {
         target: view.list
 
         function onScrollRequested() {
-            if (!view.moving)
-                view.positionViewAtBeginning();
+            view.showNewest();
         }
     }
 }

@@ -14,8 +14,12 @@ constexpr double kSettleSeconds = 0.5;
 
 void TutorialController::OnChatMessageSent() {
     const UITutorialTrigger* chat = GetTutorialTrigger(TutorialTrigger::Chat);
+    if (!chat)
+        return;
+    // A click on the suggestion that the first step points at has moved on already.
+    const auto steps = TutorialAsset::Ins().FindSteps(chat->tutorialId);
     TutorialManager& player = TutorialManager::Ins();
-    if (chat && player.IsPlaying(TutorialId(chat->tutorialId)))
+    if (!steps.empty() && player.IsPlayingStep(TutorialId(chat->tutorialId), steps.front()->id))
         player.DoNext();
 }
 

@@ -28,8 +28,8 @@ public:
     }
     /// Kept for the screens that announce when a chat starts; tutorials need no call.
     void StartTutorial(TutorialTrigger, const std::function<void()>&) {}
-    /// A message was sent, which is what the chat tutorial's step asks for, whichever way it was
-    /// sent: a suggestion's row is gone by then, together with the button that the step points at.
+    /// A message was sent, which is what the chat tutorial's first step asks for, whichever way it
+    /// was sent: typed, or by a suggestion other than the one that the step points at.
     Q_INVOKABLE void OnChatMessageSent();
 
 private:

@@ -45,7 +45,7 @@ ChatImageManager {
         }
     }
 
-    ListView {
+    ConversationView {
         id: list
 
         objectName: "imageList"
@@ -53,20 +53,6 @@ ChatImageManager {
         // Ends above the panel or the hints, so that the newest pictures stay in sight.
         height: panel.visible ? panel.y : hints.shown ? hints.panelTop : composer.y
         model: root.list
-        verticalLayoutDirection: ListView.BottomToTop
-        boundsBehavior: Flickable.StopAtBounds
-        currentIndex: -1
-        reuseItems: true
-        clip: true
-
-        // The newest pictures stay in sight when the panel makes the list shorter, unless the
-        // reader has scrolled back.
-        property bool atNewest: true
-
-        onMovementEnded: atNewest = atYEnd
-        onHeightChanged: if (atNewest) positionViewAtBeginning()
-
-        ScrollBar.vertical: ScrollBar {}
 
         delegate: UIChatImageBoxItem {
             width: list.width
@@ -77,8 +63,7 @@ ChatImageManager {
             target: root.list
 
             function onScrollRequested() {
-                if (!list.moving)
-                    list.positionViewAtBeginning();
+                list.showNewest();
             }
         }
     }

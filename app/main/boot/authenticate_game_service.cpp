@@ -7,6 +7,7 @@
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/loading/loading_popup.h"
 #include "app/screens/account/user_reset.h"
+#include "app/screens/sign_in/mail_popups.h"
 #include "framework/analytics/tracking_manager.h"
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/cloud/firebase_manager.h"
@@ -16,8 +17,6 @@
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_inventory.h"
 #include "platform/engine/messages.h"
-#include "platform/engine/net/addresses.h"
-#include "platform/ports/device/launcher.h"
 #include "platform/ports/device/native_alerts.h"
 
 namespace vela {
@@ -27,10 +26,6 @@ using StringExt::ToLocalized;
 
 void Quit() {
     Runtime::Current().Quit();
-}
-
-void OpenWebMail() {
-    Launcher::Ins().OpenUrl(Addresses::Resolve(BackendSettings::Ins().webMailUrl));
 }
 
 using UserReset::ForgetUser;
@@ -121,13 +116,11 @@ void AuthenticateGameService::AskAboutUnverifiedEmail(const QString& error) {
         const StatValue darkTheme = UserProperty::DarkTheme();
         ForgetUser();
         UserProperty::SetDarkTheme(darkTheme);
-        OpenWebMail();
+        OpenMailbox();
         BackToSignIn();
     };
-    const auto mail = [] {
-        OpenWebMail();
-        Quit();
-    };
+    // Where the mailbox cannot be opened, the app stays until its address has been copied.
+    const auto mail = [] { OpenMailbox(Quit); };
     ConfirmDialog::Show("Notification", error + "\nYou want to Logout!", logout, mail, "Logout",
                         "Mail");
 }

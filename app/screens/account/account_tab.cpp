@@ -8,6 +8,7 @@
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/core/settings/global_config.h"
 #include "framework/core/util/string_ext.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -48,6 +49,10 @@ void UIUserInfoTabItem::OnEnable() {
             AuthUpdateUI();
         },
         false);
+    // A sign-in starts the app again for the new user while this page may stay open.
+    Authenticate::authenticateSuccess().Add(WhileActive(),
+                                            [this](const CloudUser&) { AuthUpdateUI(); });
+    GameEvents::Named("GoToMain").Add(WhileActive(), [this] { UpdateUI(); });
     BackToMainSetting();
     UpdateUI();
 }

@@ -10,6 +10,7 @@
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_data.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -30,6 +31,8 @@ void UIUserName::OnEnable() {
     UserData::Ins().Subscribe(
         QString::number(UserProperty::kName), WhileActive(),
         [this](BaseUserData&) { OnNameChanged(); }, true);
+    // The next user, after a sign-in, may bring a name of their own.
+    GameEvents::Named("GoToMain").Add(WhileActive(), [this] { OnNameChanged(); });
 }
 
 void UIUserName::OnNameChanged() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/backend/namespace.h"
+#include "framework/core/device/open_address.h"
 #include "framework/core/scene/progressor.h"
 #include "platform/engine/engine_settings.h"
 #include "platform/engine/scene/property.h"
-#include "platform/ports/device/launcher.h"
 
 #include <cmath>
 
@@ -43,8 +43,8 @@ class UIPolicyTouHyperlink : public zemko::Component {
     Q_PROPERTY(QString termsOfUseURL MEMBER termsOfUseURL)
 
 public:
-    Q_INVOKABLE void OnButtonPolicyClicked() { Launcher::Ins().OpenUrl(privacyPolicyURL); }
-    Q_INVOKABLE void OnButtonTermsClicked() { Launcher::Ins().OpenUrl(termsOfUseURL); }
+    Q_INVOKABLE void OnButtonPolicyClicked() { zemko::OpenAddress(privacyPolicyURL); }
+    Q_INVOKABLE void OnButtonTermsClicked() { zemko::OpenAddress(termsOfUseURL); }
 
 private:
     QString privacyPolicyURL;

@@ -73,6 +73,12 @@ LoginByEmailPopup {
                 objectName: "createAccountButton"
                 text: qsTrId("TXT_AUTH_CREATE")
                 onClicked: root.CreateAccountClick()
+            },
+            // Verification and reset mails arrive there.
+            Link {
+                objectName: "openMailboxButton"
+                text: qsTrId("TXT_AUTH_OPEN_MAILBOX")
+                onClicked: root.OpenMailboxClick()
             }
         ]
     }

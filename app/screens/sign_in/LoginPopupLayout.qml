@@ -33,5 +33,23 @@ LoginPopup {
             text: qsTrId("TXT_AUTH_CREATE")
             onClicked: root.CreateAccountClick()
         }
+
+        // Signing in leaves the guest behind; linking is the way that keeps what they have.
+        Label {
+            Layout.fillWidth: true
+            visible: root.canLink
+            text: qsTrId("TXT_LOGIN_LINK_HINT")
+            color: Theme.secondaryText
+        }
+
+        Button {
+            objectName: "linkInsteadButton"
+            Layout.fillWidth: true
+            visible: root.canLink
+            kind: Button.Secondary
+            iconName: "link"
+            text: qsTrId("TXT_LINK_ACCOUNT")
+            onClicked: root.LinkInsteadClick()
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "app/screens/sign_in/login_popups.h"
 
+#include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/screens/sign_in/mail_popups.h"
 #include "framework/cloud/auth/authenticate.h"
@@ -21,10 +22,18 @@ void FollowSignIns(UIPopup& popup) {
 void LoginPopup::OnEnable() {
     BasePopup::OnEnable();
     FollowSignIns(*this);
+    const auto user = Authenticate::Auth().CurrentUser();
+    canLink = user && user->isAnonymous && !UserProperty::Linked();
+    emit changed();
 }
 
 void LoginPopup::DoAuth() {
     Guarded([] { MiniNotificationPopup::Show("Connect to server!"); });
+}
+
+void LoginPopup::LinkInsteadClick() {
+    Hide();
+    Guarded(LinkAccountPopup::Show);
 }
 
 void LoginPopup::CreateAccountClick() {

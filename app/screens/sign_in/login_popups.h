@@ -5,10 +5,12 @@
 
 namespace vela {
 
-/// Lets a guest sign in to an account, and starts the app again for that user.
+/// Lets a guest sign in to an account, and starts the app again for that user. A guest who is
+/// signed in is shown the way to link instead, which keeps their credits and plan.
 class LoginPopup : public zemko::BasePopup {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool canLink MEMBER canLink NOTIFY changed)
 
 public:
     static LoginPopup* Show() {
@@ -17,9 +19,15 @@ public:
 
     Q_INVOKABLE void DoAuth();
     Q_INVOKABLE void CreateAccountClick();
+    Q_INVOKABLE void LinkInsteadClick();
+
+signals:
+    void changed();
 
 private:
     void OnEnable() override;
+
+    bool canLink = false;
 };
 
 /// Hosts a UIAuthLinkNode, and hides when that succeeds.

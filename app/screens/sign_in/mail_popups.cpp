@@ -1,14 +1,21 @@
 #include "app/screens/sign_in/mail_popups.h"
 
+#include "app/backend/config/backend_settings.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/screens/sign_in/login_popups.h"
 #include "framework/cloud/auth/authenticate.h"
+#include "framework/core/device/open_address.h"
 #include "framework/core/util/string_ext.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/net/addresses.h"
 
 namespace vela {
 
 constexpr auto kEmailInvalid = "Email invalid!";
+
+void OpenMailbox(std::function<void()> then) {
+    OpenAddress(Addresses::Resolve(BackendSettings::Ins().webMailUrl), std::move(then));
+}
 
 bool MailPopup::Check(bool holds, const QString& complaint) {
     if (!holds)

@@ -7,6 +7,9 @@
 
 namespace vela {
 
+/// Opens the web mail of the account service, where its verification and reset mails arrive.
+void OpenMailbox(std::function<void()> then = {});
+
 /// What the app's three e-mail forms share.
 class MailPopup : public zemko::EmailPopup {
     Q_OBJECT
@@ -32,6 +35,9 @@ public:
     Q_INVOKABLE void Login(zemko::auth::AuthType authType);
     Q_INVOKABLE void CreateAccountClick();
     Q_INVOKABLE void ForgotPasswordClick();
+    Q_INVOKABLE void OpenMailboxClick() {
+        Guarded([] { OpenMailbox(); });
+    }
 
     /// Runs when it closes without a sign-in.
     std::function<void()> onBack = [] {};

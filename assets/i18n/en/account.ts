@@ -11,12 +11,12 @@
     <message id="TXT_ACCOUNT_PLAN_CREDITS"><source></source><translation>%1 credits each period</translation></message>
     <message id="TXT_ACCOUNT_NO_PLAN"><source></source><translation>No subscription</translation></message>
     <message id="TXT_ACCOUNT_SIGNED_IN_AS"><source></source><translation>Signed in as %1</translation></message>
-    <message id="TXT_ACCOUNT_GUEST"><source></source><translation>You are a guest. Sign in to keep your chats on every device.</translation></message>
+    <message id="TXT_ACCOUNT_GUEST"><source></source><translation>You are a guest. Link an account to keep your credits and your plan; signing in opens an account with its own. Chats stay on this device only.</translation></message>
     <message id="TXT_ACCOUNT_LOGOUT"><source></source><translation>Log out</translation></message>
     <message id="TXT_ACCOUNT_THEME"><source></source><translation>Dark theme</translation></message>
     <message id="TXT_ACCOUNT_SETTINGS"><source></source><translation>Settings</translation></message>
     <message id="TXT_ACCOUNT_DELETE"><source></source><translation>Delete the account</translation></message>
-    <message id="TXT_ACCOUNT_DELETE_TEXT"><source></source><translation>Deleting an account needs a sign-in with Apple, which this version of the app does not offer, so the account cannot be deleted here. Its chats, companions, pictures and credit stay with it.</translation></message>
+    <message id="TXT_ACCOUNT_DELETE_TEXT"><source></source><translation>This version of the app does not delete accounts, so the account cannot be deleted here: its credit and plan stay with it. Logging out removes its chats and companions from this device.</translation></message>
     <message id="TXT_ACCOUNT_CHEATS"><source></source><translation>Developer tools are on</translation></message>
     <message id="TXT_ACCOUNT_NAME"><source></source><translation>Name</translation></message>
     <message id="TXT_ACCOUNT_AVATAR"><source></source><translation>Avatar</translation></message>

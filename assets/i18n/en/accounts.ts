@@ -20,6 +20,7 @@
     <message id="TXT_AUTH_LOGIN_FAILED"><source></source><translation>We could not sign you in. Check your e-mail address, your password and your connection.</translation></message>
     <message id="TXT_AUTH_UNVERIFIED"><source></source><translation>Your address is not verified yet. Open the link in the mail we sent you, then sign in again.</translation></message>
     <message id="TXT_AUTH_CREATE"><source></source><translation>Create account</translation></message>
+    <message id="TXT_AUTH_OPEN_MAILBOX"><source></source><translation>Open the mailbox</translation></message>
     <message id="TXT_AUTH_CREATED"><source></source><translation>Your account is ready. Open the link in the mail we sent you, then sign in.</translation></message>
     <message id="TXT_AUTH_CREATE_FAILED"><source></source><translation>We could not create the account. This address may have one already.</translation></message>
     <message id="TXT_AUTH_TOO_SHORT"><source></source><translation>A password needs at least 6 characters.</translation></message>

@@ -47,9 +47,9 @@
     <message id="TXT_VOICE_LISTENING"><source></source><translation>Listening…</translation></message>
     <message id="TXT_VOICE_HEARING"><source></source><translation>Go on, I'm listening</translation></message>
     <message id="TXT_VOICE_SPEAK_ANY"><source></source><translation>Speak any</translation></message>
-    <message id="TXT_VOICE_NO_MICROPHONE"><source></source><translation>No microphone was found. Connect one, or type your message.</translation></message>
-    <message id="TXT_VOICE_NO_MODEL"><source></source><translation>Dictation is not available on this device.</translation></message>
-    <message id="TXT_VOICE_DICTATION_FALLBACK"><source></source><translation>Dictation listens in %1 here.</translation></message>
+    <message id="TXT_VOICE_NO_MICROPHONE"><source></source><translation>No microphone found. Type your message.</translation></message>
+    <message id="TXT_VOICE_NO_MODEL"><source></source><translation>Dictation is not available here.</translation></message>
+    <message id="TXT_VOICE_DICTATION_FALLBACK"><source></source><translation>Dictation here is in %1.</translation></message>
     <message id="TXT_VOICE_SETTINGS_TITLE"><source></source><translation>Voice settings</translation></message>
     <message id="TXT_VOICE_LANGUAGE"><source></source><translation>Language</translation></message>
     <message id="TXT_VOICE_GENDER"><source></source><translation>Voice</translation></message>

@@ -20,7 +20,7 @@
     <message id="TXT_QUIZ_HOME"><source></source><translation>Pick any subject, and the AI writes the questions. Each right answer earns a quiz coin.</translation></message>
     <message id="TXT_QUIZ_START"><source></source><translation>Start</translation></message>
     <message id="TXT_QUIZ_SUBJECT_TITLE"><source></source><translation>Choose a subject</translation></message>
-    <message id="TXT_QUIZ_SUBJECT"><source></source><translation>Type one, or start from a topic below. Commas part several subjects.</translation></message>
+    <message id="TXT_QUIZ_SUBJECT"><source></source><translation>Type a word or two, or start from a topic below.</translation></message>
     <message id="TXT_QUIZ_SUBJECT_HINT"><source></source><translation>Subject</translation></message>
     <message id="TXT_QUIZ_SUBJECT_LENGTH"><source></source><translation>%1/%2</translation></message>
     <message id="TXT_QUIZ_TOPICS"><source></source><translation>Topics</translation></message>
@@ -30,7 +30,7 @@
     <message id="TXT_QUIZ_LOADING_TITLE"><source></source><translation>Writing your questions</translation></message>
     <message id="TXT_QUIZ_LOADING"><source></source><translation>This takes a few seconds.</translation></message>
     <message id="TXT_QUIZ_NO_CREDIT"><source></source><translation>Not enough credits for new questions.</translation></message>
-    <message id="TXT_QUIZ_NO_QUESTIONS"><source></source><translation>No questions could be written. Please try again.</translation></message>
+    <message id="TXT_QUIZ_NO_QUESTIONS"><source></source><translation>No questions came back. Please try again.</translation></message>
     <message id="TXT_QUIZ_LEVEL"><source></source><translation>Level %1/%2</translation></message>
     <message id="TXT_QUIZ_HINT_HALF"><source></source><translation>50/50 · %1</translation></message>
     <message id="TXT_QUIZ_HINT_HALF_NAME"><source></source><translation>Remove two wrong answers</translation></message>

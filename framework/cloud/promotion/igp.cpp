@@ -2,11 +2,11 @@
 
 #include "framework/cloud/firebase_manager.h"
 #include "framework/core/device/application_ext.h"
+#include "framework/core/device/open_address.h"
 #include "framework/core/net/game_service_api.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/engine/net/web_request.h"
 #include "platform/engine/storage/save_store.h"
-#include "platform/ports/device/launcher.h"
 
 #include <QUrl>
 
@@ -203,7 +203,7 @@ void IGP::OpenStore(const IGPGameInfo& gameInfo) {
 
 void IGP::OpenPolicy(const IGPGameInfo& gameInfo) {
     if (IsWebAddress(QUrl(gameInfo.PolicyLink)))
-        Launcher::Ins().OpenUrl(gameInfo.PolicyLink);
+        OpenAddress(gameInfo.PolicyLink);
     else
         Log::Warning("IGP - A privacy policy that is no web address was not opened");
 }

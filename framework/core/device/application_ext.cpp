@@ -1,8 +1,8 @@
 #include "framework/core/device/application_ext.h"
 
+#include "framework/core/device/open_address.h"
 #include "platform/engine/engine_settings.h"
 #include "platform/engine/net/addresses.h"
-#include "platform/ports/device/launcher.h"
 #include "platform/ports/device/platform_classes.h"
 
 #include <QClipboard>
@@ -12,7 +12,7 @@ namespace zemko {
 
 void ApplicationExt::OpenStore(const QString& identifier) {
     const QString& id = identifier.isEmpty() ? EngineSettings::Ins().identifier : identifier;
-    Launcher::Ins().OpenUrl("market://details?id=" + QUrl::toPercentEncoding(id));
+    OpenAddress("market://details?id=" + QUrl::toPercentEncoding(id));
 }
 
 void ApplicationExt::OpenStoreReview() {
@@ -20,7 +20,7 @@ void ApplicationExt::OpenStoreReview() {
 }
 
 void LinkUrl::Open() const {
-    Launcher::Ins().OpenUrl(Addresses::Resolve(url));
+    OpenAddress(Addresses::Resolve(url));
 }
 
 void Clipboard::Copy(const QString& content) {

@@ -30,13 +30,21 @@ UITutorialInstruction {
     }
 
     Card {
-        readonly property bool below: root.focusRect.bottom < root.height / 2
+        readonly property real margin: 8
+        // Above what it points at where there is room, else below it, clear of the hand too;
+        // where neither side has room, the side with more.
+        readonly property real above: root.clearRect.top - height - margin
+        readonly property real below: Math.max(root.clearRect.bottom + 12, root.focusRect.bottom + 56)
+        readonly property real pointingY: above >= margin ? above
+                                        : below + height <= root.height - margin ? below
+                                        : root.clearRect.top >= root.height - below ? margin
+                                        : root.height - margin - height
 
+        objectName: "instructionCard"
         x: 24
         // A remark that neither points nor dims the page keeps to the top, clear of the page's
         // newest content, which it is usually about.
-        y: root.pointing ? (below ? root.focusRect.bottom + 56 : root.focusRect.top - height - 20)
-                         : dim.visible ? Math.round((root.height - height) / 2) : 24
+        y: root.pointing ? Math.round(pointingY) : dim.visible ? Math.round((root.height - height) / 2) : 24
         width: root.width - 48
         border.color: Theme.accentText
 

@@ -96,6 +96,8 @@ private:
     QPointer<UITutorialDialog> dialog;
     QPointer<UITutorialDialog> customDialog;
     QPointer<QQuickItem> focusedButton;
+    /// What the instruction keeps clear of, besides the focus.
+    QPointer<QQuickItem> keepClear;
     /// The buttons that were on screen when a tutorial that is not forced began.
     QList<QPointer<QQuickItem>> otherButtons;
 

@@ -53,6 +53,7 @@ void TutorialManager::FocusToTarget(QQuickItem* target) {
     if (!currentStep)
         return;
     focusedButton = IsButton(target) ? target : nullptr;
+    keepClear = nullptr;
     PointAt(target);
 }
 
@@ -140,6 +141,7 @@ void TutorialManager::BlockTouchesFor(float seconds, std::function<void()> then)
 
 void TutorialManager::FocusOn(UITutorialStepFocus& target) {
     focusedButton = target.button;
+    keepClear = target.keepClear;
     if (target.size().isEmpty())
         FocusToPosition(target.mapToScene({}), target.focusSize);
     else
@@ -157,7 +159,9 @@ void TutorialManager::PointAt(QQuickItem* target) {
 void TutorialManager::OnFocusMoved() {
     if (!instruction)
         return;
-    instruction->SetFocusRect(overlay->focus->Destination());
+    const QRectF clear =
+        keepClear ? overlay->mapRectFromItem(keepClear, keepClear->boundingRect()) : QRectF();
+    instruction->SetFocusRect(overlay->focus->Destination(), clear);
     // Otherwise a text that was complete before its target came would keep the click from it.
     if (!instruction->Writing())
         OnWritingEnded();
@@ -175,6 +179,7 @@ void TutorialManager::EndStepWaits() {
 
 void TutorialManager::ClearFocus() {
     focusedButton = nullptr;
+    keepClear = nullptr;
     overlay->focus->Hide();
     overlay->hand->Hide();
     if (instruction)

@@ -16,6 +16,9 @@ class UITutorialStepFocus : public Component {
     Q_PROPERTY(QQuickItem* button MEMBER button)
     Q_PROPERTY(QSizeF focusSize MEMBER focusSize)
     Q_PROPERTY(QList<int> tutorialStepIds MEMBER tutorialStepIds)
+    /// What the step's instruction must not cover, such as the message that a button belongs to;
+    /// the marked item alone when none.
+    Q_PROPERTY(QQuickItem* keepClear MEMBER keepClear)
 
 public:
     const QList<int>& StepIds() const { return tutorialStepIds; }
@@ -23,6 +26,7 @@ public:
     QQuickItem* button = nullptr;
     QSizeF focusSize{0, 0};
     QList<int> tutorialStepIds;
+    QQuickItem* keepClear = nullptr;
     Event<UITutorialStepFocus*> OnDestroyed;
 
 protected:
@@ -31,7 +35,8 @@ protected:
     void OnDestroy() override { OnDestroyed(this); }
 };
 
-/// Starts a tutorial that has not been played, one frame after it is triggered.
+/// Starts a tutorial that has not been played, one frame after it is triggered, or, while its
+/// screen is covered by a popup or the boot screen, once it is uncovered.
 class UITutorialTrigger : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +54,10 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    /// Whether anything is drawn in a layer above this one's, other than the topmost overlay.
+    bool Covered() const;
 };
 
 /// A layout's reaction to one step.

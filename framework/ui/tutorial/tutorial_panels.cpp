@@ -56,7 +56,9 @@ void UITutorialInstruction::ShowContinueText(bool show) {
     SetProperty(this, showContinueText, show, &UITutorialInstruction::changed);
 }
 
-void UITutorialInstruction::SetFocusRect(QRectF rect) {
+void UITutorialInstruction::SetFocusRect(QRectF rect, QRectF keepClear) {
+    SetProperty(this, clearRect, rect.isEmpty() ? rect : rect.united(keepClear),
+                &UITutorialInstruction::changed);
     SetProperty(this, focusRect, rect, &UITutorialInstruction::changed);
 }
 

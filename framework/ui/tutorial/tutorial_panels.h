@@ -16,6 +16,8 @@ class UITutorialInstruction : public Component {
     Q_PROPERTY(bool continueVisible READ IsContinueVisible NOTIFY changed)
     Q_PROPERTY(bool clickEnabled MEMBER clickEnabled NOTIFY changed)
     Q_PROPERTY(QRectF focusRect MEMBER focusRect NOTIFY changed)
+    /// What the card must not cover: the focus with what it belongs to. Empty for nothing.
+    Q_PROPERTY(QRectF clearRect MEMBER clearRect NOTIFY changed)
     Q_PROPERTY(QQuickItem* overlay MEMBER overlay)
     Q_PROPERTY(float writingSpeed MEMBER writingSpeed)
 
@@ -25,8 +27,9 @@ public:
     void DisplayImmediately();
     void EnableClick(bool enabled);
     void ShowContinueText(bool show);
-    /// What the step points at, which the layout keeps clear; empty for nothing.
-    void SetFocusRect(QRectF rect);
+    /// What the step points at, and what the layout keeps clear (at least the focus); empty for
+    /// nothing.
+    void SetFocusRect(QRectF rect, QRectF keepClear = {});
     void Hide() { setVisible(false); }
     Q_INVOKABLE void Click();
 
@@ -49,6 +52,7 @@ private:
     bool showContinueText = false;
     bool clickEnabled = true;
     QRectF focusRect;
+    QRectF clearRect;
     QQuickItem* overlay = nullptr;
     Timer typewriter;
 };

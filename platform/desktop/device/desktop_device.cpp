@@ -27,14 +27,18 @@ namespace {
 
 class DesktopLauncher : public Launcher {
 public:
-    void OpenUrl(const QString& address) override {
+    bool OpenUrl(const QString& address) override {
         const QUrl url(address);
         // Other schemes would let a link from outside start programs on this machine.
         const bool allowed = IsWebAddress(url) || url.scheme() == "mailto";
-        if (url.scheme() == "market")
+        if (url.scheme() == "market") {
             ShowTestStoreNotice("TXT_TEST_STORE_PAGE");
-        else if (!allowed || !QDesktopServices::openUrl(url))
-            Log::Error(QString("Cannot open the \"%1\" address").arg(url.scheme()));
+            return true;
+        }
+        if (allowed && QDesktopServices::openUrl(url))
+            return true;
+        Log::Error(QString("Cannot open the \"%1\" address").arg(url.scheme()));
+        return false;
     }
 };
 

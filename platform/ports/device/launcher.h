@@ -7,8 +7,9 @@ namespace zemko {
 /// Hands an address to the browser, the mail program or the store.
 class Launcher : public Port<Launcher> {
 public:
-    /// An address that cannot be opened is logged.
-    virtual void OpenUrl(const QString& address) = 0;
+    /// False, and logged, when nothing on the device takes the address. Callers go through
+    /// OpenAddress(), which then offers to copy it.
+    virtual bool OpenUrl(const QString& address) = 0;
 };
 
 } // namespace zemko

@@ -62,6 +62,29 @@ TEST_F(CommonPopupsTest, ANoticeBreaksItsLinesAndClosesInRealTime) {
     EXPECT_FALSE(IsShown("MiniNotification"));
 }
 
+// The notice cuts every 41 units, even inside a word, so the app's own notices are worded to fit
+// one line with the longest value that they are given.
+TEST_F(CommonPopupsTest, TheAppsOwnNoticesAreNeverCutInsideAWord) {
+    const std::pair<const char*, QString> notices[] = {
+        {"TXT_BROWSER_WAIT", "60"},
+        {"TXT_CHAT_CONNECTION_LOST", {}},
+        {"TXT_QUIZ_NO_CREDIT", {}},
+        {"TXT_QUIZ_NO_QUESTIONS", {}},
+        {"TXT_SAVE_FAILED", {}},
+        {"TXT_SAVE_UNREADABLE", {}},
+        {"TXT_VOICE_DICTATION_FALLBACK", QLocale("en-US").nativeLanguageName()},
+        {"TXT_VOICE_NO_MICROPHONE", {}},
+        {"TXT_VOICE_NO_MODEL", {}}};
+    for (const auto& [id, value] : notices) {
+        QString text = qtTrId(id);
+        if (!value.isNull())
+            text = text.arg(value);
+        EXPECT_NE(text, id) << id;
+        EXPECT_FALSE(MiniNotificationPopup::InsertNewlines(text).contains('\n'))
+            << text.toStdString();
+    }
+}
+
 TEST_F(CommonPopupsTest, ADismissedWaitStillCallsBackButLeavesTheOfferOpen) {
     LoadingPopup::Hooks::Ins().dismissSubscription = Note("offer closed");
     LoadingPopup::Hooks::Ins().moveJobToBackground = Note("moved");

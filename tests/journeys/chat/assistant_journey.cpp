@@ -173,5 +173,51 @@ TEST_F(ChatJourney, ALongHistoryOpensAtItsEndWithOnlyTheRowsInSight) {
     EXPECT_LT(Find("chatList")->childItems().at(0)->childItems().size(), 40);
 }
 
+/// Whether the newest row of the chat shown is whole in sight.
+bool NewestRowInSight(QQuickItem* list) {
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0));
+    if (!row || !row->isVisible())
+        return false;
+    const QRectF box = row->mapRectToItem(list, row->boundingRect());
+    return box.top() >= -0.5 && box.bottom() <= list->height() + 0.5;
+}
+
+TEST_F(ChatJourney, TheNewestRowStaysInSightWhileTheReaderIsAtTheEnd) {
+    for (int number = 1; number <= 30; ++number)
+        UserChatSaveData::Ins().ChatTexts.Append(
+            {QString("Message %1 ").arg(number).repeated(8), StyleChat(number % 2), ""});
+    UserChatSaveData::Ins().Save();
+    OpenTab("bots");
+    OpenTab("chat");
+    QQuickItem* list = Find("generalChat/chatList");
+    ASSERT_TRUE(Eventually([list] { return NewestRowInSight(list); }));
+    Ask("Tell me a long story");
+    EXPECT_TRUE(Eventually([list] { return NewestRowInSight(list); }));
+
+    // A long message grows the input, which shrinks the list.
+    const qreal tall = list->height();
+    Type("generalChat/chatInput", QString("A long line of a message, ").repeated(12));
+    ASSERT_TRUE(Eventually([&] { return list->height() < tall - 40; }));
+    EXPECT_TRUE(Eventually([list] { return NewestRowInSight(list); }));
+    Screenshot("chat-long-input");
+
+    // Another page, and back.
+    Click("accountButton");
+    ASSERT_TRUE(Appears("Account/pageInfo"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("Account"));
+    OpenTab("image");
+    OpenTab("chat");
+    EXPECT_TRUE(Eventually([list] { return NewestRowInSight(list); }));
+
+    // A reader who has gone back up stays where they are.
+    Drag("generalChat/chatList", QPoint(0, 300));
+    ASSERT_TRUE(Eventually([list] { return !NewestRowInSight(list); }));
+    Type("generalChat/chatInput", QString("Another long line, ").repeated(12));
+    Advance(0.5);
+    EXPECT_FALSE(NewestRowInSight(list));
+}
+
 } // namespace
 } // namespace vela::test

@@ -1,4 +1,6 @@
 #include "framework/data/records/user_tutorial.h"
+#include "framework/ui/tutorial/tutorial_manager.h"
+#include "platform/engine/messages.h"
 #include "tests/journeys/chat/chat_journey.h"
 
 namespace vela::test {
@@ -10,7 +12,8 @@ protected:
 };
 
 TEST_F(ChatTutorialJourney, AnotherButtonEndsTheChatTutorial) {
-    ASSERT_TRUE(TextAppears("Not sure where to start?"));
+    // A tap while the tip is written only completes it.
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
     OpenTab("voice");
     EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
     EXPECT_FALSE(ShowsText("Not sure where to start?"));
@@ -33,6 +36,53 @@ TEST_F(ChatTutorialJourney, TheChatTutorialPointsAtASuggestionAndThePictureTutor
     Screenshot("picture-tutorial");
     OpenTab("image");
     EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(2); }));
+}
+
+/// Notes what covered the screen whenever a tip began.
+class TipJourney : public Journey {
+protected:
+    TipJourney() { SetTutorialsEnabled(true); }
+
+    void OnRuntimeStarted() override {
+        Journey::OnRuntimeStarted();
+        TutorialManager::Ins().OnTutorialStart.Add(nullptr, [this](const TutorialDetail& tip) {
+            for (const char* cover : {"Splash", "loadingFade", "Account"})
+                if (IsShown(cover))
+                    covered << QString("%1 under %2").arg(tip.id).arg(cover);
+        });
+    }
+
+    QRectF SceneBox(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
+
+    QStringList covered;
+};
+
+TEST_F(TipJourney, ATipWaitsForItsScreenAndLeavesWhatItPointsAtInSight) {
+    WaitForMain();
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
+    Advance(1);
+    EXPECT_FALSE(IsShown("instructionButton"));
+    QQuickItem* hint = Find("hintButton");
+    QQuickItem* greeting = hint->parentItem()->parentItem();
+    ASSERT_EQ(greeting->objectName(), "botRow");
+    EXPECT_FALSE(SceneBox(Find("instructionCard")).intersects(SceneBox(greeting)));
+    Click(hint);
+    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
+    ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
+    ASSERT_TRUE(Appears("chatInput"));
+
+    // A sign-in from the account page starts the app again under it.
+    Click("accountButton");
+    ASSERT_TRUE(Appears("Account/pageInfo"));
+    GameEvents::Raise("Reboot");
+    WaitForMain();
+    Advance(2);
+    EXPECT_FALSE(ShowsText("Words can become pictures too."));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("Account"));
+    EXPECT_TRUE(TextAppears("Words can become pictures too."));
+    EXPECT_FALSE(SceneBox(Find("instructionCard")).intersects(SceneBox(Find("imageTab"))));
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 } // namespace

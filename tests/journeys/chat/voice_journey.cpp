@@ -102,7 +102,7 @@ protected:
 TEST_F(SilentMachineJourney, WithoutAMicrophoneDictationSaysSo) {
     Type("chatInput", "Typed");
     Click("uISpeechButton");
-    EXPECT_TRUE(TextAppears("No microphone was found."));
+    EXPECT_TRUE(TextAppears("No microphone found."));
     EXPECT_FALSE(IsShown("FrameSpeech"));
     EXPECT_FALSE(Find<UISpeechButton>("uISpeechButton")->IsShowEffect());
     EXPECT_EQ(TextOf("chatInput"), "Typed");
@@ -142,7 +142,7 @@ TEST_F(DictationJourney, WhatIsSaidReplacesTheInputInEnglishWhenTheVoiceHasNoMod
                                               [&partials](const QString&) { ++partials; });
     Type("chatInput", "Something else");
     Click("uISpeechButton");
-    EXPECT_TRUE(TextAppears("Dictation listens in"));
+    EXPECT_TRUE(TextAppears("Dictation here is in"));
     ASSERT_TRUE(Appears("FrameSpeech"));
     ASSERT_TRUE(Disappears("FrameSpeech"));
     EXPECT_THAT(TextOf("chatInput").toLower().toStdString(), testing::HasSubstr("hello"));
@@ -158,7 +158,7 @@ TEST_F(DictationJourney, WhatIsSaidReplacesTheInputInEnglishWhenTheVoiceHasNoMod
     ASSERT_TRUE(Disappears("BotChatOption"));
     Click("uISpeechButton");
     ASSERT_TRUE(Appears("FrameSpeech"));
-    EXPECT_FALSE(ShowsText("Dictation listens in"));
+    EXPECT_FALSE(ShowsText("Dictation here is in"));
     ASSERT_TRUE(Disappears("FrameSpeech"));
 }
 

@@ -8,9 +8,13 @@ namespace zemko::test {
 namespace {
 
 struct RecordingLauncher : Launcher {
-    void OpenUrl(const QString& address) override { opened.append(address); }
+    bool OpenUrl(const QString& address) override {
+        opened.append(address);
+        return !refuse;
+    }
 
     QStringList opened;
+    bool refuse = false;
 };
 
 /// Answers as the user in the test chose.
@@ -44,6 +48,10 @@ void RecordOpenedAddresses() {
 
 QStringList OpenedAddresses() {
     return dynamic_cast<RecordingLauncher&>(Launcher::Ins()).opened;
+}
+
+void RefuseAddresses(bool refuse) {
+    dynamic_cast<RecordingLauncher&>(Launcher::Ins()).refuse = refuse;
 }
 
 } // namespace zemko::test

@@ -15,5 +15,7 @@ void AnswerImagePicks(std::optional<QString> path);
 /// From now on, this runtime records addresses instead of opening them.
 void RecordOpenedAddresses();
 QStringList OpenedAddresses();
+/// Whether the recorded addresses count as ones that nothing on the device could open.
+void RefuseAddresses(bool refuse);
 
 } // namespace zemko::test
