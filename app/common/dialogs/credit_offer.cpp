@@ -20,6 +20,10 @@ bool Show(std::function<void()> retry) {
     const QString popup = PopupName();
     if (!Stage::Ins().HasLayout(popup) && !Stage::Ins().HasLayout(popup + "Popup"))
         return false;
+    if (popup != kRewarded) {
+        GameManager::Ins().ShowSubscription();
+        return true;
+    }
     const bool rewarded = popup == kRewarded && retry;
     BasePopup::ShowWithParamsAndMethod(popup, PopupShowMethod::NO_QUEUE,
                                        rewarded ? ScreenParams{std::move(retry)} : ScreenParams{});
