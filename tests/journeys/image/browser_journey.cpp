@@ -72,5 +72,16 @@ TEST_F(BrowserJourney, ASearchAndItsNextBatchAskForTheWordsAndAnOffset) {
     EXPECT_EQ(requests[2].JsonBody()["text"].toString(), "castle 0");
 }
 
+TEST_F(BrowserJourney, ASearchThatFindsNothingSaysSo) {
+    OpenTab("prompts");
+    ASSERT_TRUE(Eventually([&] { return FirstPictureArrived(); }));
+    Click("buttonSearch");
+    Type("inputPrompt", "zebra xylophone");
+    Click("buttonPrompt");
+    ASSERT_TRUE(TextAppears("Nothing found"));
+    EXPECT_EQ(Grid().rowCount(), 0);
+    Screenshot("browser-nothing-found");
+}
+
 } // namespace
 } // namespace vela::test
