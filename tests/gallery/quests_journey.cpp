@@ -3,6 +3,7 @@
 #include "framework/features/quests/user_achievement.h"
 #include "framework/features/quests/user_quest.h"
 #include "framework/features/rewards/user_online_reward.h"
+#include "platform/engine/scene/stage.h"
 #include "tests/support/gallery/gallery_journey.h"
 
 namespace vela::test {
@@ -86,6 +87,9 @@ TEST_F(QuestsJourney, AnAchievementIsClaimedOnceAndStaysCollected) {
     EXPECT_TRUE(IsShown("achievementNotify"));
     EXPECT_EQ(TextOf("milestones/achievement8351/progress/progressText"), "7 / 5");
     Screenshot("achievements");
+    Stage::Ins().Window()->resize(320, 568);
+    Screenshot("achievements-320");
+    Stage::Ins().Window()->resize(390, 844);
     Click("milestones/achievement8351/claimButton");
     EXPECT_EQ(Diamonds(), 5);
     ASSERT_TRUE(Disappears("milestones/achievement8351"));

@@ -1,4 +1,5 @@
 #include "app/image/prompts/brower_tab.h"
+#include "platform/engine/scene/stage.h"
 #include "tests/journeys/image/image_journey.h"
 
 #include <QFile>
@@ -80,7 +81,9 @@ TEST_F(BrowserJourney, ASearchThatFindsNothingSaysSo) {
     Click("buttonPrompt");
     ASSERT_TRUE(TextAppears("Nothing found"));
     EXPECT_EQ(Grid().rowCount(), 0);
-    Screenshot("browser-nothing-found");
+    Screenshot("browser-nothing-found-390");
+    Stage::Ins().Window()->resize(320, 568);
+    Screenshot("browser-nothing-found-320");
 }
 
 } // namespace
