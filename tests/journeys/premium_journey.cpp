@@ -103,13 +103,21 @@ TEST_F(PremiumJourney, OneSubscriptionSheetOpensWhicheverWayLeadsToIt) {
     CreditOffer::Show();
     SubscriptionPopup::Show();
     Advance(1);
-    const auto sheets = [] {
-        return std::ranges::count(Popups::Ins().Open(), QString("Subscription"), &Panel::name);
+    const auto sheets = [](const QString& name) {
+        return std::ranges::count(Popups::Ins().Open(), name, &Panel::name);
     };
-    EXPECT_EQ(sheets(), 1);
+    EXPECT_EQ(sheets("Subscription"), 1);
     Click("Subscription/closeButton");
     EXPECT_TRUE(Disappears("Subscription"));
-    EXPECT_EQ(sheets(), 0);
+    EXPECT_EQ(sheets("Subscription"), 0);
+
+    // The same holds for the rewarded-credit offer.
+    GameManager::Ins().CoundAds = 0;
+    CreditOffer::Show();
+    CreditOffer::Show();
+    EarnRewardPopup::Show();
+    Advance(1);
+    EXPECT_EQ(sheets("EarnReward"), 1);
 }
 
 TEST_F(PremiumJourney, AnAdClosedEarlyEarnsNothingAndClosingLeadsToThePlans) {
