@@ -24,10 +24,11 @@ services::LocalServices& RunningServices() {
 } // namespace
 
 void ConnectServices() {
+    // Without a profile the app runs on the services inside it, so that every "{local}" address
+    // still leads somewhere.
     const ProfileConfig* profile = Profiles::Ins().Find(GlobalConfig::Ins().selectedProfileId);
-    if (profile)
-        Addresses::SetLocalServices(profile->localServices ? RunningServices().Url()
-                                                           : profile->servicesUrl);
+    Addresses::SetLocalServices(!profile || profile->localServices ? RunningServices().Url()
+                                                                   : profile->servicesUrl);
     ProvideRestCloud();
 }
 

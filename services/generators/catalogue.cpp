@@ -33,8 +33,11 @@ std::vector<int> Catalogue::SearchPrompts(const QString& text) const {
         scores.push_back(std::ranges::count_if(
             wanted, [&](const QString& word) { return words.contains(' ' + word); }));
     }
-    if (std::ranges::max(scores) > 0)
+    // Without words to look for, every prompt is wanted; with words, only those that match.
+    if (!wanted.isEmpty())
         std::erase_if(found, [&](int index) { return scores[index] == 0; });
+    if (found.empty())
+        return found;
     std::ranges::stable_sort(found, std::greater(), [&](int index) { return scores[index]; });
     std::ranges::rotate(found, found.begin() + text.section(' ', -1).toUInt() % found.size());
     return found;

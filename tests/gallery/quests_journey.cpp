@@ -3,6 +3,7 @@
 #include "framework/features/quests/user_achievement.h"
 #include "framework/features/quests/user_quest.h"
 #include "framework/features/rewards/user_online_reward.h"
+#include "platform/engine/scene/stage.h"
 #include "tests/support/gallery/gallery_journey.h"
 
 namespace vela::test {
@@ -39,6 +40,10 @@ TEST_F(QuestsJourney, DailyQuestsAndTheirPointsAreClaimedOnce) {
     ASSERT_TRUE(Eventually([&] { return TextOf("QuestProgress/titleText") == "Chatty crew"; }));
     EXPECT_EQ(TextOf("QuestProgress/progressText"), "3 / 3");
     Screenshot("quest-progress");
+    // The row goes on counting past the target, as the quest does.
+    for (int message = 0; message < 2; ++message)
+        Click("sendMessage");
+    EXPECT_EQ(TextOf("dailyQuests/quest8312/progress/progressText"), "5 / 3");
     Click("dailyQuests/quest8312/claimButton");
     Click("firstQuests/quest8331/claimButton");
     ASSERT_TRUE(Appears("firstQuests/quest8332"));
@@ -67,7 +72,7 @@ TEST_F(QuestsJourney, DailyQuestsAndTheirPointsAreClaimedOnce) {
     EXPECT_FALSE(Find("dailyQuests/pointReward20/button")->isEnabled());
     EXPECT_TRUE(IsShown("firstQuests/quest8333/claimedNode"));
     EXPECT_TRUE(IsShown("explorerQuests/quest8341"));
-    EXPECT_EQ(UserQuest::Ins().Find(8312)->Progress().value, 3);
+    EXPECT_EQ(UserQuest::Ins().Find(8312)->Progress().value, 5);
     EXPECT_EQ(Coins(), 270 + 150);
     const auto entry = RemoteDataManager::Get<FirestoreUserData>()->QuestGroups->at(8310);
     EXPECT_TRUE(entry.Quests.at(8311).Claimed);
@@ -77,10 +82,14 @@ TEST_F(QuestsJourney, DailyQuestsAndTheirPointsAreClaimedOnce) {
 TEST_F(QuestsJourney, AnAchievementIsClaimedOnceAndStaysCollected) {
     OpenPage("Achievements");
     EXPECT_FALSE(IsShown("achievementNotify"));
-    for (int message = 0; message < 5; ++message)
+    for (int message = 0; message < 7; ++message)
         Click("sendMessage");
     EXPECT_TRUE(IsShown("achievementNotify"));
+    EXPECT_EQ(TextOf("milestones/achievement8351/progress/progressText"), "7 / 5");
     Screenshot("achievements");
+    Stage::Ins().Window()->resize(320, 568);
+    Screenshot("achievements-320");
+    Stage::Ins().Window()->resize(390, 844);
     Click("milestones/achievement8351/claimButton");
     EXPECT_EQ(Diamonds(), 5);
     ASSERT_TRUE(Disappears("milestones/achievement8351"));

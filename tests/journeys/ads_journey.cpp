@@ -1,8 +1,12 @@
+#include "app/backend/manager/game_manager.h"
+#include "app/backend/profile/user_property.h"
+#include "app/screens/premium/subscription_popup.h"
 #include "framework/analytics/tracking_manager.h"
 #include "framework/monetization/ads/ads.h"
 #include "framework/monetization/ads/networks/native_admob.h"
 #include "framework/monetization/tracking/apps_flyer_tracking.h"
 #include "platform/desktop/analytics/analytics_journal.h"
+#include "platform/engine/scene/stage.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/ports/ads/mediation.h"
 #include "platform/ports/device/platform_classes.h"
@@ -42,6 +46,42 @@ TEST_F(AdsJourney, TheBannerSitsAboveTheBottomBarUntilItIsHidden) {
     MaxSdk::Ins().banner.loaded();
     Frames(3);
     EXPECT_FALSE(IsShown("TestBanner"));
+}
+
+TEST_F(AdsJourney, TheGamesTabShowsANativeAdThatPopupsHide) {
+    const auto nativeAdShown = [this] { return IsShown("TestNativeAd"); };
+    WaitForMain();
+    Click("gamesTab");
+    Click("IntroduceMiniGame/closeButton");
+    ASSERT_TRUE(Eventually(nativeAdShown));
+    const QQuickItem* slot = Find("gamesNativeAd/nativeAd");
+    ASSERT_TRUE(Eventually([&] { return GameManager::Ins().CurrAds == slot; }));
+    Screenshot("games-native-ad-390");
+    // A narrower window moves the slot, and the ad with it.
+    Stage::Ins().Window()->resize(320, 568);
+    ASSERT_TRUE(Eventually([] { return Stage::Ins().Root()->width() == 320; }));
+    // The ad covers the slot's content, which keeps a margin of 8.
+    const auto adOnItsSlot = [&] {
+        const QQuickItem* ad = FindNow("TestNativeAd");
+        const QRectF content = slot->mapRectToScene(slot->boundingRect().adjusted(8, 8, -8, -8));
+        return ad && ad->mapRectToScene(ad->boundingRect()) == content;
+    };
+    ASSERT_TRUE(Eventually(adOnItsSlot));
+    Screenshot("games-native-ad-320");
+
+    SubscriptionPopup::Show();
+    ASSERT_TRUE(Appears("Subscription/closeButton"));
+    EXPECT_TRUE(Eventually([&] { return !nativeAdShown(); }));
+    Click("Subscription/closeButton");
+    EXPECT_TRUE(Eventually(nativeAdShown));
+
+    // A subscriber meets no ad and no room kept for one.
+    UserProperty::SetIsSubcription(1);
+    Click("chatTab");
+    Click("gamesTab");
+    Advance(1);
+    EXPECT_FALSE(nativeAdShown());
+    EXPECT_EQ(Find("gamesNativeAd")->height(), 0);
 }
 
 TEST_F(AdsJourney, InterstitialsKeepTheirCoolDownAndHoldAppOpenAdsBack) {

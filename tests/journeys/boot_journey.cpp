@@ -3,6 +3,7 @@
 #include "framework/core/device/game_rating.h"
 #include "framework/core/device/game_updator.h"
 #include "platform/engine/scene/popups.h"
+#include "platform/engine/scene/stage.h"
 #include "tests/support/journey/journey.h"
 
 namespace vela::test {
@@ -60,6 +61,18 @@ TEST_F(BootJourney, TheDeveloperProfileShowsTheFrameRateAndLogsTheSteps) {
     EXPECT_TRUE(log.Contains("Boot - Step ["));
     EXPECT_TRUE(log.Contains("Boot - Completed"));
     Screenshot("fps-display");
+
+    // The box keeps its share of the width and the text fits inside it.
+    for (const int width : {390, 320}) {
+        Stage::Ins().Window()->resize(width, 844);
+        Frames(2);
+        const QQuickItem* box = Find("fpsBox");
+        const QQuickItem* text = Find("fpsBox/fpsText");
+        EXPECT_DOUBLE_EQ(box->width(), width * 350.0 / 1080);
+        EXPECT_DOUBLE_EQ(box->mapToScene({box->width(), 0}).x(), width);
+        EXPECT_LE(text->property("contentWidth").toDouble(), box->width());
+        Screenshot(QString("fps-display-%1").arg(width));
+    }
 }
 
 TEST_F(BootJourney, QueuedPopupsShowInOrder) {

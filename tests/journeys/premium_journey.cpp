@@ -2,11 +2,14 @@
 #include "app/backend/manager/game_manager.h"
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
+#include "app/backend/records/user_save_data.h"
+#include "app/common/dialogs/credit_offer.h"
 #include "app/screens/premium/earn_reward_popup.h"
 #include "app/screens/premium/subscription_popup.h"
 #include "framework/monetization/ads/ads.h"
 #include "framework/monetization/purchases/iap_manager.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/scene/popups.h"
 #include "platform/engine/storage/preferences.h"
 #include "tests/journeys/chat/chat_journey.h"
 
@@ -82,6 +85,39 @@ TEST_F(PremiumJourney, OutOfCreditAWatchedAdPaysAndTheMessageIsSentAgain) {
     EXPECT_THAT(Tracked("adEvent"), Contains("adType=reward&adStatus=show&" + Defaults()));
     ASSERT_TRUE(Appears("Subscription/objButtons1"));
     Screenshot("subscription");
+}
+
+TEST_F(PremiumJourney, OneSubscriptionSheetOpensWhicheverWayLeadsToIt) {
+    // Once rated, the message sent again after the ad also offers the plans.
+    UserSaveData::Ins().ratingDone = true;
+    Services().router.Override("chatWithAI", {.body = "Not enough credit", .times = 1});
+    Say("Hello");
+    WatchTheAd("finishAd");
+    ASSERT_TRUE(Eventually([this] { return RequestsOf("chatWithAI") == 2; }));
+    Advance(2);
+    while (IsShown("finishAd")) {
+        Advance(6);
+        Click("finishAd");
+    }
+    GameManager::Ins().CoundAds = GameManager::Ins().MaxCountAds;
+    CreditOffer::Show();
+    SubscriptionPopup::Show();
+    Advance(1);
+    const auto sheets = [](const QString& name) {
+        return std::ranges::count(Popups::Ins().Open(), name, &Panel::name);
+    };
+    EXPECT_EQ(sheets("Subscription"), 1);
+    Click("Subscription/closeButton");
+    EXPECT_TRUE(Disappears("Subscription"));
+    EXPECT_EQ(sheets("Subscription"), 0);
+
+    // The same holds for the rewarded-credit offer.
+    GameManager::Ins().CoundAds = 0;
+    CreditOffer::Show();
+    CreditOffer::Show();
+    EarnRewardPopup::Show();
+    Advance(1);
+    EXPECT_EQ(sheets("EarnReward"), 1);
 }
 
 TEST_F(PremiumJourney, AnAdClosedEarlyEarnsNothingAndClosingLeadsToThePlans) {

@@ -1,5 +1,6 @@
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/cloud/social/game_social.h"
+#include "framework/core/settings/global_config.h"
 #include "framework/data/records/user_data.h"
 #include "framework/data/records/user_social_data.h"
 #include "platform/desktop/analytics/analytics_journal.h"
@@ -23,6 +24,15 @@ protected:
 
     auto Invites(const QString& inviter) {
         return Await(CloudDocuments::Ins().List("Invite-Rewards/" + inviter + "/List"));
+    }
+
+    /// Without cloud sign-in the boot makes its user up, and keeps it.
+    void ExpectAUserMadeUpOnce() {
+        const QString user = UserData::UserId();
+        EXPECT_THAT(user.toStdString(), testing::MatchesRegex("[A-Z]{12}"));
+        Reboot();
+        EXPECT_EQ(UserData::UserId(), user);
+        EXPECT_TRUE(Services().router.Requests(":signUp").empty());
     }
 
     void OpenThrough(const QString& inviter) {
@@ -51,11 +61,16 @@ TEST_F(StandardBootJourney, WithoutAProfileTheUserIsMadeUpOnce) {
     OverrideSettings("Profiles", R"({"profiles": [{"id": 9, "localServices": true}]})");
     Restart();
     WaitForMain();
-    const QString user = UserData::UserId();
-    EXPECT_THAT(user.toStdString(), testing::MatchesRegex("[A-Z]{12}"));
-    Reboot();
-    EXPECT_EQ(UserData::UserId(), user);
-    EXPECT_TRUE(Services().router.Requests(":signUp").empty());
+    ExpectAUserMadeUpOnce();
+}
+
+TEST_F(StandardBootJourney, AnUnknownProfileStartsOnTheValuesForNone) {
+    OverrideSettings("GlobalConfig", R"({"selectedProfileId": 424242})");
+    Restart();
+    WaitForMain();
+    EXPECT_EQ(GlobalConfig::Ins().SelectedProfile, nullptr);
+    EXPECT_TRUE(GlobalConfig::Ins().LeaderboardURL().startsWith("http://127.0.0.1:"));
+    ExpectAUserMadeUpOnce();
 }
 
 TEST_F(StandardBootJourney, AnotherAccountGetsItsOwnDocumentAndAnUnverifiedOneIsSignedOut) {

@@ -61,8 +61,13 @@ GameService::Answer<SearchImagePromptResult> GameService::SearchImagePrompt2(QSt
     request.timeout = kTimeoutSeconds;
     try {
         const HttpResponse response = co_await Fetch(request);
-        if (!response.Succeeded())
-            throw Error(response.error);
+        if (!response.Succeeded()) {
+            Log::Warning(QString("Error: ") +
+                         (response.result == HttpResponse::Result::ProtocolError
+                              ? "ProtocolError"
+                              : "ConnectionError"));
+            co_return std::nullopt;
+        }
         co_return co_await RunInBackground(
             [body = response.body, maxImage,
              imageUrl = Addresses::Resolve(settings.promptImageUrl)] {

@@ -96,7 +96,12 @@ void GameManager::ShowAds(bool showInterstitial, bool showSubscrip) {
     if (showInterstitial)
         interstitialDue();
     if (showSubscrip && UserSaveData::Ins().ratingDone)
-        BasePopup::Show("Subscription");
+        ShowSubscription();
+}
+
+void GameManager::ShowSubscription() {
+    if (!OpenSubscription)
+        BasePopup::Show("Subscription", PopupShowMethod::NO_QUEUE);
 }
 
 void GameManager::StartRatingCountdown() {

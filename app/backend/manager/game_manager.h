@@ -32,6 +32,8 @@ public:
     void SetMaxcredit(int plan);
     /// Hides or shows `CurrAds`, unless the user is a subscriber.
     void SetCurrAdsVisible(bool visible);
+    /// Opens the subscription offer, unless one is open. Every way to the offer comes through here.
+    void ShowSubscription();
 
     Event<> interstitialDue;
     /// `MaxCredit` has been set again.
@@ -49,6 +51,8 @@ public:
     int MaxCredit = 10;
     /// The ad area of the screen that was shown last, which popups hide while they are open.
     QPointer<QQuickItem> CurrAds;
+    /// The subscription offer from its creation until it hides: the offer keeps it.
+    QPointer<QQuickItem> OpenSubscription;
     GoogleTTSControler googleTTS;
 
 private:

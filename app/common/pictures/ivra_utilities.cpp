@@ -50,7 +50,9 @@ std::optional<QByteArray> IvraUtilities::DecodeBase64(const QString& text) {
 }
 
 bool IvraUtilities::IsBase64PNG(const QString& text) {
-    const auto bytes = DecodeBase64(text);
+    // A text that begins with the prefix loses it wherever it stands.
+    constexpr QLatin1StringView prefix("data:image/png;base64,");
+    const auto bytes = DecodeBase64(text.startsWith(prefix) ? QString(text).remove(prefix) : text);
     return bytes && bytes->startsWith(QByteArrayView("\x89PNG\r\n\x1a\n", 8));
 }
 

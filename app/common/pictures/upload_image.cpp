@@ -158,8 +158,9 @@ Task<> UploadImageV2::Load(QString path, bool notify) {
     loading = {};
     emit loadingChanged();
     if (decoded.outcome != Outcome::Read) {
+        // Its name passed: what failed is the reading, not the extension.
         if (notify)
-            MiniNotificationPopup::Show(kNoticeTime, qtTrId("TXT_UPLOAD_UNSUPPORTED"));
+            MiniNotificationPopup::Show(kNoticeTime, qtTrId("TXT_UPLOAD_UNREADABLE"));
         co_return Raise(path, {});
     }
     Show(decoded.picture);

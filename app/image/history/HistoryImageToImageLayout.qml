@@ -20,6 +20,9 @@ HistoryImageToImagePopup {
                 objectName: "buttonOrigin"
                 text: qsTrId("TXT_IMAGE_ORIGIN")
                 selected: root.page === 0
+                // The chosen page's chip is shown, not pressed again.
+                enabled: !selected
+                opacity: 1
                 onClicked: root.OnOriginClicked()
             }
 
@@ -27,6 +30,8 @@ HistoryImageToImagePopup {
                 objectName: "buttonAIDraw"
                 text: qsTrId("TXT_IMAGE_AI_DRAW")
                 selected: root.page === 1
+                enabled: !selected
+                opacity: 1
                 onClicked: root.OnAIDrawClicked()
             }
         }
@@ -43,18 +48,21 @@ HistoryImageToImagePopup {
             highlightMoveDuration: Theme.motion
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            model: [root.imageRoot, root.imageAI]
+            // A count, not the pictures: a new model would take the list back to its first page
+            // whenever the pictures change, and the page with it.
+            model: 2
             currentIndex: root.page
             onCurrentIndexChanged: root.page = currentIndex
 
             delegate: Picture {
-                required property var modelData
+                required property int index
 
+                objectName: "historyPage" + index
                 width: pages.width
                 height: pages.height
                 radius: Theme.controlRadius
                 fillMode: Picture.Fit
-                image: modelData
+                image: index === 0 ? root.imageRoot : root.imageAI
             }
         }
 

@@ -11,6 +11,7 @@ TabMiniGameManager {
 
     ScrollColumn {
         anchors.fill: parent
+        anchors.bottomMargin: nativeSlot.height > 0 ? nativeSlot.height + Theme.margin : 0
         padding: Theme.margin
         spacing: 12
 
@@ -43,5 +44,21 @@ TabMiniGameManager {
                 spacing: 12
             }
         }
+    }
+
+    // The ad is drawn over the screen where its slot stood when it came, so the slot does not
+    // scroll with the cards.
+    AdsNativeHandlerLayout {
+        id: nativeSlot
+
+        objectName: "gamesNativeAd"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        anchors.topMargin: 0
+        height: implicitHeight
+        isNativeBig: false
+        noteShown: false
     }
 }

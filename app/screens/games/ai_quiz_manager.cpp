@@ -21,13 +21,6 @@ namespace {
 constexpr double kSubjectShowTime = 3;
 constexpr double kLeaveDelay = 0.5;
 
-/// The last character, which may be a pair of units.
-qsizetype LastCharLength(const QString& text) {
-    if (text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate())
-        return 2;
-    return text.isEmpty() ? 0 : 1;
-}
-
 void Report(const QString& event) {
     TrackingManager::SendEvent(event, {"value", 1});
 }
@@ -87,6 +80,7 @@ void AiQuizManager::NewGame() {
     homeView = false;
     topickHander->ResetItem();
     typedText.clear();
+    topicShown.clear();
     AllInputTextOld.clear();
     SetInput({});
     topicSelectedList.clear();
@@ -179,18 +173,20 @@ void AiQuizManager::CheckText(const QString& text) {
     }
     if (text == AllInputTextOld)
         return;
-    const bool shorter = text.size() < AllInputTextOld.size();
     AllInputTextOld = text;
-    if (shorter)
-        typedText.chop(LastCharLength(typedText));
-    else
-        typedText += text.right(LastCharLength(text));
+    // The typed part is what the field shows after the topic put in front of it; once the topic
+    // itself is edited, the whole field is typed.
+    if (!text.startsWith(topicShown))
+        topicShown.clear();
+    typedText = text.sliced(topicShown.size());
 }
 
 void AiQuizManager::SetTopicSelectd(const QString& topic, bool) {
     topickHander->ResetItem();
     isTextFromTopic = true;
     InputChangeValue(topic + typedText);
+    topicShown = inputTopic.left(topic.size());
+    typedText = inputTopic.sliced(topicShown.size());
     CheckText(inputTopic);
 }
 

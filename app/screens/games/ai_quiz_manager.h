@@ -85,6 +85,8 @@ private:
     std::unique_ptr<Trackable> visit = std::make_unique<Trackable>();
     QString inputTopic;
     QString typedText;
+    /// The chosen topic at the front of the field, as far as it fits.
+    QString topicShown;
     QString AllInputTextOld;
     QString currLanguge = "English";
     QString TextTotalTopPic;

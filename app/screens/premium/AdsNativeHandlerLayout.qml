@@ -7,11 +7,14 @@ import Vela.Screens
 AdsNativeHandler {
     id: root
 
+    /// Without the note, a slot that shows no ad takes no room.
+    property bool noteShown: true
+
     ads: slot
     uINativeAds: nativeAd
-    objCanHide: note
+    objCanHide: noteShown ? note : null
     implicitWidth: 320
-    implicitHeight: nativeAd.implicitHeight
+    implicitHeight: noteShown || slot.visible ? nativeAd.implicitHeight : 0
 
     Item {
         id: slot
@@ -32,6 +35,7 @@ AdsNativeHandler {
 
         objectName: "ObjCanHide"
         anchors.centerIn: parent
+        visible: false
         text: qsTrId("TXT_PREMIUM_NO_ADS")
         color: Theme.secondaryText
     }

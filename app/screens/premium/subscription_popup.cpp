@@ -5,23 +5,13 @@
 #include "framework/monetization/purchases/iap_manager.h"
 
 namespace vela {
-namespace {
-
-constexpr auto kName = "Subscription";
-
-struct State : Service<State> {
-    QPointer<SubscriptionPopup> ins;
-};
-
-} // namespace
 
 SubscriptionPopup* SubscriptionPopup::Ins() {
-    return State::Ins().ins;
+    return qobject_cast<SubscriptionPopup*>(GameManager::Ins().OpenSubscription);
 }
 
 void SubscriptionPopup::Show() {
-    if (!Ins())
-        BasePopup::Show(kName, PopupShowMethod::NO_QUEUE);
+    GameManager::Ins().ShowSubscription();
 }
 
 void SubscriptionPopup::Dismiss() {
@@ -32,7 +22,7 @@ void SubscriptionPopup::Dismiss() {
 void SubscriptionPopup::OnCreate() {
     BasePopup::OnCreate();
     // Holds from the start, so that a second Show() in the same frame finds it.
-    State::Ins().ins = this;
+    GameManager::Ins().OpenSubscription = this;
     if (uiPages)
         pageReady = QList<bool>(uiPages->TabItems().size(), false);
     if (uiPages && kFirstPage < uiPages->TabItems().size())
@@ -46,7 +36,7 @@ void SubscriptionPopup::OnCreate() {
 void SubscriptionPopup::OnShow() {
     BasePopup::OnShow();
     GameManager::Ins().SetCurrAdsVisible(false);
-    State::Ins().ins = this;
+    GameManager::Ins().OpenSubscription = this;
 }
 
 void SubscriptionPopup::OnHide() {
@@ -54,8 +44,8 @@ void SubscriptionPopup::OnHide() {
     // The manager outlives every popup, and must still show the ad when this one is gone.
     Clock::Ins().After(&GameManager::Ins(), 0.5, TimeBase::Real,
                        [] { GameManager::Ins().SetCurrAdsVisible(true); });
-    if (State::Ins().ins == this)
-        State::Ins().ins = nullptr;
+    if (GameManager::Ins().OpenSubscription == this)
+        GameManager::Ins().OpenSubscription = nullptr;
 }
 
 void SubscriptionPopup::PageChanged() {

@@ -19,6 +19,7 @@
     <message id="TXT_THEME_OFF"><source></source><translation>Off</translation></message>
     <message id="TXT_COPIED"><source></source><translation>Copied</translation></message>
     <message id="TXT_UPLOAD_SELECT"><source></source><translation>Select an image</translation></message>
+    <message id="TXT_UPLOAD_UNREADABLE"><source></source><translation>This picture could not be read.</translation></message>
     <message id="TXT_UPLOAD_UNSUPPORTED"><source></source><translation>Vela supports image extensions such as HEIC, HEIF, PNG, JPG, and JPEG.</translation></message>
 </context>
 </TS>

@@ -9,22 +9,25 @@ FPSDisplay {
 
     objectName: "FPS Display"
 
+    // 350 wide in a 1080-wide screen, whatever the text: the text shrinks to fit it.
     Rectangle {
+        objectName: "fpsBox"
         anchors.right: parent.right
-        width: Math.max(root.width * 350 / 1080, label.contentWidth + 4)
+        width: root.width * 350 / 1080
         height: root.lineSize * root.line
         color: Qt.alpha("black", 0.6)
-    }
 
-    Label {
-        id: label
-
-        width: parent.width
-        text: root.text
-        color: "yellow"
-        font: Qt.font({ family: Theme.caption.family, pixelSize: Math.ceil(root.lineSize) })
-        lineHeight: root.lineSize
-        lineHeightMode: Text.FixedHeight
-        horizontalAlignment: Text.AlignRight
+        Label {
+            objectName: "fpsText"
+            anchors.fill: parent
+            text: root.text
+            color: "yellow"
+            font: Qt.font({ family: Theme.caption.family, pixelSize: Math.ceil(root.lineSize) })
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 4
+            lineHeight: root.lineSize
+            lineHeightMode: Text.FixedHeight
+            horizontalAlignment: Text.AlignRight
+        }
     }
 }

@@ -8,7 +8,9 @@
 namespace zemko {
 
 QString GlobalConfig::LeaderboardURL() const {
-    return Addresses::Resolve(FromProfile(&ProfileConfig::leaderboardUrl));
+    // Without a profile the servers are the local services.
+    return Addresses::Resolve(
+        FromProfile(&ProfileConfig::leaderboardUrl, QStringLiteral("{local}")));
 }
 
 QString GlobalConfig::FindLanguageText(const QString& currentLanguage) const {

@@ -41,7 +41,7 @@ struct GlobalConfig : SingletonScriptObject<GlobalConfig> {
     QString FakeUserId() const { return FromProfile(&ProfileConfig::fakeUserId); }
     LaunchEnvironment Environment() const { return FromProfile(&ProfileConfig::environment); }
 
-    /// Ready to call; empty without a profile.
+    /// Ready to call; the local services without a profile.
     QString LeaderboardURL() const;
     QString GameServiceURL() const { return LeaderboardURL(); }
 

@@ -73,6 +73,15 @@ Element<List> Best(const List& list, Getter& getter, Value best, Better better) 
     return result;
 }
 
+/// Pointers, raw or smart, can be null; numbers, texts and records cannot.
+template <class T>
+bool IsNull(const T& value) {
+    if constexpr (std::is_pointer_v<T> || requires { typename T::element_type; })
+        return value == nullptr;
+    else
+        return false;
+}
+
 template <class List>
 int DrawIndex(const List& list) {
     return SharedRandom().Int(0, static_cast<int>(std::size(list)));
@@ -122,12 +131,14 @@ bool HaveAny(const List& list, Predicate accepts) {
     return std::ranges::any_of(list, accepts);
 }
 
-/// -1 when none is accepted.
+/// The position of the first element equal to the first accepted one; -1 when none is accepted,
+/// or when the accepted one is null.
 template <class List, class Predicate>
 int IndexOf(const List& list, Predicate accepts) {
     const auto found = std::ranges::find_if(list, accepts);
-    return found == std::ranges::end(list) ? -1
-                                           : static_cast<int>(found - std::ranges::begin(list));
+    if (found == std::ranges::end(list) || detail::IsNull(*found))
+        return -1;
+    return detail::PositionOf(list, *found);
 }
 
 /// `getter` takes the element and, optionally, its index.
@@ -363,13 +374,17 @@ void Fill(Array& array, const ListExt::Element<Array>& value) {
     std::ranges::fill(array, value);
 }
 
-/// A random element other than `except`, unless it is the only one.
+/// A random element other than `except`, unless it is the only one. Without `except`, a random
+/// element that is not null.
 template <class Array>
 ListExt::Element<Array> Random(const Array& array,
                                const std::optional<ListExt::Element<Array>>& except = {}) {
     if (std::size(array) == 1)
         return array[0];
-    return ListExt::Random(FindAll(array, [&](const auto& element) { return element != except; }));
+    // Drawing again until the element is allowed is a draw among the allowed ones, which ends.
+    return ListExt::Random(FindAll(array, [&](const auto& element) {
+        return except ? element != *except : !ListExt::detail::IsNull(element);
+    }));
 }
 
 } // namespace zemko::ArrayExt

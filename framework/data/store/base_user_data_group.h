@@ -111,23 +111,15 @@ private:
         return groupDataMap[group->id];
     }
 
+    /// What the tables no longer define goes quietly: a removed quest is not the user's fault.
     void DropStale() {
         for (const int detailId : datas.Keys()) {
-            if (!GroupDetailOf(detailId)) {
-                Log::Warning(
-                    QString("Dropped the saved %1 of definition %2, which no longer exists")
-                        .arg(SimpleTypeName<Data>())
-                        .arg(detailId));
+            if (!GroupDetailOf(detailId))
                 datas.Remove(detailId);
-            }
         }
         for (const int groupId : groups.Keys()) {
-            if (!FindGroupDetail(groupId)) {
-                Log::Warning(QString("Dropped the saved %1 %2, whose definition no longer exists")
-                                 .arg(SimpleTypeName<Group>())
-                                 .arg(groupId));
+            if (!FindGroupDetail(groupId))
                 groups.Remove(groupId);
-            }
         }
     }
 

@@ -46,7 +46,7 @@ Task<> Write(QString action, PairList fields) {
             throw Error("No leaderboard address");
         const FormFields form =
             WebRequestBuilder::BuilFormWithEncryptByKey(Endpoint::Ins().xxteakey, fields);
-        co_await RestAPI::POST(LeaderboardRestAPI::GetRequestUrl(action) + '?', form);
+        co_await RestAPI::POST(LeaderboardRestAPI::GetRequestUrl(action), form);
     } catch (const std::exception& error) {
         if (action == LeaderboardRestAPI::kReportScoreV3 ||
             action == LeaderboardRestAPI::kUpdateName || action == LeaderboardRestAPI::kUpdateNames)

@@ -33,8 +33,7 @@ void UIAchievement::OnNotify(IObservable&, const QStringList&) {
         claimedText = StringExt::ToLocalized("TXT_ACHIEVEMENT_CLAIMED");
     claimable = achievement->CanClaimNow();
     if (progress)
-        progress->SetProgress(std::min(achievement->Progress(), detail.require.value),
-                              detail.require.value, 0);
+        progress->SetProgress(achievement->Progress(), detail.require.value, 0);
     if (rewardContainer)
         rewardContainer->SetData(detail.reward);
     emit changed();

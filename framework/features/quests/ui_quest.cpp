@@ -56,9 +56,8 @@ void UIQuest::UpdateUI() {
     navigable = detail.isNavigation;
     navigationEnabled = navigable && !claimable;
     if (progress)
-        // A quest may count on past its target, which the row does not show.
-        progress->SetProgress(std::min(quest->Progress().value, quest->RequireValue()),
-                              quest->RequireValue(), 0.25F);
+        // A quest may count on past its target: the text says so, and the bar stops full.
+        progress->SetProgress(quest->Progress().value, quest->RequireValue(), 0.25F);
     if (rewardsContainer) {
         if (const RewardDetail* reward = quest->Reward())
             rewardsContainer->SetData(*reward);

@@ -48,8 +48,9 @@ private:
             const auto length = [&](int index) {
                 return arguments.value(index).toInt() / Display::PixelRatio();
             };
+            // A native ad belongs to the page it stands on: below the popups, which dim it.
             natives[arguments.value(0).toInt()] = Stage::Ins().Instantiate(
-                "TestNativeAd", Stage::Ins().LayerItem(Stage::Layer::Overlay),
+                "TestNativeAd", Stage::Ins().LayerItem(Stage::Layer::Persistent),
                 {{"y", length(1)},
                  {"x", length(2)},
                  {"width", length(3)},

@@ -139,6 +139,9 @@ TEST_F(EndpointsTest, ReadsWhatTheLocalBackendSends) {
     Services().router.Override("infinite-prompts",
                                {200, R"({"images": [{"id": "1", "promptid": "gone"}]})"});
     EXPECT_FALSE(Await(G::SearchImagePrompt2("sea", -1)));
+    Services().router.Override("infinite-prompts", {.status = 503});
+    EXPECT_FALSE(Await(G::SearchImagePrompt2("sea", -1)));
+    EXPECT_TRUE(log.Contains("Error: ProtocolError"));
 }
 
 } // namespace

@@ -54,6 +54,8 @@ TEST_F(IvraUtilitiesTest, TellsLinksAndEncodedPicturesFromOtherTexts) {
     const std::pair<QString, bool> encoded[] = {
         {signature, true},
         {"data:image/png;base64," + signature, true},
+        {"data:image/png;base64,iVBORw0Kdata:image/png;base64,Ggo=", true},
+        {"iVBORw0Kdata:image/png;base64,Ggo=", false},
         {QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11).toBase64(), false},
         {QByteArray("\x89PNG\r\n\x1a", 7).toBase64(), false},
         {"iVBORw0K*GgoA", false},

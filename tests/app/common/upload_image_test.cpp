@@ -147,6 +147,7 @@ TEST_F(UploadImageTest, AFileThatCannotBeReadIsReportedAndTheShownPictureStays) 
     square.fill(Qt::blue);
     upload->LoadImage(square);
     const QString notice = "Vela supports image extensions";
+    const QString unreadable = "This picture could not be read.";
 
     const QString heic = Write("photo.HEIC", "\0\0\0\x18"
                                              "ftypheic");
@@ -155,7 +156,8 @@ TEST_F(UploadImageTest, AFileThatCannotBeReadIsReportedAndTheShownPictureStays) 
     const QString huge = Write("huge.png", "P5\n10000 10000\n255\n");
     Pick(huge);
     EXPECT_THAT(picks, ElementsAre(Pair(heic, QSize(0, 0)), Pair(huge, QSize(0, 0))));
-    EXPECT_TRUE(TextAppears(notice));
+    EXPECT_TRUE(TextAppears(unreadable));
+    EXPECT_FALSE(ShowsText(notice)) << "the names were fine";
     EXPECT_EQ(upload->Picture().size(), QSize(100, 100));
 
     Advance(3);
@@ -163,6 +165,7 @@ TEST_F(UploadImageTest, AFileThatCannotBeReadIsReportedAndTheShownPictureStays) 
     test::AnswerImagePicks(gif);
     upload->OnButtonSelectImageClicked();
     EXPECT_TRUE(TextAppears(notice));
+    EXPECT_FALSE(ShowsText(unreadable));
     EXPECT_EQ(picks.size(), 2);
 
     Pick(std::nullopt);
@@ -186,6 +189,7 @@ TEST_F(UploadImageTest, TheDirectLoaderTakesAnyNameAndFailsWithoutANotice) {
     ASSERT_TRUE(Eventually([&] { return picks.size() == 2; }));
     EXPECT_THAT(picks, ElementsAre(Pair(kept, QSize(512, 512)), Pair(broken, QSize(0, 0))));
     EXPECT_FALSE(ShowsText("Vela supports image extensions"));
+    EXPECT_FALSE(ShowsText("This picture could not be read."));
 }
 
 TEST_F(UploadImageTest, TheDesktopPickerShowsFoldersAndPicturesAndOpensWhereTheLastOneWas) {

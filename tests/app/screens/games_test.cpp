@@ -292,6 +292,30 @@ TEST_F(GamesTest, TheSubjectIsCutWithoutSplittingAPair) {
     EXPECT_EQ(quiz.InputText(), "");
 }
 
+TEST_F(GamesTest, AChosenTopicJoinsWhatTheFieldShowsAndNothingElse) {
+    AiQuizManager& quiz = *LoadQuiz();
+    const auto choose = [&](const QStringList& edits, const QString& topic) {
+        quiz.NewGame();
+        for (const QString& text : edits)
+            quiz.SubjectEdited(text);
+        quiz.SetTopicSelectd(topic, true);
+        return quiz.InputTopic();
+    };
+    EXPECT_EQ(choose({"A", "As", "Ast", "Astr", "Astro", ""}, "Space"), "Space");
+    EXPECT_EQ(choose({"Moon"}, "Sun"), "SunMoon");
+    EXPECT_EQ(choose({"Moo", "Mo"}, "Sun"), "SunMo");
+    // Another topic takes the place of the one in front, and keeps what was typed after it.
+    EXPECT_EQ(choose({"Ra", "", "Sun", "SunRa"}, "Sea"), "SeaSunRa");
+    quiz.SetTopicSelectd("Art", true);
+    EXPECT_EQ(quiz.InputTopic(), "ArtSunRa");
+    quiz.SubjectEdited("ArtSu");
+    quiz.SetTopicSelectd("Sky", true);
+    EXPECT_EQ(quiz.InputTopic(), "SkySu");
+    quiz.SubjectEdited("Sk");
+    quiz.SetTopicSelectd("Art", true);
+    EXPECT_EQ(quiz.InputTopic(), "ArtSk");
+}
+
 TEST_F(GamesTest, TheResultShowsTheShareOfRightAnswers) {
     const std::tuple<int, int, QString> rates[] = {
         {10, 7, "70%"}, {3, 1, "33.33333%"}, {5, 5, "100%"}, {0, 0, "0%"}};

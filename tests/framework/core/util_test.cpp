@@ -63,10 +63,24 @@ TEST_F(UtilTest, RandomPicksHonourExclusions) {
     EXPECT_EQ(ListExt::Random(Ints{1, 2, 3}, 2, {2}), (Ints{1, 3}));
     EXPECT_THAT(ListExt::Random(Ints{1, 2, 3}, 2), AllOf(SizeIs(2), IsSubsetOf({1, 2, 3})));
     EXPECT_EQ(ArrayExt::Random(std::array{4, 5}, 4), 5);
+    // Without an exclusion, a null is never the pick; a zero is a number like any other.
+    int one = 1;
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(ArrayExt::Random(std::array<int*, 3>{nullptr, &one, nullptr}), &one);
+    EXPECT_EQ(ArrayExt::Random(std::array<int*, 2>{nullptr, nullptr}), nullptr);
+    EXPECT_EQ(ArrayExt::Random(std::array{0, 0}), 0);
     EXPECT_THAT(FakeName::RandomName(), SizeIs(AllOf(Ge(1), Le(18))));
 }
 
 TEST_F(UtilTest, ListEdges) {
+    int first = 1;
+    int second = 2;
+    const std::vector<int*> pointers{&first, nullptr, &second};
+    EXPECT_EQ(ListExt::IndexOf(pointers, [](int* element) { return !element || *element > 1; }),
+              -1);
+    EXPECT_EQ(ListExt::IndexOf(pointers, [](int* element) { return element && *element > 1; }), 2);
+    EXPECT_EQ(ListExt::IndexOf(Ints{0, 0}, [](int element) { return element == 0; }), 0);
+
     Ints list{1, 2, 1};
     EXPECT_EQ(ListExt::Pop(list), 1);
     EXPECT_EQ(list, (Ints{2, 1}));

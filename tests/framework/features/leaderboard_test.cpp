@@ -82,6 +82,9 @@ TEST_F(LeaderboardTest, WritesEncipherTheirFieldsInOrderAsStrings) {
     // Nothing to say sends nothing.
     Await(Leaderboard::UpdateMetaData(kBoard, ""));
     EXPECT_EQ(Sent("update-meta"), 0);
+    for (const auto& request : Services().router.Requests("/leaderboard/"))
+        EXPECT_TRUE(request.target.endsWith(request.path.toUtf8() + '?'))
+            << request.target.toStdString();
     EXPECT_EQ(Services().router.UnknownRequests(), QStringList());
 }
 

@@ -112,6 +112,31 @@ TEST_F(QuestsTest, AClaimGrantsPointsActivatesFollowUpsAndCompletesItsGroup) {
     EXPECT_THAT(QuestIds(30), ElementsAre(31));
 }
 
+TEST_F(QuestsTest, QuestsAndGroupsThatTheTablesDropGoQuietly) {
+    Boot();
+    ASSERT_TRUE(Quests().FindGroup(20));
+    QJsonObject tables = Json::Parse(kQuests).toObject();
+    const auto without = [&](const QString& key, auto dropped) {
+        QJsonArray kept;
+        for (const QJsonValue entry : tables[key].toArray()) {
+            if (!dropped(entry.toObject()))
+                kept.append(entry);
+        }
+        tables[key] = kept;
+    };
+    without("groups", [](const QJsonObject& group) { return group["id"] == 20; });
+    without("datas",
+            [](const QJsonObject& quest) { return quest["groupId"] == 20 || quest["id"] == 12; });
+    OverrideSettings("QuestAsset", tables);
+    Restart();
+
+    EXPECT_FALSE(Quests().FindGroup(20));
+    EXPECT_FALSE(Quest(21));
+    EXPECT_FALSE(Quest(12));
+    EXPECT_TRUE(Quest(11));
+    EXPECT_FALSE(log.Contains("Dropped")) << log.Lines().join('\n').toStdString();
+}
+
 TEST_F(QuestsTest, AStatQuestReadFromTheSaveStillFollowsItsStat) {
     Boot();
     Sail(2);

@@ -54,6 +54,19 @@ protected:
     }
 };
 
+TEST_F(QuizJourney, AChosenTopicJoinsWhatTheFieldShows) {
+    OpenQuiz();
+    Click("ButtonStratGame");
+    Type("inputTopic", "Astro");
+    Type("inputTopic", "");
+    Click("chip Science");
+    EXPECT_EQ(TextOf("inputTopic"), "Science");
+    Type("inputTopic", "Moon");
+    Click("chip History");
+    EXPECT_EQ(TextOf("inputTopic"), "HistoryMoo");
+    Screenshot("quiz-subject-topic");
+}
+
 TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
     OpenTab("games");
     ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));

@@ -1,4 +1,5 @@
 #include "app/image/prompts/brower_tab.h"
+#include "platform/engine/scene/stage.h"
 #include "tests/journeys/image/image_journey.h"
 
 #include <QFile>
@@ -74,6 +75,19 @@ TEST_F(BrowserJourney, ASearchAndItsNextBatchAskForTheWordsAndAnOffset) {
     EXPECT_EQ(requests[0].JsonBody()["text"].toString(), " 0");
     EXPECT_EQ(requests[1].JsonBody()["text"].toString(), " 10");
     EXPECT_EQ(requests[2].JsonBody()["text"].toString(), "castle 0");
+}
+
+TEST_F(BrowserJourney, ASearchThatFindsNothingSaysSo) {
+    OpenTab("prompts");
+    ASSERT_TRUE(Eventually([&] { return FirstPictureArrived(); }));
+    Click("buttonSearch");
+    Type("inputPrompt", "zebra xylophone");
+    Click("buttonPrompt");
+    ASSERT_TRUE(TextAppears("Nothing found"));
+    EXPECT_EQ(Grid().rowCount(), 0);
+    Screenshot("browser-nothing-found-390");
+    Stage::Ins().Window()->resize(320, 568);
+    Screenshot("browser-nothing-found-320");
 }
 
 } // namespace

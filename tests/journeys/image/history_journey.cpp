@@ -1,4 +1,5 @@
 #include "app/image/history/history_tab.h"
+#include "platform/engine/scene/stage.h"
 #include "tests/journeys/chat/chat_journey.h"
 
 #include <QBuffer>
@@ -38,6 +39,21 @@ QByteArray Page(int page, int total, const QList<int>& broken) {
     return QJsonDocument(QJsonObject{{"code", 0}, {"data", data}}).toJson(QJsonDocument::Compact);
 }
 
+/// One image-to-image job: the user's picture in one colour, the result in another.
+QByteArray ImageToImagePage(int sourceHue, int resultHue) {
+    const QJsonObject entry{{"_id", "i2i"},
+                            {"imageData", Swatch(resultHue)},
+                            {"imagePrompt", "Paint it"},
+                            {"imageOrigin", Swatch(sourceHue)},
+                            {"createDate", "2026-12-01T10:00:00Z"}};
+    const QJsonObject data{{"docs", QJsonArray{entry}},
+                           {"totalDocs", 1},
+                           {"totalPages", 1},
+                           {"limit", 12},
+                           {"page", 1}};
+    return QJsonDocument(QJsonObject{{"code", 0}, {"data", data}}).toJson(QJsonDocument::Compact);
+}
+
 class HistoryJourney : public ChatJourney {
 protected:
     int Listed() {
@@ -71,6 +87,37 @@ TEST_F(HistoryJourney, PagesFollowOnDragAndReplaceABrokenPicture) {
     ASSERT_TRUE(Appears("historyImage"));
     EXPECT_FALSE(IsShown("deleteButton"));
     Screenshot("history-picture");
+}
+
+TEST_F(HistoryJourney, AnImageToImageJobOpensOnItsResult) {
+    Services().router.Override("getUserImg2ImageLog/page=1&", {.body = ImageToImagePage(0, 200)});
+    Click("historyButton");
+    ASSERT_TRUE(Appears("OSAText"));
+    Click("tabImageToImage");
+    ASSERT_TRUE(Appears("historyCell"));
+    Advance(1);
+    Click("historyCell");
+    ASSERT_TRUE(Appears("historyPages"));
+    Advance(1);
+    const auto hueOfCurrent = [&] {
+        return Find("HistoryImageToImage")
+            ->property("current")
+            .value<QImage>()
+            .pixelColor(4, 4)
+            .hsvHue();
+    };
+    EXPECT_EQ(Find("historyPages")->property("currentIndex").toInt(), 1);
+    EXPECT_NEAR(hueOfCurrent(), 200, 2) << "Share and Save act on the result";
+    EXPECT_FALSE(Find("buttonAIDraw")->isEnabled());
+    EXPECT_TRUE(Find("buttonOrigin")->isEnabled());
+    Screenshot("history-image-to-image-390");
+
+    Drag("historyPages", {180, 0});
+    ASSERT_TRUE(Eventually([&] { return hueOfCurrent() < 2; }));
+    EXPECT_TRUE(Find("buttonAIDraw")->isEnabled());
+    EXPECT_FALSE(Find("buttonOrigin")->isEnabled());
+    Stage::Ins().Window()->resize(320, 568);
+    Screenshot("history-image-to-image-320");
 }
 
 TEST_F(HistoryJourney, ALongHistoryKeepsOnlyTheThumbnailsNearSight) {

@@ -67,6 +67,8 @@ TEST_F(WebServices, PromptSearchRanksByWordsAndMovesOnByTheNumber) {
     EXPECT_EQ(found["images"][0]["promptid"], found["prompts"][0]["id"]);
     EXPECT_LT(found["images"].toArray().size(), 10);
     EXPECT_EQ(search(" 10")["images"][0], search(" 0")["images"][10]);
+    EXPECT_TRUE(search("zebra xylophone 0")["images"].toArray().isEmpty());
+    EXPECT_TRUE(search("zebra xylophone 10")["prompts"].toArray().isEmpty());
     EXPECT_EQ(Post("/prompt-search/api/infinite-prompts", "{").status, 400);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/analytics/tracking_manager.h"
 #include "framework/core/settings/global_config.h"
 #include "framework/monetization/ads/ads.h"
+#include "platform/engine/scene/stage.h"
 #include "platform/ports/device/display.h"
 
 namespace zemko {
@@ -42,9 +43,25 @@ void UINativeAds::OnEnable() {
         return;
     // A frame later, when the layouts have given `content` its place.
     Clock::Ins().NextFrame(WhileActive(), [this] { UpdateShowingAds(); });
+    // The ad is drawn where `content` was when it came, so it is drawn again when a resized window
+    // moves `content`: a frame after the scene took the new size, once the layouts have followed.
+    if (QQuickItem* root = Stage::Ins().Root()) {
+        const auto follow = [this] {
+            Clock::Ins().NextFrame(WhileActive(), [this] {
+                if (!adsShown)
+                    return;
+                Ads::HideNative({.type = Type()});
+                ShowAds();
+            });
+        };
+        windowResized = {connect(root, &QQuickItem::widthChanged, this, follow),
+                         connect(root, &QQuickItem::heightChanged, this, follow)};
+    }
 }
 
 void UINativeAds::OnDisable() {
+    for (const QMetaObject::Connection& connection : windowResized)
+        disconnect(connection);
     if (std::exchange(adsShown, false) && Ads::Existing())
         Ads::HideNative({.type = Type()});
     waitAdsForShow = false;

@@ -62,6 +62,7 @@ private:
     bool showing = false;
     bool waitAdsForShow = false;
     bool adsShown = false;
+    std::array<QMetaObject::Connection, 2> windowResized;
 };
 
 } // namespace zemko

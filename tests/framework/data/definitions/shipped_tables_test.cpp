@@ -1,3 +1,4 @@
+#include "framework/core/settings/global_config.h"
 #include "framework/data/definitions/achievement_asset.h"
 #include "framework/data/definitions/game_definition_asset.h"
 #include "framework/data/definitions/gatcha_asset.h"
@@ -56,6 +57,13 @@ TEST_F(ShippedTables, WhatTheBackendOwnsStaysOutOfTheCloudDocument) {
     EXPECT_FALSE(credit->growOverTime);
     EXPECT_FALSE(credit->sync);
     EXPECT_FALSE(UserPropertyAsset::Ins().properties.FindAttribute("UserId")->sync);
+}
+
+TEST_F(ShippedTables, ANewUsersLanguageIsOneThatTheLanguageListOffers) {
+    const QString language =
+        UserPropertyAsset::Ins().properties.FindAttribute("Language")->initValue.AsString();
+    EXPECT_TRUE(std::ranges::count(GlobalConfig::Ins().languages, language, &Language::code) > 0)
+        << language.toStdString();
 }
 
 } // namespace
