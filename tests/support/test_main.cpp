@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    // The keys that the app makes stay with the test, out of the desktop's secret service.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(runtimeDir.filePath("config")));
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
     testing::InitGoogleMock(&argc, argv);

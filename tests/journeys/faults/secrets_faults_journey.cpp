@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/engine/engine_settings.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/shipped_secrets.h"
 
 #include <QDirIterator>
 
@@ -85,7 +86,17 @@ TEST_F(SecretsFaultsJourney, NoSecretIsLoggedOrKeptInTheClear) {
     Restart();
     WaitForMain();
     const QSet<QString> secrets = SentSecrets();
+    // What the save password that ships opens must not sign anybody in.
+    const QStringList opened =
+        zemko::test::TextsOpenedWithShippedPassword(dataDir.filePath("save.db"));
+    ASSERT_FALSE(opened.isEmpty());
+    for (const QString& text : opened) {
+        EXPECT_FALSE(secrets.contains(text)) << "save.db opens to " << text.toStdString();
+        EXPECT_FALSE(text.size() >= 16 && Refreshes(text))
+            << "save.db opens to the refresh token " << text.toStdString();
+    }
     StopRuntime();
+    EXPECT_THAT(zemko::test::OpenToOthers(dataDir.path()), testing::IsEmpty());
 
     ASSERT_GE(secrets.size(), 5) << "The journey sent too few secrets to prove anything";
     const QString lines = log.Lines().join('\n');
