@@ -1,11 +1,17 @@
 #include "app/screens/sign_in/login_popups.h"
 #include "framework/monetization/purchases/iap_manager.h"
+#include "platform/base/crypto.h"
 #include "platform/base/files.h"
+#include "platform/cloud/rest_auth.h"
 #include "platform/engine/engine_settings.h"
+#include "platform/engine/storage/save_store.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/shipped_secrets.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace vela::test {
 namespace {
@@ -118,6 +124,141 @@ TEST_F(SecretsFaultsJourney, NoSecretIsLoggedOrKeptInTheClear) {
     }
     EXPECT_GT(files, 1);
 }
+
+/// The session as it was saved before there was a session key.
+struct SessionUnderTheSavePassword {
+    zemko::CloudUser user;
+    QString refreshToken;
+};
+BOOST_DESCRIBE_STRUCT(SessionUnderTheSavePassword, (), (user, refreshToken))
+
+/// A session bus of its own, on which nothing else runs.
+class SessionBus {
+public:
+    SessionBus() {
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        while (!address.endsWith('\n') && daemon.waitForReadyRead())
+            address += daemon.readAllStandardOutput();
+        address = address.trimmed();
+    }
+    ~SessionBus() {
+        daemon.terminate();
+        daemon.waitForFinished();
+    }
+
+    QString Address() const { return QString::fromUtf8(address); }
+
+private:
+    QProcess daemon;
+    QByteArray address;
+};
+
+/// The shipped program on what an earlier version left: a data folder that others could read, and
+/// a session under the save password alone. Run with no session bus, as on CI, and with one on
+/// which no secret service answers. Each test has a config folder of its own.
+class SecretsFaultsProgram : public zemko::test::ServicesTest,
+                             public testing::WithParamInterface<bool> {
+protected:
+    void LeaveAsAnEarlierVersionDid() {
+        const QString token = Services().router.Requests("/token").at(0).Form()["refresh_token"];
+        SessionUnderTheSavePassword old{zemko::CloudAuth::Ins().CurrentUser().value(), token};
+        zemko::SaveStore::Ins().Save("CloudSession", old);
+        StopRuntime();
+        EndServices();
+        const auto open = [](const QString& path, bool isFolder) {
+            QFile::setPermissions(
+                path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther |
+                          (isFolder ? QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther
+                                    : QFile::Permissions()));
+        };
+        open(dataDir.path(), true);
+        for (QDirIterator it(dataDir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QFileInfo entry = it.nextFileInfo();
+            open(entry.filePath(), entry.isDir());
+        }
+    }
+
+    /// Until the boot has gone past the sign-in, which it does only with a session.
+    std::string RunPastTheSignIn() {
+        zemko::Files::Write(settingsDir.filePath("mine.json"),
+                            R"({"GlobalConfig": {"selectedProfileId": 2}})");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        std::optional<SessionBus> bus;
+        if (GetParam()) {
+            EXPECT_FALSE(bus.emplace().Address().isEmpty()) << "dbus-daemon did not start";
+            environment.insert("DBUS_SESSION_BUS_ADDRESS", bus->Address());
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(
+            QCoreApplication::applicationDirPath() + "/../vela",
+            {"--data-dir", dataDir.path(), "--settings", settingsDir.filePath("mine.json")});
+        QByteArray output;
+        const auto pastTheSignIn = [&] {
+            const qsizetype signIn = output.indexOf("Boot - Step [Authenticate User]");
+            return signIn >= 0 && output.indexOf("Boot - Step [", signIn + 1) > 0;
+        };
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        while (!pastTheSignIn() && program.state() != QProcess::NotRunning &&
+               sinceStart.elapsed() < 60'000) {
+            program.waitForReadyRead(50);
+            output += program.readAll();
+        }
+        EXPECT_TRUE(pastTheSignIn()) << output.toStdString();
+        program.terminate();
+        EXPECT_TRUE(program.waitForFinished());
+        output += program.readAll();
+        EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+        return output.toStdString();
+    }
+
+    QTemporaryDir settingsDir;
+};
+
+TEST_P(SecretsFaultsProgram, AnOldInstallIsClosedToOthersAndKeepsItsSessionUnderAKeyOfItsOwn) {
+    const zemko::CloudUser user = Await(zemko::CloudAuth::Ins().SignInAnonymously());
+    Await(zemko::CloudAuth::Ins().IdToken(true));
+    const QString token = Services().router.Requests("/token").at(0).Form()["refresh_token"];
+    LeaveAsAnEarlierVersionDid();
+    ASSERT_THAT(zemko::test::OpenToOthers(dataDir.path()), testing::Not(testing::IsEmpty()));
+
+    const std::string output = RunPastTheSignIn();
+
+    EXPECT_THAT(zemko::test::OpenToOthers(dataDir.path()), testing::IsEmpty());
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    EXPECT_THAT(zemko::test::OpenToOthers(config + "/vela"), testing::IsEmpty());
+    const QStringList opened =
+        zemko::test::TextsOpenedWithShippedPassword(dataDir.filePath("save.db"));
+    StartRuntime();
+    for (const QString& text : opened)
+        EXPECT_FALSE(text.size() >= 16 && Refreshes(text))
+            << "save.db opens to the refresh token " << text.toStdString();
+
+    // The same session, sealed under the key that the program left in the config folder.
+    zemko::CloudSession saved;
+    zemko::SaveStore::Ins().Load("CloudSession", saved);
+    EXPECT_EQ(saved.user.userId, user.userId);
+    QStringList opens;
+    for (QDirIterator keys(config + "/vela", {"*.key"}, QDir::Files, QDirIterator::Subdirectories);
+         keys.hasNext();) {
+        const QByteArray key = QByteArray::fromBase64(zemko::Files::Read(keys.next()).trimmed());
+        if (const auto plain = zemko::Crypto::Sealer(key).Open(
+                QByteArray::fromBase64(saved.sealedRefreshToken.toLatin1()),
+                ("CloudSession\n" + user.userId).toUtf8()))
+            opens.append(QString::fromUtf8(*plain));
+    }
+    EXPECT_EQ(opens, QStringList{token}) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(, SecretsFaultsProgram, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OnABusWithoutASecretService" : "WithoutABus";
+                         });
 
 } // namespace
 } // namespace vela::test

@@ -34,6 +34,10 @@ protected:
         Runtime::Current().Provide<services::LocalServices>(localServices);
     }
 
+    /// Ends the services and closes their data, for a program of its own to use; the next start
+    /// brings them back.
+    void EndServices() { localServices.reset(); }
+
     /// For example Services().router.Requests(":commit"), Services().clock.Advance(2h) or
     /// Services().Stop().
     TestServices& Services() { return *localServices; }
