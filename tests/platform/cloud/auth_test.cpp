@@ -1,3 +1,4 @@
+#include "platform/base/database.h"
 #include "platform/base/files.h"
 #include "platform/cloud/rest_auth.h"
 #include "platform/engine/storage/save_store.h"
@@ -217,6 +218,12 @@ TEST_F(CloudAuthTest, AnOldSaveKeepsItsSessionWhichNoLongerOpensWithWhatShips) {
     SessionUnderTheSavePassword old{user, token};
     SaveStore::Ins().Save("CloudSession", old);
     ASSERT_TRUE(TextsOpenedWithShippedPassword(dataDir.filePath("save.db")).contains(token));
+    const QByteArray oldSealed =
+        Database(dataDir.filePath("save.db"))
+            .First("SELECT sealed FROM rows WHERE entry = 'CloudSession' AND list = ''", {},
+                   [](const SqlRow& row) { return row.Blob(0); })
+            .value()
+            .left(40);
 
     for (int start = 0; start < 2; ++start) {
         Restart();
@@ -227,6 +234,11 @@ TEST_F(CloudAuthTest, AnOldSaveKeepsItsSessionWhichNoLongerOpensWithWhatShips) {
     }
     for (const auto& request : Services().router.Requests("/token"))
         EXPECT_EQ(request.Form()["refresh_token"], token);
+    StopRuntime();
+    for (const char* file : {"save.db", "save.db-wal"})
+        EXPECT_FALSE(QFile::exists(dataDir.filePath(file)) &&
+                     Files::Read(dataDir.filePath(file)).contains(oldSealed))
+            << file << " keeps the old bytes";
 }
 
 TEST_F(CloudAuthTest, ASessionWhoseKeyIsGoneEndsInASignOut) {
