@@ -62,15 +62,19 @@ Task<std::optional<QByteArray>> KeyFileSecrets::Read(QString name) {
     const QString path = PathOf(name);
     if (!QFile::exists(path))
         co_return std::nullopt;
+    QByteArray kept;
     try {
-        const QByteArray kept = QByteArray::fromBase64(Files::Read(path).trimmed());
-        if (kept.isEmpty())
-            throw Error("The key file " + path + " is empty");
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        co_return kept;
+        kept = QByteArray::fromBase64(Files::Read(path).trimmed());
     } catch (const Error& error) {
         throw SecretStoreError(error.Message());
     }
+    // What it sealed cannot be opened any more, so a new secret may take its place.
+    if (kept.isEmpty()) {
+        Log::Warning("The key file " + path + " is empty");
+        co_return std::nullopt;
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    co_return kept;
 }
 
 Task<> KeyFileSecrets::Write(QString name, QByteArray secret) {

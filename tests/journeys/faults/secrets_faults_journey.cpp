@@ -132,35 +132,74 @@ struct SessionUnderTheSavePassword {
 };
 BOOST_DESCRIBE_STRUCT(SessionUnderTheSavePassword, (), (user, refreshToken))
 
-/// A session bus of its own, on which nothing else runs.
+/// A session bus of its own. It starts the desktop's secret service on the first call, when one
+/// is installed, with its keyrings in `folder`; that one has no keyring open, and no display to ask
+/// for one on, and so fails at once.
 class SessionBus {
 public:
-    SessionBus() {
+    explicit SessionBus(const QString& folder) {
+        environment.insert("XDG_DATA_HOME", folder);
+        daemon.setProcessEnvironment(environment);
         daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
         while (!address.endsWith('\n') && daemon.waitForReadyRead())
             address += daemon.readAllStandardOutput();
         address = address.trimmed();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", Address());
     }
     ~SessionBus() {
+        if (keyring.state() != QProcess::NotRunning) {
+            keyring.terminate();
+            keyring.waitForFinished();
+        }
         daemon.terminate();
         daemon.waitForFinished();
     }
 
     QString Address() const { return QString::fromUtf8(address); }
 
+    /// Starts the secret service with its keyring open, and waits until it answers.
+    bool StartKeyring() {
+        keyring.setProcessEnvironment(environment);
+        keyring.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+        keyring.write("keyring password");
+        keyring.closeWriteChannel();
+        const QStringList ask{"--session",
+                              "--dest=org.freedesktop.DBus",
+                              "--print-reply",
+                              "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus.NameHasOwner",
+                              "string:org.freedesktop.secrets"};
+        QElapsedTimer since;
+        since.start();
+        while (since.elapsed() < 20'000) {
+            QProcess owner;
+            owner.setProcessEnvironment(environment);
+            owner.start("dbus-send", ask);
+            owner.waitForFinished();
+            if (owner.readAllStandardOutput().contains("boolean true"))
+                return true;
+            if (!keyring.waitForFinished(50) && keyring.state() == QProcess::NotRunning)
+                return false;
+        }
+        return false;
+    }
+
 private:
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QProcess daemon;
+    QProcess keyring;
     QByteArray address;
 };
 
+enum class Desktop { WithoutABus, OnABusWithNoUsableSecretService, WithASecretService };
+BOOST_DESCRIBE_ENUM(Desktop, WithoutABus, OnABusWithNoUsableSecretService, WithASecretService)
+
 /// The shipped program on what an earlier version left: a data folder that others could read, and
-/// a session under the save password alone. Run with no session bus, as on CI, and with one on
-/// which no secret service answers. Each test has a config folder of its own.
+/// a session under the save password alone. Each test has a config folder of its own.
 class SecretsFaultsProgram : public zemko::test::ServicesTest,
-                             public testing::WithParamInterface<bool> {
+                             public testing::WithParamInterface<Desktop> {
 protected:
-    void LeaveAsAnEarlierVersionDid() {
-        const QString token = Services().router.Requests("/token").at(0).Form()["refresh_token"];
+    void LeaveAsAnEarlierVersionDid(const QString& token) {
         SessionUnderTheSavePassword old{zemko::CloudAuth::Ins().CurrentUser().value(), token};
         zemko::SaveStore::Ins().Save("CloudSession", old);
         StopRuntime();
@@ -186,11 +225,8 @@ protected:
                             R"({"GlobalConfig": {"selectedProfileId": 2}})");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        std::optional<SessionBus> bus;
-        if (GetParam()) {
-            EXPECT_FALSE(bus.emplace().Address().isEmpty()) << "dbus-daemon did not start";
+        if (bus)
             environment.insert("DBUS_SESSION_BUS_ADDRESS", bus->Address());
-        }
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::MergedChannels);
@@ -217,21 +253,44 @@ protected:
         return output.toStdString();
     }
 
+    /// The texts that the key files in `folder` open of the saved session.
+    static QStringList OpenedWithKeyFiles(const QString& folder, const zemko::CloudSession& saved) {
+        QStringList opened;
+        for (QDirIterator keys(folder, {"*.key"}, QDir::Files, QDirIterator::Subdirectories);
+             keys.hasNext();) {
+            const QByteArray key =
+                QByteArray::fromBase64(zemko::Files::Read(keys.next()).trimmed());
+            if (const auto plain = zemko::Crypto::Sealer(key).Open(
+                    QByteArray::fromBase64(saved.sealedRefreshToken.toLatin1()),
+                    ("CloudSession\n" + saved.user.userId).toUtf8()))
+                opened.append(QString::fromUtf8(*plain));
+        }
+        return opened;
+    }
+
     QTemporaryDir settingsDir;
+    QTemporaryDir keyringDir;
+    std::optional<SessionBus> bus;
 };
 
 TEST_P(SecretsFaultsProgram, AnOldInstallIsClosedToOthersAndKeepsItsSessionUnderAKeyOfItsOwn) {
     const zemko::CloudUser user = Await(zemko::CloudAuth::Ins().SignInAnonymously());
     Await(zemko::CloudAuth::Ins().IdToken(true));
     const QString token = Services().router.Requests("/token").at(0).Form()["refresh_token"];
-    LeaveAsAnEarlierVersionDid();
+    LeaveAsAnEarlierVersionDid(token);
     ASSERT_THAT(zemko::test::OpenToOthers(dataDir.path()), testing::Not(testing::IsEmpty()));
+    if (GetParam() != Desktop::WithoutABus)
+        ASSERT_FALSE(bus.emplace(keyringDir.path()).Address().isEmpty())
+            << "dbus-daemon did not start";
+    if (GetParam() == Desktop::WithASecretService)
+        ASSERT_TRUE(bus->StartKeyring()) << "The secret service did not start";
 
     const std::string output = RunPastTheSignIn();
 
     EXPECT_THAT(zemko::test::OpenToOthers(dataDir.path()), testing::IsEmpty());
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    EXPECT_THAT(zemko::test::OpenToOthers(config + "/vela"), testing::IsEmpty());
+    const QString config =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/vela";
+    EXPECT_THAT(zemko::test::OpenToOthers(config), testing::IsEmpty());
     const QStringList opened =
         zemko::test::TextsOpenedWithShippedPassword(dataDir.filePath("save.db"));
     StartRuntime();
@@ -239,25 +298,27 @@ TEST_P(SecretsFaultsProgram, AnOldInstallIsClosedToOthersAndKeepsItsSessionUnder
         EXPECT_FALSE(text.size() >= 16 && Refreshes(text))
             << "save.db opens to the refresh token " << text.toStdString();
 
-    // The same session, sealed under the key that the program left in the config folder.
+    // The same session, sealed under a key that the program keeps apart from the data folder.
     zemko::CloudSession saved;
     zemko::SaveStore::Ins().Load("CloudSession", saved);
     EXPECT_EQ(saved.user.userId, user.userId);
-    QStringList opens;
-    for (QDirIterator keys(config + "/vela", {"*.key"}, QDir::Files, QDirIterator::Subdirectories);
-         keys.hasNext();) {
-        const QByteArray key = QByteArray::fromBase64(zemko::Files::Read(keys.next()).trimmed());
-        if (const auto plain = zemko::Crypto::Sealer(key).Open(
-                QByteArray::fromBase64(saved.sealedRefreshToken.toLatin1()),
-                ("CloudSession\n" + user.userId).toUtf8()))
-            opens.append(QString::fromUtf8(*plain));
+    if (GetParam() != Desktop::WithASecretService) {
+        EXPECT_EQ(OpenedWithKeyFiles(config, saved), QStringList{token}) << output;
+        return;
     }
-    EXPECT_EQ(opens, QStringList{token}) << output;
+    // There the key is in the keyring alone, and the next start finds it.
+    EXPECT_THAT(OpenedWithKeyFiles(config, saved), testing::IsEmpty()) << output;
+    StopRuntime();
+    EndServices();
+    RunPastTheSignIn();
 }
 
-INSTANTIATE_TEST_SUITE_P(, SecretsFaultsProgram, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "OnABusWithoutASecretService" : "WithoutABus";
+INSTANTIATE_TEST_SUITE_P(, SecretsFaultsProgram,
+                         testing::Values(Desktop::WithoutABus,
+                                         Desktop::OnABusWithNoUsableSecretService,
+                                         Desktop::WithASecretService),
+                         [](const testing::TestParamInfo<Desktop>& info) {
+                             return std::string(boost::describe::enum_to_string(info.param, ""));
                          });
 
 } // namespace
