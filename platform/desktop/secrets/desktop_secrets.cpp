@@ -104,12 +104,22 @@ Task<std::optional<QByteArray>> KeychainSecrets::Read(QString name) {
     const KeychainAnswer answer = co_await Run(job);
     if (answer.error == QKeychain::NoError)
         co_return answer.data;
-    if (answer.error == QKeychain::EntryNotFound || IsMissing(answer))
+    if (answer.error == QKeychain::EntryNotFound)
         co_return std::nullopt;
-    throw SecretStoreError("The secret service failed: " + answer.message);
+    if (!IsMissing(answer))
+        throw SecretStoreError("The secret service failed: " + answer.message);
+    // Not written over in the service, which may yet hold the secret when it works again.
+    Log::Warning("The secret service cannot be used (" + answer.message +
+                 "), so the keys go to key files");
+    isUnusable = true;
+    co_return std::nullopt;
 }
 
 Task<> KeychainSecrets::Write(QString name, QByteArray secret) {
+    if (isUnusable) {
+        co_await fallback->Write(name, secret);
+        co_return;
+    }
     auto* job = new QKeychain::WritePasswordJob(service);
     job->setKey(KeyOf(name));
     job->setBinaryData(secret);

@@ -21,7 +21,7 @@ private:
 
 /// The desktop's secret service. Where it is missing or refuses a write, the secrets go to
 /// `fallback`, and from then on they are read from there. A service that is locked, or that does
-/// not answer within a few seconds, fails the call, so that nothing is made anew in its place.
+/// not answer within a few seconds, fails a read, so that nothing is made anew in its place.
 class KeychainSecrets final : public SecretStore {
 public:
     /// `scope` tells this install's secrets from those of another data folder.
@@ -36,6 +36,7 @@ private:
     const QString service;
     const QString scope;
     const std::shared_ptr<SecretStore> fallback;
+    bool isUnusable = false;
 };
 
 } // namespace zemko
