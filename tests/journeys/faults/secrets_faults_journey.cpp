@@ -101,8 +101,10 @@ TEST_F(SecretsFaultsJourney, NoSecretIsLoggedOrKeptInTheClear) {
         EXPECT_FALSE(text.size() >= 16 && Refreshes(text))
             << "save.db opens to the refresh token " << text.toStdString();
     }
-    StopRuntime();
+    // While the app runs, so that SQLite's own files are there too.
+    ASSERT_TRUE(QFile::exists(dataDir.filePath("save.db-wal")));
     EXPECT_THAT(zemko::test::OpenToOthers(dataDir.path()), testing::IsEmpty());
+    StopRuntime();
 
     ASSERT_GE(secrets.size(), 5) << "The journey sent too few secrets to prove anything";
     const QString lines = log.Lines().join('\n');
