@@ -18,6 +18,6 @@ set_target_properties(PkgConfig::Dictation PROPERTIES INTERFACE_INCLUDE_DIRECTOR
                                                       INTERFACE_COMPILE_OPTIONS "")
 
 if(BUILD_TESTING)
-    find_package(Qt6 REQUIRED COMPONENTS Test)
+    find_package(Qt6 REQUIRED COMPONENTS Test DBus)
     find_package(GTest REQUIRED)
 endif()

@@ -236,10 +236,17 @@ Task<QByteArray> RestAuth::SessionKey() {
 
 Task<> RestAuth::ObtainSessionKey() {
     SecretStore& secrets = SecretStore::Ins();
-    std::optional<QByteArray> key = co_await secrets.Read(kKeyName);
-    if (!key) {
-        key = Crypto::SecureRandom(32);
-        co_await secrets.Write(kKeyName, *key);
+    std::optional<QByteArray> key;
+    try {
+        key = co_await secrets.Read(kKeyName);
+        if (!key) {
+            key = Crypto::SecureRandom(32);
+            co_await secrets.Write(kKeyName, *key);
+        }
+    } catch (const SecretStoreError& error) {
+        // The next use asks again.
+        Log::Warning("The session key cannot be had now: " + error.Message());
+        throw;
     }
     sessionKey = std::move(key);
 }

@@ -8,6 +8,8 @@
 #include "tests/support/journey/journey.h"
 #include "tests/support/shipped_secrets.h"
 
+#include <QDBusConnection>
+#include <QDBusVirtualObject>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -221,8 +223,9 @@ protected:
         }
     }
 
-    /// Until the boot has gone past the sign-in, which it does only with a session.
-    std::string RunPastTheSignIn() {
+    /// Until the boot has gone past the sign-in, which it does only with a session, and the
+    /// output holds `awaited`.
+    std::string RunPastTheSignIn(const QByteArray& awaited = {}) {
         zemko::Files::Write(settingsDir.filePath("mine.json"),
                             R"({"GlobalConfig": {"selectedProfileId": 2}})");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -242,12 +245,13 @@ protected:
         };
         QElapsedTimer sinceStart;
         sinceStart.start();
-        while (!pastTheSignIn() && program.state() != QProcess::NotRunning &&
-               sinceStart.elapsed() < 60'000) {
+        while (!(pastTheSignIn() && output.contains(awaited)) &&
+               program.state() != QProcess::NotRunning && sinceStart.elapsed() < 60'000) {
             program.waitForReadyRead(50);
             output += program.readAll();
         }
         EXPECT_TRUE(pastTheSignIn()) << output.toStdString();
+        EXPECT_TRUE(output.contains(awaited)) << output.toStdString();
         program.terminate();
         EXPECT_TRUE(program.waitForFinished());
         output += program.readAll();
@@ -255,13 +259,25 @@ protected:
         return output.toStdString();
     }
 
-    /// The texts that the key files in `folder` open of the saved session.
-    static QStringList OpenedWithKeyFiles(const QString& folder, const zemko::CloudSession& saved) {
+    /// The key files that the program left in its config folder.
+    static QStringList KeyFiles() {
+        QStringList found;
+        for (QDirIterator keys(ProgramConfig(), {"*.key"}, QDir::Files,
+                               QDirIterator::Subdirectories);
+             keys.hasNext();)
+            found.append(keys.next());
+        return found;
+    }
+
+    static QString ProgramConfig() {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/vela";
+    }
+
+    /// The texts that those key files open of the saved session.
+    static QStringList OpenedWithKeyFiles(const zemko::CloudSession& saved) {
         QStringList opened;
-        for (QDirIterator keys(folder, {"*.key"}, QDir::Files, QDirIterator::Subdirectories);
-             keys.hasNext();) {
-            const QByteArray key =
-                QByteArray::fromBase64(zemko::Files::Read(keys.next()).trimmed());
+        for (const QString& path : KeyFiles()) {
+            const QByteArray key = QByteArray::fromBase64(zemko::Files::Read(path).trimmed());
             if (const auto plain = zemko::Crypto::Sealer(key).Open(
                     QByteArray::fromBase64(saved.sealedRefreshToken.toLatin1()),
                     ("CloudSession\n" + saved.user.userId).toUtf8()))
@@ -287,12 +303,11 @@ TEST_P(SecretsFaultsProgram, AnOldInstallIsClosedToOthersAndKeepsItsSessionUnder
     if (GetParam() == Desktop::WithASecretService)
         ASSERT_TRUE(bus->StartKeyring()) << "The secret service did not start";
 
+    const QStringList keyFilesBefore = KeyFiles();
     const std::string output = RunPastTheSignIn();
 
     EXPECT_THAT(zemko::test::OpenToOthers(dataDir.path()), testing::IsEmpty());
-    const QString config =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/vela";
-    EXPECT_THAT(zemko::test::OpenToOthers(config), testing::IsEmpty());
+    EXPECT_THAT(zemko::test::OpenToOthers(ProgramConfig()), testing::IsEmpty());
     const QStringList opened =
         zemko::test::TextsOpenedWithShippedPassword(dataDir.filePath("save.db"));
     StartRuntime();
@@ -305,11 +320,11 @@ TEST_P(SecretsFaultsProgram, AnOldInstallIsClosedToOthersAndKeepsItsSessionUnder
     zemko::SaveStore::Ins().Load("CloudSession", saved);
     EXPECT_EQ(saved.user.userId, user.userId);
     if (GetParam() != Desktop::WithASecretService) {
-        EXPECT_EQ(OpenedWithKeyFiles(config, saved), QStringList{token}) << output;
+        EXPECT_EQ(OpenedWithKeyFiles(saved), QStringList{token}) << output;
         return;
     }
     // There the key is in the keyring alone, and the next start finds it.
-    EXPECT_THAT(OpenedWithKeyFiles(config, saved), testing::IsEmpty()) << output;
+    EXPECT_EQ(KeyFiles(), keyFilesBefore) << output;
     StopRuntime();
     EndServices();
     RunPastTheSignIn();
@@ -322,6 +337,46 @@ INSTANTIATE_TEST_SUITE_P(, SecretsFaultsProgram,
                          [](const testing::TestParamInfo<Desktop>& info) {
                              return std::string(boost::describe::enum_to_string(info.param, ""));
                          });
+
+/// Takes the secret service's name on the bus, and never answers.
+class SilentSecretService : public QDBusVirtualObject {
+public:
+    explicit SilentSecretService(const QString& address)
+        : bus(QDBusConnection::connectToBus(address, "silent secret service")) {}
+    ~SilentSecretService() override { QDBusConnection::disconnectFromBus(bus.name()); }
+
+    bool Start() {
+        return bus.registerService("org.freedesktop.secrets") &&
+               bus.registerVirtualObject("/", this, QDBusConnection::SubPath);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
+
+private:
+    QDBusConnection bus;
+};
+
+using SilentSecretsProgram = SecretsFaultsProgram;
+
+TEST_F(SilentSecretsProgram, ASecretServiceThatNeverAnswersHoldsUpNeitherTheStartNorTheSession) {
+    Await(zemko::CloudAuth::Ins().SignInAnonymously());
+    Await(zemko::CloudAuth::Ins().IdToken(true));
+    const QString token = Services().router.Requests("/token").at(0).Form()["refresh_token"];
+    LeaveAsAnEarlierVersionDid(token);
+    ASSERT_FALSE(bus.emplace(keyringDir.path()).Address().isEmpty()) << "dbus-daemon did not start";
+    SilentSecretService silent(bus->Address());
+    ASSERT_TRUE(silent.Start());
+
+    const QStringList keyFilesBefore = KeyFiles();
+    const std::string output = RunPastTheSignIn("The secret service did not answer");
+
+    // The boot went on with the session, the service was given up on, and no key was made in
+    // place of the one that it may hold. The old save stays until the key can be had.
+    EXPECT_EQ(KeyFiles(), keyFilesBefore) << output;
+    EXPECT_TRUE(
+        zemko::test::TextsOpenedWithShippedPassword(dataDir.filePath("save.db")).contains(token));
+}
 
 } // namespace
 } // namespace vela::test
