@@ -2,6 +2,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Svg Linguist
 find_package(Boost 1.81 REQUIRED)
 find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)
 find_package(SQLite3 REQUIRED)
+find_package(Qt6Keychain REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
@@ -17,6 +18,6 @@ set_target_properties(PkgConfig::Dictation PROPERTIES INTERFACE_INCLUDE_DIRECTOR
                                                       INTERFACE_COMPILE_OPTIONS "")
 
 if(BUILD_TESTING)
-    find_package(Qt6 REQUIRED COMPONENTS Test)
+    find_package(Qt6 REQUIRED COMPONENTS Test DBus)
     find_package(GTest REQUIRED)
 endif()

@@ -10,8 +10,12 @@
 #include "framework/core/settings/global_config.h"
 #include "framework/data/store/local_data.h"
 #include "platform/desktop/device/desktop_device.h"
+#include "platform/desktop/secrets/desktop_secrets.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/stage.h"
+
+#include <QCryptographicHash>
+#include <QStandardPaths>
 
 namespace vela {
 
@@ -41,6 +45,22 @@ void TellOfStorageFaults() {
     zemko::GameEvents::Named("Reboot").Add(&store, [unreadable] { unreadable->atMain = false; });
 }
 
+/// The desktop's secret service where a session bus runs, else owner-only key files in the
+/// config folder. Either way one data folder's secrets are apart from another's.
+void ProvideSecrets() {
+    zemko::Runtime& runtime = zemko::Runtime::Current();
+    const QString dataDir = runtime.Options().dataDir;
+    const QString scope = QString::fromLatin1(
+        QCryptographicHash::hash(dataDir.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    auto keyFiles = std::make_shared<zemko::KeyFileSecrets>(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/keys/" + scope);
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        runtime.Provide<zemko::SecretStore>(std::move(keyFiles));
+    else
+        runtime.Provide<zemko::SecretStore>(std::make_shared<zemko::KeychainSecrets>(
+            QCoreApplication::applicationName(), dataDir, std::move(keyFiles)));
+}
+
 } // namespace
 
 void StartApp() {
@@ -52,6 +72,7 @@ void StartWithBootScene(const QString& bootScene) {
     // Read first, so that a mistake in it ends the program before there is a window.
     zemko::GlobalConfig::Ins();
     zemko::ProvideDesktopDevice();
+    ProvideSecrets();
     ConnectServices();
     zemko::StartFramework();
     RegisterAppRecords();

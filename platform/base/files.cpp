@@ -3,7 +3,10 @@
 #include "platform/base/error.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 namespace zemko::Files {
 
@@ -20,6 +23,33 @@ void Write(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+bool KeepPrivate(const QString& folder) {
+    constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    constexpr auto kOpenToOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const bool wasOpen = QFile::permissions(folder) & kOpenToOthers;
+    if (!QFile::setPermissions(folder, kOwnerOnly) || (QFile::permissions(folder) & kOpenToOthers))
+        return false;
+    if (!wasOpen)
+        return true;
+    // Files made before this folder was kept private may still be readable to others.
+    for (QDirIterator it(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo entry = it.nextFileInfo();
+        if (entry.isSymLink())
+            continue;
+        QFile::setPermissions(entry.filePath(),
+                              entry.isDir() ? kOwnerOnly : QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return true;
+}
+
+void CreatePrivately() {
+    umask(S_IRWXG | S_IRWXO);
 }
 
 } // namespace zemko::Files

@@ -2,15 +2,22 @@
 
 #include "platform/cloud/auth_protocol.h"
 #include "platform/engine/storage/save_store.h"
+#include "platform/ports/device/secret_store.h"
 
 namespace zemko {
 namespace {
 
 const QString kEntry = "CloudSession";
+const QString kKeyName = "Session key";
 constexpr int kExpiryMarginSeconds = 300;
 
 bool IsTokenRefusal(AuthError code) {
     return code == AuthError::InvalidUserToken || code == AuthError::UserTokenExpired;
+}
+
+/// Ties a sealed token to its user.
+QByteArray SealingPlace(const CloudUser& user) {
+    return (kEntry + '\n' + user.userId).toUtf8();
 }
 
 } // namespace
@@ -21,6 +28,12 @@ RestAuth::RestAuth(CloudSettings settings) : settings(std::move(settings)) {
         session.reset();
         store.SetAside(kEntry);
     }
+    // Asked for at once, since a secret service may take its time.
+    obtainingKey = ObtainSessionKey();
+    // A save from before the session key holds the token under the save password alone: it is
+    // sealed anew as soon as the key is here.
+    if (session && !session->refreshToken.isEmpty() && session->sealedRefreshToken.isEmpty())
+        Remember();
 }
 
 std::optional<CloudUser> RestAuth::CurrentUser() const {
@@ -184,8 +197,62 @@ Task<CloudUser> RestAuth::Adopt(QJsonValue answer) {
     co_return user;
 }
 
+Task<QString> RestAuth::RefreshToken() {
+    if (!RequireSession().refreshToken.isEmpty())
+        co_return session->refreshToken;
+    const int sentIn = generation;
+    QByteArray key;
+    try {
+        key = co_await SessionKey();
+    } catch (const SecretStoreError& error) {
+        throw AuthException(AuthError::Failure,
+                            "The session key cannot be read: " + error.Message());
+    }
+    if (sentIn != generation)
+        throw AuthException(AuthError::NoSignedInUser, "The user has signed out");
+    if (!session->refreshToken.isEmpty())
+        co_return session->refreshToken;
+    const auto opened =
+        Crypto::Sealer(key).Open(QByteArray::fromBase64(session->sealedRefreshToken.toLatin1()),
+                                 SealingPlace(session->user));
+    if (!opened) {
+        // The key that sealed it is gone, with the secret service or the folder that kept it.
+        Log::Warning("The saved session does not open with this install's session key");
+        SignOut();
+        throw AuthException(AuthError::InvalidUserToken, "The saved session cannot be opened");
+    }
+    session->refreshToken = QString::fromUtf8(*opened);
+    co_return session->refreshToken;
+}
+
+Task<QByteArray> RestAuth::SessionKey() {
+    if (!sessionKey) {
+        if (!obtainingKey.IsRunning())
+            obtainingKey = ObtainSessionKey();
+        co_await Task(obtainingKey);
+    }
+    co_return *sessionKey;
+}
+
+Task<> RestAuth::ObtainSessionKey() {
+    SecretStore& secrets = SecretStore::Ins();
+    std::optional<QByteArray> key;
+    try {
+        key = co_await secrets.Read(kKeyName);
+        if (!key) {
+            key = Crypto::SecureRandom(32);
+            co_await secrets.Write(kKeyName, *key);
+        }
+    } catch (const SecretStoreError& error) {
+        // The next use asks again.
+        Log::Warning("The session key cannot be had now: " + error.Message());
+        throw;
+    }
+    sessionKey = std::move(key);
+}
+
 Task<QString> RestAuth::RefreshIdToken() {
-    const QString presented = RequireSession().refreshToken;
+    const QString presented = co_await RefreshToken();
     try {
         const QJsonValue answer = co_await Send(
             HttpRequest::PostForm(settings.Keyed(settings.tokenUrl, "/v1/token"),
@@ -223,10 +290,31 @@ CloudSession& RestAuth::RequireSession() {
 }
 
 void RestAuth::Remember() {
+    if (session && !sessionKey) {
+        if (!remembering.IsRunning())
+            remembering = RememberOnceKeyed();
+        return;
+    }
     // A disk that is full must not keep anybody from signing in or out for this run.
     Guarded([this] {
-        session ? SaveStore::Ins().Save(kEntry, *session) : SaveStore::Ins().Delete(kEntry);
+        if (!session)
+            return SaveStore::Ins().Delete(kEntry);
+        CloudSession saved{.user = session->user,
+                           .sealedRefreshToken = session->sealedRefreshToken};
+        // A token that was never opened in this run is saved as it was sealed.
+        if (!session->refreshToken.isEmpty())
+            saved.sealedRefreshToken = QString::fromLatin1(
+                Crypto::Sealer(*sessionKey)
+                    .Seal(session->refreshToken.toUtf8(), SealingPlace(session->user))
+                    .toBase64());
+        session->sealedRefreshToken = saved.sealedRefreshToken;
+        SaveStore::Ins().Save(kEntry, saved);
     });
+}
+
+Task<> RestAuth::RememberOnceKeyed() {
+    co_await SessionKey();
+    Remember();
 }
 
 } // namespace zemko

@@ -5,12 +5,16 @@
 
 namespace zemko {
 
-/// What the save store remembers of the signed-in user.
+/// What the save store remembers of the signed-in user. The token is sealed under the session key
+/// of this install, which the secret store keeps: what ships with the app cannot open it.
 struct CloudSession {
     CloudUser user;
+    /// In memory, the token once it is open. Saved only by versions that had no session key.
     QString refreshToken;
+    /// Base64.
+    QString sealedRefreshToken;
 };
-BOOST_DESCRIBE_STRUCT(CloudSession, (), (user, refreshToken))
+BOOST_DESCRIBE_STRUCT(CloudSession, (), (user, refreshToken, sealedRefreshToken))
 
 class RestAuth final : public CloudAuth, public Trackable {
 public:
@@ -47,7 +51,12 @@ private:
     Task<QString> RefreshIdToken();
     void KeepIdToken(const QJsonValue& token, const QJsonValue& lifetime);
     CloudSession& RequireSession();
+    /// Opens the saved token on first use.
+    Task<QString> RefreshToken();
+    Task<QByteArray> SessionKey();
+    Task<> ObtainSessionKey();
     void Remember();
+    Task<> RememberOnceKeyed();
 
     const CloudSettings settings;
     std::optional<CloudSession> session;
@@ -56,6 +65,9 @@ private:
     QString idToken;
     QDateTime idTokenExpiry;
     Task<QString> refreshing;
+    std::optional<QByteArray> sessionKey;
+    Task<> obtainingKey;
+    Task<> remembering;
 };
 
 } // namespace zemko

@@ -1,6 +1,7 @@
 #include "platform/engine/runtime.h"
 
 #include "platform/base/error.h"
+#include "platform/base/files.h"
 #include "platform/base/type_name.h"
 #include "platform/engine/scene/stage.h"
 
@@ -17,10 +18,14 @@ Runtime* current = nullptr;
 Runtime::Runtime(RuntimeOptions runOptions)
     : options(std::move(runOptions)), clock(options.clockMode) {
     Q_ASSERT(!current);
+    // The data folder holds the user's conversations and the session: nobody else may read it.
+    Files::CreatePrivately();
     if (!QDir().mkpath(options.dataDir) || !QFileInfo(options.dataDir).isWritable())
         throw Error(QString("Cannot write to the data folder %1").arg(options.dataDir));
     options.dataDir = QDir(options.dataDir).absolutePath();
     Log::SetEnabled(true);
+    if (!Files::KeepPrivate(options.dataDir))
+        Log::Warning("Others can still read the data folder " + options.dataDir);
     current = this;
 }
 

@@ -52,8 +52,13 @@ Task<> ImageSaver::SaveImage(Done done, QImage sprite, FormatImageSaver format, 
     const QString album = AlbumPath();
     bool saved = true;
     try {
-        co_await RunInBackground([sprite, format, path = album + '/' + name + '.' + extension] {
+        co_await RunInBackground([sprite, format, path = album + '/' + name + '.' + extension,
+                                  isShared = !Runtime::Current().Options().customDataDir] {
             Files::Write(path, Encode(sprite, format));
+            // New files are private to this user, but a saved picture is read like any other.
+            if (isShared)
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther);
         });
     } catch (const std::exception& error) {
         Log::Warning(QString::fromUtf8(error.what()));

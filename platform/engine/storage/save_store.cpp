@@ -14,6 +14,9 @@ QByteArray FirstBlob(const SqlRow& row) {
 
 /// Creates what is missing of the file, and starts deriving the key for it.
 std::future<QByteArray> Prepare(Database& database) {
+    // A row written anew leaves none of its old bytes in the file, such as a token that an earlier
+    // version sealed under the save password alone.
+    database.Execute("PRAGMA secure_delete = FAST");
     database.Transaction([&] {
         database.Execute(
             "CREATE TABLE IF NOT EXISTS salt (id INTEGER PRIMARY KEY, bytes BLOB NOT NULL)");

@@ -1,10 +1,19 @@
 #include "app/screens/sign_in/login_popups.h"
 #include "framework/monetization/purchases/iap_manager.h"
+#include "platform/base/crypto.h"
 #include "platform/base/files.h"
+#include "platform/cloud/rest_auth.h"
 #include "platform/engine/engine_settings.h"
+#include "platform/engine/storage/save_store.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/shipped_secrets.h"
 
+#include <QDBusConnection>
+#include <QDBusVirtualObject>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace vela::test {
 namespace {
@@ -85,6 +94,18 @@ TEST_F(SecretsFaultsJourney, NoSecretIsLoggedOrKeptInTheClear) {
     Restart();
     WaitForMain();
     const QSet<QString> secrets = SentSecrets();
+    // What the save password that ships opens must not sign anybody in.
+    const QStringList opened =
+        zemko::test::TextsOpenedWithShippedPassword(dataDir.filePath("save.db"));
+    ASSERT_FALSE(opened.isEmpty());
+    for (const QString& text : opened) {
+        EXPECT_FALSE(secrets.contains(text)) << "save.db opens to " << text.toStdString();
+        EXPECT_FALSE(text.size() >= 16 && Refreshes(text))
+            << "save.db opens to the refresh token " << text.toStdString();
+    }
+    // While the app runs, so that SQLite's own files are there too.
+    ASSERT_TRUE(QFile::exists(dataDir.filePath("save.db-wal")));
+    EXPECT_THAT(zemko::test::OpenToOthers(dataDir.path()), testing::IsEmpty());
     StopRuntime();
 
     ASSERT_GE(secrets.size(), 5) << "The journey sent too few secrets to prove anything";
@@ -106,6 +127,255 @@ TEST_F(SecretsFaultsJourney, NoSecretIsLoggedOrKeptInTheClear) {
                 << path.toStdString() << " holds " << secret.toStdString();
     }
     EXPECT_GT(files, 1);
+}
+
+/// The session as it was saved before there was a session key.
+struct SessionUnderTheSavePassword {
+    zemko::CloudUser user;
+    QString refreshToken;
+};
+BOOST_DESCRIBE_STRUCT(SessionUnderTheSavePassword, (), (user, refreshToken))
+
+/// A session bus of its own. It starts the desktop's secret service on the first call, when one
+/// is installed, with its keyrings in `folder`; that one has no keyring open, and no display to ask
+/// for one on, and so fails at once.
+class SessionBus {
+public:
+    explicit SessionBus(const QString& folder) {
+        environment.insert("XDG_DATA_HOME", folder);
+        daemon.setProcessEnvironment(environment);
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        while (!address.endsWith('\n') && daemon.waitForReadyRead())
+            address += daemon.readAllStandardOutput();
+        address = address.trimmed();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", Address());
+    }
+    ~SessionBus() {
+        if (keyring.state() != QProcess::NotRunning) {
+            keyring.terminate();
+            keyring.waitForFinished();
+        }
+        daemon.terminate();
+        daemon.waitForFinished();
+    }
+
+    QString Address() const { return QString::fromUtf8(address); }
+
+    /// Starts the secret service with its keyring open, and waits until it answers.
+    bool StartKeyring() {
+        keyring.setProcessEnvironment(environment);
+        keyring.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+        keyring.write("keyring password");
+        keyring.closeWriteChannel();
+        const QStringList ask{"--session",
+                              "--dest=org.freedesktop.DBus",
+                              "--print-reply",
+                              "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus.NameHasOwner",
+                              "string:org.freedesktop.secrets"};
+        QElapsedTimer since;
+        since.start();
+        while (since.elapsed() < 20'000) {
+            QProcess owner;
+            owner.setProcessEnvironment(environment);
+            owner.start("dbus-send", ask);
+            owner.waitForFinished();
+            if (owner.readAllStandardOutput().contains("boolean true"))
+                return true;
+            if (!keyring.waitForFinished(50) && keyring.state() == QProcess::NotRunning)
+                return false;
+        }
+        return false;
+    }
+
+private:
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcess daemon;
+    QProcess keyring;
+    QByteArray address;
+};
+
+enum class Desktop { WithoutABus, OnABusWithNoUsableSecretService, WithASecretService };
+BOOST_DESCRIBE_ENUM(Desktop, WithoutABus, OnABusWithNoUsableSecretService, WithASecretService)
+
+/// The shipped program on what an earlier version left: a data folder that others could read, and
+/// a session under the save password alone. Each test has a config folder of its own.
+class SecretsFaultsProgram : public zemko::test::ServicesTest,
+                             public testing::WithParamInterface<Desktop> {
+protected:
+    void LeaveAsAnEarlierVersionDid(const QString& token) {
+        SessionUnderTheSavePassword old{zemko::CloudAuth::Ins().CurrentUser().value(), token};
+        zemko::SaveStore::Ins().Save("CloudSession", old);
+        StopRuntime();
+        EndServices();
+        const auto open = [](const QString& path, bool isFolder) {
+            QFile::setPermissions(
+                path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther |
+                          (isFolder ? QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther
+                                    : QFile::Permissions()));
+        };
+        open(dataDir.path(), true);
+        for (QDirIterator it(dataDir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QFileInfo entry = it.nextFileInfo();
+            open(entry.filePath(), entry.isDir());
+        }
+    }
+
+    /// Until the boot has gone past the sign-in, which it does only with a session, and the
+    /// output holds `awaited`.
+    std::string RunPastTheSignIn(const QByteArray& awaited = {}) {
+        zemko::Files::Write(settingsDir.filePath("mine.json"),
+                            R"({"GlobalConfig": {"selectedProfileId": 2}})");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        if (bus)
+            environment.insert("DBUS_SESSION_BUS_ADDRESS", bus->Address());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(
+            QCoreApplication::applicationDirPath() + "/../vela",
+            {"--data-dir", dataDir.path(), "--settings", settingsDir.filePath("mine.json")});
+        QByteArray output;
+        const auto pastTheSignIn = [&] {
+            const qsizetype signIn = output.indexOf("Boot - Step [Authenticate User]");
+            return signIn >= 0 && output.indexOf("Boot - Step [", signIn + 1) > 0;
+        };
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        while (!(pastTheSignIn() && output.contains(awaited)) &&
+               program.state() != QProcess::NotRunning && sinceStart.elapsed() < 60'000) {
+            program.waitForReadyRead(50);
+            output += program.readAll();
+        }
+        EXPECT_TRUE(pastTheSignIn()) << output.toStdString();
+        EXPECT_TRUE(output.contains(awaited)) << output.toStdString();
+        program.terminate();
+        EXPECT_TRUE(program.waitForFinished());
+        output += program.readAll();
+        EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+        return output.toStdString();
+    }
+
+    /// The key files that the program left in its config folder.
+    static QStringList KeyFiles() {
+        QStringList found;
+        for (QDirIterator keys(ProgramConfig(), {"*.key"}, QDir::Files,
+                               QDirIterator::Subdirectories);
+             keys.hasNext();)
+            found.append(keys.next());
+        return found;
+    }
+
+    static QString ProgramConfig() {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/vela";
+    }
+
+    /// The texts that those key files open of the saved session.
+    static QStringList OpenedWithKeyFiles(const zemko::CloudSession& saved) {
+        QStringList opened;
+        for (const QString& path : KeyFiles()) {
+            const QByteArray key = QByteArray::fromBase64(zemko::Files::Read(path).trimmed());
+            if (const auto plain = zemko::Crypto::Sealer(key).Open(
+                    QByteArray::fromBase64(saved.sealedRefreshToken.toLatin1()),
+                    ("CloudSession\n" + saved.user.userId).toUtf8()))
+                opened.append(QString::fromUtf8(*plain));
+        }
+        return opened;
+    }
+
+    QTemporaryDir settingsDir;
+    QTemporaryDir keyringDir;
+    std::optional<SessionBus> bus;
+};
+
+TEST_P(SecretsFaultsProgram, AnOldInstallIsClosedToOthersAndKeepsItsSessionUnderAKeyOfItsOwn) {
+    const zemko::CloudUser user = Await(zemko::CloudAuth::Ins().SignInAnonymously());
+    Await(zemko::CloudAuth::Ins().IdToken(true));
+    const QString token = Services().router.Requests("/token").at(0).Form()["refresh_token"];
+    LeaveAsAnEarlierVersionDid(token);
+    ASSERT_THAT(zemko::test::OpenToOthers(dataDir.path()), testing::Not(testing::IsEmpty()));
+    if (GetParam() != Desktop::WithoutABus)
+        ASSERT_FALSE(bus.emplace(keyringDir.path()).Address().isEmpty())
+            << "dbus-daemon did not start";
+    if (GetParam() == Desktop::WithASecretService)
+        ASSERT_TRUE(bus->StartKeyring()) << "The secret service did not start";
+
+    const QStringList keyFilesBefore = KeyFiles();
+    const std::string output = RunPastTheSignIn();
+
+    EXPECT_THAT(zemko::test::OpenToOthers(dataDir.path()), testing::IsEmpty());
+    EXPECT_THAT(zemko::test::OpenToOthers(ProgramConfig()), testing::IsEmpty());
+    const QStringList opened =
+        zemko::test::TextsOpenedWithShippedPassword(dataDir.filePath("save.db"));
+    StartRuntime();
+    for (const QString& text : opened)
+        EXPECT_FALSE(text.size() >= 16 && Refreshes(text))
+            << "save.db opens to the refresh token " << text.toStdString();
+
+    // The same session, sealed under a key that the program keeps apart from the data folder.
+    zemko::CloudSession saved;
+    zemko::SaveStore::Ins().Load("CloudSession", saved);
+    EXPECT_EQ(saved.user.userId, user.userId);
+    if (GetParam() != Desktop::WithASecretService) {
+        EXPECT_EQ(OpenedWithKeyFiles(saved), QStringList{token}) << output;
+        return;
+    }
+    // There the key is in the keyring alone, and the next start finds it.
+    EXPECT_EQ(KeyFiles(), keyFilesBefore) << output;
+    StopRuntime();
+    EndServices();
+    RunPastTheSignIn();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SecretsFaultsProgram,
+                         testing::Values(Desktop::WithoutABus,
+                                         Desktop::OnABusWithNoUsableSecretService,
+                                         Desktop::WithASecretService),
+                         [](const testing::TestParamInfo<Desktop>& info) {
+                             return std::string(boost::describe::enum_to_string(info.param, ""));
+                         });
+
+/// Takes the secret service's name on the bus, and never answers.
+class SilentSecretService : public QDBusVirtualObject {
+public:
+    explicit SilentSecretService(const QString& address)
+        : bus(QDBusConnection::connectToBus(address, "silent secret service")) {}
+    ~SilentSecretService() override { QDBusConnection::disconnectFromBus(bus.name()); }
+
+    bool Start() {
+        return bus.registerService("org.freedesktop.secrets") &&
+               bus.registerVirtualObject("/", this, QDBusConnection::SubPath);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
+
+private:
+    QDBusConnection bus;
+};
+
+using SilentSecretsProgram = SecretsFaultsProgram;
+
+TEST_F(SilentSecretsProgram, ASecretServiceThatNeverAnswersHoldsUpNeitherTheStartNorTheSession) {
+    Await(zemko::CloudAuth::Ins().SignInAnonymously());
+    Await(zemko::CloudAuth::Ins().IdToken(true));
+    const QString token = Services().router.Requests("/token").at(0).Form()["refresh_token"];
+    LeaveAsAnEarlierVersionDid(token);
+    ASSERT_FALSE(bus.emplace(keyringDir.path()).Address().isEmpty()) << "dbus-daemon did not start";
+    SilentSecretService silent(bus->Address());
+    ASSERT_TRUE(silent.Start());
+
+    const QStringList keyFilesBefore = KeyFiles();
+    const std::string output = RunPastTheSignIn("The secret service did not answer");
+
+    // The boot went on with the session, the service was given up on, and no key was made in
+    // place of the one that it may hold. The old save stays until the key can be had.
+    EXPECT_EQ(KeyFiles(), keyFilesBefore) << output;
+    EXPECT_TRUE(
+        zemko::test::TextsOpenedWithShippedPassword(dataDir.filePath("save.db")).contains(token));
 }
 
 } // namespace

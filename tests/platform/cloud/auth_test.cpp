@@ -1,5 +1,9 @@
+#include "platform/base/database.h"
 #include "platform/base/files.h"
+#include "platform/cloud/rest_auth.h"
+#include "platform/engine/storage/save_store.h"
 #include "tests/support/services/services_test.h"
+#include "tests/support/shipped_secrets.h"
 
 #include <QDirIterator>
 
@@ -198,6 +202,55 @@ TEST_F(CloudAuthTest, NoSecretIsStoredOrLoggedInTheClear) {
         written += Files::Read(files.next());
     for (const QString& secret : {password.password, idToken, refreshToken})
         EXPECT_FALSE(written.contains(secret.toUtf8()));
+}
+
+/// The session as it was saved before there was a session key.
+struct SessionUnderTheSavePassword {
+    CloudUser user;
+    QString refreshToken;
+};
+BOOST_DESCRIBE_STRUCT(SessionUnderTheSavePassword, (), (user, refreshToken))
+
+TEST_F(CloudAuthTest, AnOldSaveKeepsItsSessionWhichNoLongerOpensWithWhatShips) {
+    const CloudUser user = Await(Auth().SignInAnonymously());
+    Await(Auth().IdToken(true));
+    const QString token = Services().router.Requests("/token").at(0).Form()["refresh_token"];
+    SessionUnderTheSavePassword old{user, token};
+    SaveStore::Ins().Save("CloudSession", old);
+    ASSERT_TRUE(TextsOpenedWithShippedPassword(dataDir.filePath("save.db")).contains(token));
+    const QByteArray oldSealed =
+        Database(dataDir.filePath("save.db"))
+            .First("SELECT sealed FROM rows WHERE entry = 'CloudSession' AND list = ''", {},
+                   [](const SqlRow& row) { return row.Blob(0); })
+            .value()
+            .left(40);
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        ASSERT_TRUE(Auth().CurrentUser());
+        EXPECT_EQ(Auth().CurrentUser()->userId, user.userId);
+        EXPECT_FALSE(Await(Auth().IdToken(true)).isEmpty());
+        EXPECT_FALSE(TextsOpenedWithShippedPassword(dataDir.filePath("save.db")).contains(token));
+    }
+    for (const auto& request : Services().router.Requests("/token"))
+        EXPECT_EQ(request.Form()["refresh_token"], token);
+    StopRuntime();
+    for (const char* file : {"save.db", "save.db-wal"})
+        EXPECT_FALSE(QFile::exists(dataDir.filePath(file)) &&
+                     Files::Read(dataDir.filePath(file)).contains(oldSealed))
+            << file << " keeps the old bytes";
+}
+
+TEST_F(CloudAuthTest, ASessionWhoseKeyIsGoneEndsInASignOut) {
+    SignInAnonymously();
+    for (const QString& name : QDir(secretsDir.path()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(secretsDir.filePath(name)));
+    Restart();
+    EXPECT_EQ(ErrorOf(Auth().IdToken(false)), AuthError::InvalidUserToken);
+    EXPECT_FALSE(Auth().CurrentUser());
+    SignInAnonymously();
+    Restart();
+    EXPECT_EQ(ErrorOf(Auth().IdToken(false)), AuthError::None);
 }
 
 } // namespace

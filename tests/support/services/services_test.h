@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/cloud/rest_call.h"
 #include "platform/cloud/rest_cloud.h"
+#include "platform/desktop/secrets/desktop_secrets.h"
+#include "platform/engine/assets.h"
 #include "platform/engine/net/addresses.h"
 #include "platform/engine/net/web_request.h"
 #include "platform/ports/cloud/cloud_auth.h"
@@ -18,6 +21,8 @@ protected:
     void OnRuntimeStarted() override {
         ProvideServices();
         Addresses::SetLocalServices(localServices->Url());
+        Runtime::Current().Provide<SecretStore>(
+            std::make_shared<KeyFileSecrets>(secretsDir.path()));
         ProvideRestCloud();
         Fixture::OnRuntimeStarted();
     }
@@ -29,6 +34,10 @@ protected:
         Runtime::Current().Provide<services::LocalServices>(localServices);
     }
 
+    /// Ends the services and closes their data, for a program of its own to use; the next start
+    /// brings them back.
+    void EndServices() { localServices.reset(); }
+
     /// For example Services().router.Requests(":commit"), Services().clock.Advance(2h) or
     /// Services().Stop().
     TestServices& Services() { return *localServices; }
@@ -36,10 +45,23 @@ protected:
     /// Returns the user's id.
     QString SignInAnonymously() { return this->Await(CloudAuth::Ins().SignInAnonymously()).userId; }
 
+    /// True when the token service takes `token` as a refresh token, as it would from anyone.
+    bool Refreshes(const QString& token) {
+        CloudSettings settings;
+        Assets::LoadSettings("CloudSettings", settings);
+        const HttpRequest request = HttpRequest::PostForm(
+            Addresses::Resolve(settings.Keyed(settings.tokenUrl, "/v1/token")),
+            {{"grant_type", "refresh_token"}, {"refresh_token", token}});
+        return this->Await(Fetch(request)).status == 200;
+    }
+
     /// Opens the link in the newest mail to that address, as its reader would.
     void OpenMailLink(const QString& email) {
         EXPECT_EQ(this->Await(Fetch(HttpRequest::Get(Services().MailLink(email)))).status, 200);
     }
+
+    /// Beside the data folder, as the config folder is.
+    QTemporaryDir secretsDir;
 
 private:
     std::shared_ptr<TestServices> localServices;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/base/error.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/task.h"
+
+#include <optional>
+
+namespace zemko {
+
+/// The secret store cannot be used now; it may be later.
+class SecretStoreError : public Error {
+public:
+    using Error::Error;
+};
+
+/// Keeps the few secrets of this install out of the data folder, where only this user can read
+/// them. Both operations throw a SecretStoreError when the store cannot be used, and neither waits
+/// on the main thread.
+class SecretStore : public Port<SecretStore> {
+public:
+    /// None when nothing was written under `name`.
+    virtual Task<std::optional<QByteArray>> Read(QString name) = 0;
+    virtual Task<> Write(QString name, QByteArray secret) = 0;
+};
+
+} // namespace zemko
