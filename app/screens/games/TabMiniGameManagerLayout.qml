@@ -10,6 +10,8 @@ TabMiniGameManager {
     gameHandler: handler
 
     ScrollColumn {
+        id: page
+
         anchors.fill: parent
         anchors.bottomMargin: nativeSlot.height > 0 ? nativeSlot.height + Theme.margin : 0
         padding: Theme.margin
@@ -46,17 +48,15 @@ TabMiniGameManager {
         }
     }
 
-    // The ad is drawn over the screen where its slot stood when it came, so the slot does not
-    // scroll with the cards.
+    // Right after the cards, or at the foot of the page once they fill it. The ad is drawn over
+    // the screen where its slot stood when it came, so the slot does not scroll with the cards.
     AdsNativeHandlerLayout {
         id: nativeSlot
 
         objectName: "gamesNativeAd"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.margin
-        anchors.topMargin: 0
+        x: Theme.margin
+        y: Math.min(page.contentHeight, root.height - height - Theme.margin)
+        width: root.width - 2 * Theme.margin
         height: implicitHeight
         isNativeBig: false
         noteShown: false
