@@ -46,6 +46,8 @@ BrowerTab {
             Layout.fillWidth: true
             Layout.preferredHeight: root.searchShown ? search.implicitHeight + 8 : 0
             clip: true
+            // A focused field's text escaped the clip of a folded frame.
+            visible: root.searchShown || height > 0
 
             Behavior on Layout.preferredHeight {
                 NumberAnimation {

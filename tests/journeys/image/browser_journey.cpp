@@ -85,6 +85,8 @@ TEST_F(BrowserJourney, ASearchThatFindsNothingSaysSo) {
     Click("buttonPrompt");
     ASSERT_TRUE(TextAppears("Nothing found"));
     EXPECT_EQ(Grid().rowCount(), 0);
+    // The search folds away, words and all.
+    ASSERT_TRUE(Disappears("inputPrompt"));
     Screenshot("browser-nothing-found-390");
     Stage::Ins().Window()->resize(320, 568);
     Screenshot("browser-nothing-found-320");
