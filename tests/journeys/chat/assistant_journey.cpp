@@ -58,8 +58,9 @@ public:
         server.http.Post(".*chatWithAI", [this, size](const auto&, httplib::Response& response) {
             if (answers++ > 0)
                 return response.set_content("A short one.", "text/plain");
+            // Not text, which the server would compress.
             response.set_chunked_content_provider(
-                "text/plain",
+                "application/octet-stream",
                 [size, sent = qint64(0)](std::size_t, httplib::DataSink& sink) mutable {
                     static const std::string words = [] {
                         std::string text;
