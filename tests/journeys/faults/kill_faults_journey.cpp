@@ -219,12 +219,13 @@ protected:
         try {
             zemko::Database database(folder->filePath("save.db"));
             return database
-                .First("SELECT count(*), (SELECT length(sealed) FROM rows WHERE copy = 0 AND "
-                       "list = ?1 ORDER BY key DESC LIMIT 1) FROM rows WHERE copy = 0 AND list = ?1",
-                       {"ChatTexts"},
-                       [](const zemko::SqlRow& row) {
-                           return std::pair(row.Integer(0), row.Integer(1));
-                       })
+                .First(
+                    "SELECT count(*), (SELECT length(sealed) FROM rows WHERE copy = 0 AND "
+                    "list = ?1 ORDER BY key DESC LIMIT 1) FROM rows WHERE copy = 0 AND list = ?1",
+                    {"ChatTexts"},
+                    [](const zemko::SqlRow& row) {
+                        return std::pair(row.Integer(0), row.Integer(1));
+                    })
                 .value_or(std::pair(0, 0));
         } catch (const std::exception&) {
             return {0, 0};
@@ -304,13 +305,16 @@ TEST_F(KillFaultsJourney, KilledAtRandomMomentsOfAnAnswerItOpensWithAllThatWasSa
         const quint32 window = display.ShownWindow();
         ASSERT_NE(window, 0u);
 
-        // Asks until the user's row and the answer's are saved.
-        const auto asked = [&] { return SavedChat().first == rowsBefore + 2; };
-        for (int attempt = 0; attempt < 5 && !asked(); ++attempt) {
+        // Asks until the app says that it is answering: a click on the input while it answers
+        // would stop the answer. Then waits for the user's row and the answer's to be saved.
+        const auto answering = [&] { return output.contains("Tab switching is blocked"); };
+        for (int attempt = 0; attempt < 5 && !answering(); ++attempt) {
             display.Click(window, inputCentre);
             display.TypeLine(window, QString("question %1").arg(kill + 1));
-            waitFor(asked, 3000);
+            waitFor(answering, 3000);
         }
+        const auto asked = [&] { return SavedChat().first == rowsBefore + 2; };
+        waitFor(asked, 30'000);
         ASSERT_TRUE(asked()) << output.toStdString();
 
         // The first piece makes the answer's row far longer than the waiting row, whose sealed
