@@ -69,13 +69,13 @@ Item {
     Rectangle {
         id: bubble
 
+        readonly property Item shown: row.growing ? blocks : label
+
         objectName: "bubble"
         x: row.fromUser ? row.width - Theme.margin - width : row.indent
         y: heading.y + heading.height + 5
         width: Math.max(48, (row.loading ? dots.width : shown.width) + 28)
         height: (row.loading ? dots.height : shown.height) + 22
-
-        readonly property Item shown: row.growing ? blocks : label
         radius: Theme.sheetRadius
         color: row.fromUser ? Theme.accent : Theme.surface
 

@@ -132,7 +132,12 @@ TEST_F(ChatJourney, AHintIsAnsweredForOneCreditAndTheGreetingIsNeverSaved) {
 
 TEST_F(ChatJourney, AnAnswerGrowsWhileTheTabIsLockedAndIsThereAfterARestart) {
     {
-        SlowAnswer answer({"Caf\xC3", "\xA9 au", " lait"});
+        // Long enough to be shown in several blocks while it grows.
+        std::string more;
+        for (int paragraph = 1; paragraph <= 4; ++paragraph)
+            more += "\n\nParagraph " + std::to_string(paragraph) + ':' +
+                    QString(" on and on").repeated(70).toStdString();
+        SlowAnswer answer({"Caf\xC3", "\xA9 au", " lait", more, "."});
         Say("Coffee?");
         ASSERT_TRUE(Appears("frameLoading"));
         answer.SendPiece();
@@ -143,7 +148,12 @@ TEST_F(ChatJourney, AnAnswerGrowsWhileTheTabIsLockedAndIsThereAfterARestart) {
 
         EXPECT_FALSE(Find("botsTab")->isEnabled());
         answer.SendPiece();
+        answer.SendPiece();
+        ASSERT_TRUE(TextAppears("Paragraph 4:"));
+        Screenshot("chat-growing-answer");
+        answer.SendPiece();
         ASSERT_TRUE(Appears("chatInput"));
+        Screenshot("chat-grown-answer");
         EXPECT_TRUE(Find("botsTab")->isEnabled());
     }
     RestartToMain();
