@@ -20,4 +20,6 @@ set_target_properties(PkgConfig::Dictation PROPERTIES INTERFACE_INCLUDE_DIRECTOR
 if(BUILD_TESTING)
     find_package(Qt6 REQUIRED COMPONENTS Test DBus)
     find_package(GTest REQUIRED)
+    # For input to the built program's window, as a person would give it.
+    pkg_check_modules(Xcb REQUIRED IMPORTED_TARGET xcb)
 endif()

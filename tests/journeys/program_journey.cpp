@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 #include "tests/support/printers.h"
 #include "tests/support/soak.h"
+#include "tests/support/virtual_display.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@ namespace vela::test {
 namespace {
 
 using testing::HasSubstr;
+using zemko::test::VirtualDisplay;
 
 /// Runs the built program, in real time.
 class ProgramJourney : public testing::Test {
@@ -86,29 +88,6 @@ TEST_F(ProgramJourney, ADamagedSaveFileIsReportedAndLeftAsItIs) {
     EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("save.db"), HasSubstr("left as it is")));
     EXPECT_EQ(zemko::Files::Read(folder.filePath("data/save.db")), damaged);
 }
-
-/// A display server of its own, on the first free display number.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        server.start("Xvfb",
-                     {"-displayfd", "1", "-screen", "0", "1280x1000x24", "-nolisten", "tcp"});
-        while (!name.endsWith('\n') && server.waitForReadyRead())
-            name += server.readAllStandardOutput();
-        name = ":" + name.trimmed();
-    }
-    ~VirtualDisplay() {
-        server.terminate();
-        server.waitForFinished();
-    }
-
-    bool Ready() const { return name.size() > 1; }
-    QString Name() const { return QString::fromLatin1(name); }
-
-private:
-    QProcess server;
-    QByteArray name;
-};
 
 TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigterm) {
     VirtualDisplay display;

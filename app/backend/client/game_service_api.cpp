@@ -1,6 +1,7 @@
 #include "app/backend/client/game_service_api.h"
 
 #include "app/backend/client/session.h"
+#include "app/backend/config/backend_settings.h"
 #include "framework/core/net/rest_api.h"
 #include "framework/core/settings/global_config.h"
 #include "platform/engine/net/addresses.h"
@@ -69,6 +70,7 @@ std::unique_ptr<WebRequest> GameServiceAPI::StreamPost(const QString& action,
                                                        const FormFields& form) {
     auto request = std::make_unique<WebRequest>(WebRequestBuilder::Post(GetURL(action), form));
     AppendHeader(request->Request());
+    request->Request().maxBodyBytes = BackendSettings::Ins().maxAnswerBytes;
     return request;
 }
 

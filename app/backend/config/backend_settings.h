@@ -16,7 +16,11 @@ struct BackendSettings : SingletonScriptObject<BackendSettings> {
     QString promptImageUrl;
     /// Where a user with an unverified address is sent to read their mail.
     QString webMailUrl;
+    /// A chat answer is cut here, in bytes of UTF-8: far beyond any real answer, and short
+    /// enough for a frame of a streamed answer to stay cheap.
+    qint64 maxAnswerBytes = 128 * 1024;
 };
-BOOST_DESCRIBE_STRUCT(BackendSettings, (), (formKey, promptSearchUrl, promptImageUrl, webMailUrl))
+BOOST_DESCRIBE_STRUCT(BackendSettings, (),
+                      (formKey, promptSearchUrl, promptImageUrl, webMailUrl, maxAnswerBytes))
 
 } // namespace vela

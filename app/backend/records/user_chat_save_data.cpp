@@ -37,11 +37,15 @@ void UserChatSaveData::DeleteText(const QString& personality) {
     Save();
 }
 
-// An answer that was awaited when the last run ended will never come.
+// An answer that was awaited when the last run ended will never come. Its row still holds the
+// waiting text, which must not pass for the answer. (A stop keeps that text, but clears the mark.)
 void UserChatSaveData::OnLoad() {
     for (std::size_t index = 0; index < ChatTexts.size(); ++index) {
-        if (ChatTexts[index].IsShowLoading)
-            ChatTexts.Edit(index).IsShowLoading = false;
+        if (!ChatTexts[index].IsShowLoading)
+            continue;
+        ChatTextData& row = ChatTexts.Edit(index);
+        row.IsShowLoading = false;
+        row.Text = qtTrId("TXT_CHAT_NOT_ANSWERED");
     }
 }
 

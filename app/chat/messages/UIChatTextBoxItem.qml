@@ -15,6 +15,7 @@ Item {
     required property var author
     required property var hints
     required property bool readAloud
+    required property var growing
     property bool dateShown: false
     readonly property real indent: Theme.margin + 40
     readonly property real room: width - indent - 2 * Theme.margin - (speaks ? 40 : 0)
@@ -68,11 +69,13 @@ Item {
     Rectangle {
         id: bubble
 
+        readonly property Item shown: row.growing ? blocks : label
+
         objectName: "bubble"
         x: row.fromUser ? row.width - Theme.margin - width : row.indent
         y: heading.y + heading.height + 5
-        width: Math.max(48, (row.loading ? dots.width : label.width) + 28)
-        height: (row.loading ? dots.height : label.height) + 22
+        width: Math.max(48, (row.loading ? dots.width : shown.width) + 28)
+        height: (row.loading ? dots.height : shown.height) + 22
         radius: Theme.sheetRadius
         color: row.fromUser ? Theme.accent : Theme.surface
 
@@ -92,10 +95,34 @@ Item {
             x: Math.round((parent.width - width) / 2)
             y: 12
             width: Math.min(Math.ceil(implicitWidth), row.room - 28)
-            visible: !row.loading
-            text: row.message
+            visible: !row.loading && !row.growing
+            text: row.growing ? "" : row.message
             color: row.fromUser ? Theme.textOnAccent : Theme.text
             lineHeight: 1.12
+        }
+
+        // A growing answer, in blocks of which only the last changes: a frame then lays out a
+        // block, not the whole answer.
+        Column {
+            id: blocks
+
+            x: Math.round((parent.width - width) / 2)
+            y: 12
+            visible: !row.loading && !!row.growing
+
+            Repeater {
+                model: row.growing
+
+                Label {
+                    required property string block
+
+                    objectName: "messageBlock"
+                    width: Math.min(Math.ceil(implicitWidth), row.room - 28)
+                    text: block
+                    color: Theme.text
+                    lineHeight: 1.12
+                }
+            }
         }
 
         TypingDots {

@@ -34,8 +34,10 @@ QString UIChatTextOSA::AddNewtext(const QString& text, StyleChat style, const QS
     ChatTextData row(text, style, key);
     row.IsShowLoading = isShowLoading;
     row.IsFirstly = IsFirstly;
-    if (isShowLoading)
+    if (isShowLoading) {
         answerId = row.ID;
+        growing->SetText({});
+    }
     if (IsFirstly) {
         const auto drawn = ListExt::Random(TextHints, kHintButtons);
         shownHints = QStringList(drawn.begin(), drawn.end());
@@ -55,15 +57,22 @@ void UIChatTextOSA::UpdateLastText(const QString& text) {
     if (place < 0 || !UserChatSaveData::Ins().UpdateChatText(answerId, text))
         return;
     At(place).Text = text;
-    At(place).IsShowLoading = false;
-    emit dataChanged(index(place), index(place), {Message, Loading});
+    growing->SetText(text);
+    const bool wasLoading = std::exchange(At(place).IsShowLoading, false);
+    // The view shows the blocks, so the whole text is laid out again only at the end.
+    emit dataChanged(index(place), index(place),
+                     wasLoading ? QList<int>{Message, Loading, Growing} : QList<int>{Message});
     Scroll();
 }
 
 void UIChatTextOSA::StopUpdateLastText() {
-    if (const int place = IndexOf(answerId); place >= 0 && At(place).IsShowLoading)
+    const int place = IndexOf(answerId);
+    if (place >= 0 && At(place).IsShowLoading)
         UpdateLastText(QString(At(place).Text));
     answerId.clear();
+    growing->SetText({});
+    if (place >= 0)
+        emit dataChanged(index(place), index(place), {Growing});
 }
 
 void UIChatTextOSA::DeleteItemFinal() {
@@ -116,15 +125,17 @@ QVariant UIChatTextOSA::data(const QModelIndex& index, int role) const {
         return row.IsFirstly ? shownHints : QStringList();
     case ReadAloud:
         return row.Personality == kVoiceConversation;
+    case Growing:
+        return QVariant::fromValue<QObject*>(row.ID == answerId ? growing : nullptr);
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> UIChatTextOSA::roleNames() const {
-    return {{Message, "message"}, {FromUser, "fromUser"},  {Loading, "loading"},
-            {Time, "time"},       {Date, "date"},          {Author, "author"},
-            {Hints, "hints"},     {ReadAloud, "readAloud"}};
+    return {{Message, "message"}, {FromUser, "fromUser"},   {Loading, "loading"},
+            {Time, "time"},       {Date, "date"},           {Author, "author"},
+            {Hints, "hints"},     {ReadAloud, "readAloud"}, {Growing, "growing"}};
 }
 
 int UIChatTextOSA::NewestWhere(const std::function<bool(const ChatTextData&)>& matches) const {

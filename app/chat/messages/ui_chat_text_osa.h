@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backend/records/chat_rows.h"
+#include "app/chat/messages/text_blocks.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -21,7 +22,18 @@ class UIChatTextOSA : public QAbstractListModel {
     Q_PROPERTY(bool hasMessages READ HasMessages NOTIFY rowsChanged)
 
 public:
-    enum Role { Message = Qt::UserRole, FromUser, Loading, Time, Date, Author, Hints, ReadAloud };
+    enum Role {
+        Message = Qt::UserRole,
+        FromUser,
+        Loading,
+        Time,
+        Date,
+        Author,
+        Hints,
+        ReadAloud,
+        /// The answer's text in blocks while it grows, and null in every other row.
+        Growing,
+    };
 
     /// The key of the voice conversation, whose rows can be read aloud.
     static constexpr auto kVoiceConversation = "ChatSound";
@@ -75,6 +87,7 @@ private:
 
     std::vector<ChatTextData> rows;
     QString answerId;
+    TextBlocks* const growing = new TextBlocks(this);
     QStringList shownHints;
 };
 

@@ -10,8 +10,6 @@
 #include "framework/core/util/list_ext.h"
 #include "platform/engine/scene/property.h"
 
-#include <QStringDecoder>
-
 namespace vela {
 namespace {
 
@@ -99,16 +97,26 @@ void ChatTextManager::Converse(GameService::Stream request, const QString& key, 
 Task<> ChatTextManager::GetText(QString key) {
     list->AddNewtext(qtTrId("TXT_CHAT_GENERATING"), AnswerStyle(), key, true);
     lastWebRequest->Request().timeout = kAnswerTimeout;
-    lastWebRequest->received.Add(this, [this](const QByteArray&) {
+    answer.clear();
+    decoder.resetState();
+    lastWebRequest->received.Add(this, [this](const QByteArray& piece) {
+        // Only the new piece: the cost of a frame does not grow with the answer.
+        answer += decoder(piece);
         if (!pendingUpdate.IsActive())
             pendingUpdate = Clock::Ins().EndOfFrame(this, [this] { ShowReceived(); });
     });
     // Stopping destroys the request, which drops this task.
     const HttpResponse response = co_await lastWebRequest->Send();
 
+    if (response.tooLarge) {
+        answer += "\n\n" + qtTrId("TXT_CHAT_ANSWER_TOO_LONG");
+        ShowReceived();
+    }
     CloseStream();
     SetStreaming(false);
-    if (response.result == HttpResponse::Result::ConnectionError) {
+    if (response.tooLarge) {
+        Log::Warning("The answer was cut at its size limit");
+    } else if (response.result == HttpResponse::Result::ConnectionError) {
         Log::Error("The answer broke off: " + response.error);
         MiniNotificationPopup::Show(qtTrId("TXT_CHAT_CONNECTION_LOST"));
     }
@@ -122,10 +130,8 @@ Task<> ChatTextManager::GetText(QString key) {
 }
 
 void ChatTextManager::ShowReceived() {
-    // Unlike fromUtf8(), a decoder holds back a character whose last bytes are still to come.
-    const QString text = QStringDecoder(QStringDecoder::Utf8)(lastWebRequest->Response().body);
-    if (!text.isEmpty())
-        list->UpdateLastText(text);
+    if (!answer.isEmpty())
+        list->UpdateLastText(answer);
 }
 
 void ChatTextManager::CloseStream() {

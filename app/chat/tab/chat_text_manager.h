@@ -4,6 +4,8 @@
 #include "app/chat/messages/ui_chat_text_osa.h"
 #include "platform/engine/scene/component.h"
 
+#include <QStringDecoder>
+
 namespace vela {
 
 /// A chat tab: it sends what was typed and shows the answer as it grows. By itself it is the chat
@@ -74,6 +76,10 @@ private:
     QString inputText;
     bool streaming = false;
     GameService::Stream lastWebRequest;
+    /// The answer so far. Unlike fromUtf8(), the decoder holds back a character whose last bytes
+    /// are still to come.
+    QString answer;
+    QStringDecoder decoder{QStringDecoder::Utf8};
     Timer pendingUpdate;
     Timer pendingGreeting;
 };

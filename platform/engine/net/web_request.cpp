@@ -1,6 +1,7 @@
 #include "platform/engine/net/web_request.h"
 
 #include "platform/base/json.h"
+#include "platform/engine/net/net_settings.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -98,6 +99,9 @@ Task<HttpResponse> WebRequest::Send() {
         return done.GetTask();
     }
 
+    const qint64 mostAllowed = NetSettings::Ins().maxBodyBytes;
+    bodyLimit =
+        request.maxBodyBytes > 0 ? std::min(request.maxBodyBytes, mostAllowed) : mostAllowed;
     auto& network = runtime.Get<QNetworkAccessManager>();
     reply = request.method == "GET" ? network.get(ToNetworkRequest(request))
                                     : network.sendCustomRequest(ToNetworkRequest(request),
@@ -116,11 +120,23 @@ Task<HttpResponse> WebRequest::Send() {
 
 void WebRequest::ReadAvailable() {
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray piece = reply->isReadable() ? reply->readAll() : QByteArray();
-    if (piece.isEmpty())
-        return;
-    response.body += piece;
-    Guarded([&] { received(piece); });
+    // One byte more than fits tells that the body is too long, without taking in the rest.
+    const qint64 room = bodyLimit - response.body.size();
+    QByteArray piece = reply->isReadable()
+                           ? reply->read(std::min(reply->bytesAvailable(), room + 1))
+                           : QByteArray();
+    const bool tooLarge = piece.size() > room;
+    piece.truncate(room);
+    const QPointer self(this);
+    if (!piece.isEmpty()) {
+        response.body += piece;
+        Guarded([&] { received(piece); });
+    }
+    if (self && tooLarge && !IsDone()) {
+        response.tooLarge = true;
+        Finish(Result::ConnectionError,
+               QString("The answer is longer than %1 bytes").arg(bodyLimit));
+    }
 }
 
 void WebRequest::OnReplyFinished() {

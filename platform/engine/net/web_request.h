@@ -33,6 +33,8 @@ struct HttpRequest {
     double timeout = 0;
     /// A subscription that stays open. The runtime does not count as busy with it.
     bool staysOpen = false;
+    /// The longest body to take; 0 stands for NetSettings' limit. A longer one is cut there.
+    qint64 maxBodyBytes = 0;
 };
 
 struct HttpResponse {
@@ -53,6 +55,9 @@ struct HttpResponse {
     QByteArray body;
     /// Why it failed. It never repeats the address, which may hold secrets.
     QString error;
+    /// The body grew past the request's limit: it holds the part up to the limit, and the
+    /// exchange ended there as a connection error.
+    bool tooLarge = false;
 };
 
 /// One HTTP exchange whose body can be read while it grows. Only http(s) addresses are opened,
@@ -90,6 +95,7 @@ private:
     Timer deadline;
     Runtime::BusyToken busy;
     Deferred<HttpResponse> done;
+    qint64 bodyLimit = 0;
 };
 
 /// Sends a request whose answer is wanted only when it is whole.

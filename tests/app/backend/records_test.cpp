@@ -21,9 +21,9 @@ QStringList SavedTexts() {
     return texts;
 }
 
-TEST_F(AppRecordsTest, AnAnswerUpdatesItsOwnRowAndNoneStaysLoading) {
+TEST_F(AppRecordsTest, AnAnswerUpdatesItsOwnRowAndOneThatNeverCameSaysSoAfterARestart) {
     ChatTextData answer("...", StyleChat::Bot, "");
-    ChatTextData cutOff("cut off", StyleChat::BotAssistant, "ABC");
+    ChatTextData cutOff(qtTrId("TXT_CHAT_GENERATING"), StyleChat::BotAssistant, "ABC");
     answer.IsShowLoading = cutOff.IsShowLoading = true;
     const ChatTextData deleted("gone", StyleChat::User, "abc");
     for (const ChatTextData& row : {answer, deleted, cutOff})
@@ -34,7 +34,7 @@ TEST_F(AppRecordsTest, AnAnswerUpdatesItsOwnRowAndNoneStaysLoading) {
     EXPECT_FALSE(UserChatSaveData::Ins().UpdateChatText(deleted.ID, "Back"));
     LocalData::Ins().allowSave = false;
     Restart();
-    EXPECT_THAT(SavedTexts(), ElementsAre("Hello", "cut off"));
+    EXPECT_THAT(SavedTexts(), ElementsAre("Hello", qtTrId("TXT_CHAT_NOT_ANSWERED")));
 
     Restart();
     RegisterAppRecords();

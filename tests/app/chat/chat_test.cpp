@@ -34,6 +34,55 @@ TEST_F(ChatTest, AnAnswerGoesIntoItsOwnRowWhateverIsAddedAfterIt) {
     EXPECT_THAT(Texts(UIChatTextOSA::History("Ada")), ElementsAre("Elsewhere"));
 }
 
+TEST_F(ChatTest, AGrowingAnswerIsCutIntoBlocksOfWhichOnlyTheLastChanges) {
+    // Paragraphs, then a long run without a line break, then one without a space, with a
+    // character of two units on the way.
+    QString whole;
+    for (int paragraph = 0; whole.size() < 5000; ++paragraph)
+        whole += QString("Paragraph %1 goes on. ").arg(paragraph).repeated(8) + '\n';
+    whole += QString("word ").repeated(900) + QString(1500, 'x') +
+             QString::fromUtf8("\xF0\x9F\x98\x80") + QString(2500, 'y');
+
+    TextBlocks blocks;
+    QStringList finished;
+    int changedBeforeLast = 0;
+    QObject::connect(&blocks, &TextBlocks::dataChanged, [&](const QModelIndex& first) {
+        changedBeforeLast += first.row() < blocks.rowCount() - 1 ? 1 : 0;
+    });
+    const auto shown = [&] {
+        QStringList texts;
+        for (int row = 0; row < blocks.rowCount(); ++row)
+            texts.append(blocks.data(blocks.index(row), TextBlocks::Block).toString());
+        return texts;
+    };
+    for (qsizetype size = 0; size <= whole.size(); size += 37) {
+        blocks.SetText(whole.left(size));
+        const QStringList now = shown();
+        // A finished block never changes again, and none is long.
+        EXPECT_EQ(now.mid(0, finished.size()), finished);
+        finished = now.mid(0, now.size() - 1);
+        EXPECT_TRUE(
+            std::ranges::all_of(now, [](const QString& block) { return block.size() <= 2000; }));
+    }
+    blocks.SetText(whole);
+    const QStringList all = shown();
+    EXPECT_GT(all.size(), 6);
+    // Each cut drops a line break or a space, or nothing, and never splits a character.
+    QString rebuilt;
+    for (const QString& block : all) {
+        if (!whole.mid(rebuilt.size()).startsWith(block))
+            rebuilt += whole[rebuilt.size()];
+        ASSERT_TRUE(whole.mid(rebuilt.size()).startsWith(block)) << rebuilt.size();
+        EXPECT_FALSE(block.front().isLowSurrogate());
+        rebuilt += block;
+    }
+    EXPECT_EQ(rebuilt, whole);
+    EXPECT_EQ(changedBeforeLast, all.size() - 1) << "each block changed once, as it was finished";
+
+    blocks.SetText("Anew");
+    EXPECT_EQ(shown(), QStringList{"Anew"});
+}
+
 TEST_F(ChatTest, ABotThatIsUnknownOrHasNoAvatarGetsTheDefaults) {
     EXPECT_EQ(BotIdentity::Of(StyleChat::BotAssistant, "Nobody").name, "Vela");
     for (const QString avatarId : {"", "two", "999"}) {

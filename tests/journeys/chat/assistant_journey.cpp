@@ -1,4 +1,5 @@
 #include "app/backend/client/game_service.h"
+#include "app/backend/config/backend_settings.h"
 #include "app/backend/manager/game_manager.h"
 #include "app/backend/profile/currencies.h"
 #include "app/backend/records/user_chat_save_data.h"
@@ -48,6 +49,64 @@ private:
     TestServer server;
 };
 
+/// Stands in for the backend while it lives. Its first answer is `size` bytes long, or as long as
+/// the app listens; the later ones are short.
+class LongAnswer {
+public:
+    explicit LongAnswer(qint64 size) {
+        server.http.set_keep_alive_max_count(1);
+        server.http.Post(".*chatWithAI", [this, size](const auto&, httplib::Response& response) {
+            if (answers++ > 0)
+                return response.set_content("A short one.", "text/plain");
+            // Not text, which the server would compress.
+            response.set_chunked_content_provider(
+                "application/octet-stream",
+                [size, sent = qint64(0)](std::size_t, httplib::DataSink& sink) mutable {
+                    static const std::string words = [] {
+                        std::string text;
+                        while (text.size() < 64 * 1024)
+                            text += "word, ";
+                        return text;
+                    }();
+                    if (sent >= size) {
+                        sink.done();
+                        return true;
+                    }
+                    const auto piece = std::min<qint64>(size - sent, std::ssize(words));
+                    sent += piece;
+                    return sink.write(words.data(), piece);
+                });
+        });
+        backend = std::exchange(GameService::GameServiceURL(), server.Url("/ai"));
+    }
+
+    ~LongAnswer() { GameService::GameServiceURL() = backend; }
+
+private:
+    std::atomic<int> answers = 0;
+    QString backend;
+    TestServer server;
+};
+
+TEST_F(ChatJourney, AnAnswerPastItsLimitEndsWithALineAndTheNextOneComesAsUsual) {
+    const qint64 limit = BackendSettings::Ins().maxAnswerBytes;
+    LongAnswer answers(4 * limit);
+    Ask("Tell me everything.");
+    const QString line = qtTrId("TXT_CHAT_ANSWER_TOO_LONG");
+    const QString cut = Saved().last();
+    EXPECT_TRUE(cut.startsWith("word, word")) << cut.left(50).toStdString();
+    EXPECT_TRUE(cut.endsWith("\n\n" + line)) << cut.right(80).toStdString();
+    EXPECT_LE(cut.size(), limit + line.size() + 2);
+    EXPECT_TRUE(ShowsText(line));
+    EXPECT_FALSE(ShowsText(qtTrId("TXT_CHAT_CONNECTION_LOST")));
+
+    Ask("In short?");
+    EXPECT_EQ(Saved().last(), "A short one.");
+    RestartToMain();
+    EXPECT_EQ(Saved().size(), 4);
+    EXPECT_TRUE(Saved()[1].endsWith(line));
+}
+
 TEST_F(ChatJourney, AHintIsAnsweredForOneCreditAndTheGreetingIsNeverSaved) {
     Screenshot("chat-empty");
     const QString hint = TextOf("hintButton");
@@ -73,7 +132,12 @@ TEST_F(ChatJourney, AHintIsAnsweredForOneCreditAndTheGreetingIsNeverSaved) {
 
 TEST_F(ChatJourney, AnAnswerGrowsWhileTheTabIsLockedAndIsThereAfterARestart) {
     {
-        SlowAnswer answer({"Caf\xC3", "\xA9 au", " lait"});
+        // Long enough to be shown in several blocks while it grows.
+        std::string more;
+        for (int paragraph = 1; paragraph <= 4; ++paragraph)
+            more += "\n\nParagraph " + std::to_string(paragraph) + ':' +
+                    QString(" on and on").repeated(70).toStdString();
+        SlowAnswer answer({"Caf\xC3", "\xA9 au", " lait", more, "."});
         Say("Coffee?");
         ASSERT_TRUE(Appears("frameLoading"));
         answer.SendPiece();
@@ -84,7 +148,12 @@ TEST_F(ChatJourney, AnAnswerGrowsWhileTheTabIsLockedAndIsThereAfterARestart) {
 
         EXPECT_FALSE(Find("botsTab")->isEnabled());
         answer.SendPiece();
+        answer.SendPiece();
+        ASSERT_TRUE(TextAppears("Paragraph 4:"));
+        Screenshot("chat-growing-answer");
+        answer.SendPiece();
         ASSERT_TRUE(Appears("chatInput"));
+        Screenshot("chat-grown-answer");
         EXPECT_TRUE(Find("botsTab")->isEnabled());
     }
     RestartToMain();

@@ -1,6 +1,10 @@
 #include "app/chat/messages/ui_chat_text_osa.h"
+#include "platform/base/database.h"
+#include "platform/base/files.h"
 #include "tests/journeys/chat/chat_journey.h"
 #include "tests/support/soak.h"
+#include "tests/support/test_server.h"
+#include "tests/support/virtual_display.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -8,30 +12,109 @@
 
 #include <unistd.h>
 
+#include <condition_variable>
+
 namespace vela::test {
 namespace {
 
-/// The test runs itself again as the app, in processes of its own that it kills with SIGKILL at
-/// random moments, and checks that each next start shows all that the killed one had shown.
+/// Stands in for the model server behind the local services. It sends each answer piece by piece,
+/// and its last piece only once released, so that a kill never falls after the end of an answer.
+/// When asked, it holds back the first piece as well.
+class ModelServer {
+public:
+    static QString Piece(int index) {
+        // The first piece is long, so that its arrival shows in the size of the saved row.
+        return index == 0 ? QString("Here is the answer, at length: ").repeated(12)
+                          : QString("piece %1, ").arg(index);
+    }
+
+    ModelServer() {
+        server.http.set_keep_alive_max_count(1);
+        server.http.Post("/v1/chat/completions", [this](const auto&, httplib::Response& response) {
+            response.set_chunked_content_provider(
+                "text/event-stream", [this](std::size_t, httplib::DataSink& sink) {
+                    for (int index = 0;; ++index) {
+                        std::unique_lock lock(mutex);
+                        changed.wait(lock, [&] {
+                            return released || (index > 0 && index < kPieces) ||
+                                   (index == 0 && !holdFirst);
+                        });
+                        lock.unlock();
+                        const QByteArray event = R"(data: {"choices":[{"delta":{"content":)" +
+                                                 Json::Print(Piece(index)) + "}}]}\n\n";
+                        if (!sink.write(event.data(), event.size()))
+                            return false;
+                        if (index == kPieces) {
+                            const std::scoped_lock done(mutex);
+                            finished = true;
+                            sink.write("data: [DONE]\n\n", 14);
+                            sink.done();
+                            return true;
+                        }
+                        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                    }
+                });
+        });
+    }
+
+    ~ModelServer() { Release(); }
+
+    /// For the next answer.
+    void Arm(bool holdingFirst) {
+        const std::scoped_lock lock(mutex);
+        released = finished = false;
+        holdFirst = holdingFirst;
+    }
+
+    /// Whether an answer was sent whole.
+    bool Finished() {
+        const std::scoped_lock lock(mutex);
+        return finished;
+    }
+
+    void Release() {
+        const std::scoped_lock lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+    QString Url() const { return server.Url("/v1"); }
+
+private:
+    static constexpr int kPieces = 400;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    bool holdFirst = false;
+    bool finished = false;
+    TestServer server;
+};
+
+/// Kills the built program at random moments while an answer streams, and checks that each next
+/// start shows, and has kept, all that the killed one had saved: an answer that had begun keeps
+/// what had come, and one that had not says that it was not answered.
 ///
-/// The app in those processes reports each text as it comes on screen, on a line of its own, and
-/// at the start, what was saved. Texts are JSON, so that a line break stays within its line.
+/// The test runs itself again as the app, in processes of its own, to sign in first and then to
+/// open each next start and report what it shows and what was saved. Reports are JSON lines, so
+/// that a line break stays within its line.
 class KillFaultsJourney : public ChatJourney {
 protected:
     static constexpr auto kRole = "VELA_KILL_ROLE";
     static constexpr auto kData = "VELA_KILL_DATA";
+    static constexpr auto kModel = "VELA_KILL_MODEL";
     static constexpr auto kPrefix = "KILL-REPORT ";
 
     KillFaultsJourney() {
         if (qEnvironmentVariableIsSet(kData))
             options.dataDir = qEnvironmentVariable(kData);
-        // So that the parent sees the app's last words when it does not open.
-        if (qEnvironmentVariableIsSet(kRole))
-            std::setvbuf(stdout, nullptr, _IONBF, 0);
+        if (qEnvironmentVariableIsSet(kModel))
+            OverrideSettings("LocalServices",
+                             QJsonObject{{"modelUrl", qEnvironmentVariable(kModel)}});
     }
 
     void SetUp() override {
-        // The test itself only starts and kills.
+        // The test itself only starts, types and kills.
         if (qEnvironmentVariableIsSet(kRole))
             ChatJourney::SetUp();
     }
@@ -44,30 +127,8 @@ protected:
     static void Report(const QString& kind, const QString& text = {}) {
         const QByteArray line =
             kPrefix + QJsonDocument(QJsonArray{kind, text}).toJson(QJsonDocument::Compact) + '\n';
-        // Unbuffered, so that what was reported is out before the process can be killed.
-        for (qsizetype written = 0; written < line.size();) {
-            const auto result =
-                ::write(STDOUT_FILENO, line.data() + written, line.size() - written);
-            if (result < 0)
-                return;
-            written += result;
-        }
-    }
-
-    void AfterFrame() override {
-        ChatJourney::AfterFrame();
-        if (!reporting)
-            return;
-        QQuickItem* list = FindNow("chatList");
-        if (!list)
-            return;
-        for (const auto* kind : {"userRow", "botRow"}) {
-            for (QQuickItem* text : RowTexts(list, kind)) {
-                const QString shown = text->property("text").toString();
-                if (!shown.isEmpty() && !greetings.contains(shown) && reported.insert(shown).second)
-                    Report(kind, shown);
-            }
-        }
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
     }
 
     /// The texts of the visible rows of that kind.
@@ -84,126 +145,214 @@ protected:
         return found;
     }
 
-    /// Chats until it is killed, or with the role "check" only reports what was saved.
+    /// As the app: "setup" signs in and says where the input is, "check" says what it shows and
+    /// what was saved.
     void RunApp() {
-        Report("open");
+        if (qEnvironmentVariable(kRole) == "setup") {
+            Services().store.Execute("UPDATE ai_users SET credits = 1000000");
+            QQuickItem* input = Find("chatInput");
+            const QPointF centre = input->mapToScene({input->width() / 2, input->height() / 2});
+            return Report("input",
+                          QString("%1 %2").arg(qRound(centre.x())).arg(qRound(centre.y())));
+        }
         for (const ChatTextData& row : UIChatTextOSA::History({}))
             Report("saved", row.Text);
-        if (qEnvironmentVariable(kRole) == "check")
-            return;
-        Services().store.Execute("UPDATE ai_users SET credits = 1000000");
         for (QQuickItem* text : RowTexts(Find("chatList"), "botRow"))
-            greetings.insert(text->property("text").toString());
-        reporting = true;
-        const QString run = QUuid::createUuid().toString(QUuid::Id128).left(8);
-        for (int number = 1;; ++number) {
-            Say(QString("Message %1 of %2, with a line\nbreak").arg(number).arg(run));
-            ASSERT_TRUE(Appears("chatInput"));
-        }
+            Report("shown", text->property("text").toString());
+        Report("waiting", ShowsText(qtTrId("TXT_CHAT_GENERATING")) ? "yes" : "no");
+        Screenshot("chat-after-a-kill");
+        Report("notAnswered", qtTrId("TXT_CHAT_NOT_ANSWERED"));
     }
 
-    struct Run {
-        bool opened = false;
+    struct Reports {
         QStringList saved;
-        std::vector<std::pair<QString, QString>> shown;
-        QString output;
+        QStringList shown;
+        QString input;
+        QString waiting;
+        QString notAnswered;
     };
 
-    /// Starts the app, and kills it `killAfterMs` after it opened; waits for its end when none.
-    Run StartApp(const QString& role, const QString& folder, std::optional<int> killAfterMs) {
+    /// Runs the test program as the app, to its end.
+    Reports RunRole(const QString& role) {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kRole, role);
-        environment.insert(kData, folder);
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(Environment(role));
         process.setProcessChannelMode(QProcess::MergedChannels);
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         process.start(QCoreApplication::applicationFilePath(),
                       {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-
-        Run run;
-        QByteArray pending;
-        const auto read = [&] {
-            pending += process.readAll();
-            for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
-                const QByteArray line = pending.left(end);
-                run.output += QString::fromUtf8(line) + '\n';
-                if (!line.startsWith(kPrefix))
-                    continue;
-                const QJsonArray report = QJsonDocument::fromJson(line.mid(12)).array();
-                const QString kind = report.at(0).toString();
-                const QString text = report.at(1).toString();
-                if (kind == "open")
-                    run.opened = true;
-                else if (kind == "saved")
-                    run.saved.append(text);
-                else
-                    run.shown.emplace_back(kind, text);
-            }
-        };
-        QElapsedTimer sinceStart;
-        sinceStart.start();
-        while (!run.opened && process.state() != QProcess::NotRunning &&
-               sinceStart.elapsed() < 90'000) {
-            process.waitForReadyRead(100);
-            read();
+        process.waitForFinished(180'000);
+        const QString output = QString::fromUtf8(process.readAll());
+        EXPECT_EQ(process.exitCode(), 0) << role.toStdString() << ":\n" << output.toStdString();
+        Reports reports;
+        for (const QString& line : output.split('\n')) {
+            if (!line.startsWith(kPrefix))
+                continue;
+            const QJsonArray report = QJsonDocument::fromJson(line.mid(12).toUtf8()).array();
+            const QString kind = report.at(0).toString();
+            const QString text = report.at(1).toString();
+            if (kind == "saved")
+                reports.saved.append(text);
+            else if (kind == "shown")
+                reports.shown.append(text);
+            else if (kind == "input")
+                reports.input = text;
+            else if (kind == "waiting")
+                reports.waiting = text;
+            else if (kind == "notAnswered")
+                reports.notAnswered = text;
         }
-        if (killAfterMs && run.opened) {
-            QElapsedTimer sinceOpen;
-            sinceOpen.start();
-            while (sinceOpen.elapsed() < *killAfterMs && process.state() != QProcess::NotRunning) {
-                process.waitForReadyRead(std::max<qint64>(1, *killAfterMs - sinceOpen.elapsed()));
-                read();
-            }
-        }
-        if (killAfterMs || !run.opened)
-            process.kill();
-        process.waitForFinished(60'000);
-        read();
-        if (!killAfterMs)
-            EXPECT_EQ(process.exitCode(), 0) << run.output.toStdString();
-        return run;
+        return reports;
     }
 
-    bool reporting = false;
-    QSet<QString> greetings;
-    std::set<QString> reported;
+    QProcessEnvironment Environment(const QString& role = {}) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kData, folder->path());
+        environment.insert(kModel, model->Url());
+        if (!role.isEmpty())
+            environment.insert(kRole, role);
+        return environment;
+    }
+
+    /// What the file holds of the saved chat: how many rows, and how long the newest is, sealed.
+    /// Zeros while it cannot be read.
+    std::pair<qint64, qint64> SavedChat() const {
+        try {
+            zemko::Database database(folder->filePath("save.db"));
+            return database
+                .First(
+                    "SELECT count(*), (SELECT length(sealed) FROM rows WHERE copy = 0 AND "
+                    "list = ?1 ORDER BY key DESC LIMIT 1) FROM rows WHERE copy = 0 AND list = ?1",
+                    {"ChatTexts"},
+                    [](const zemko::SqlRow& row) {
+                        return std::pair(row.Integer(0), row.Integer(1));
+                    })
+                .value_or(std::pair(0, 0));
+        } catch (const std::exception&) {
+            return {0, 0};
+        }
+    }
+
+    // Only the test itself has them.
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<ModelServer> model;
 };
 
-TEST_F(KillFaultsJourney, KilledAtRandomMomentsOfAChatItOpensWithAllThatWasShown) {
+TEST_F(KillFaultsJourney, KilledAtRandomMomentsOfAnAnswerItOpensWithAllThatWasSaved) {
     if (qEnvironmentVariableIsSet(kRole))
         return RunApp();
 
     const std::uint32_t seed = TestSeed();
     SCOPED_TRACE(ReplayHint(seed).toStdString());
     QRandomGenerator random(seed);
-    QTemporaryDir folder;
-    std::vector<std::pair<QString, QString>> shown;
-    const int kills = SoakOr(3, 200);
-    for (int kill = 0; kill <= kills; ++kill) {
-        const bool last = kill == kills;
-        const Run run = StartApp(last ? "check" : "worker", folder.path(),
-                                 last ? std::nullopt : std::optional(random.bounded(200, 2500)));
-        folder.setAutoRemove(run.opened);
-        ASSERT_TRUE(run.opened) << "Start " << kill + 1 << " did not open; its data is in "
-                                << folder.path().toStdString() << ":\n"
-                                << run.output.toStdString();
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    folder = std::make_unique<QTemporaryDir>();
+    model = std::make_unique<ModelServer>();
 
-        // Every message and every piece of an answer that was shown before is there.
-        std::vector<QString> saved(run.saved.begin(), run.saved.end());
-        std::ranges::sort(saved);
-        for (const auto& [kind, text] : shown) {
-            const auto found = std::ranges::lower_bound(saved, text);
-            const bool there = kind == "userRow" ? found != saved.end() && *found == text
-                                                 : found != saved.end() && found->startsWith(text);
-            folder.setAutoRemove(there);
-            ASSERT_TRUE(there) << "Start " << kill + 1 << " lost the " << kind.toStdString()
-                               << " \"" << text.toStdString() << "\"; its data is in "
-                               << folder.path().toStdString();
-        }
-        shown.insert(shown.end(), run.shown.begin(), run.shown.end());
+    const QStringList input = RunRole("setup").input.split(' ');
+    ASSERT_EQ(input.size(), 2) << "The first start did not reach the chat";
+    const QPoint inputCentre(input[0].toInt(), input[1].toInt());
+    // The app as it runs in the test, with a log that says when it asks for the credit balance:
+    // the chat tab is then shown.
+    QJsonObject settings = options.settings;
+    settings["LocalServices"] = QJsonObject{{"modelUrl", model->Url()}};
+    QJsonArray profiles =
+        zemko::Json::Parse(zemko::Files::Read(":/assets/GameAssets/Profiles.json"))["profiles"]
+            .toArray();
+    for (QJsonValueRef profile : profiles) {
+        QJsonObject logging = profile.toObject();
+        logging["verboseLog"] = logging["logRestApi"] = true;
+        profile = logging;
     }
-    EXPECT_GT(shown.size(), static_cast<std::size_t>(kills));
+    settings["Profiles"] = QJsonObject{{"profiles", profiles}};
+    const QString settingsFile = folder->filePath("settings.json");
+    zemko::Files::Write(settingsFile, QJsonDocument(settings).toJson());
+
+    QString fullAnswer;
+    for (int index = 0; index < 400; ++index)
+        fullAnswer += ModelServer::Piece(index);
+    const int kills = SoakOr(3, 60);
+    int midAnswer = 0;
+    QStringList savedBefore;
+    // The last kill falls before the answer has begun.
+    for (int kill = 0; kill <= kills; ++kill) {
+        const bool beforeFirstPiece = kill == kills;
+        SCOPED_TRACE(kill + 1);
+        model->Arm(beforeFirstPiece);
+        const qint64 rowsBefore = SavedChat().first;
+
+        QProcess app;
+        QProcessEnvironment environment = Environment();
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", display.Name());
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start(QCoreApplication::applicationDirPath() + "/../vela",
+                  {"--data-dir", folder->path(), "--settings", settingsFile});
+        QByteArray output;
+        const auto waitFor = [&](const std::function<bool()>& done, int limitMs) {
+            QElapsedTimer since;
+            since.start();
+            while (!done() && app.state() != QProcess::NotRunning && since.elapsed() < limitMs) {
+                app.waitForReadyRead(20);
+                output += app.readAll();
+            }
+            return done();
+        };
+        ASSERT_TRUE(waitFor([&] { return output.contains("getUserCredit"); }, 90'000))
+            << output.toStdString();
+        const quint32 window = display.ShownWindow();
+        ASSERT_NE(window, 0u);
+
+        // Asks until the app says that it is answering: a click on the input while it answers
+        // would stop the answer. Then waits for the user's row and the answer's to be saved.
+        const auto answering = [&] { return output.contains("Tab switching is blocked"); };
+        for (int attempt = 0; attempt < 5 && !answering(); ++attempt) {
+            display.Click(window, inputCentre);
+            display.TypeLine(window, QString("question %1").arg(kill + 1));
+            waitFor(answering, 3000);
+        }
+        const auto asked = [&] { return SavedChat().first == rowsBefore + 2; };
+        waitFor(asked, 30'000);
+        ASSERT_TRUE(asked()) << output.toStdString();
+
+        // The first piece makes the answer's row far longer than the waiting row, whose sealed
+        // form is about 250 bytes.
+        const auto started = [&] { return SavedChat().second > 500; };
+        if (beforeFirstPiece) {
+            waitFor([] { return false; }, random.bounded(50, 500));
+            EXPECT_FALSE(started());
+        } else {
+            ASSERT_TRUE(waitFor(started, 30'000)) << output.toStdString();
+            waitFor([] { return false; }, random.bounded(0, 1500));
+            const bool mid = started() && !model->Finished();
+            EXPECT_TRUE(mid) << "The kill did not fall within the answer";
+            midAnswer += mid ? 1 : 0;
+        }
+        ASSERT_EQ(app.state(), QProcess::Running) << output.toStdString();
+        app.kill();
+        app.waitForFinished();
+        model->Release();
+
+        const Reports next = RunRole("check");
+        ASSERT_EQ(next.saved.size(), savedBefore.size() + 2) << next.saved.join('|').toStdString();
+        EXPECT_EQ(next.saved.mid(0, savedBefore.size()), savedBefore);
+        EXPECT_EQ(next.saved[savedBefore.size()], QString("question %1").arg(kill + 1));
+        const QString answer = next.saved.last();
+        if (beforeFirstPiece) {
+            EXPECT_EQ(answer, next.notAnswered);
+        } else {
+            EXPECT_TRUE(answer.startsWith(ModelServer::Piece(0)) && fullAnswer.startsWith(answer))
+                << answer.toStdString();
+            EXPECT_NE(answer, fullAnswer) << "The answer was not cut by the kill";
+        }
+        EXPECT_TRUE(next.shown.contains(answer)) << next.shown.join('|').toStdString();
+        EXPECT_EQ(next.waiting, "no");
+        savedBefore = next.saved;
+    }
+    EXPECT_EQ(midAnswer, kills);
+    std::printf("Kills: %d, of which mid-answer: %d\n", kills + 1, midAnswer);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ using Result = HttpResponse::Result;
 class WebRequestTest : public test::EngineTest {
 protected:
     WebRequestTest() {
+        options.settings = {{"NetSettings", QJsonObject{{"maxBodyBytes", 5000}}}};
         server.http.Get("/stream", [this](const auto&, httplib::Response& response) {
             response.set_content_provider(8, "application/octet-stream",
                                           [this](auto, auto, httplib::DataSink& sink) {
@@ -72,6 +73,46 @@ TEST_F(WebRequestTest, ATimeOutJustAfterAnErrorAnswerEndsTheRequestOnce) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         Clock::Ins().Advance(2);
         EXPECT_FALSE(Await(answer).Succeeded());
+    }
+}
+
+TEST_F(WebRequestTest, CutsABodyAtItsLimitAndEndsTheExchangeThere) {
+    // A body of the size asked for, in pieces and of no announced length, as a hostile server
+    // might send it.
+    server.http.Get("/bytes", [](const httplib::Request& request, httplib::Response& response) {
+        const auto size = std::stoll(request.get_param_value("size"));
+        response.set_chunked_content_provider(
+            "application/octet-stream", [size, sent = 0LL](auto, httplib::DataSink& sink) mutable {
+                const std::string piece(std::min(size - sent, 700LL), 'x');
+                sent += std::ssize(piece);
+                if (!piece.empty())
+                    return sink.write(piece.data(), piece.size());
+                sink.done();
+                return true;
+            });
+    });
+    struct Case {
+        qint64 asked;
+        qint64 size;
+        qint64 kept;
+    };
+    // The settings allow 5000 bytes; a request may ask for less, never for more.
+    for (const Case& sample : {Case{0, 5000, 5000}, Case{0, 5001, 5000}, Case{3000, 3000, 3000},
+                               Case{3000, 3001, 3000}, Case{9000, 6000, 5000}}) {
+        SCOPED_TRACE(sample.asked);
+        SCOPED_TRACE(sample.size);
+        WebRequest request({.url = server.Url(QString("/bytes?size=%1").arg(sample.size)),
+                            .maxBodyBytes = sample.asked});
+        qint64 heard = 0;
+        request.received.Add(&request, [&](const QByteArray& piece) { heard += piece.size(); });
+
+        const HttpResponse response = Await(request.Send());
+
+        const bool cut = sample.kept < sample.size;
+        EXPECT_EQ(response.tooLarge, cut);
+        EXPECT_EQ(response.result, cut ? Result::ConnectionError : Result::Success);
+        EXPECT_EQ(response.body, QByteArray(sample.kept, 'x'));
+        EXPECT_EQ(heard, sample.kept);
     }
 }
 

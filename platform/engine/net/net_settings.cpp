@@ -1,0 +1,17 @@
+#include "platform/engine/net/net_settings.h"
+
+#include "platform/engine/assets.h"
+#include "platform/engine/runtime.h"
+
+namespace zemko {
+
+const NetSettings& NetSettings::Ins() {
+    Runtime& runtime = Runtime::Current();
+    if (const auto* loaded = runtime.Find<NetSettings>())
+        return *loaded;
+    const auto settings = std::make_shared<NetSettings>();
+    Assets::LoadSettings("NetSettings", *settings);
+    return runtime.Provide<NetSettings>(settings);
+}
+
+} // namespace zemko

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPoint>
+#include <QProcess>
+
+struct xcb_connection_t;
+
+namespace zemko::test {
+
+/// A display server of its own, on the first free display number, where a test can press and type
+/// in another program's window as a person would.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    Q_DISABLE_COPY_MOVE(VirtualDisplay)
+    ~VirtualDisplay();
+
+    bool Ready() const { return name.size() > 1; }
+    QString Name() const { return QString::fromLatin1(name); }
+
+    /// The largest window that is shown; 0 while there is none.
+    quint32 ShownWindow() const;
+    /// Presses and releases the left button at a place in the window.
+    void Click(quint32 window, QPoint place);
+    /// Types lower-case letters, digits and spaces, then presses Return.
+    void TypeLine(quint32 window, const QString& text);
+
+private:
+    void Key(quint32 window, quint32 keysym);
+
+    QProcess server;
+    QByteArray name;
+    xcb_connection_t* connection = nullptr;
+    quint32 root = 0;
+    quint32 time = 1;
+};
+
+} // namespace zemko::test
