@@ -1,5 +1,7 @@
 #include "tests/support/faulty_disk.h"
 
+#include "platform/base/database.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -211,6 +213,18 @@ FaultyDisk::~FaultyDisk() {
 
 void FaultyDisk::Set(Fault fault) {
     shim.fault = fault;
+}
+
+int DamageSealedRows(const QString& saveFile, const QString& where) {
+    Database database(saveFile);
+    std::vector<std::pair<qint64, QByteArray>> rows;
+    database.ForEach("SELECT rowid, sealed FROM rows WHERE " + where.toStdString(), {},
+                     [&](const SqlRow& row) { rows.emplace_back(row.Integer(0), row.Blob(1)); });
+    for (auto& [id, sealed] : rows) {
+        sealed[sealed.size() / 2] = static_cast<char>(sealed[sealed.size() / 2] ^ 0x20);
+        database.Execute("UPDATE rows SET sealed = ? WHERE rowid = ?", {sealed, id});
+    }
+    return static_cast<int>(rows.size());
 }
 
 } // namespace zemko::test

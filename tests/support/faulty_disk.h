@@ -19,4 +19,8 @@ public:
     void Set(Fault fault);
 };
 
+/// Changes one byte in the middle of each sealed row of the save file that `where` selects, as a
+/// bad sector or a stray write would, and returns how many it changed.
+int DamageSealedRows(const QString& saveFile, const QString& where);
+
 } // namespace zemko::test

@@ -80,7 +80,8 @@ std::unique_ptr<BaseUserData> LocalData::ReadStored(const QString& name, Factory
         return nullptr;
     try {
         auto record = make();
-        record->ReadFrom(store, entry);
+        if (const std::size_t setAside = record->ReadFrom(store, entry))
+            rowsSetAside(name, setAside);
         return record;
     } catch (const Error& error) {
         Log::Warning("LocalData failed to " + name + " data with Exeception: " + error.Message());

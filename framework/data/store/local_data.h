@@ -54,6 +54,9 @@ public:
     Event<const QString&> saveFailed;
     /// Raised with the record's type name when its entry could not be read and was set aside.
     Event<const QString&> readFailed;
+    /// Raised with the record's type name and a count when that many of its rows could not be
+    /// read and were set aside, and the rest of it was loaded.
+    Event<const QString&, std::size_t> rowsSetAside;
 
 private:
     using Factory = std::unique_ptr<BaseUserData> (*)();

@@ -1,3 +1,4 @@
+#include "framework/data/store/local_data.h"
 #include "platform/base/database.h"
 #include "tests/journeys/chat/chat_journey.h"
 #include "tests/support/faulty_disk.h"
@@ -39,26 +40,60 @@ TEST_F(DiskFaultsJourney, AFullDiskOrAReadOnlyFolderIsToldAndLosesNothing) {
     }
 }
 
-TEST_F(DiskFaultsJourney, ADamagedRecordIsToldAndKeptAside) {
+/// Which rows of the chat record a fault changes a byte of, and what the next start tells.
+struct Damage {
+    const char* name;
+    const char* rows;
+    const char* notice;
+};
+
+class DamagedChatJourney : public DiskFaultsJourney, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedChatJourney, CostsOnlyWhatCannotBeReadAndKeepsIt) {
     Ask("Worth keeping");
+    Ask("Worth keeping too");
+    QStringList expected = Saved();
+    ASSERT_GE(expected.size(), 4);
     StopRuntime();
-    {
-        zemko::Database database(dataDir.filePath("save.db"));
-        ASSERT_GT(database.Execute("UPDATE rows SET sealed = x'00' WHERE list != ''"), 0);
-    }
+    const QString where = "entry = '" + zemko::LocalData::EncodeString("UserChatSaveData") +
+                          "' AND copy = 0 AND " + GetParam().rows;
+    const QString file = dataDir.filePath("save.db");
+    const int damaged = zemko::test::DamageSealedRows(file, where);
+    ASSERT_GE(damaged, 1);
+    QSet<QByteArray> damagedBytes;
+    zemko::Database(file).ForEach("SELECT sealed FROM rows WHERE " + where.toStdString(), {},
+                                  [&](const zemko::SqlRow& row) { damagedBytes << row.Blob(0); });
+    if (damaged == 1)
+        expected.removeAt(2);
+    else
+        expected.clear();
+
     StartRuntime();
     WaitForMain();
-    Screenshot("save-unreadable");
-    EXPECT_TRUE(TextAppears("damaged and set aside"));
-    EXPECT_THAT(Saved(), IsEmpty());
+    Screenshot(damaged == 1 ? "save-rows-set-aside" : "save-unreadable");
+    EXPECT_TRUE(TextAppears(GetParam().notice));
+    EXPECT_EQ(Saved(), expected);
+    if (!expected.isEmpty())
+        EXPECT_TRUE(TextAppears(expected.back()));
     Ask("A new start");
+    RestartToMain();
+    EXPECT_EQ(Saved().mid(0, expected.size()), expected) << "Nothing more is lost later";
     StopRuntime();
 
-    zemko::Database database(dataDir.filePath("save.db"));
-    const auto setAside = database.First("SELECT count(*) FROM rows WHERE copy > 0", {},
-                                         [](const zemko::SqlRow& row) { return row.Integer(0); });
-    EXPECT_GT(setAside.value_or(0), 1) << "The damaged entry is kept, rows and all";
+    QSet<QByteArray> kept;
+    zemko::Database(file).ForEach("SELECT sealed FROM rows WHERE copy > 0", {},
+                                  [&](const zemko::SqlRow& row) { kept << row.Blob(0); });
+    EXPECT_TRUE(kept.contains(damagedBytes)) << "What could not be read is kept as it was";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedChatJourney,
+    testing::Values(Damage{"OneRow",
+                           "key = (SELECT key FROM rows WHERE list = 'ChatTexts' AND copy = 0 "
+                           "ORDER BY key LIMIT 1 OFFSET 2) AND list = 'ChatTexts'",
+                           "1 damaged saved item was set aside"},
+                    Damage{"EveryRow", "1", "damaged and set aside"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vela::test
