@@ -3,10 +3,13 @@
 #include "platform/base/files.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/engine_settings.h"
+#include "platform/engine/localization.h"
+#include "platform/engine/scene/stage.h"
 #include "platform/engine/storage/save_store.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QSocketNotifier>
@@ -89,6 +92,32 @@ void QuitOnSignals(QCoreApplication& application) {
         std::signal(signal, [](int) { eventfd_write(wakeUp, 1); });
 }
 
+/// Tells on standard error, and in a window for a person who started the app from a menu, why the
+/// saved data cannot be opened. The file is left as it is. Returns the exit code.
+int ShowSaveFault(const DatabaseError& error, const QString& file, const ApplicationInfo& info) {
+    const bool readOnly = error.Why() == DatabaseError::Cause::ReadOnly;
+    const bool closed = error.Why() == DatabaseError::Cause::CannotOpen;
+    const char* explanation = readOnly ? "TXT_STORAGE_FAULT_READ_ONLY"
+                              : closed ? "TXT_STORAGE_FAULT_CANNOT_OPEN"
+                                       : "TXT_STORAGE_FAULT_DAMAGED";
+    const char* advice = readOnly ? "TXT_STORAGE_FAULT_READ_ONLY_ADVICE"
+                         : closed ? "TXT_STORAGE_FAULT_CANNOT_OPEN_ADVICE"
+                                  : "TXT_STORAGE_FAULT_DAMAGED_ADVICE";
+    Localization& texts = Localization::Ins();
+    const QString told = texts.Translate(explanation);
+    const QString place = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    std::fprintf(stderr, "%s: %s\n%s %s\n%s\n", qUtf8Printable(info.name),
+                 qUtf8Printable(error.Message()), qUtf8Printable(told), qUtf8Printable(place),
+                 qUtf8Printable(texts.Translate(advice)));
+    Stage::Ins().OpenWindow("StorageFault", {{"heading", texts.Translate("TXT_STORAGE_FAULT_TITLE")},
+                                             {"explanation", told},
+                                             {"place", place},
+                                             {"advice", texts.Translate(advice)}});
+    Log::Info("The saved data cannot be opened, and this was shown: " + told);
+    QGuiApplication::exec();
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
@@ -106,13 +135,11 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
 
     const Runtime runtime(std::move(options));
     Assets::CheckSettings();
-    // Opened now, so that a damaged file is reported before there is a window.
+    // Opened now, so that a damaged file is told of in place of the app, not in the middle of it.
     try {
         SaveStore::Ins();
     } catch (const DatabaseError& error) {
-        throw Error(error.Message() +
-                    "\nThe saved data cannot be read, and was left as it is. Move the file away to "
-                    "start afresh, or choose another folder with --data-dir.");
+        return ShowSaveFault(error, runtime.DataPath("save.db"), info);
     }
     info.start();
     return QGuiApplication::exec();
