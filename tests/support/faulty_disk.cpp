@@ -40,7 +40,8 @@ ShimFile* Of(sqlite3_file* file) {
 }
 
 bool IsWatched(std::string_view path) {
-    return path.starts_with(shim.folder) && !path.starts_with(shim.spared);
+    return path.starts_with(shim.folder) &&
+           (shim.spared.empty() || !path.starts_with(shim.spared));
 }
 
 int FailureOf(ShimFile* file) {
@@ -203,7 +204,7 @@ void Install() {
 FaultyDisk::FaultyDisk(const QString& folder, const QString& spared) {
     Install();
     shim.folder = QDir(folder).absolutePath().toStdString() + "/";
-    shim.spared = shim.folder + spared.toStdString() + "/";
+    shim.spared = spared.isEmpty() ? std::string() : shim.folder + spared.toStdString() + "/";
     shim.fault = Fault::None;
 }
 

@@ -5,14 +5,15 @@
 namespace zemko::test {
 
 /// Puts itself between SQLite and the disk, and makes writes below `folder`, but not below its
-/// subfolder `spared`, fail as they would on a full disk or in a read-only folder. It works for any
+/// subfolder `spared` when one is named, fail as they would on a full disk or in a read-only folder. It works for any
 /// user, root included, which a read-only permission or a small file system would not. One at a
 /// time.
 class FaultyDisk {
 public:
     enum class Fault { None, Full, ReadOnly };
 
-    FaultyDisk(const QString& folder, const QString& spared);
+    /// Decides for each file as it is opened whether it is below `folder`.
+    FaultyDisk(const QString& folder, const QString& spared = {});
     Q_DISABLE_COPY_MOVE(FaultyDisk)
     ~FaultyDisk();
 

@@ -40,6 +40,10 @@ public:
     /// Writes the changed records or, when `forced`, all of them.
     void SaveAll(bool forced);
 
+    /// True when the last save failed, or the data folder's disk is read-only or all but full: a
+    /// request that broke off then is better told as that than as a lost connection.
+    static bool DiskFailing();
+
     /// Deletes every record without `preventDelete`, in memory and on disk.
     static void DeleteAll();
 

@@ -2,6 +2,9 @@
 #include "platform/base/database.h"
 #include "tests/journeys/chat/chat_journey.h"
 #include "tests/support/faulty_disk.h"
+#include "tests/support/soak.h"
+
+#include <QProcess>
 
 namespace vela::test {
 namespace {
@@ -38,6 +41,94 @@ TEST_F(DiskFaultsJourney, AFullDiskOrAReadOnlyFolderIsToldAndLosesNothing) {
         EXPECT_EQ(texts[saved], "Sent while it fails");
         EXPECT_EQ(texts[saved + 2], "And another");
     }
+}
+
+class WholeDiskJourney : public ChatJourney {
+protected:
+    FaultyDisk disk{dataDir.path()};
+};
+
+// The services keep their files beside the app's, so a full disk fails their writes as well.
+TEST_F(WholeDiskJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConnection) {
+    for (const auto& [fault, told] : {std::pair(Fault::Full, "The disk is full"),
+                                      std::pair(Fault::ReadOnly, "The disk is read-only")}) {
+        SCOPED_TRACE(told);
+        Ask("Saved before");
+        disk.Set(fault);
+        Ask("Sent while it fails");
+        EXPECT_TRUE(TextAppears(told));
+        if (fault == Fault::Full)
+            Screenshot("disk-full-answer");
+        EXPECT_FALSE(ShowsText("connection was lost"));
+        EXPECT_FALSE(ShowsText(qtTrId("TXT_CHAT_GENERATING")));
+
+        disk.Set(Fault::None);
+        Advance(25);
+        RestartToMain();
+        const QStringList texts = Saved();
+        ASSERT_GE(texts.size(), 2);
+        EXPECT_EQ(texts[texts.size() - 2], "Sent while it fails");
+        EXPECT_TRUE(texts.back().startsWith(told)) << texts.back().toStdString();
+    }
+}
+
+/// A real small file system, filled up while the app runs. Mounting takes root, so it runs in the
+/// long form only, and is skipped with a message where the mount is refused.
+class SmallDiskJourney : public ChatJourney {
+protected:
+    SmallDiskJourney() {
+        if (!zemko::test::SoakOr(0, 1))
+            return;
+        mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=24m", "tmpfs",
+                                              mountPoint.path()}) == 0;
+        if (mounted)
+            options.dataDir = mountPoint.filePath("data");
+    }
+    ~SmallDiskJourney() override {
+        if (mounted)
+            QProcess::execute("umount", {"-l", mountPoint.path()});
+    }
+
+    void SetUp() override {
+        if (!zemko::test::SoakOr(0, 1))
+            GTEST_SKIP() << "Runs under --soak, which mounts a small file system";
+        if (!mounted)
+            GTEST_SKIP() << "A tmpfs could not be mounted here, so the real full disk is not tried";
+        ChatJourney::SetUp();
+    }
+
+    /// Writes until the file system has no room left.
+    void Fill() {
+        QFile filler(mountPoint.filePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Append));
+        const QByteArray block(64 * 1024, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        const QByteArray byte(1, 'f');
+        while (filler.write(byte) == 1 && filler.flush()) {
+        }
+    }
+
+    QTemporaryDir mountPoint;
+    bool mounted = false;
+};
+
+TEST_F(SmallDiskJourney, AFilledFileSystemIsToldAsAFullDiskAndLosesNothing) {
+    Ask("Saved before");
+    Fill();
+    for (int message = 1; message <= 3; ++message)
+        Ask(QString("Sent on a full disk %1").arg(message));
+    Screenshot("small-disk-full");
+    EXPECT_TRUE(TextAppears("full or read-only"));
+    EXPECT_FALSE(ShowsText("connection was lost"));
+    EXPECT_FALSE(ShowsText(qtTrId("TXT_CHAT_GENERATING")));
+
+    QFile::remove(mountPoint.filePath("filler"));
+    Advance(25);
+    RestartToMain();
+    const QStringList texts = Saved();
+    for (int message = 1; message <= 3; ++message)
+        EXPECT_TRUE(texts.contains(QString("Sent on a full disk %1").arg(message))) << message;
 }
 
 /// Which rows of the chat record a fault changes a byte of, and what the next start tells.
