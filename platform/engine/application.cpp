@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QSocketNotifier>
+#include <QStorageInfo>
 #include <QStandardPaths>
 
 #include <sys/eventfd.h>
@@ -69,15 +70,17 @@ void RequireDisplay() {
             "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
-void LockDataFolder(QLockFile& lock, const QString& dataDir) {
+/// False when the folder cannot be written, which is told once there is a window to tell it in.
+bool LockDataFolder(QLockFile& lock, const QString& dataDir) {
     // Only a lock whose process has ended is stale, however old it is.
     lock.setStaleLockTime(0);
     if (!QDir().mkpath(dataDir) || (!lock.tryLock() && lock.error() != QLockFile::LockFailedError))
-        throw Error("Cannot write to the data folder " + dataDir);
+        return false;
     if (!lock.isLocked())
         throw Error(QString("Another instance is using the data folder %1. Close it, or choose "
                             "another folder with --data-dir.")
                         .arg(dataDir));
+    return true;
 }
 
 // A signal handler may do next to nothing, so it only wakes the event loop.
@@ -92,27 +95,37 @@ void QuitOnSignals(QCoreApplication& application) {
         std::signal(signal, [](int) { eventfd_write(wakeUp, 1); });
 }
 
+/// Why a data folder that could not be locked cannot be written.
+DatabaseError::Cause WhyUnwritable(QString folder) {
+    // Room for a lock file and a few pages of the save store.
+    constexpr qint64 kAlmostFull = 64 * 1024;
+    while (!QFileInfo::exists(folder) && folder != QDir(folder).absoluteFilePath(".."))
+        folder = QDir(folder).absoluteFilePath("..");
+    const QStorageInfo disk(folder);
+    return disk.isValid() && !disk.isReadOnly() && disk.bytesAvailable() < kAlmostFull
+               ? DatabaseError::Cause::Full
+               : DatabaseError::Cause::ReadOnly;
+}
+
 /// Tells on standard error, and in a window for a person who started the app from a menu, why the
-/// saved data cannot be opened. The file is left as it is. Returns the exit code.
-int ShowSaveFault(const DatabaseError& error, const QString& file, const ApplicationInfo& info) {
-    const bool readOnly = error.Why() == DatabaseError::Cause::ReadOnly;
-    const bool closed = error.Why() == DatabaseError::Cause::CannotOpen;
-    const char* explanation = readOnly ? "TXT_STORAGE_FAULT_READ_ONLY"
-                              : closed ? "TXT_STORAGE_FAULT_CANNOT_OPEN"
-                                       : "TXT_STORAGE_FAULT_DAMAGED";
-    const char* advice = readOnly ? "TXT_STORAGE_FAULT_READ_ONLY_ADVICE"
-                         : closed ? "TXT_STORAGE_FAULT_CANNOT_OPEN_ADVICE"
-                                  : "TXT_STORAGE_FAULT_DAMAGED_ADVICE";
+/// saved data at `place` cannot be opened. Nothing there is changed. Returns the exit code.
+int ShowSaveFault(DatabaseError::Cause cause, const QString& reason, const QString& place,
+                  const ApplicationInfo& info) {
+    using enum DatabaseError::Cause;
+    const QString kind = cause == Damaged    ? "DAMAGED"
+                         : cause == ReadOnly ? "READ_ONLY"
+                         : cause == Full     ? "FULL"
+                                             : "CANNOT_OPEN";
     Localization& texts = Localization::Ins();
-    const QString told = texts.Translate(explanation);
-    const QString place = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-    std::fprintf(stderr, "%s: %s\n%s %s\n%s\n", qUtf8Printable(info.name),
-                 qUtf8Printable(error.Message()), qUtf8Printable(told), qUtf8Printable(place),
-                 qUtf8Printable(texts.Translate(advice)));
+    const QString told = texts.Translate("TXT_STORAGE_FAULT_" + kind);
+    const QString advice = texts.Translate("TXT_STORAGE_FAULT_" + kind + "_ADVICE");
+    const QString shownPlace = QDir::toNativeSeparators(QFileInfo(place).absoluteFilePath());
+    std::fprintf(stderr, "%s: %s\n%s %s\n%s\n", qUtf8Printable(info.name), qUtf8Printable(reason),
+                 qUtf8Printable(told), qUtf8Printable(shownPlace), qUtf8Printable(advice));
     Stage::Ins().OpenWindow("StorageFault", {{"heading", texts.Translate("TXT_STORAGE_FAULT_TITLE")},
                                              {"explanation", told},
-                                             {"place", place},
-                                             {"advice", texts.Translate(advice)}});
+                                             {"place", shownPlace},
+                                             {"advice", advice}});
     Log::Info("The saved data cannot be opened, and this was shown: " + told);
     QGuiApplication::exec();
     return EXIT_FAILURE;
@@ -127,19 +140,25 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     RequireDisplay();
 
     QLockFile lock(options.dataDir + "/instance.lock");
-    LockDataFolder(lock, options.dataDir);
+    options.readOnly = !LockDataFolder(lock, options.dataDir);
 
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(info.displayName);
     QuitOnSignals(application);
 
+    const bool writable = !options.readOnly;
     const Runtime runtime(std::move(options));
     Assets::CheckSettings();
+    if (!writable) {
+        const QString folder = runtime.DataPath({}).chopped(1);
+        return ShowSaveFault(WhyUnwritable(folder), "Cannot write to the data folder " + folder,
+                             folder, info);
+    }
     // Opened now, so that a damaged file is told of in place of the app, not in the middle of it.
     try {
         SaveStore::Ins();
     } catch (const DatabaseError& error) {
-        return ShowSaveFault(error, runtime.DataPath("save.db"), info);
+        return ShowSaveFault(error.Why(), error.Message(), runtime.DataPath("save.db"), info);
     }
     info.start();
     return QGuiApplication::exec();

@@ -17,7 +17,8 @@ Runtime* current = nullptr;
 Runtime::Runtime(RuntimeOptions runOptions)
     : options(std::move(runOptions)), clock(options.clockMode) {
     Q_ASSERT(!current);
-    if (!QDir().mkpath(options.dataDir) || !QFileInfo(options.dataDir).isWritable())
+    if (!options.readOnly &&
+        (!QDir().mkpath(options.dataDir) || !QFileInfo(options.dataDir).isWritable()))
         throw Error(QString("Cannot write to the data folder %1").arg(options.dataDir));
     options.dataDir = QDir(options.dataDir).absolutePath();
     Log::SetEnabled(true);

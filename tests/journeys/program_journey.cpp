@@ -1,6 +1,7 @@
 #include "platform/base/database.h"
 #include "platform/base/files.h"
 #include "tests/support/printers.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/soak.h"
 
 #include <QCoreApplication>
@@ -110,6 +111,12 @@ TEST_F(ProgramJourney, ASaveFileThatCannotBeOpenedIsShownInAWindowAndLeftAsItIs)
              return QProcess::execute("chattr", {"+i", file}) == 0;
          },
          "cannot be written"},
+        {"in an immutable folder",
+         [&] {
+             makeSaveFile();
+             return QProcess::execute("chattr", {"+i", folder.filePath("data")}) == 0;
+         },
+         "cannot be written"},
     };
     for (const auto& [name, damage, told] : cases) {
         SCOPED_TRACE(name);
@@ -125,14 +132,38 @@ TEST_F(ProgramJourney, ASaveFileThatCannotBeOpenedIsShownInAWindowAndLeftAsItIs)
         QByteArray output;
         while (!output.contains("this was shown") && program.waitForReadyRead())
             output += program.readAll();
-        EXPECT_THAT(output.toStdString(), testing::AllOf(HasSubstr(told), HasSubstr("save.db")));
+        EXPECT_THAT(output.toStdString(),
+                    testing::AllOf(HasSubstr(told), HasSubstr(folder.filePath("data").toStdString())));
         ASSERT_EQ(program.state(), QProcess::Running) << "A window stays until it is closed";
         program.terminate();
         const Outcome outcome = Finish(program);
         EXPECT_EQ(outcome.exitCode, 1);
         QProcess::execute("chattr", {"-i", file});
+        QProcess::execute("chattr", {"-i", folder.filePath("data")});
         EXPECT_EQ(zemko::Files::Read(file), before);
     }
+}
+
+TEST_F(ProgramJourney, AFullDiskIsShownInAWindow) {
+    if (!zemko::test::SoakOr(0, 1))
+        GTEST_SKIP() << "Runs under --soak, which mounts a small file system";
+    zemko::test::SmallDisk disk(2);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "A tmpfs could not be mounted here, so the real full disk is not tried";
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    disk.Fill();
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationDirPath() + "/../vela",
+                  {"--data-dir", disk.FilePath("data")});
+    QByteArray output;
+    while (!output.contains("this was shown") && program.waitForReadyRead())
+        output += program.readAll();
+    EXPECT_THAT(output.toStdString(), HasSubstr("is full"));
+    program.terminate();
+    EXPECT_EQ(Finish(program).exitCode, 1);
 }
 
 /// A display server of its own, on the first free display number.

@@ -2,9 +2,8 @@
 #include "platform/base/database.h"
 #include "tests/journeys/chat/chat_journey.h"
 #include "tests/support/faulty_disk.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/soak.h"
-
-#include <QProcess>
 
 namespace vela::test {
 namespace {
@@ -72,50 +71,30 @@ TEST_F(WholeDiskJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConnection)
     }
 }
 
-/// A real small file system, filled up while the app runs. Mounting takes root, so it runs in the
-/// long form only, and is skipped with a message where the mount is refused.
+/// A real small file system, filled up while the app runs. Mounting it takes root, so it is tried
+/// in the long form only, and skipped with a message where the mount is refused.
 class SmallDiskJourney : public ChatJourney {
 protected:
     SmallDiskJourney() {
-        if (!zemko::test::SoakOr(0, 1))
-            return;
-        mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=24m", "tmpfs",
-                                              mountPoint.path()}) == 0;
-        if (mounted)
-            options.dataDir = mountPoint.filePath("data");
-    }
-    ~SmallDiskJourney() override {
-        if (mounted)
-            QProcess::execute("umount", {"-l", mountPoint.path()});
+        if (disk && disk->Mounted())
+            options.dataDir = disk->FilePath("data");
     }
 
     void SetUp() override {
-        if (!zemko::test::SoakOr(0, 1))
+        if (!disk)
             GTEST_SKIP() << "Runs under --soak, which mounts a small file system";
-        if (!mounted)
+        if (!disk->Mounted())
             GTEST_SKIP() << "A tmpfs could not be mounted here, so the real full disk is not tried";
         ChatJourney::SetUp();
     }
 
-    /// Writes until the file system has no room left.
-    void Fill() {
-        QFile filler(mountPoint.filePath("filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Append));
-        const QByteArray block(64 * 1024, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        const QByteArray byte(1, 'f');
-        while (filler.write(byte) == 1 && filler.flush()) {
-        }
-    }
-
-    QTemporaryDir mountPoint;
-    bool mounted = false;
+    const std::unique_ptr<zemko::test::SmallDisk> disk =
+        zemko::test::SoakOr(0, 1) ? std::make_unique<zemko::test::SmallDisk>(24) : nullptr;
 };
 
 TEST_F(SmallDiskJourney, AFilledFileSystemIsToldAsAFullDiskAndLosesNothing) {
     Ask("Saved before");
-    Fill();
+    disk->Fill();
     for (int message = 1; message <= 3; ++message)
         Ask(QString("Sent on a full disk %1").arg(message));
     Screenshot("small-disk-full");
@@ -123,7 +102,7 @@ TEST_F(SmallDiskJourney, AFilledFileSystemIsToldAsAFullDiskAndLosesNothing) {
     EXPECT_FALSE(ShowsText("connection was lost"));
     EXPECT_FALSE(ShowsText(qtTrId("TXT_CHAT_GENERATING")));
 
-    QFile::remove(mountPoint.filePath("filler"));
+    disk->Free();
     Advance(25);
     RestartToMain();
     const QStringList texts = Saved();
