@@ -13,8 +13,8 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QSocketNotifier>
-#include <QStorageInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -122,10 +122,11 @@ int ShowSaveFault(DatabaseError::Cause cause, const QString& reason, const QStri
     const QString shownPlace = QDir::toNativeSeparators(QFileInfo(place).absoluteFilePath());
     std::fprintf(stderr, "%s: %s\n%s %s\n%s\n", qUtf8Printable(info.name), qUtf8Printable(reason),
                  qUtf8Printable(told), qUtf8Printable(shownPlace), qUtf8Printable(advice));
-    Stage::Ins().OpenWindow("StorageFault", {{"heading", texts.Translate("TXT_STORAGE_FAULT_TITLE")},
-                                             {"explanation", told},
-                                             {"place", shownPlace},
-                                             {"advice", advice}});
+    Stage::Ins().OpenWindow("StorageFault",
+                            {{"heading", texts.Translate("TXT_STORAGE_FAULT_TITLE")},
+                             {"explanation", told},
+                             {"place", shownPlace},
+                             {"advice", advice}});
     Log::Info("The saved data cannot be opened, and this was shown: " + told);
     QGuiApplication::exec();
     return EXIT_FAILURE;

@@ -132,8 +132,9 @@ TEST_F(ProgramJourney, ASaveFileThatCannotBeOpenedIsShownInAWindowAndLeftAsItIs)
         QByteArray output;
         while (!output.contains("this was shown") && program.waitForReadyRead())
             output += program.readAll();
-        EXPECT_THAT(output.toStdString(),
-                    testing::AllOf(HasSubstr(told), HasSubstr(folder.filePath("data").toStdString())));
+        EXPECT_THAT(
+            output.toStdString(),
+            testing::AllOf(HasSubstr(told), HasSubstr(folder.filePath("data").toStdString())));
         ASSERT_EQ(program.state(), QProcess::Running) << "A window stays until it is closed";
         program.terminate();
         const Outcome outcome = Finish(program);

@@ -40,8 +40,7 @@ ShimFile* Of(sqlite3_file* file) {
 }
 
 bool IsWatched(std::string_view path) {
-    return path.starts_with(shim.folder) &&
-           (shim.spared.empty() || !path.starts_with(shim.spared));
+    return path.starts_with(shim.folder) && (shim.spared.empty() || !path.starts_with(shim.spared));
 }
 
 int FailureOf(ShimFile* file) {

@@ -5,9 +5,9 @@
 namespace zemko::test {
 
 /// Puts itself between SQLite and the disk, and makes writes below `folder`, but not below its
-/// subfolder `spared` when one is named, fail as they would on a full disk or in a read-only folder. It works for any
-/// user, root included, which a read-only permission or a small file system would not. One at a
-/// time.
+/// subfolder `spared` when one is named, fail as they would on a full disk or in a read-only
+/// folder. It works for any user, root included, which a read-only permission or a small file
+/// system would not. One at a time.
 class FaultyDisk {
 public:
     enum class Fault { None, Full, ReadOnly };

@@ -114,10 +114,10 @@ Task<> TabMiniGameManager::LoadGame(MiniGameData game) {
     // Only a paid play opens the game; a failure must not give it away.
     if (answer.code != ResponseCode::SUCCESS) {
         const bool disk = zemko::LocalData::DiskFailing();
-        ConfirmDialog::ShowOneButtonNoQueue(qtTrId("TXT_GAMES_ERROR_TITLE"),
-                                            qtTrId(disk ? "TXT_GAMES_DISK_FAILING"
-                                                        : "TXT_GAMES_ERROR"),
-                                            {}, qtTrId("TXT_GAMES_OK"));
+        ConfirmDialog::ShowOneButtonNoQueue(
+            qtTrId("TXT_GAMES_ERROR_TITLE"),
+            qtTrId(disk ? "TXT_GAMES_DISK_FAILING" : "TXT_GAMES_ERROR"), {},
+            qtTrId("TXT_GAMES_OK"));
         co_return;
     }
     // The play has been charged; the header shows the balance that is left.

@@ -106,11 +106,10 @@ QJsonValue SaveStore::LoadEntry(const QString& entry, const RowLists& lists,
 void SaveStore::SetAsideRows(const QString& entry,
                              const std::vector<std::pair<QString, qint64>>& rows) {
     database.Transaction([&] {
-        const qint64 copy =
-            database
-                .First("SELECT max(copy) + 1 FROM rows WHERE entry = ?", {entry},
-                       [](const SqlRow& row) { return row.Integer(0); })
-                .value();
+        const qint64 copy = database
+                                .First("SELECT max(copy) + 1 FROM rows WHERE entry = ?", {entry},
+                                       [](const SqlRow& row) { return row.Integer(0); })
+                                .value();
         for (const auto& [list, key] : rows)
             database.Execute("UPDATE rows SET copy = ? WHERE entry = ? AND copy = 0 AND list = ?"
                              " AND key = ?",
@@ -156,8 +155,7 @@ Crypto::Sealer& SaveStore::Sealer() {
     return *sealer;
 }
 
-std::optional<QJsonValue> SaveStore::TryUnseal(const QByteArray& sealed,
-                                               const QByteArray& place) {
+std::optional<QJsonValue> SaveStore::TryUnseal(const QByteArray& sealed, const QByteArray& place) {
     const auto plain = Sealer().Open(sealed, place);
     if (!plain)
         return std::nullopt;

@@ -1,5 +1,5 @@
-#include "platform/ports/cloud/cloud_documents.h"
 #include "platform/base/database.h"
+#include "platform/ports/cloud/cloud_documents.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/services/services_test.h"
 
