@@ -22,7 +22,7 @@
     <message id="TXT_CHAT_HINT_7"><source></source><translation>Teach me five words of Italian</translation></message>
     <message id="TXT_CHAT_HINT_8"><source></source><translation>How do I build a reading habit?</translation></message>
     <message id="TXT_CHAT_CONNECTION_LOST"><source></source><translation>The connection was lost.</translation></message>
-    <message id="TXT_CHAT_DISK_FAILING"><source></source><translation>The answer broke off: the disk is full or read-only.</translation></message>
+    <message id="TXT_CHAT_DISK_FAILING"><source></source><translation>Cut off: the disk is full or read-only</translation></message>
     <message id="TXT_CHAT_NO_CREDIT_TITLE"><source></source><translation>You are out of credit</translation></message>
     <message id="TXT_CHAT_NO_CREDIT"><source></source><translation>Your message was not answered. It is still in the input, to be sent when you have credit again.</translation></message>
     <message id="TXT_CHAT_OK"><source></source><translation>OK</translation></message>

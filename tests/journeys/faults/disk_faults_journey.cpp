@@ -69,6 +69,13 @@ TEST_F(WholeDiskJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConnection)
         EXPECT_EQ(texts[texts.size() - 2], "Sent while it fails");
         EXPECT_TRUE(texts.back().startsWith(told)) << texts.back().toStdString();
     }
+
+    // Whatever else breaks an answer off while the disk fails, the disk is what the user can mend.
+    disk.Set(Fault::Full);
+    Services().router.Override("chatWithAI", {.body = "Half and half", .dropAfterBytes = 8});
+    Ask("Cut short");
+    EXPECT_TRUE(TextAppears("Cut off: the disk is full or read-only"));
+    EXPECT_FALSE(ShowsText("connection was lost"));
 }
 
 /// A real small file system, filled up while the app runs. Mounting it takes root, so it is tried
@@ -161,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Damage{"OneRow",
                            "key = (SELECT key FROM rows WHERE list = 'ChatTexts' AND copy = 0 "
                            "ORDER BY key LIMIT 1 OFFSET 2) AND list = 'ChatTexts'",
-                           "1 damaged saved item was set aside"},
+                           "1 damaged message was set aside"},
                     Damage{"EveryRow", "1", "damaged and set aside"}),
     [](const auto& info) { return std::string(info.param.name); });
 
