@@ -26,21 +26,26 @@ void TellOfStorageFaults() {
     zemko::LocalData& store = zemko::LocalData::Ins();
     store.saveFailed.Add(
         &store, [](const QString&) { MiniNotificationPopup::Show(8, qtTrId("TXT_SAVE_FAILED")); });
-    // Records are read during the boot, behind the splash, so this notice waits for the main
+    // Records are read during the boot, behind the splash, so these notices wait for the main
     // screen.
     struct Unreadable {
         bool atMain = false;
-        bool pending = false;
+        std::vector<QString> pending;
     };
     auto unreadable = std::make_shared<Unreadable>();
-    const auto tell = [] { MiniNotificationPopup::Show(8, qtTrId("TXT_SAVE_UNREADABLE")); };
-    store.readFailed.Add(&store, [unreadable, tell](const QString&) {
-        unreadable->atMain ? tell() : void(unreadable->pending = true);
+    const auto tell = [unreadable](const QString& notice) {
+        if (!unreadable->atMain)
+            return unreadable->pending.push_back(notice);
+        MiniNotificationPopup::Show(8, notice);
+    };
+    store.readFailed.Add(&store, [tell](const QString&) { tell(qtTrId("TXT_SAVE_UNREADABLE")); });
+    store.rowsSetAside.Add(&store, [tell](const QString&, std::size_t count) {
+        tell(qtTrId("TXT_SAVE_ROWS_SET_ASIDE", static_cast<int>(count)));
     });
-    zemko::GameEvents::Named("GoToMain").Add(&store, [unreadable, tell] {
+    zemko::GameEvents::Named("GoToMain").Add(&store, [unreadable] {
         unreadable->atMain = true;
-        if (std::exchange(unreadable->pending, false))
-            tell();
+        for (const QString& notice : std::exchange(unreadable->pending, {}))
+            MiniNotificationPopup::Show(8, notice);
     });
     zemko::GameEvents::Named("Reboot").Add(&store, [unreadable] { unreadable->atMain = false; });
 }

@@ -43,6 +43,24 @@ QByteArray SqlRow::Blob(int column) const {
     return {bytes, sqlite3_column_bytes(statement, column)};
 }
 
+DatabaseError::Cause DatabaseError::Why() const {
+    switch (code) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Cause::Damaged;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return Cause::ReadOnly;
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+        return Cause::CannotOpen;
+    case SQLITE_FULL:
+        return Cause::Full;
+    default:
+        return Cause::Other;
+    }
+}
+
 Database::Database(const QString& path) : path(path), connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(QFile::encodeName(path).constData(), &opened);
@@ -100,7 +118,8 @@ Database::Statement Database::TakeStatement(const std::string& sql) {
 
 void Database::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw DatabaseError(path + ": " + QString::fromUtf8(sqlite3_errmsg(connection.get())));
+        throw DatabaseError(path + ": " + QString::fromUtf8(sqlite3_errmsg(connection.get())),
+                            result & 0xff);
 }
 
 } // namespace zemko

@@ -20,7 +20,23 @@ namespace zemko {
 
 class DatabaseError : public Error {
 public:
-    using Error::Error;
+    explicit DatabaseError(const QString& message, int code = 0) : Error(message), code(code) {}
+
+    enum class Cause {
+        Other,
+        /// The file is not a database, or parts of it cannot be read.
+        Damaged,
+        /// It can be read but not written: read-only, immutable, or on a read-only mount.
+        ReadOnly,
+        /// It cannot be opened at all, for want of permission or of the file itself.
+        CannotOpen,
+        /// The disk has no room for what was written.
+        Full,
+    };
+    Cause Why() const;
+
+    /// SQLite's result code, 0 when the failure did not come from SQLite.
+    int code;
 };
 
 /// A value for a "?" in a statement.

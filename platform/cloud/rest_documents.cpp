@@ -27,8 +27,8 @@ RestDocuments::RestDocuments(CloudSettings settings)
     : settings(settings),
       root("projects/" + settings.projectId + "/databases/(default)/documents"),
       store(SaveStore::Ins()) {
-    if (store.Exists(kEntry))
-        Guarded([this] { store.Load(kEntry, leftOver); });
+    if (!store.LoadOrSetAside(kEntry, leftOver))
+        leftOver = {};
 }
 
 RestDocuments::~RestDocuments() {

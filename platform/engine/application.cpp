@@ -3,14 +3,18 @@
 #include "platform/base/files.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/engine_settings.h"
+#include "platform/engine/localization.h"
+#include "platform/engine/scene/stage.h"
 #include "platform/engine/storage/save_store.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -66,15 +70,17 @@ void RequireDisplay() {
             "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
-void LockDataFolder(QLockFile& lock, const QString& dataDir) {
+/// False when the folder cannot be written, which is told once there is a window to tell it in.
+bool LockDataFolder(QLockFile& lock, const QString& dataDir) {
     // Only a lock whose process has ended is stale, however old it is.
     lock.setStaleLockTime(0);
     if (!QDir().mkpath(dataDir) || (!lock.tryLock() && lock.error() != QLockFile::LockFailedError))
-        throw Error("Cannot write to the data folder " + dataDir);
+        return false;
     if (!lock.isLocked())
         throw Error(QString("Another instance is using the data folder %1. Close it, or choose "
                             "another folder with --data-dir.")
                         .arg(dataDir));
+    return true;
 }
 
 // A signal handler may do next to nothing, so it only wakes the event loop.
@@ -89,6 +95,43 @@ void QuitOnSignals(QCoreApplication& application) {
         std::signal(signal, [](int) { eventfd_write(wakeUp, 1); });
 }
 
+/// Why a data folder that could not be locked cannot be written.
+DatabaseError::Cause WhyUnwritable(QString folder) {
+    // Room for a lock file and a few pages of the save store.
+    constexpr qint64 kAlmostFull = 64 * 1024;
+    while (!QFileInfo::exists(folder) && folder != QDir(folder).absoluteFilePath(".."))
+        folder = QDir(folder).absoluteFilePath("..");
+    const QStorageInfo disk(folder);
+    return disk.isValid() && !disk.isReadOnly() && disk.bytesAvailable() < kAlmostFull
+               ? DatabaseError::Cause::Full
+               : DatabaseError::Cause::ReadOnly;
+}
+
+/// Tells on standard error, and in a window for a person who started the app from a menu, why the
+/// saved data at `place` cannot be opened. Nothing there is changed. Returns the exit code.
+int ShowSaveFault(DatabaseError::Cause cause, const QString& reason, const QString& place,
+                  const ApplicationInfo& info) {
+    using enum DatabaseError::Cause;
+    const QString kind = cause == Damaged    ? "DAMAGED"
+                         : cause == ReadOnly ? "READ_ONLY"
+                         : cause == Full     ? "FULL"
+                                             : "CANNOT_OPEN";
+    Localization& texts = Localization::Ins();
+    const QString told = texts.Translate("TXT_STORAGE_FAULT_" + kind);
+    const QString advice = texts.Translate("TXT_STORAGE_FAULT_" + kind + "_ADVICE");
+    const QString shownPlace = QDir::toNativeSeparators(QFileInfo(place).absoluteFilePath());
+    std::fprintf(stderr, "%s: %s\n%s %s\n%s\n", qUtf8Printable(info.name), qUtf8Printable(reason),
+                 qUtf8Printable(told), qUtf8Printable(shownPlace), qUtf8Printable(advice));
+    Stage::Ins().OpenWindow("StorageFault",
+                            {{"heading", texts.Translate("TXT_STORAGE_FAULT_TITLE")},
+                             {"explanation", told},
+                             {"place", shownPlace},
+                             {"advice", advice}});
+    Log::Info("The saved data cannot be opened, and this was shown: " + told);
+    QGuiApplication::exec();
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
@@ -98,21 +141,25 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     RequireDisplay();
 
     QLockFile lock(options.dataDir + "/instance.lock");
-    LockDataFolder(lock, options.dataDir);
+    options.readOnly = !LockDataFolder(lock, options.dataDir);
 
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(info.displayName);
     QuitOnSignals(application);
 
+    const bool writable = !options.readOnly;
     const Runtime runtime(std::move(options));
     Assets::CheckSettings();
-    // Opened now, so that a damaged file is reported before there is a window.
+    if (!writable) {
+        const QString folder = runtime.DataPath({}).chopped(1);
+        return ShowSaveFault(WhyUnwritable(folder), "Cannot write to the data folder " + folder,
+                             folder, info);
+    }
+    // Opened now, so that a damaged file is told of in place of the app, not in the middle of it.
     try {
         SaveStore::Ins();
     } catch (const DatabaseError& error) {
-        throw Error(error.Message() +
-                    "\nThe saved data cannot be read, and was left as it is. Move the file away to "
-                    "start afresh, or choose another folder with --data-dir.");
+        return ShowSaveFault(error.Why(), error.Message(), runtime.DataPath("save.db"), info);
     }
     info.start();
     return QGuiApplication::exec();

@@ -20,7 +20,8 @@ Runtime::Runtime(RuntimeOptions runOptions)
     Q_ASSERT(!current);
     // The data folder holds the user's conversations and the session: nobody else may read it.
     Files::CreatePrivately();
-    if (!QDir().mkpath(options.dataDir) || !QFileInfo(options.dataDir).isWritable())
+    if (!options.readOnly &&
+        (!QDir().mkpath(options.dataDir) || !QFileInfo(options.dataDir).isWritable()))
         throw Error(QString("Cannot write to the data folder %1").arg(options.dataDir));
     options.dataDir = QDir(options.dataDir).absolutePath();
     Log::SetEnabled(true);

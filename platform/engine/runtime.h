@@ -26,6 +26,8 @@ struct RuntimeOptions {
     QJsonObject settings;
     QString settingsName = "settings";
     Clock::Mode clockMode = Clock::Mode::Running;
+    /// For a run that only tells why `dataDir` cannot be written, and so writes nothing there.
+    bool readOnly = false;
 };
 
 /// One run of the app. It owns every singleton and all state that would otherwise be static, so a

@@ -46,6 +46,10 @@ Router::Handler Backend::Checked(std::function<Form(const Request&)> readForm, A
             throw BackendError(error.ToResponse().status, Code::RequestError, error.Message());
         } catch (const GeneratorError& error) {
             throw BackendError(502, Code::RequestError, error.Message());
+        } catch (const DatabaseError& error) {
+            if (const auto fault = StorageFault(error))
+                throw BackendError(507, Code::RequestError, *fault);
+            throw;
         }
     };
 }

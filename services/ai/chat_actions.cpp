@@ -169,12 +169,27 @@ private:
     /// The app shows whatever text arrives, so refusals are sentences too.
     bool Answer(const QString& userId, const Persona& persona, const QString& message,
                 Stream& stream) {
+        QString answer;
+        try {
+            return Reply(userId, persona, message, stream, answer);
+        } catch (const DatabaseError& error) {
+            // Said within the answer, whose status has gone out already; a cut would be taken for
+            // a lost connection.
+            const auto fault = StorageFault(error);
+            if (!fault)
+                throw;
+            return stream.Write(answer.isEmpty() ? fault->toUtf8() + " No credit was used."
+                                                 : "\n\n" + fault->toUtf8());
+        }
+    }
+
+    bool Reply(const QString& userId, const Persona& persona, const QString& message,
+               Stream& stream, QString& answer) {
         if (!backend.TryCharge(userId, kChatPrice))
             return stream.Write("Not enough credit. Watch an ad or subscribe to keep chatting.");
         const QString partner = persona.id.isEmpty() ? persona.name : persona.id;
         std::vector<ChatMessage> history = History(userId, partner, kRememberedMessages);
         history.push_back({"user", message});
-        QString answer;
         try {
             backend.generator->Chat(persona, history, [&](const QString& piece) {
                 answer += piece;

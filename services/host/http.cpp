@@ -1,5 +1,7 @@
 #include "services/host/http.h"
 
+#include "platform/base/database.h"
+
 namespace zemko::services {
 
 Fields ParseFields(const QByteArray& encoded) {
@@ -38,6 +40,20 @@ Response Response::Json(const QJsonValue& json, int status) {
 
 Response Response::Bytes(QByteArray contentType, QByteArray body) {
     return {.contentType = std::move(contentType), .body = std::move(body)};
+}
+
+std::optional<QString> StorageFault(const std::exception& error) {
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    if (!database)
+        return std::nullopt;
+    switch (database->Why()) {
+    case DatabaseError::Cause::Full:
+        return "The disk is full, so nothing could be saved.";
+    case DatabaseError::Cause::ReadOnly:
+        return "The disk is read-only, so nothing could be saved.";
+    default:
+        return std::nullopt;
+    }
 }
 
 Response Response::Streamed(QByteArray contentType, Producer produce) {

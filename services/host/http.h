@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace zemko::services {
 
@@ -79,5 +80,9 @@ private:
     int status;
     QJsonObject body;
 };
+
+/// What a failed write of the services' own files is told as, so that a full or read-only disk
+/// is not mistaken for a lost connection. None when `error` is not of that kind.
+std::optional<QString> StorageFault(const std::exception& error);
 
 } // namespace zemko::services

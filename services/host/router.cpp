@@ -79,6 +79,11 @@ Response Router::Dispatch(Request request) try {
     return error.ToResponse();
 } catch (const Json::ParseError& error) {
     return HttpError(400, "Broken JSON: " + error.Message()).ToResponse();
+} catch (const std::exception& error) {
+    if (const auto fault = StorageFault(error))
+        return HttpError(507, *fault).ToResponse();
+    Log::Exception(std::current_exception());
+    return HttpError(500, "Internal error").ToResponse();
 } catch (...) {
     Log::Exception(std::current_exception());
     return HttpError(500, "Internal error").ToResponse();

@@ -1,5 +1,7 @@
+#include "platform/base/database.h"
 #include "platform/base/files.h"
 #include "tests/support/printers.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/soak.h"
 #include "tests/support/virtual_display.h"
 
@@ -77,16 +79,94 @@ TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
     }
 }
 
-TEST_F(ProgramJourney, ADamagedSaveFileIsReportedAndLeftAsItIs) {
+TEST_F(ProgramJourney, ASaveFileThatCannotBeOpenedIsShownInAWindowAndLeftAsItIs) {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    QDir().mkpath(folder.filePath("data"));
-    const QByteArray damaged(8192, '\x5a');
-    zemko::Files::Write(folder.filePath("data/save.db"), damaged);
+    const QString file = folder.filePath("data/save.db");
+    const auto makeSaveFile = [&] {
+        QDir().mkpath(folder.filePath("data"));
+        zemko::Database(file).Execute("CREATE TABLE rows (entry TEXT)");
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> damage;
+        const char* told;
+    } cases[] = {
+        {"not a database",
+         [&] {
+             QDir().mkpath(folder.filePath("data"));
+             zemko::Files::Write(file, QByteArray(8192, '\x5a'));
+             return true;
+         },
+         "is damaged and cannot be read"},
+        {"a damaged header",
+         [&] {
+             makeSaveFile();
+             QByteArray bytes = zemko::Files::Read(file);
+             bytes[3] = 'x';
+             zemko::Files::Write(file, bytes);
+             return true;
+         },
+         "is damaged and cannot be read"},
+        {"immutable",
+         [&] {
+             makeSaveFile();
+             return QProcess::execute("chattr", {"+i", file}) == 0;
+         },
+         "cannot be written"},
+        {"in an immutable folder",
+         [&] {
+             makeSaveFile();
+             return QProcess::execute("chattr", {"+i", folder.filePath("data")}) == 0;
+         },
+         "cannot be written"},
+    };
+    for (const auto& [name, damage, told] : cases) {
+        SCOPED_TRACE(name);
+        QFile::remove(file);
+        if (!damage()) {
+            std::printf("Skipped the %s save file: chattr cannot lock a file here\n", name);
+            continue;
+        }
+        const QByteArray before = zemko::Files::Read(file);
 
-    const Outcome outcome = Run();
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("save.db"), HasSubstr("left as it is")));
-    EXPECT_EQ(zemko::Files::Read(folder.filePath("data/save.db")), damaged);
+        QProcess program;
+        Start(program, {});
+        QByteArray output;
+        while (!output.contains("this was shown") && program.waitForReadyRead())
+            output += program.readAll();
+        EXPECT_THAT(
+            output.toStdString(),
+            testing::AllOf(HasSubstr(told), HasSubstr(folder.filePath("data").toStdString())));
+        ASSERT_EQ(program.state(), QProcess::Running) << "A window stays until it is closed";
+        program.terminate();
+        const Outcome outcome = Finish(program);
+        EXPECT_EQ(outcome.exitCode, 1);
+        QProcess::execute("chattr", {"-i", file});
+        QProcess::execute("chattr", {"-i", folder.filePath("data")});
+        EXPECT_EQ(zemko::Files::Read(file), before);
+    }
+}
+
+TEST_F(ProgramJourney, AFullDiskIsShownInAWindow) {
+    if (!zemko::test::SoakOr(0, 1))
+        GTEST_SKIP() << "Runs under --soak, which mounts a small file system";
+    zemko::test::SmallDisk disk(2);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "A tmpfs could not be mounted here, so the real full disk is not tried";
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    disk.Fill();
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationDirPath() + "/../vela",
+                  {"--data-dir", disk.FilePath("data")});
+    QByteArray output;
+    while (!output.contains("this was shown") && program.waitForReadyRead())
+        output += program.readAll();
+    EXPECT_THAT(output.toStdString(), HasSubstr("is full"));
+    program.terminate();
+    EXPECT_EQ(Finish(program).exitCode, 1);
 }
 
 TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigterm) {

@@ -1,5 +1,7 @@
 #include "tests/support/faulty_disk.h"
 
+#include "platform/base/database.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -38,7 +40,7 @@ ShimFile* Of(sqlite3_file* file) {
 }
 
 bool IsWatched(std::string_view path) {
-    return path.starts_with(shim.folder) && !path.starts_with(shim.spared);
+    return path.starts_with(shim.folder) && (shim.spared.empty() || !path.starts_with(shim.spared));
 }
 
 int FailureOf(ShimFile* file) {
@@ -201,7 +203,7 @@ void Install() {
 FaultyDisk::FaultyDisk(const QString& folder, const QString& spared) {
     Install();
     shim.folder = QDir(folder).absolutePath().toStdString() + "/";
-    shim.spared = shim.folder + spared.toStdString() + "/";
+    shim.spared = spared.isEmpty() ? std::string() : shim.folder + spared.toStdString() + "/";
     shim.fault = Fault::None;
 }
 
@@ -211,6 +213,18 @@ FaultyDisk::~FaultyDisk() {
 
 void FaultyDisk::Set(Fault fault) {
     shim.fault = fault;
+}
+
+int DamageSealedRows(const QString& saveFile, const QString& where) {
+    Database database(saveFile);
+    std::vector<std::pair<qint64, QByteArray>> rows;
+    database.ForEach("SELECT rowid, sealed FROM rows WHERE " + where.toStdString(), {},
+                     [&](const SqlRow& row) { rows.emplace_back(row.Integer(0), row.Blob(1)); });
+    for (auto& [id, sealed] : rows) {
+        sealed[sealed.size() / 2] = static_cast<char>(sealed[sealed.size() / 2] ^ 0x20);
+        database.Execute("UPDATE rows SET sealed = ? WHERE rowid = ?", {sealed, id});
+    }
+    return static_cast<int>(rows.size());
 }
 
 } // namespace zemko::test

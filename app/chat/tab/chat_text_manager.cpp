@@ -8,6 +8,7 @@
 #include "app/common/dialogs/credit_offer.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "framework/core/util/list_ext.h"
+#include "framework/data/store/local_data.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -118,7 +119,8 @@ Task<> ChatTextManager::GetText(QString key) {
         Log::Warning("The answer was cut at its size limit");
     } else if (response.result == HttpResponse::Result::ConnectionError) {
         Log::Error("The answer broke off: " + response.error);
-        MiniNotificationPopup::Show(qtTrId("TXT_CHAT_CONNECTION_LOST"));
+        MiniNotificationPopup::Show(LocalData::DiskFailing() ? qtTrId("TXT_CHAT_DISK_FAILING")
+                                                             : qtTrId("TXT_CHAT_CONNECTION_LOST"));
     }
     if (response.body.contains(kOutOfCredit))
         OfferCredit();

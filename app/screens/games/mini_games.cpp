@@ -9,6 +9,7 @@
 #include "app/screens/games/mini_game_service.h"
 #include "app/screens/premium/earn_reward_popup.h"
 #include "app/screens/premium/subscription_popup.h"
+#include "framework/data/store/local_data.h"
 #include "platform/engine/messages.h"
 
 namespace vela {
@@ -112,8 +113,11 @@ Task<> TabMiniGameManager::LoadGame(MiniGameData game) {
     }
     // Only a paid play opens the game; a failure must not give it away.
     if (answer.code != ResponseCode::SUCCESS) {
-        ConfirmDialog::ShowOneButtonNoQueue(qtTrId("TXT_GAMES_ERROR_TITLE"),
-                                            qtTrId("TXT_GAMES_ERROR"), {}, qtTrId("TXT_GAMES_OK"));
+        const bool disk = zemko::LocalData::DiskFailing();
+        ConfirmDialog::ShowOneButtonNoQueue(
+            qtTrId("TXT_GAMES_ERROR_TITLE"),
+            qtTrId(disk ? "TXT_GAMES_DISK_FAILING" : "TXT_GAMES_ERROR"), {},
+            qtTrId("TXT_GAMES_OK"));
         co_return;
     }
     // The play has been charged; the header shows the balance that is left.

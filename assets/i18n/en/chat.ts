@@ -24,6 +24,7 @@
     <message id="TXT_CHAT_CONNECTION_LOST"><source></source><translation>The connection was lost.</translation></message>
     <message id="TXT_CHAT_ANSWER_TOO_LONG"><source></source><translation>(The answer was too long, so it was cut off here.)</translation></message>
     <message id="TXT_CHAT_NOT_ANSWERED"><source></source><translation>This message was not answered. Send it again to get an answer.</translation></message>
+    <message id="TXT_CHAT_DISK_FAILING"><source></source><translation>Cut off: the disk is full or read-only</translation></message>
     <message id="TXT_CHAT_NO_CREDIT_TITLE"><source></source><translation>You are out of credit</translation></message>
     <message id="TXT_CHAT_NO_CREDIT"><source></source><translation>Your message was not answered. It is still in the input, to be sent when you have credit again.</translation></message>
     <message id="TXT_CHAT_OK"><source></source><translation>OK</translation></message>

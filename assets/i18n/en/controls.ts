@@ -6,5 +6,15 @@
     <message id="TXT_CONTROL_CLOSE"><source></source><translation>Close</translation></message>
     <message id="TXT_CONTROL_BACK"><source></source><translation>Back</translation></message>
     <message id="TXT_CONTROL_LOADING"><source></source><translation>Loading</translation></message>
+    <message id="TXT_STORAGE_FAULT_TITLE"><source></source><translation>Your saved data cannot be opened</translation></message>
+    <message id="TXT_STORAGE_FAULT_DAMAGED"><source></source><translation>The file that holds your chats and settings is damaged and cannot be read. Vela has not changed it, and it is still here:</translation></message>
+    <message id="TXT_STORAGE_FAULT_DAMAGED_ADVICE"><source></source><translation>To start afresh, move this file to another folder and open Vela again; keep the file, in case it can be mended. To use other saved data, start Vela with --data-dir and another folder.</translation></message>
+    <message id="TXT_STORAGE_FAULT_READ_ONLY"><source></source><translation>Your chats and settings can be read, but they cannot be written: the file or its folder is read-only, or locked against changes. Vela has not changed anything, and they are still here:</translation></message>
+    <message id="TXT_STORAGE_FAULT_READ_ONLY_ADVICE"><source></source><translation>Make the file and its folder writable again (one locked with chattr +i is unlocked with chattr -i), then open Vela again.</translation></message>
+    <message id="TXT_STORAGE_FAULT_FULL"><source></source><translation>The disk that holds your chats and settings is full, so they cannot be written. Vela has not changed anything, and they are still here:</translation></message>
+    <message id="TXT_STORAGE_FAULT_FULL_ADVICE"><source></source><translation>Make some room on this disk, then open Vela again.</translation></message>
+    <message id="TXT_STORAGE_FAULT_CANNOT_OPEN"><source></source><translation>The file that holds your chats and settings cannot be opened: you may not have permission to read it. Vela has not changed it, and it is here:</translation></message>
+    <message id="TXT_STORAGE_FAULT_CANNOT_OPEN_ADVICE"><source></source><translation>Check that the file and its folder belong to you and that you may read and write them, then open Vela again.</translation></message>
+    <message id="TXT_STORAGE_FAULT_QUIT"><source></source><translation>Quit</translation></message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
     <message id="TXT_GAMES_SETTINGS"><source></source><translation>Game settings</translation></message>
     <message id="TXT_GAMES_ERROR_TITLE"><source></source><translation>The game could not start</translation></message>
     <message id="TXT_GAMES_ERROR"><source></source><translation>Check your connection and try again. No credits were taken.</translation></message>
+    <message id="TXT_GAMES_DISK_FAILING"><source></source><translation>The disk is full or read-only. Make some room, then try again. No credits were taken.</translation></message>
     <message id="TXT_GAMES_OK"><source></source><translation>OK</translation></message>
     <message id="TXT_QUIZ_TITLE"><source></source><translation>AI Quiz</translation></message>
     <message id="TXT_QUIZ_LEAVE"><source></source><translation>Leave the quiz</translation></message>

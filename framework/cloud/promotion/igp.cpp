@@ -63,14 +63,9 @@ Task<> Fetch() {
 
 bool IGPResourceManager::IsAvailableCached(const IGPGameInfo& gameInfo, const QString& kind) {
     const QString entry = EntryOf(KeyOf(gameInfo, kind));
-    if (!SaveStore::Ins().Exists(entry))
-        return false;
     TextureData data;
-    try {
-        SaveStore::Ins().Load(entry, data);
-    } catch (const Error&) {
-        data = {};
-    }
+    if (!SaveStore::Ins().LoadOrSetAside(entry, data))
+        return false;
     if (data.expiredTime.isValid() && data.expiredTime > Clock::Ins().Now())
         return true;
     SaveStore::Ins().Delete(entry);
@@ -118,15 +113,9 @@ void IGPResourceManager::SaveToFile(const QString& key, const QImage& texture) {
 
 QImage IGPResourceManager::TryReadFromFile(const QString& key) {
     const QString entry = EntryOf(key);
-    if (!SaveStore::Ins().Exists(entry))
-        return {};
     TextureData data;
-    try {
-        SaveStore::Ins().Load(entry, data);
-    } catch (const Error& error) {
-        Log::Error(error.what());
+    if (!SaveStore::Ins().LoadOrSetAside(entry, data))
         return {};
-    }
     const auto format = static_cast<QImage::Format>(data.format);
     if (data.width <= 0 || data.height <= 0 || format <= QImage::Format_Invalid ||
         format >= QImage::NImageFormats)

@@ -73,7 +73,8 @@ private:
     friend class LocalData;
 
     virtual QString TypeName() const = 0;
-    virtual void ReadFrom(SaveStore& store, const QString& entry) = 0;
+    /// Returns how many damaged rows it set aside.
+    virtual std::size_t ReadFrom(SaveStore& store, const QString& entry) = 0;
     virtual void WriteTo(SaveStore& store, const QString& entry) = 0;
 
     ObserverProvider<BaseUserData> provider;

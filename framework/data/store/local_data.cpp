@@ -2,6 +2,8 @@
 
 #include "platform/engine/storage/save_store.h"
 
+#include <QStorageInfo>
+
 namespace zemko {
 
 LocalData::LocalData() : store(SaveStore::Ins()) {
@@ -33,6 +35,15 @@ void LocalData::SaveAll(bool forced) {
         if (BaseUserData& record = *Cached(name); forced || record.dirty)
             Save(record);
     }
+}
+
+bool LocalData::DiskFailing() {
+    // SQLite needs a few pages of room for a commit, and the services beside it more.
+    constexpr qint64 kAlmostFull = 1 << 20;
+    if (const LocalData* self = Existing(); self && self->failing)
+        return true;
+    const QStorageInfo disk(Runtime::Current().DataPath({}));
+    return disk.isValid() && (disk.isReadOnly() || disk.bytesAvailable() < kAlmostFull);
 }
 
 void LocalData::DeleteAll() {
@@ -80,7 +91,8 @@ std::unique_ptr<BaseUserData> LocalData::ReadStored(const QString& name, Factory
         return nullptr;
     try {
         auto record = make();
-        record->ReadFrom(store, entry);
+        if (const std::size_t setAside = record->ReadFrom(store, entry))
+            rowsSetAside(name, setAside);
         return record;
     } catch (const Error& error) {
         Log::Warning("LocalData failed to " + name + " data with Exeception: " + error.Message());

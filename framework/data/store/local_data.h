@@ -40,6 +40,10 @@ public:
     /// Writes the changed records or, when `forced`, all of them.
     void SaveAll(bool forced);
 
+    /// True when the last save failed, or the data folder's disk is read-only or all but full: a
+    /// request that broke off then is better told as that than as a lost connection.
+    static bool DiskFailing();
+
     /// Deletes every record without `preventDelete`, in memory and on disk.
     static void DeleteAll();
 
@@ -54,6 +58,9 @@ public:
     Event<const QString&> saveFailed;
     /// Raised with the record's type name when its entry could not be read and was set aside.
     Event<const QString&> readFailed;
+    /// Raised with the record's type name and a count when that many of its rows could not be
+    /// read and were set aside, and the rest of it was loaded.
+    Event<const QString&, std::size_t> rowsSetAside;
 
 private:
     using Factory = std::unique_ptr<BaseUserData> (*)();

@@ -25,8 +25,8 @@ public:
 private:
     QString TypeName() const final { return SimpleTypeName<Self>(); }
 
-    void ReadFrom(SaveStore& store, const QString& entry) final {
-        store.Load(entry, static_cast<Self&>(*this));
+    std::size_t ReadFrom(SaveStore& store, const QString& entry) final {
+        return store.Load(entry, static_cast<Self&>(*this));
     }
     void WriteTo(SaveStore& store, const QString& entry) final {
         store.Save(entry, static_cast<Self&>(*this));

@@ -66,9 +66,9 @@ QQmlEngine& Stage::Qml() {
     return *qml;
 }
 
-QQuickWindow* Stage::OpenWindow(const QString& layout) {
+QQuickWindow* Stage::OpenWindow(const QString& layout, const QVariantMap& properties) {
     QQmlComponent& source = Source(layout, QQmlComponent::PreferSynchronous);
-    window.reset(qobject_cast<QQuickWindow*>(source.create()));
+    window.reset(qobject_cast<QQuickWindow*>(source.createWithInitialProperties(properties)));
     if (!window)
         ThrowErrors(source);
     connect(window.get(), &QWindow::windowStateChanged, this, [](Qt::WindowState state) {

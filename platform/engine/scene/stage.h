@@ -37,8 +37,9 @@ public:
     QQuickItem* LayerItem(Layer layer) const { return layers[static_cast<int>(layer)]; }
     QQmlEngine& Qml();
 
-    /// Shows the tree in the window layout of that name, which must hold a StageHost.
-    QQuickWindow* OpenWindow(const QString& layout);
+    /// Shows the window layout of that name. The tree is shown in its StageHost, which every
+    /// window of the app holds; only a window that stands in for the app may go without.
+    QQuickWindow* OpenWindow(const QString& layout, const QVariantMap& properties = {});
     /// None until a window is opened.
     QQuickWindow* Window() const { return window.get(); }
 

@@ -17,6 +17,8 @@ protected:
 
     /// Rows are stored under keys that only grow, so sorting by key gives their order.
     std::vector<qint64> keys;
+    /// Past every key stored, also those of rows that could not be read.
+    qint64 nextKey = 0;
     /// The keys that were added, changed or removed since the last save.
     std::set<qint64> touched;
 
@@ -37,7 +39,7 @@ template <class T>
 class RowList final : public RowListBase {
 public:
     void Append(T row) {
-        keys.push_back(keys.empty() ? 0 : keys.back() + 1);
+        keys.push_back(nextKey++);
         touched.insert(keys.back());
         rows.push_back(std::move(row));
     }

@@ -63,22 +63,61 @@ void SaveStore::Delete(const QString& entry) {
     database.Execute("DELETE FROM rows WHERE entry = ?", {entry});
 }
 
-QJsonValue SaveStore::LoadEntry(const QString& entry, const RowLists& lists) {
+QJsonValue SaveStore::LoadEntry(const QString& entry, const RowLists& lists,
+                                std::size_t& setAside) {
     const auto sealed = database.First(kSelectFields, {entry}, FirstBlob);
     if (!sealed)
         throw Error("The save store has no entry " + entry);
-    const QJsonValue fields = Unseal(*sealed, PlaceOf(entry));
+    std::optional<QJsonValue> fields = TryUnseal(*sealed, PlaceOf(entry));
 
+    // One damaged row costs that row alone, and is kept so that nothing writes over it.
+    std::vector<std::pair<QString, qint64>> damaged;
+    bool anyRowRead = false;
     for (const auto& [name, list] : lists) {
         database.ForEach(
             "SELECT key, sealed FROM rows WHERE entry = ? AND copy = 0 AND list = ? ORDER BY key",
             {entry, name}, [&](const SqlRow& row) {
-                list->ReadRow(Unseal(row.Blob(1), PlaceOf(entry, name, row.Integer(0))));
-                list->keys.push_back(row.Integer(0));
+                const qint64 key = row.Integer(0);
+                list->nextKey = key + 1;
+                const auto json = TryUnseal(row.Blob(1), PlaceOf(entry, name, key));
+                if (!json || !Guarded([&] { list->ReadRow(*json); })) {
+                    damaged.emplace_back(name, key);
+                    return;
+                }
+                list->keys.push_back(key);
+                anyRowRead = true;
             });
         list->matchesStore = true;
     }
-    return fields;
+    // When no row opens either, the key is likely not the one the entry was written under.
+    if (!fields && !anyRowRead)
+        throw Error("The entry is damaged, or was saved under another password");
+    if (!fields) {
+        damaged.emplace_back(QString(), 0);
+        fields = QJsonObject();
+    }
+    if (!damaged.empty()) {
+        Log::Warning(QString("Set aside %1 damaged rows of the saved entry %2")
+                         .arg(damaged.size())
+                         .arg(entry));
+        SetAsideRows(entry, damaged);
+    }
+    setAside = damaged.size();
+    return *fields;
+}
+
+void SaveStore::SetAsideRows(const QString& entry,
+                             const std::vector<std::pair<QString, qint64>>& rows) {
+    database.Transaction([&] {
+        const qint64 copy = database
+                                .First("SELECT max(copy) + 1 FROM rows WHERE entry = ?", {entry},
+                                       [](const SqlRow& row) { return row.Integer(0); })
+                                .value();
+        for (const auto& [list, key] : rows)
+            database.Execute("UPDATE rows SET copy = ? WHERE entry = ? AND copy = 0 AND list = ?"
+                             " AND key = ?",
+                             {copy, entry, list, key});
+    });
 }
 
 void SaveStore::SaveEntry(const QString& entry, const QJsonValue& fields, const RowLists& lists) {
@@ -119,11 +158,15 @@ Crypto::Sealer& SaveStore::Sealer() {
     return *sealer;
 }
 
-QJsonValue SaveStore::Unseal(const QByteArray& sealed, const QByteArray& place) {
+std::optional<QJsonValue> SaveStore::TryUnseal(const QByteArray& sealed, const QByteArray& place) {
     const auto plain = Sealer().Open(sealed, place);
     if (!plain)
-        throw Error("The entry is damaged, or was saved under another password");
-    return Json::Parse(*plain);
+        return std::nullopt;
+    try {
+        return Json::Parse(*plain);
+    } catch (const Json::ParseError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace zemko

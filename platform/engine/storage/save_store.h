@@ -2,6 +2,7 @@
 
 #include "platform/base/crypto.h"
 #include "platform/base/database.h"
+#include "platform/base/log.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/storage/row_list.h"
 
@@ -19,11 +20,30 @@ public:
     bool Exists(const QString& entry);
 
     /// Fills a newly made `record`. Throws when the entry is missing, damaged, or was written under
-    /// another password; the record may then be partly filled.
+    /// another password; the record may then be partly filled. Rows of its RowList fields that
+    /// cannot be read are set aside, the rest is loaded, and it returns how many went aside.
     template <Json::Record T>
-    void Load(const QString& entry, T& record) {
-        const QJsonValue fields = LoadEntry(entry, RowListsOf(record));
+    std::size_t Load(const QString& entry, T& record) {
+        std::size_t setAside = 0;
+        const QJsonValue fields = LoadEntry(entry, RowListsOf(record), setAside);
         Json::ReadInto(fields, record);
+        return setAside;
+    }
+
+    /// Load() for an entry that may be missing: false when it is, or when it cannot be read, and
+    /// then it has been set aside, never to be written over, and `record` may be partly filled.
+    template <Json::Record T>
+    bool LoadOrSetAside(const QString& entry, T& record) {
+        if (!Exists(entry))
+            return false;
+        try {
+            Load(entry, record);
+            return true;
+        } catch (const Error& error) {
+            Log::Warning("The saved entry " + entry + " cannot be read: " + error.Message());
+            SetAside(entry);
+            return false;
+        }
     }
 
     /// After a failure the store is as it was, and the next save writes these changes too.
@@ -51,10 +71,11 @@ private:
         return lists;
     }
 
-    QJsonValue LoadEntry(const QString& entry, const RowLists& lists);
+    QJsonValue LoadEntry(const QString& entry, const RowLists& lists, std::size_t& setAside);
+    std::optional<QJsonValue> TryUnseal(const QByteArray& sealed, const QByteArray& place);
+    void SetAsideRows(const QString& entry, const std::vector<std::pair<QString, qint64>>& rows);
     void SaveEntry(const QString& entry, const QJsonValue& fields, const RowLists& lists);
     void SaveRows(const QString& entry, const QString& listName, const RowListBase& list);
-    QJsonValue Unseal(const QByteArray& sealed, const QByteArray& place);
     Crypto::Sealer& Sealer();
 
     Database database;

@@ -1,6 +1,9 @@
+#include "framework/data/store/local_data.h"
 #include "platform/base/database.h"
 #include "tests/journeys/chat/chat_journey.h"
 #include "tests/support/faulty_disk.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/soak.h"
 
 namespace vela::test {
 namespace {
@@ -39,26 +42,135 @@ TEST_F(DiskFaultsJourney, AFullDiskOrAReadOnlyFolderIsToldAndLosesNothing) {
     }
 }
 
-TEST_F(DiskFaultsJourney, ADamagedRecordIsToldAndKeptAside) {
-    Ask("Worth keeping");
-    StopRuntime();
-    {
-        zemko::Database database(dataDir.filePath("save.db"));
-        ASSERT_GT(database.Execute("UPDATE rows SET sealed = x'00' WHERE list != ''"), 0);
+class WholeDiskJourney : public ChatJourney {
+protected:
+    FaultyDisk disk{dataDir.path()};
+};
+
+// The services keep their files beside the app's, so a full disk fails their writes as well.
+TEST_F(WholeDiskJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConnection) {
+    for (const auto& [fault, told] : {std::pair(Fault::Full, "The disk is full"),
+                                      std::pair(Fault::ReadOnly, "The disk is read-only")}) {
+        SCOPED_TRACE(told);
+        Ask("Saved before");
+        disk.Set(fault);
+        Ask("Sent while it fails");
+        EXPECT_TRUE(TextAppears(told));
+        if (fault == Fault::Full)
+            Screenshot("disk-full-answer");
+        EXPECT_FALSE(ShowsText("connection was lost"));
+        EXPECT_FALSE(ShowsText(qtTrId("TXT_CHAT_GENERATING")));
+
+        disk.Set(Fault::None);
+        Advance(25);
+        RestartToMain();
+        const QStringList texts = Saved();
+        ASSERT_GE(texts.size(), 2);
+        EXPECT_EQ(texts[texts.size() - 2], "Sent while it fails");
+        EXPECT_TRUE(texts.back().startsWith(told)) << texts.back().toStdString();
     }
+
+    // Whatever else breaks an answer off while the disk fails, the disk is what the user can mend.
+    disk.Set(Fault::Full);
+    Services().router.Override("chatWithAI", {.body = "Half and half", .dropAfterBytes = 8});
+    Ask("Cut short");
+    EXPECT_TRUE(TextAppears("Cut off: the disk is full or read-only"));
+    EXPECT_FALSE(ShowsText("connection was lost"));
+}
+
+/// A real small file system, filled up while the app runs. Mounting it takes root, so it is tried
+/// in the long form only, and skipped with a message where the mount is refused.
+class SmallDiskJourney : public ChatJourney {
+protected:
+    SmallDiskJourney() {
+        if (disk && disk->Mounted())
+            options.dataDir = disk->FilePath("data");
+    }
+
+    void SetUp() override {
+        if (!disk)
+            GTEST_SKIP() << "Runs under --soak, which mounts a small file system";
+        if (!disk->Mounted())
+            GTEST_SKIP() << "A tmpfs could not be mounted here, so the real full disk is not tried";
+        ChatJourney::SetUp();
+    }
+
+    const std::unique_ptr<zemko::test::SmallDisk> disk =
+        zemko::test::SoakOr(0, 1) ? std::make_unique<zemko::test::SmallDisk>(24) : nullptr;
+};
+
+TEST_F(SmallDiskJourney, AFilledFileSystemIsToldAsAFullDiskAndLosesNothing) {
+    Ask("Saved before");
+    disk->Fill();
+    for (int message = 1; message <= 3; ++message)
+        Ask(QString("Sent on a full disk %1").arg(message));
+    Screenshot("small-disk-full");
+    EXPECT_TRUE(TextAppears("full or read-only"));
+    EXPECT_FALSE(ShowsText("connection was lost"));
+    EXPECT_FALSE(ShowsText(qtTrId("TXT_CHAT_GENERATING")));
+
+    disk->Free();
+    Advance(25);
+    RestartToMain();
+    const QStringList texts = Saved();
+    for (int message = 1; message <= 3; ++message)
+        EXPECT_TRUE(texts.contains(QString("Sent on a full disk %1").arg(message))) << message;
+}
+
+/// Which rows of the chat record a fault changes a byte of, and what the next start tells.
+struct Damage {
+    const char* name;
+    const char* rows;
+    const char* notice;
+};
+
+class DamagedChatJourney : public DiskFaultsJourney, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedChatJourney, CostsOnlyWhatCannotBeReadAndKeepsIt) {
+    Ask("Worth keeping");
+    Ask("Worth keeping too");
+    QStringList expected = Saved();
+    ASSERT_GE(expected.size(), 4);
+    StopRuntime();
+    const QString where = "entry = '" + zemko::LocalData::EncodeString("UserChatSaveData") +
+                          "' AND copy = 0 AND " + GetParam().rows;
+    const QString file = dataDir.filePath("save.db");
+    const int damaged = zemko::test::DamageSealedRows(file, where);
+    ASSERT_GE(damaged, 1);
+    QSet<QByteArray> damagedBytes;
+    zemko::Database(file).ForEach("SELECT sealed FROM rows WHERE " + where.toStdString(), {},
+                                  [&](const zemko::SqlRow& row) { damagedBytes << row.Blob(0); });
+    if (damaged == 1)
+        expected.removeAt(2);
+    else
+        expected.clear();
+
     StartRuntime();
     WaitForMain();
-    Screenshot("save-unreadable");
-    EXPECT_TRUE(TextAppears("damaged and set aside"));
-    EXPECT_THAT(Saved(), IsEmpty());
+    Screenshot(damaged == 1 ? "save-rows-set-aside" : "save-unreadable");
+    EXPECT_TRUE(TextAppears(GetParam().notice));
+    EXPECT_EQ(Saved(), expected);
+    if (!expected.isEmpty())
+        EXPECT_TRUE(TextAppears(expected.back()));
     Ask("A new start");
+    RestartToMain();
+    EXPECT_EQ(Saved().mid(0, expected.size()), expected) << "Nothing more is lost later";
     StopRuntime();
 
-    zemko::Database database(dataDir.filePath("save.db"));
-    const auto setAside = database.First("SELECT count(*) FROM rows WHERE copy > 0", {},
-                                         [](const zemko::SqlRow& row) { return row.Integer(0); });
-    EXPECT_GT(setAside.value_or(0), 1) << "The damaged entry is kept, rows and all";
+    QSet<QByteArray> kept;
+    zemko::Database(file).ForEach("SELECT sealed FROM rows WHERE copy > 0", {},
+                                  [&](const zemko::SqlRow& row) { kept << row.Blob(0); });
+    EXPECT_TRUE(kept.contains(damagedBytes)) << "What could not be read is kept as it was";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedChatJourney,
+    testing::Values(Damage{"OneRow",
+                           "key = (SELECT key FROM rows WHERE list = 'ChatTexts' AND copy = 0 "
+                           "ORDER BY key LIMIT 1 OFFSET 2) AND list = 'ChatTexts'",
+                           "1 damaged message was set aside"},
+                    Damage{"EveryRow", "1", "damaged and set aside"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vela::test

@@ -1,4 +1,6 @@
+#include "platform/base/database.h"
 #include "platform/ports/cloud/cloud_documents.h"
+#include "tests/support/faulty_disk.h"
 #include "tests/support/services/services_test.h"
 
 namespace zemko::test {
@@ -107,6 +109,29 @@ TEST_F(CloudDocumentsTest, AnUpdateCutOffByQuittingIsSentOnceInTheNextRun) {
 
     Await(Documents().Update(own, {{"online", 43}}));
     Restart();
+    EXPECT_EQ(Stored()["online"], 43);
+}
+
+TEST_F(CloudDocumentsTest, ADamagedOutboxIsSetAsideAndNotWrittenOver) {
+    Await(Documents().Set(own, {{"online", 0}}));
+    Services().Stop();
+    Runtime::Current().quitting.Add(nullptr, [this] { Documents().Update(own, {{"online", 42}}); });
+    StopRuntime();
+    const QString file = dataDir.filePath("save.db");
+    ASSERT_EQ(DamageSealedRows(file, "entry = 'CloudOutbox'"), 1);
+    const auto damaged = [&] {
+        return Database(file)
+            .First("SELECT sealed FROM rows WHERE entry = 'CloudOutbox' ORDER BY copy DESC", {},
+                   [](const SqlRow& row) { return row.Blob(0); })
+            .value();
+    };
+    const QByteArray before = damaged();
+    StartRuntime();
+
+    Runtime::Current().quitting.Add(nullptr, [this] { Documents().Update(own, {{"online", 43}}); });
+    Restart();
+    EXPECT_EQ(damaged(), before) << "The entry that could not be read is kept as it was";
+    Services().Start();
     EXPECT_EQ(Stored()["online"], 43);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 #include "platform/engine/storage/save_store.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/faulty_disk.h"
 
 namespace zemko {
 namespace {
@@ -73,6 +74,50 @@ TEST_F(SaveStoreTest, AFailedSaveChangesNothingAndIsMadeUpFor) {
     OpenFile().Execute("DROP TRIGGER full");
     SaveStore::Ins().Save("diary", diary);
     EXPECT_THAT(StoredPages(), ElementsAre("first", "two", "three", "four"));
+}
+
+TEST_F(SaveStoreTest, ADamagedRowCostsThatRowAloneAndIsKept) {
+    const struct {
+        const char* damaged;
+        const char* title;
+        std::vector<QString> pages;
+    } cases[] = {{"list = 'pages' AND key = 1", "private thoughts", {"one", "three"}},
+                 {"list = 'pages' AND key = 2", "private thoughts", {"one", "two"}},
+                 {"list = ''", "", {"one", "two", "three"}}};
+    for (const auto& [damaged, title, pages] : cases) {
+        SCOPED_TRACE(damaged);
+        SaveStore::Ins().Delete("diary");
+        Diary fresh;
+        fresh.title = "private thoughts";
+        for (const char* page : {"one", "two", "three"})
+            fresh.pages.Append(page);
+        SaveStore::Ins().Save("diary", fresh);
+        ASSERT_EQ(test::DamageSealedRows(dataDir.filePath("save.db"), damaged), 1);
+        const QByteArray damagedBytes =
+            OpenFile()
+                .First(std::string("SELECT sealed FROM rows WHERE ") + damaged, {},
+                       [](const SqlRow& row) { return row.Blob(0); })
+                .value();
+        Restart();
+
+        Diary loaded;
+        EXPECT_EQ(SaveStore::Ins().Load("diary", loaded), 1);
+        EXPECT_EQ(loaded.title, title);
+        EXPECT_THAT(QStringList(loaded.pages.begin(), loaded.pages.end()), ElementsAreArray(pages));
+        loaded.pages.Append("four");
+        SaveStore::Ins().Save("diary", loaded);
+
+        EXPECT_TRUE(OpenFile()
+                        .First("SELECT 1 FROM rows WHERE copy > 0 AND sealed = ?", {damagedBytes},
+                               [](const SqlRow&) { return true; })
+                        .has_value())
+            << "The damaged row is kept as it was";
+        Diary again;
+        EXPECT_EQ(SaveStore::Ins().Load("diary", again), 0);
+        std::vector<QString> grown = pages;
+        grown.emplace_back("four");
+        EXPECT_THAT(QStringList(again.pages.begin(), again.pages.end()), ElementsAreArray(grown));
+    }
 }
 
 TEST_F(SaveStoreTest, IsUnreadableWithoutThePasswordAndCanBeSetAside) {
