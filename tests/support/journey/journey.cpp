@@ -2,6 +2,8 @@
 
 #include "app/main/start.h"
 
+#include <QCoreApplication>
+
 namespace vela::test {
 
 Journey::Journey() {
@@ -26,6 +28,9 @@ void Journey::SetAdsEnabled(bool enabled) {
 
 void Journey::OnRuntimeStarted() {
     ProvideServices();
+    // As the program names itself, so that the app keeps its keys where the program's own starts
+    // look for them.
+    QCoreApplication::setApplicationName("vela");
     StartApp();
     RecordOpenedAddresses();
 }
