@@ -15,6 +15,9 @@ namespace {
 
 using testing::HasSubstr;
 
+// The program takes real time, and a loaded machine with sanitizers takes many times the usual.
+constexpr int kPatienceMs = 150'000;
+
 /// Runs the built program, in real time.
 class ProgramJourney : public testing::Test {
 protected:
@@ -31,7 +34,7 @@ protected:
     }
 
     static Outcome Finish(QProcess& process) {
-        EXPECT_TRUE(process.waitForFinished());
+        EXPECT_TRUE(process.waitForFinished(kPatienceMs));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         return {process.exitCode(), process.readAll().toStdString()};
     }
@@ -93,7 +96,7 @@ public:
     VirtualDisplay() {
         server.start("Xvfb",
                      {"-displayfd", "1", "-screen", "0", "1280x1000x24", "-nolisten", "tcp"});
-        while (!name.endsWith('\n') && server.waitForReadyRead())
+        while (!name.endsWith('\n') && server.waitForReadyRead(kPatienceMs))
             name += server.readAllStandardOutput();
         name = ":" + name.trimmed();
     }
@@ -120,7 +123,7 @@ TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigt
     QProcess first;
     Start(first, Settings(R"({"GlobalConfig": {"selectedProfileId": 2}})"));
     for (QByteArray output; !output.contains("The first frame is shown"); output += first.readAll())
-        ASSERT_TRUE(first.waitForReadyRead()) << output.toStdString();
+        ASSERT_TRUE(first.waitForReadyRead(kPatienceMs)) << output.toStdString();
 
     const Outcome second = Run();
     EXPECT_EQ(second.exitCode, 1);
@@ -160,7 +163,7 @@ TEST_F(KillFaultsProgram, KilledAtRandomMomentsItStartsAgain) {
                                : !output.contains("The first frame is shown");
         };
         while (goesOn() && program.state() != QProcess::NotRunning &&
-               sinceStart.elapsed() < 60'000) {
+               sinceStart.elapsed() < kPatienceMs) {
             program.waitForReadyRead(50);
             output += program.readAll();
         }
