@@ -95,8 +95,8 @@ private:
             break;
         case 3:
             // A few slow answers, so that a run's length stays bound by its steps.
-            router.Override(route, {.delay = std::chrono::milliseconds(800),
-                                    .times = 1 + random.bounded(3)});
+            router.Override(
+                route, {.delay = std::chrono::milliseconds(800), .times = 1 + random.bounded(3)});
             break;
         case 4:
             router.Override(route, {.status = 200, .body = "<html>rubbish"});
