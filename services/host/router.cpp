@@ -5,6 +5,8 @@
 namespace zemko::services {
 namespace {
 
+constexpr std::chrono::minutes kStalls(1);
+
 class LimitedStream final : public Stream {
 public:
     LimitedStream(Stream& stream, qsizetype limit) : stream(stream), left(limit) {}
@@ -47,7 +49,11 @@ Response Router::Handle(Request request) {
     if (!replacement)
         return Dispatch(std::move(request));
 
-    if (!waits.Until(replacement->delay, [&] { return !IsInForce(replacement); }))
+    const bool stalls = replacement->delay >= kStalls;
+    stalled += stalls;
+    const bool goesOn = waits.Until(replacement->delay, [&] { return !IsInForce(replacement); });
+    stalled -= stalls;
+    if (!goesOn)
         return HttpError(503, "The server is stopping").ToResponse();
     const Response response = replacement->status || replacement->body
                                   ? Response{replacement->status ? replacement->status : 200,

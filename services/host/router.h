@@ -10,7 +10,8 @@ namespace zemko::services {
 struct RouteOverride {
     int status = 0;
     std::optional<QByteArray> body;
-    /// In real time. It ends early when the override is cleared or replaced.
+    /// In real time. It ends early when the override is cleared or replaced. A delay of a minute
+    /// or more stands for a server that has stopped answering: see Router::Stalled().
     std::chrono::milliseconds delay{0};
     /// Breaks the connection after so many bytes of the body.
     std::optional<qsizetype> dropAfterBytes;
@@ -44,6 +45,10 @@ public:
     void Override(const QString& pathPart, RouteOverride replacement);
     void ClearOverrides();
 
+    /// How many requests wait now for an override that has stopped the server answering. A test
+    /// does not wait for these, where it waits for every other request under way.
+    int Stalled() const { return stalled; }
+
 private:
     struct Route {
         QString method;
@@ -64,6 +69,7 @@ private:
     std::vector<Request> requests;
     QStringList unknownRequests;
     QMap<QString, std::shared_ptr<RouteOverride>> overrides;
+    std::atomic<int> stalled = 0;
 };
 
 } // namespace zemko::services

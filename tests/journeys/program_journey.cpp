@@ -19,6 +19,9 @@ namespace {
 using testing::HasSubstr;
 using zemko::test::VirtualDisplay;
 
+// The program takes real time, and a loaded machine with sanitizers takes many times the usual.
+constexpr int kPatienceMs = 150'000;
+
 /// Runs the built program, in real time.
 class ProgramJourney : public testing::Test {
 protected:
@@ -35,7 +38,7 @@ protected:
     }
 
     static Outcome Finish(QProcess& process) {
-        EXPECT_TRUE(process.waitForFinished());
+        EXPECT_TRUE(process.waitForFinished(kPatienceMs));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         return {process.exitCode(), process.readAll().toStdString()};
     }
@@ -132,7 +135,7 @@ TEST_F(ProgramJourney, ASaveFileThatCannotBeOpenedIsShownInAWindowAndLeftAsItIs)
         QProcess program;
         Start(program, {});
         QByteArray output;
-        while (!output.contains("this was shown") && program.waitForReadyRead())
+        while (!output.contains("this was shown") && program.waitForReadyRead(kPatienceMs))
             output += program.readAll();
         EXPECT_THAT(
             output.toStdString(),
@@ -162,7 +165,7 @@ TEST_F(ProgramJourney, AFullDiskIsShownInAWindow) {
     program.start(QCoreApplication::applicationDirPath() + "/../vela",
                   {"--data-dir", disk.FilePath("data")});
     QByteArray output;
-    while (!output.contains("this was shown") && program.waitForReadyRead())
+    while (!output.contains("this was shown") && program.waitForReadyRead(kPatienceMs))
         output += program.readAll();
     EXPECT_THAT(output.toStdString(), HasSubstr("is full"));
     program.terminate();
@@ -179,7 +182,7 @@ TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigt
     QProcess first;
     Start(first, Settings(R"({"GlobalConfig": {"selectedProfileId": 2}})"));
     for (QByteArray output; !output.contains("The first frame is shown"); output += first.readAll())
-        ASSERT_TRUE(first.waitForReadyRead()) << output.toStdString();
+        ASSERT_TRUE(first.waitForReadyRead(kPatienceMs)) << output.toStdString();
 
     const Outcome second = Run();
     EXPECT_EQ(second.exitCode, 1);
@@ -219,7 +222,7 @@ TEST_F(KillFaultsProgram, KilledAtRandomMomentsItStartsAgain) {
                                : !output.contains("The first frame is shown");
         };
         while (goesOn() && program.state() != QProcess::NotRunning &&
-               sinceStart.elapsed() < 60'000) {
+               sinceStart.elapsed() < kPatienceMs) {
             program.waitForReadyRead(50);
             output += program.readAll();
         }

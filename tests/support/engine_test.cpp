@@ -1,32 +1,32 @@
 #include "tests/support/engine_test.h"
 
 #include "platform/base/json.h"
+#include "tests/support/held_back.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 
 namespace zemko::test {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr double kRunAheadSeconds = 30;
-constexpr int kPatienceMs = 20'000;
-constexpr int kAdvancePatienceMs = 15'000;
+constexpr double kRunAheadSeconds = 60;
+// Only work that has hung takes this long, on however busy a machine: the suite is not timed.
+constexpr int kHungMs = 120'000;
+// What comes by itself, such as the next event of a stream, may still arrive after the clock has
+// run ahead. The clock stands still meanwhile, so this only makes a failing test end.
+constexpr int kQuietMs = 30'000;
 
 void ProcessEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-/// Blocks until an event arrives, or for a few milliseconds. Returns the seconds that took.
-double WaitForEvents() {
-    QElapsedTimer waited;
-    waited.start();
+/// Blocks until an event arrives, or for a few milliseconds.
+void WaitForEvents() {
     QTimer limit;
     limit.start(4);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return waited.nsecsElapsed() / 1e9;
 }
 
 } // namespace
@@ -96,14 +96,10 @@ void EngineTest::Frames(int count) {
 void EngineTest::Advance(double seconds) {
     const double end = Clock::Ins().RealTime() + seconds;
     const double slice = std::max(0.1, seconds / 600);
-    // Work that outlasts a short wait is taken to be stalled on purpose, and is left behind. The
-    // whole advance waits no more than a few times that: a day of pings to a slow server would
-    // otherwise wait for every one of them.
-    const QDeadlineTimer patience(kAdvancePatienceMs);
-    bool stalled = false;
+    const QDeadlineTimer hung(kHungMs);
     do {
-        const int wait = stalled ? 0 : int(std::min<qint64>(1500, patience.remainingTime()));
-        stalled = !WaitWhileBusy(wait);
+        if (!WaitForWork(hung))
+            return;
         Clock::Ins().Advance(std::clamp(end - Clock::Ins().RealTime(), 0.0, slice));
         AfterFrame();
         ProcessEvents();
@@ -111,15 +107,31 @@ void EngineTest::Advance(double seconds) {
 }
 
 bool EngineTest::Eventually(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(kPatienceMs);
+    // The clock moves only while the app waits for nothing but the clock, so that a time-out falls
+    // where it would on the fastest machine.
     const double runAheadEnd = Clock::Ins().RealTime() + kRunAheadSeconds;
+    const QDeadlineTimer hung(kHungMs);
+    std::optional<QDeadlineTimer> quiet;
     while (!condition()) {
-        const bool runAhead = !runtime->IsBusy() && Clock::Ins().RealTime() < runAheadEnd;
-        if (!runAhead && deadline.hasExpired())
+        if (IsWorking()) {
+            if (!WaitForWork(hung, condition))
+                return false;
+        } else if (Clock::Ins().RealTime() < runAheadEnd) {
+            Step(kFrame);
+        } else if (!quiet) {
+            quiet.emplace(kQuietMs);
+        } else if (quiet->hasExpired()) {
             return false;
-        Step(runAhead ? kFrame : WaitForEvents());
+        } else {
+            WaitForEvents();
+            Step(0);
+        }
     }
     return true;
+}
+
+int EngineTest::HeldBackAnswers() const {
+    return HeldBack::Count();
 }
 
 void EngineTest::Step(double seconds) {
@@ -128,13 +140,25 @@ void EngineTest::Step(double seconds) {
     ProcessEvents();
 }
 
-bool EngineTest::WaitWhileBusy(int milliseconds) {
-    for (const QDeadlineTimer deadline(milliseconds);
-         runtime->IsBusy() && !deadline.hasExpired();) {
+bool EngineTest::IsWorking() const {
+    // Each piece of work holds a copy of the runtime's token, besides the runtime and this one.
+    const long pieces = runtime->MarkBusy().use_count() - 2;
+    return pieces > HeldBackAnswers();
+}
+
+bool EngineTest::WaitForWork(const QDeadlineTimer& hung, const std::function<bool()>& until) {
+    while (IsWorking() && !(until && until())) {
+        if (hung.hasExpired()) {
+            ADD_FAILURE() << "Work under way did not end in " << kHungMs / 1000
+                          << " s. A server that holds back an answer on purpose marks it "
+                             "with HeldBack.";
+            return false;
+        }
         WaitForEvents();
         Step(0);
+        AfterWorkingFrame();
     }
-    return !runtime->IsBusy();
+    return true;
 }
 
 } // namespace zemko::test

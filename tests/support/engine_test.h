@@ -4,6 +4,7 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/printers.h"
 
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -36,7 +37,8 @@ protected:
 
     /// Runs frames of 1/60 s.
     void Frames(int count = 1);
-    /// Moves the clock on, letting requests and background work finish along the way.
+    /// Moves the clock on. Before each step, requests and background work under way finish,
+    /// however long the machine takes; only answers held back on purpose are left behind.
     void Advance(double seconds);
     /// For a test that runs through `seconds` of wall time and must stay within one day: when
     /// midnight would come in that time, moves the clock to just after it first.
@@ -46,7 +48,8 @@ protected:
     void StartWithinOneDay(double seconds);
 
     /// Runs frames until `condition` holds; false when it never does. The clock runs ahead by at
-    /// most 30 s, and only while no request or background work is under way.
+    /// most a minute, and stands still while a request or background work is under way, however
+    /// long the machine takes over it.
     [[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 
     /// Runs frames until the task has finished, then returns its result or throws its exception.
@@ -59,6 +62,12 @@ protected:
 
     /// Runs after the clock has moved.
     virtual void AfterFrame() {}
+    /// Runs after a frame for which the clock stood still, while work was under way.
+    virtual void AfterWorkingFrame() {}
+
+    /// How many answers the fixture's servers hold back on purpose now (see HeldBack). The clock
+    /// goes on without them.
+    virtual int HeldBackAnswers() const;
 
     LogCapture log;
     QTemporaryDir dataDir;
@@ -66,7 +75,11 @@ protected:
 
 private:
     void Step(double seconds);
-    bool WaitWhileBusy(int milliseconds);
+    /// Whether the app waits for work that will end by itself.
+    bool IsWorking() const;
+    /// Runs frames that take no time while it does, or until `until` holds. False, and a failure,
+    /// when the work has hung.
+    bool WaitForWork(const QDeadlineTimer& hung, const std::function<bool()>& until = {});
 
     std::unique_ptr<Runtime> runtime;
     QDateTime stoppedAt;

@@ -16,4 +16,8 @@ std::uint32_t TestSeed();
 /// How to run the failed test again with the same seed.
 QString ReplayHint(std::uint32_t seed);
 
+/// From now on, a crash or a sanitizer's report in this process ends with `note` on standard
+/// error, after the report itself.
+void NoteOnCrash(const QString& note);
+
 } // namespace zemko::test

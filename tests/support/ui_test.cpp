@@ -8,10 +8,6 @@
 #include <QTest>
 
 namespace zemko::test {
-namespace {
-
-constexpr auto kImports =
-    "import QtQuick; import QtQuick.Layouts; import Vela.Engine; import Vela.Controls;";
 
 class ClockAnimationDriver : public QAnimationDriver {
 public:
@@ -20,7 +16,11 @@ public:
     void advance() override {
         const double clock = Clock::Ins().RealTime();
         // The clock starts over with each runtime.
-        now += std::max(clock - std::exchange(lastClock, clock), 0.0);
+        AdvanceBy(std::max(clock - std::exchange(lastClock, clock), 0.0));
+    }
+
+    void AdvanceBy(double seconds) {
+        now += seconds;
         if (isRunning())
             advanceAnimation();
     }
@@ -36,6 +36,11 @@ private:
     double startedAt = 0;
     double lastClock = 0;
 };
+
+namespace {
+
+constexpr auto kImports =
+    "import QtQuick; import QtQuick.Layouts; import Vela.Engine; import Vela.Controls;";
 
 QQuickWindow* Window() {
     return Stage::Ins().Window();
@@ -81,6 +86,12 @@ void ScrollIntoView(QQuickItem* item) {
 
 UiTest::UiTest() : animations(std::make_unique<ClockAnimationDriver>()) {
     animations->install();
+    // While every animation that runs only pauses, Qt times them on a timer of its own, in real
+    // time. One that never ends keeps them all on the driver.
+    keepsAnimating.setStartValue(0.0);
+    keepsAnimating.setEndValue(1.0);
+    keepsAnimating.setLoopCount(-1);
+    keepsAnimating.start();
 }
 
 UiTest::~UiTest() = default;
@@ -91,6 +102,10 @@ void UiTest::OnRuntimeStarted() {
 
 void UiTest::AfterFrame() {
     animations->advance();
+}
+
+void UiTest::AfterWorkingFrame() {
+    animations->AdvanceBy(1.0 / 60);
 }
 
 QQuickItem* UiTest::Load(const QByteArray& qml) {

@@ -3,9 +3,11 @@
 #include "platform/engine/scene/stage.h"
 #include "tests/support/engine_test.h"
 
-class QAnimationDriver;
+#include <QVariantAnimation>
 
 namespace zemko::test {
+
+class ClockAnimationDriver;
 
 /// A test with the app's window, driven as a user would. QML animations follow the stepped clock.
 ///
@@ -20,6 +22,8 @@ protected:
     /// Opens the empty window. A fixture that starts a whole app overrides this.
     void OnRuntimeStarted() override;
     void AfterFrame() override;
+    /// QML animations go on meanwhile, as they would while a user waits.
+    void AfterWorkingFrame() override;
 
     /// Makes an item from QML text in the scene layer. QtQuick, its layouts, Vela.Engine and
     /// Vela.Controls are imported already.
@@ -63,7 +67,8 @@ protected:
 private:
     QPoint ReadyToTouch(QQuickItem* item);
 
-    std::unique_ptr<QAnimationDriver> animations;
+    std::unique_ptr<ClockAnimationDriver> animations;
+    QVariantAnimation keepsAnimating;
 };
 
 } // namespace zemko::test

@@ -21,7 +21,7 @@ Reply<T> Take(T* reply) {
 
 VirtualDisplay::VirtualDisplay() {
     server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1000x24", "-nolisten", "tcp"});
-    while (!name.endsWith('\n') && server.waitForReadyRead())
+    while (!name.endsWith('\n') && server.waitForReadyRead(150'000))
         name += server.readAllStandardOutput();
     name = ":" + name.trimmed();
     if (!Ready())

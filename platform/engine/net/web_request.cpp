@@ -108,8 +108,10 @@ Task<HttpResponse> WebRequest::Send() {
                                                                 request.method, request.body);
     connect(reply, &QNetworkReply::readyRead, this, &WebRequest::ReadAvailable);
     connect(reply, &QNetworkReply::finished, this, &WebRequest::OnReplyFinished);
-    if (!request.staysOpen)
-        busy = runtime.MarkBusy();
+    busy = runtime.MarkBusy();
+    // Until the server has answered, a subscription is work under way like any other request.
+    if (request.staysOpen)
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { busy = nullptr; });
     if (request.timeout > 0) {
         deadline = Clock::Ins().After(this, request.timeout, TimeBase::Real, [this] {
             Finish(Result::ConnectionError, "Request timeout");

@@ -31,7 +31,8 @@ struct HttpRequest {
     QByteArray body;
     /// The limit for the whole exchange, in seconds of real time; 0 is none.
     double timeout = 0;
-    /// A subscription that stays open. The runtime does not count as busy with it.
+    /// A subscription that stays open. The runtime counts as busy with it only until it is
+    /// answered.
     bool staysOpen = false;
     /// The longest body to take; 0 stands for NetSettings' limit. A longer one is cut there.
     qint64 maxBodyBytes = 0;

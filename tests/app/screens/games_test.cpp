@@ -10,6 +10,7 @@
 #include "framework/core/audio/soundy.h"
 #include "platform/engine/messages.h"
 #include "tests/support/device/test_device.h"
+#include "tests/support/held_back.h"
 #include "tests/support/test_server.h"
 #include "tests/support/ui_test.h"
 
@@ -55,8 +56,10 @@ public:
 
 private:
     void Answer(const QString& action, httplib::Response& response) {
-        if (holding)
+        if (holding) {
+            const test::HeldBack heldBack;
             held.acquire();
+        }
         const std::scoped_lock lock(mutex);
         ++counts[action];
         const auto& [status, body] = answers[action];

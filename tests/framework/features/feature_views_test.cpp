@@ -60,8 +60,8 @@ TEST_F(FeatureViewsTest, TheOwnRowLoadsOnceAndShowsOnlyTheNewestSpan) {
     ASSERT_TRUE(Eventually([&] { return own->isVisible(); }));
     const int weekly = own->Rank();
     EXPECT_NE(weekly, 99);
-    const auto late = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
-    (void)Eventually([&] { return std::chrono::steady_clock::now() > late; });
+    // An advance first waits for the late answer under way.
+    Advance(0.1);
     EXPECT_EQ(own->Rank(), weekly);
     EXPECT_EQ(Sent("center"), 3);
 }

@@ -4,6 +4,7 @@
 #include "app/backend/profile/currencies.h"
 #include "app/backend/records/user_chat_save_data.h"
 #include "tests/journeys/chat/chat_journey.h"
+#include "tests/support/held_back.h"
 #include "tests/support/test_server.h"
 
 #include <QSemaphore>
@@ -25,6 +26,7 @@ public:
             response.set_chunked_content_provider("application/octet-stream",
                                                   [this](std::size_t, httplib::DataSink& sink) {
                                                       for (const std::string& piece : pieces) {
+                                                          const HeldBack held;
                                                           allowed.acquire();
                                                           sink.write(piece.data(), piece.size());
                                                       }

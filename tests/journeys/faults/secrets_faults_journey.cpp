@@ -253,7 +253,7 @@ protected:
         EXPECT_TRUE(pastTheSignIn()) << output.toStdString();
         EXPECT_TRUE(output.contains(awaited)) << output.toStdString();
         program.terminate();
-        EXPECT_TRUE(program.waitForFinished());
+        EXPECT_TRUE(program.waitForFinished(150'000));
         output += program.readAll();
         EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
         return output.toStdString();

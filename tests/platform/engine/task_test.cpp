@@ -80,5 +80,21 @@ TEST_F(TaskTest, BackgroundWorkRunsOnAnotherThread) {
     EXPECT_NE(Await(RunInBackground(&QThread::currentThread)), QThread::currentThread());
 }
 
+// However slow the machine, no time-out falls while work is under way in a test.
+TEST_F(TaskTest, SlowWorkTakesNoTimeOnATestsClock) {
+    const auto slow = [] {
+        QThread::msleep(200);
+        return 1;
+    };
+    const double start = Clock::Ins().RealTime();
+    EXPECT_EQ(Await(RunInBackground(slow)), 1);
+    EXPECT_EQ(Clock::Ins().RealTime(), start);
+
+    const Task<int> during = RunInBackground(slow);
+    Advance(0.05);
+    EXPECT_TRUE(during.IsFinished());
+    EXPECT_NEAR(Clock::Ins().RealTime(), start + 0.05, 1e-9);
+}
+
 } // namespace
 } // namespace zemko

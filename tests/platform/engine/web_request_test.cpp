@@ -1,5 +1,6 @@
 #include "platform/engine/net/web_request.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/held_back.h"
 #include "tests/support/test_server.h"
 
 #include <semaphore>
@@ -17,6 +18,7 @@ protected:
             response.set_content_provider(8, "application/octet-stream",
                                           [this](auto, auto, httplib::DataSink& sink) {
                                               sink.write("half", 4);
+                                              const test::HeldBack held;
                                               goOn.acquire();
                                               return false;
                                           });

@@ -122,7 +122,8 @@ TEST_F(LocalServicesTest, StoppingWaitsForNoClient) {
     QElapsedTimer stopping;
     stopping.start();
     Services().Stop();
-    EXPECT_LT(stopping.elapsed(), 2000);
+    // Waiting for any of them would take 15 s at the least; a loaded machine takes a few.
+    EXPECT_LT(stopping.elapsed(), 10'000);
 }
 
 } // namespace

@@ -12,16 +12,20 @@
 namespace zemko::test {
 
 /// Random taps, keys, swipes and clock jumps on a fixture's window, while the local services fail,
-/// stall and answer rubbish at random. The seed is printed first, so that a crash can be replayed.
+/// stall and answer rubbish at random. A run is as long as its steps, however fast the machine is.
+/// A crash, a sanitizer's report, a warning from Qt or any other failure ends it and names its
+/// seed, so that it can be replayed.
 template <class Fixture>
 class WithMonkey : public Fixture {
 protected:
     void Romp(int steps) {
-        const std::uint32_t seed = TestSeed();
-        std::cerr << ReplayHint(seed).toStdString() << std::endl;
-        SCOPED_TRACE(ReplayHint(seed).toStdString());
-        QRandomGenerator random(seed);
-        for (int step = 0; step < steps && !testing::Test::HasFatalFailure(); ++step) {
+        seed = TestSeed();
+        const std::string hint = ReplayHint(*seed).toStdString();
+        std::cerr << hint << std::endl;
+        NoteOnCrash("The random input of " + ReplayHint(*seed) + " broke the app");
+        QRandomGenerator random(*seed);
+        for (int step = 0; step < steps && !testing::Test::HasFailure(); ++step) {
+            SCOPED_TRACE(hint + ", at step " + std::to_string(step));
             if (random.bounded(40) == 0)
                 Sabotage(random);
             Act(random);
@@ -29,6 +33,13 @@ protected:
         this->Services().router.ClearOverrides();
         // What was under way ends, one way or another.
         this->Advance(5);
+    }
+
+    void TearDown() override {
+        Fixture::TearDown();
+        if (seed && testing::Test::HasFailure())
+            ADD_FAILURE() << "The random input of " << ReplayHint(*seed).toStdString()
+                          << " broke the app";
     }
 
 private:
@@ -58,8 +69,9 @@ private:
         } else if (roll < 95) {
             this->Frames(1 + random.bounded(30));
         } else {
-            // From a moment to most of a day.
-            this->Advance(std::pow(10.0, random.bounded(5.0)));
+            // From a moment to a few hours, or to most of a day in the long form. The app's
+            // periodic work in that time is what a step costs.
+            this->Advance(std::pow(10.0, random.bounded(double(SoakOr(4, 5)))));
         }
         this->Frames();
     }
@@ -82,7 +94,9 @@ private:
             router.Override(route, {.status = 401, .body = R"({"code": 35})"});
             break;
         case 3:
-            router.Override(route, {.delay = std::chrono::milliseconds(800)});
+            // A few slow answers, so that a run's length stays bound by its steps.
+            router.Override(
+                route, {.delay = std::chrono::milliseconds(800), .times = 1 + random.bounded(3)});
             break;
         case 4:
             router.Override(route, {.status = 200, .body = "<html>rubbish"});
@@ -95,6 +109,8 @@ private:
             break;
         }
     }
+
+    std::optional<std::uint32_t> seed;
 };
 
 } // namespace zemko::test

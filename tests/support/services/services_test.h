@@ -27,6 +27,10 @@ protected:
         Fixture::OnRuntimeStarted();
     }
 
+    int HeldBackAnswers() const override {
+        return Fixture::HeldBackAnswers() + (localServices ? localServices->router.Stalled() : 0);
+    }
+
     /// Only the services, for a fixture whose app connects to them by itself.
     void ProvideServices() {
         if (!localServices)
