@@ -82,7 +82,10 @@ TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
     }
 }
 
-TEST_F(ProgramJourney, ASaveFileThatCannotBeOpenedIsShownInAWindowAndLeftAsItIs) {
+/// The saved data that cannot be opened or written.
+using StorageFaultsProgram = ProgramJourney;
+
+TEST_F(StorageFaultsProgram, ASaveFileThatCannotBeOpenedIsShownInAWindowAndLeftAsItIs) {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     const QString file = folder.filePath("data/save.db");
     const auto makeSaveFile = [&] {
@@ -150,7 +153,7 @@ TEST_F(ProgramJourney, ASaveFileThatCannotBeOpenedIsShownInAWindowAndLeftAsItIs)
     }
 }
 
-TEST_F(ProgramJourney, AFullDiskIsShownInAWindow) {
+TEST_F(StorageFaultsProgram, AFullDiskIsShownInAWindow) {
     if (!zemko::test::SoakOr(0, 1))
         GTEST_SKIP() << "Runs under --soak, which mounts a small file system";
     zemko::test::SmallDisk disk(2);

@@ -42,13 +42,13 @@ TEST_F(DiskFaultsJourney, AFullDiskOrAReadOnlyFolderIsToldAndLosesNothing) {
     }
 }
 
-class WholeDiskJourney : public ChatJourney {
+class WholeDiskFaultsJourney : public ChatJourney {
 protected:
     FaultyDisk disk{dataDir.path()};
 };
 
 // The services keep their files beside the app's, so a full disk fails their writes as well.
-TEST_F(WholeDiskJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConnection) {
+TEST_F(WholeDiskFaultsJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConnection) {
     for (const auto& [fault, told] : {std::pair(Fault::Full, "The disk is full"),
                                       std::pair(Fault::ReadOnly, "The disk is read-only")}) {
         SCOPED_TRACE(told);
@@ -80,9 +80,9 @@ TEST_F(WholeDiskJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConnection)
 
 /// A real small file system, filled up while the app runs. Mounting it takes root, so it is tried
 /// in the long form only, and skipped with a message where the mount is refused.
-class SmallDiskJourney : public ChatJourney {
+class SmallDiskFaultsJourney : public ChatJourney {
 protected:
-    SmallDiskJourney() {
+    SmallDiskFaultsJourney() {
         if (disk && disk->Mounted())
             options.dataDir = disk->FilePath("data");
     }
@@ -99,7 +99,7 @@ protected:
         zemko::test::SoakOr(0, 1) ? std::make_unique<zemko::test::SmallDisk>(24) : nullptr;
 };
 
-TEST_F(SmallDiskJourney, AFilledFileSystemIsToldAsAFullDiskAndLosesNothing) {
+TEST_F(SmallDiskFaultsJourney, AFilledFileSystemIsToldAsAFullDiskAndLosesNothing) {
     Ask("Saved before");
     disk->Fill();
     for (int message = 1; message <= 3; ++message)
@@ -124,9 +124,9 @@ struct Damage {
     const char* notice;
 };
 
-class DamagedChatJourney : public DiskFaultsJourney, public testing::WithParamInterface<Damage> {};
+class DamagedChatFaultsJourney : public DiskFaultsJourney, public testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedChatJourney, CostsOnlyWhatCannotBeReadAndKeepsIt) {
+TEST_P(DamagedChatFaultsJourney, CostsOnlyWhatCannotBeReadAndKeepsIt) {
     Ask("Worth keeping");
     Ask("Worth keeping too");
     QStringList expected = Saved();
@@ -164,7 +164,7 @@ TEST_P(DamagedChatJourney, CostsOnlyWhatCannotBeReadAndKeepsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , DamagedChatJourney,
+    , DamagedChatFaultsJourney,
     testing::Values(Damage{"OneRow",
                            "key = (SELECT key FROM rows WHERE list = 'ChatTexts' AND copy = 0 "
                            "ORDER BY key LIMIT 1 OFFSET 2) AND list = 'ChatTexts'",
