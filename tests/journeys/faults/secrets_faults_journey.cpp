@@ -226,6 +226,24 @@ protected:
     /// Until the boot has gone past the sign-in, which it does only with a session, and the
     /// output holds `awaited`.
     std::string RunPastTheSignIn(const QByteArray& awaited = {}) {
+        const auto pastTheSignIn = [](const QByteArray& output) {
+            const qsizetype signIn = output.indexOf("Boot - Step [Authenticate User]");
+            return signIn >= 0 && output.indexOf("Boot - Step [", signIn + 1) > 0;
+        };
+        return RunUntil(
+            [&](const QByteArray& output) {
+                EXPECT_TRUE(pastTheSignIn(output)) << output.toStdString();
+                EXPECT_TRUE(output.contains(awaited)) << output.toStdString();
+            },
+            [&](const QByteArray& output) {
+                return pastTheSignIn(output) && output.contains(awaited);
+            });
+    }
+
+    /// Runs the program until `done` holds of its output, or for a minute at most, and then has
+    /// `check` judge the output.
+    std::string RunUntil(const std::function<void(const QByteArray&)>& check,
+                         const std::function<bool(const QByteArray&)>& done) {
         zemko::Files::Write(settingsDir.filePath("mine.json"),
                             R"({"GlobalConfig": {"selectedProfileId": 2}})");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -239,19 +257,14 @@ protected:
             QCoreApplication::applicationDirPath() + "/../vela",
             {"--data-dir", dataDir.path(), "--settings", settingsDir.filePath("mine.json")});
         QByteArray output;
-        const auto pastTheSignIn = [&] {
-            const qsizetype signIn = output.indexOf("Boot - Step [Authenticate User]");
-            return signIn >= 0 && output.indexOf("Boot - Step [", signIn + 1) > 0;
-        };
         QElapsedTimer sinceStart;
         sinceStart.start();
-        while (!(pastTheSignIn() && output.contains(awaited)) &&
-               program.state() != QProcess::NotRunning && sinceStart.elapsed() < 60'000) {
+        while (!done(output) && program.state() != QProcess::NotRunning &&
+               sinceStart.elapsed() < 60'000) {
             program.waitForReadyRead(50);
             output += program.readAll();
         }
-        EXPECT_TRUE(pastTheSignIn()) << output.toStdString();
-        EXPECT_TRUE(output.contains(awaited)) << output.toStdString();
+        check(output);
         program.terminate();
         EXPECT_TRUE(program.waitForFinished());
         output += program.readAll();
@@ -337,6 +350,34 @@ INSTANTIATE_TEST_SUITE_P(, SecretsFaultsProgram,
                          [](const testing::TestParamInfo<Desktop>& info) {
                              return std::string(boost::describe::enum_to_string(info.param, ""));
                          });
+
+using LostKeyProgram = SecretsFaultsProgram;
+
+TEST_F(LostKeyProgram, ASessionWhoseKeyIsGoneIsSignedOutAndTheNextStartAsksForASignIn) {
+    Await(zemko::CloudAuth::Ins().SignInAnonymously());
+    Await(zemko::CloudAuth::Ins().IdToken(true));
+    LeaveAsAnEarlierVersionDid(Services().router.Requests("/token").at(0).Form()["refresh_token"]);
+    // This start seals the session under a key file of the program's; then the key is lost.
+    RunPastTheSignIn();
+    const QStringList keyFiles = KeyFiles();
+    ASSERT_FALSE(keyFiles.isEmpty());
+    for (const QString& path : keyFiles)
+        ASSERT_TRUE(QFile::remove(path));
+
+    const auto goneOn = [](const QByteArray& output) {
+        return output.contains("Boot - Waiting for a sign-in") ||
+               output.contains("Boot - Completed");
+    };
+    const std::string output = RunUntil(
+        [&](const QByteArray& output) { EXPECT_TRUE(goneOn(output)) << output.toStdString(); },
+        goneOn);
+    EXPECT_THAT(output, testing::HasSubstr("does not open with this install's session key"));
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr(".qml:")));
+
+    // Signed out for good: the saved session is gone with its key.
+    StartRuntime();
+    EXPECT_FALSE(zemko::SaveStore::Ins().Exists("CloudSession")) << output;
+}
 
 /// Takes the secret service's name on the bus, and never answers.
 class SilentSecretService : public QDBusVirtualObject {
