@@ -200,8 +200,7 @@ BOOST_DESCRIBE_ENUM(Desktop, WithoutABus, OnABusWithNoUsableSecretService, WithA
 
 /// The shipped program on what an earlier version left: a data folder that others could read, and
 /// a session under the save password alone. Each test has a config folder of its own.
-class SecretsFaultsProgram : public zemko::test::ServicesTest,
-                             public testing::WithParamInterface<Desktop> {
+class ShippedProgram : public zemko::test::ServicesTest {
 protected:
     void LeaveAsAnEarlierVersionDid(const QString& token) {
         SessionUnderTheSavePassword old{zemko::CloudAuth::Ins().CurrentUser().value(), token};
@@ -245,7 +244,7 @@ protected:
     std::string RunUntil(const std::function<void(const QByteArray&)>& check,
                          const std::function<bool(const QByteArray&)>& done) {
         zemko::Files::Write(settingsDir.filePath("mine.json"),
-                            R"({"GlobalConfig": {"selectedProfileId": 2}})");
+                            QJsonDocument(programSettings).toJson());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         if (bus)
@@ -299,10 +298,13 @@ protected:
         return opened;
     }
 
+    QJsonObject programSettings{{"GlobalConfig", QJsonObject{{"selectedProfileId", 2}}}};
     QTemporaryDir settingsDir;
     QTemporaryDir keyringDir;
     std::optional<SessionBus> bus;
 };
+
+class SecretsFaultsProgram : public ShippedProgram, public testing::WithParamInterface<Desktop> {};
 
 TEST_P(SecretsFaultsProgram, AnOldInstallIsClosedToOthersAndKeepsItsSessionUnderAKeyOfItsOwn) {
     const zemko::CloudUser user = Await(zemko::CloudAuth::Ins().SignInAnonymously());
@@ -351,9 +353,27 @@ INSTANTIATE_TEST_SUITE_P(, SecretsFaultsProgram,
                              return std::string(boost::describe::enum_to_string(info.param, ""));
                          });
 
-using LostKeyProgram = SecretsFaultsProgram;
+/// Which call of the boot is the first to need the session, by what the profile syncs.
+struct LostKeyCase {
+    const char* name;
+    bool storeRemoteData;
+    bool syncDate;
+    const char* failingStep;
+};
 
-TEST_F(LostKeyProgram, ASessionWhoseKeyIsGoneIsSignedOutAndTheNextStartAsksForASignIn) {
+class LostKeyProgram : public ShippedProgram, public testing::WithParamInterface<LostKeyCase> {};
+
+TEST_P(LostKeyProgram, ASessionWhoseKeyIsGoneIsSignedOutAndTheNextStartAsksForASignIn) {
+    QJsonArray profiles =
+        zemko::Json::Parse(zemko::Files::Read(":/assets/GameAssets/Profiles.json"))["profiles"]
+            .toArray();
+    for (QJsonValueRef profile : profiles) {
+        QJsonObject changed = profile.toObject();
+        changed["storeRemoteData"] = GetParam().storeRemoteData;
+        changed["syncDate"] = GetParam().syncDate;
+        profile = changed;
+    }
+    programSettings["Profiles"] = QJsonObject{{"profiles", profiles}};
     Await(zemko::CloudAuth::Ins().SignInAnonymously());
     Await(zemko::CloudAuth::Ins().IdToken(true));
     LeaveAsAnEarlierVersionDid(Services().router.Requests("/token").at(0).Form()["refresh_token"]);
@@ -372,12 +392,24 @@ TEST_F(LostKeyProgram, ASessionWhoseKeyIsGoneIsSignedOutAndTheNextStartAsksForAS
         [&](const QByteArray& output) { EXPECT_TRUE(goneOn(output)) << output.toStdString(); },
         goneOn);
     EXPECT_THAT(output, testing::HasSubstr("does not open with this install's session key"));
+    // The step that met the lost key is the one that sent the boot back.
+    const std::size_t back = output.find("The session has ended: back to the sign-in");
+    ASSERT_NE(back, std::string::npos) << output;
+    const std::string inStep = "Boot - Step [" + std::string(GetParam().failingStep) + "]";
+    EXPECT_EQ(output.rfind("Boot - Step [", back), output.rfind(inStep, back)) << output;
     EXPECT_THAT(output, testing::Not(testing::HasSubstr(".qml:")));
 
     // Signed out for good: the saved session is gone with its key.
     StartRuntime();
     EXPECT_FALSE(zemko::SaveStore::Ins().Exists("CloudSession")) << output;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , LostKeyProgram,
+    testing::Values(LostKeyCase{"WithTheCloudDocument", true, false, "Sync Remote Data"},
+                    LostKeyCase{"WithServerDates", false, true, "Update User Login"},
+                    LostKeyCase{"WithTheBackendAlone", false, false, "Authenticate Game Service"}),
+    [](const testing::TestParamInfo<LostKeyCase>& info) { return std::string(info.param.name); });
 
 /// Takes the secret service's name on the bus, and never answers.
 class SilentSecretService : public QDBusVirtualObject {
