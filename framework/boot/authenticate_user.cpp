@@ -3,6 +3,7 @@
 #include "framework/analytics/tracking_manager.h"
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/cloud/firebase_manager.h"
+#include "framework/core/boot/boot_loader.h"
 #include "framework/core/settings/global_config.h"
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_data.h"
@@ -27,6 +28,18 @@ bool HasPassword(const CloudUser& user) {
 
 } // namespace
 
+bool AuthenticateUser::ReturnWhenSignedOut(BootStep& step) {
+    if (!GlobalConfig::Ins().AuthenticateUser() || Authenticate::Auth().CurrentUser())
+        return false;
+    auto* signIn = BootLoader::Ins().FindStep<AuthenticateUser>();
+    if (!signIn)
+        return false;
+    Log::Warning("Boot - The session has ended: back to the sign-in");
+    BootLoader::Ins().ForceNextStep = signIn;
+    step.Complete();
+    return true;
+}
+
 void AuthenticateUser::OnStep() {
     // The account may have changed without a logout, and must not get the last user's document.
     RemoteDataManager::CleanUp();
@@ -48,7 +61,7 @@ void AuthenticateUser::SignIn() {
     if (!user) {
         signInRequest = Clock::Ins().After(WhileRunning(), kPauseSeconds, TimeBase::Real, [this] {
             TrackingManager::OnAuthRequired();
-            emit requireAuthEvent();
+            AskForSignIn();
         });
     } else if (HasPassword(*user) && !user->isEmailVerified) {
         Authenticate::Logout();
@@ -60,6 +73,11 @@ void AuthenticateUser::SignIn() {
 
 void AuthenticateUser::OnAuthenticateFailed() {
     TrackingManager::OnAuthFailed();
+    AskForSignIn();
+}
+
+void AuthenticateUser::AskForSignIn() {
+    Log::Info("Boot - Waiting for a sign-in");
     emit requireAuthEvent();
 }
 

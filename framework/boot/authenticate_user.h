@@ -15,6 +15,11 @@ public:
     QString ToString() const override { return "Authenticate User"; }
     void OnStep() override;
 
+    /// For the steps after this one, when a call of theirs has failed: if nobody is signed in any
+    /// more (the server ended the session, or its saved form no longer opens), the call can only
+    /// fail again, so the boot goes back to this step and `step` completes. True if it did.
+    static bool ReturnWhenSignedOut(BootStep& step);
+
 signals:
     /// The user has to sign in. The step goes on at Authenticate::authenticateSuccess().
     void requireAuthEvent();
@@ -22,6 +27,7 @@ signals:
 private:
     void SignIn();
     void OnAuthenticateFailed();
+    void AskForSignIn();
     void OnAuthenticateSuccess(const CloudUser& user);
 
     Timer signInRequest;

@@ -1,5 +1,6 @@
 #include "framework/boot/sync_remote_data.h"
 
+#include "framework/boot/authenticate_user.h"
 #include "framework/core/settings/global_config.h"
 #include "framework/data/records/user_currency.h"
 #include "framework/data/records/user_data.h"
@@ -36,7 +37,13 @@ void SyncRemoteData::OnStep() {
 
 StepTask SyncRemoteData::FetchDocument() {
     co_await Delay(0.2, TimeBase::Real);
-    co_await RemoteDataManager::GetOrCreate<FirestoreUserData>("Users", UserData::UserId());
+    try {
+        co_await RemoteDataManager::GetOrCreate<FirestoreUserData>("Users", UserData::UserId());
+    } catch (...) {
+        if (AuthenticateUser::ReturnWhenSignedOut(*this))
+            co_return;
+        throw;
+    }
     Complete();
 }
 

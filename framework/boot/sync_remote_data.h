@@ -4,7 +4,8 @@
 
 namespace zemko {
 
-/// Joins the user's records to their cloud document. It does not complete when the fetch fails.
+/// Joins the user's records to their cloud document. When the fetch fails it does not complete,
+/// unless the session has ended: then the boot goes back to the sign-in.
 class SyncRemoteData : public BootStep {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,6 @@
 #include "framework/boot/update_user_login.h"
 
+#include "framework/boot/authenticate_user.h"
 #include "framework/data/hub/core_handler.h"
 
 namespace zemko {
@@ -10,7 +11,13 @@ void UpdateUserLogin::OnStep() {
 }
 
 StepTask UpdateUserLogin::Login() {
-    co_await CoreHandler::Ins().DoLogin();
+    try {
+        co_await CoreHandler::Ins().DoLogin();
+    } catch (...) {
+        if (AuthenticateUser::ReturnWhenSignedOut(*this))
+            co_return;
+        throw;
+    }
     Complete();
 }
 

@@ -4,7 +4,8 @@
 
 namespace zemko {
 
-/// Runs the login and new-day cycle. It does not complete when that fails.
+/// Runs the login and new-day cycle. It does not complete when that fails, unless the session has
+/// ended: then the boot goes back to the sign-in.
 class UpdateUserLogin : public BootStep {
     Q_OBJECT
     QML_ELEMENT

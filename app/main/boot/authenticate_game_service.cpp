@@ -9,6 +9,7 @@
 #include "app/screens/account/user_reset.h"
 #include "app/screens/sign_in/mail_popups.h"
 #include "framework/analytics/tracking_manager.h"
+#include "framework/boot/authenticate_user.h"
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/cloud/firebase_manager.h"
 #include "framework/core/boot/boot_loader.h"
@@ -82,6 +83,9 @@ StepTask AuthenticateGameService::Login() {
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
+    // No token can be had for a session that has ended, however often the step is tried.
+    if (answer.code != ResponseCode::SUCCESS && AuthenticateUser::ReturnWhenSignedOut(*this))
+        co_return;
 
     switch (answer.code) {
     case ResponseCode::SUCCESS:

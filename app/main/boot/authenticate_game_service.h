@@ -6,7 +6,8 @@
 namespace vela {
 
 /// Logs the signed-in user in to the AI backend, and answers the backend's session events for the
-/// rest of the run. After most failures the boot stays at this step.
+/// rest of the run. After most failures the boot stays at this step; once the session has ended, it
+/// goes back to the sign-in.
 class AuthenticateGameService : public zemko::BootStep {
     Q_OBJECT
     QML_ELEMENT

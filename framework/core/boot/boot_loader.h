@@ -37,6 +37,15 @@ public:
     /// A step sets this before it completes, to choose the step that runs next.
     BootStep* ForceNextStep = nullptr;
 
+    /// The first of its steps of that type that is still to run at each boot, if any.
+    template <std::derived_from<BootStep> T>
+    T* FindStep() const {
+        for (BootStep* step : bootSteps)
+            if (auto* found = qobject_cast<T*>(step))
+                return found;
+        return nullptr;
+    }
+
 signals:
     void startBootEvent();
     void progressChanged();

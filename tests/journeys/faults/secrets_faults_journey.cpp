@@ -200,8 +200,7 @@ BOOST_DESCRIBE_ENUM(Desktop, WithoutABus, OnABusWithNoUsableSecretService, WithA
 
 /// The shipped program on what an earlier version left: a data folder that others could read, and
 /// a session under the save password alone. Each test has a config folder of its own.
-class SecretsFaultsProgram : public zemko::test::ServicesTest,
-                             public testing::WithParamInterface<Desktop> {
+class ShippedProgram : public zemko::test::ServicesTest {
 protected:
     void LeaveAsAnEarlierVersionDid(const QString& token) {
         SessionUnderTheSavePassword old{zemko::CloudAuth::Ins().CurrentUser().value(), token};
@@ -226,8 +225,26 @@ protected:
     /// Until the boot has gone past the sign-in, which it does only with a session, and the
     /// output holds `awaited`.
     std::string RunPastTheSignIn(const QByteArray& awaited = {}) {
+        const auto pastTheSignIn = [](const QByteArray& output) {
+            const qsizetype signIn = output.indexOf("Boot - Step [Authenticate User]");
+            return signIn >= 0 && output.indexOf("Boot - Step [", signIn + 1) > 0;
+        };
+        return RunUntil(
+            [&](const QByteArray& output) {
+                EXPECT_TRUE(pastTheSignIn(output)) << output.toStdString();
+                EXPECT_TRUE(output.contains(awaited)) << output.toStdString();
+            },
+            [&](const QByteArray& output) {
+                return pastTheSignIn(output) && output.contains(awaited);
+            });
+    }
+
+    /// Runs the program until `done` holds of its output, or for a minute at most, and then has
+    /// `check` judge the output.
+    std::string RunUntil(const std::function<void(const QByteArray&)>& check,
+                         const std::function<bool(const QByteArray&)>& done) {
         zemko::Files::Write(settingsDir.filePath("mine.json"),
-                            R"({"GlobalConfig": {"selectedProfileId": 2}})");
+                            QJsonDocument(programSettings).toJson());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         if (bus)
@@ -239,19 +256,14 @@ protected:
             QCoreApplication::applicationDirPath() + "/../vela",
             {"--data-dir", dataDir.path(), "--settings", settingsDir.filePath("mine.json")});
         QByteArray output;
-        const auto pastTheSignIn = [&] {
-            const qsizetype signIn = output.indexOf("Boot - Step [Authenticate User]");
-            return signIn >= 0 && output.indexOf("Boot - Step [", signIn + 1) > 0;
-        };
         QElapsedTimer sinceStart;
         sinceStart.start();
-        while (!(pastTheSignIn() && output.contains(awaited)) &&
-               program.state() != QProcess::NotRunning && sinceStart.elapsed() < 60'000) {
+        while (!done(output) && program.state() != QProcess::NotRunning &&
+               sinceStart.elapsed() < 60'000) {
             program.waitForReadyRead(50);
             output += program.readAll();
         }
-        EXPECT_TRUE(pastTheSignIn()) << output.toStdString();
-        EXPECT_TRUE(output.contains(awaited)) << output.toStdString();
+        check(output);
         program.terminate();
         EXPECT_TRUE(program.waitForFinished(150'000));
         output += program.readAll();
@@ -286,10 +298,13 @@ protected:
         return opened;
     }
 
+    QJsonObject programSettings{{"GlobalConfig", QJsonObject{{"selectedProfileId", 2}}}};
     QTemporaryDir settingsDir;
     QTemporaryDir keyringDir;
     std::optional<SessionBus> bus;
 };
+
+class SecretsFaultsProgram : public ShippedProgram, public testing::WithParamInterface<Desktop> {};
 
 TEST_P(SecretsFaultsProgram, AnOldInstallIsClosedToOthersAndKeepsItsSessionUnderAKeyOfItsOwn) {
     const zemko::CloudUser user = Await(zemko::CloudAuth::Ins().SignInAnonymously());
@@ -337,6 +352,64 @@ INSTANTIATE_TEST_SUITE_P(, SecretsFaultsProgram,
                          [](const testing::TestParamInfo<Desktop>& info) {
                              return std::string(boost::describe::enum_to_string(info.param, ""));
                          });
+
+/// Which call of the boot is the first to need the session, by what the profile syncs.
+struct LostKeyCase {
+    const char* name;
+    bool storeRemoteData;
+    bool syncDate;
+    const char* failingStep;
+};
+
+class LostKeyProgram : public ShippedProgram, public testing::WithParamInterface<LostKeyCase> {};
+
+TEST_P(LostKeyProgram, ASessionWhoseKeyIsGoneIsSignedOutAndTheNextStartAsksForASignIn) {
+    QJsonArray profiles =
+        zemko::Json::Parse(zemko::Files::Read(":/assets/GameAssets/Profiles.json"))["profiles"]
+            .toArray();
+    for (QJsonValueRef profile : profiles) {
+        QJsonObject changed = profile.toObject();
+        changed["storeRemoteData"] = GetParam().storeRemoteData;
+        changed["syncDate"] = GetParam().syncDate;
+        profile = changed;
+    }
+    programSettings["Profiles"] = QJsonObject{{"profiles", profiles}};
+    Await(zemko::CloudAuth::Ins().SignInAnonymously());
+    Await(zemko::CloudAuth::Ins().IdToken(true));
+    LeaveAsAnEarlierVersionDid(Services().router.Requests("/token").at(0).Form()["refresh_token"]);
+    // This start seals the session under a key file of the program's; then the key is lost.
+    RunPastTheSignIn();
+    const QStringList keyFiles = KeyFiles();
+    ASSERT_FALSE(keyFiles.isEmpty());
+    for (const QString& path : keyFiles)
+        ASSERT_TRUE(QFile::remove(path));
+
+    const auto goneOn = [](const QByteArray& output) {
+        return output.contains("Boot - Waiting for a sign-in") ||
+               output.contains("Boot - Completed");
+    };
+    const std::string output = RunUntil(
+        [&](const QByteArray& output) { EXPECT_TRUE(goneOn(output)) << output.toStdString(); },
+        goneOn);
+    EXPECT_THAT(output, testing::HasSubstr("does not open with this install's session key"));
+    // The step that met the lost key is the one that sent the boot back.
+    const std::size_t back = output.find("The session has ended: back to the sign-in");
+    ASSERT_NE(back, std::string::npos) << output;
+    const std::string inStep = "Boot - Step [" + std::string(GetParam().failingStep) + "]";
+    EXPECT_EQ(output.rfind("Boot - Step [", back), output.rfind(inStep, back)) << output;
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr(".qml:")));
+
+    // Signed out for good: the saved session is gone with its key.
+    StartRuntime();
+    EXPECT_FALSE(zemko::SaveStore::Ins().Exists("CloudSession")) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LostKeyProgram,
+    testing::Values(LostKeyCase{"WithTheCloudDocument", true, false, "Sync Remote Data"},
+                    LostKeyCase{"WithServerDates", false, true, "Update User Login"},
+                    LostKeyCase{"WithTheBackendAlone", false, false, "Authenticate Game Service"}),
+    [](const testing::TestParamInfo<LostKeyCase>& info) { return std::string(info.param.name); });
 
 /// Takes the secret service's name on the bus, and never answers.
 class SilentSecretService : public QDBusVirtualObject {
