@@ -124,7 +124,8 @@ struct Damage {
     const char* notice;
 };
 
-class DamagedChatFaultsJourney : public DiskFaultsJourney, public testing::WithParamInterface<Damage> {};
+class DamagedChatFaultsJourney : public DiskFaultsJourney,
+                                 public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedChatFaultsJourney, CostsOnlyWhatCannotBeReadAndKeepsIt) {
     Ask("Worth keeping");
