@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kRunAheadSeconds = 60;
-// Only work that has hung takes this long, on however busy a machine: the suite is not timed.
+// Only work that has hung takes this long, on however busy a machine: the suite is not timed. It
+// bounds one stretch of work, since a long jump of the clock holds many, each as long as the
+// machine makes it.
 constexpr int kHungMs = 120'000;
 // What comes by itself, such as the next event of a stream, may still arrive after the clock has
 // run ahead. The clock stands still meanwhile, so this only makes a failing test end.
@@ -96,9 +98,8 @@ void EngineTest::Frames(int count) {
 void EngineTest::Advance(double seconds) {
     const double end = Clock::Ins().RealTime() + seconds;
     const double slice = std::max(0.1, seconds / 600);
-    const QDeadlineTimer hung(kHungMs);
     do {
-        if (!WaitForWork(hung))
+        if (!WaitForWork())
             return;
         Clock::Ins().Advance(std::clamp(end - Clock::Ins().RealTime(), 0.0, slice));
         AfterFrame();
@@ -110,11 +111,10 @@ bool EngineTest::Eventually(const std::function<bool()>& condition) {
     // The clock moves only while the app waits for nothing but the clock, so that a time-out falls
     // where it would on the fastest machine.
     const double runAheadEnd = Clock::Ins().RealTime() + kRunAheadSeconds;
-    const QDeadlineTimer hung(kHungMs);
     std::optional<QDeadlineTimer> quiet;
     while (!condition()) {
         if (IsWorking()) {
-            if (!WaitForWork(hung, condition))
+            if (!WaitForWork(condition))
                 return false;
         } else if (Clock::Ins().RealTime() < runAheadEnd) {
             Step(kFrame);
@@ -146,7 +146,8 @@ bool EngineTest::IsWorking() const {
     return pieces > HeldBackAnswers();
 }
 
-bool EngineTest::WaitForWork(const QDeadlineTimer& hung, const std::function<bool()>& until) {
+bool EngineTest::WaitForWork(const std::function<bool()>& until) {
+    const QDeadlineTimer hung(kHungMs);
     while (IsWorking() && !(until && until())) {
         if (hung.hasExpired()) {
             ADD_FAILURE() << "Work under way did not end in " << kHungMs / 1000

@@ -79,7 +79,7 @@ private:
     bool IsWorking() const;
     /// Runs frames that take no time while it does, or until `until` holds. False, and a failure,
     /// when the work has hung.
-    bool WaitForWork(const QDeadlineTimer& hung, const std::function<bool()>& until = {});
+    bool WaitForWork(const std::function<bool()>& until = {});
 
     std::unique_ptr<Runtime> runtime;
     QDateTime stoppedAt;
