@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include <execinfo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -54,6 +55,9 @@ void WriteCrashNote() {
 
 void OnFatalSignal(int signal) {
     WriteCrashNote();
+    // Where it happened, for addr2line where the names are missing.
+    std::array<void*, 64> frames{};
+    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), int(frames.size())), STDERR_FILENO);
     // On return the fault happens again, or abort() raises again, under the handler from before.
     sigaction(signal, &previousActions[signal], nullptr);
 }
@@ -72,6 +76,9 @@ void NoteOnCrash(const QString& note) {
     const std::initializer_list<int> fatalSignals = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 #endif
     [[maybe_unused]] static const bool installed = [&] {
+        // The first call loads what it needs, which a signal handler must not.
+        void* frame = nullptr;
+        backtrace(&frame, 1);
         struct sigaction action {};
         action.sa_handler = OnFatalSignal;
         sigemptyset(&action.sa_mask);
