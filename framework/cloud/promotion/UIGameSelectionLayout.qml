@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Controls
 import Vela.Cloud
 
 // Two promoted apps, one above the other.

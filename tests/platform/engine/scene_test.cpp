@@ -135,5 +135,49 @@ TEST_F(SceneTest, TextsFallBackToEnglish) {
     EXPECT_EQ(Load(R"(Label { text: qsTrId("TXT_CONTROL_CLOSE") })")->property("text"), "Close");
 }
 
+// Under Qt 6.4 this read the freed items, as a page whose list lost a row while it was resized did.
+TEST_F(SceneTest, ALayoutThatLosesItemsAndIsResizedBeforeItsPolishArrangesWhatIsLeft) {
+    for (const QByteArray layout : {"RowLayout", "ColumnLayout", "GridLayout"}) {
+        SCOPED_TRACE(layout.toStdString());
+        QQuickItem* outer = Load(R"(
+            Item {
+                property alias inner: inner
+                function dropRow() { rows.remove(0) }
+                ListModel {
+                    id: rows
+                    ListElement { size: 10 }
+                    ListElement { size: 10 }
+                    ListElement { size: 10 }
+                }
+                ColumnLayout {
+                    width: parent.width
+                    Item {
+                        Layout.fillWidth: true
+                        implicitHeight: inner.implicitHeight
+                        )" + layout + R"( {
+                            id: inner
+                            width: parent.width
+                            Repeater {
+                                model: rows
+                                Rectangle { implicitWidth: size; implicitHeight: size }
+                            }
+                        }
+                    }
+                }
+            })");
+        outer->setWidth(100);
+        Frames(2);
+        for (int removed = 0; removed < 2; ++removed) {
+            QMetaObject::invokeMethod(outer, "dropRow");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            outer->setWidth(outer->width() + 50);
+        }
+        // The one item that is left.
+        const auto* inner = outer->property("inner").value<QQuickItem*>();
+        EXPECT_EQ(inner->implicitWidth() + inner->implicitHeight(), 10 + 10);
+        delete outer;
+    }
+}
+
 } // namespace
 } // namespace zemko

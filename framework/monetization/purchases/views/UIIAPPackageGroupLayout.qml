@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vela.Controls
 import Vela.Core
 import Vela.Monetization
 
