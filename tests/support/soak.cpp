@@ -57,7 +57,8 @@ void OnFatalSignal(int signal) {
     WriteCrashNote();
     // Where it happened, for addr2line where the names are missing.
     std::array<void*, 64> frames{};
-    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), int(frames.size())), STDERR_FILENO);
+    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), int(frames.size())),
+                         STDERR_FILENO);
     // On return the fault happens again, or abort() raises again, under the handler from before.
     sigaction(signal, &previousActions[signal], nullptr);
 }

@@ -154,7 +154,8 @@ TEST_F(SceneTest, ALayoutThatLosesItemsAndIsResizedBeforeItsPolishArrangesWhatIs
                     Item {
                         Layout.fillWidth: true
                         implicitHeight: inner.implicitHeight
-                        )" + layout + R"( {
+                        )" + layout +
+                                 R"( {
                             id: inner
                             width: parent.width
                             Repeater {
