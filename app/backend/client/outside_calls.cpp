@@ -5,6 +5,7 @@
 #include "app/backend/config/backend_settings.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/engine/net/addresses.h"
+#include "platform/engine/net/server_failures.h"
 
 namespace vela {
 namespace {
@@ -61,11 +62,15 @@ GameService::Answer<SearchImagePromptResult> GameService::SearchImagePrompt2(QSt
     request.timeout = kTimeoutSeconds;
     try {
         const HttpResponse response = co_await Fetch(request);
+        ServerFailures::Note(response);
         if (!response.Succeeded()) {
-            Log::Warning(QString("Error: ") +
-                         (response.result == HttpResponse::Result::ProtocolError
-                              ? "ProtocolError"
-                              : "ConnectionError"));
+            const QString failure = QString("Error: ") +
+                                    (response.result == HttpResponse::Result::ProtocolError
+                                         ? "ProtocolError"
+                                         : "ConnectionError") +
+                                    " - " + response.error;
+            // A server that sends too much is a fault of its own, not the network's.
+            response.tooLarge ? Log::Error(failure) : Log::Warning(failure);
             co_return std::nullopt;
         }
         co_return co_await RunInBackground(

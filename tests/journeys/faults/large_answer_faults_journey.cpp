@@ -1,0 +1,73 @@
+#include "tests/journeys/chat/chat_journey.h"
+
+namespace vela::test {
+namespace {
+
+constexpr int kLimit = 1 << 20;
+constexpr auto kTold = "The server's answer was too large";
+
+/// A server that answers with more than any body may hold. The user is told that, and not to
+/// check a connection that is fine, and nothing asks for the same answer again by itself.
+class LargeAnswerFaultsJourney : public ChatJourney {
+public:
+    LargeAnswerFaultsJourney() { OverrideSettings("NetSettings", QJsonObject{{"maxBodyBytes", kLimit}}); }
+
+    void OpenBots() { OpenTab("bots"); }
+    void OpenCompanions() { OpenTab("companions"); }
+    void OpenPrompts() { OpenTab("prompts"); }
+
+    void PlayGame() {
+        OpenTab("games");
+        ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+        Click("buttonPlay");
+    }
+
+    void Generate() {
+        OpenTab("image");
+        Type("imageInput", "A paper boat");
+        Click("imageSendButton");
+    }
+};
+
+struct Case {
+    const char* name;
+    const char* route;
+    void (LargeAnswerFaultsJourney::*steps)();
+};
+
+class LargeAnswerCases : public LargeAnswerFaultsJourney, public testing::WithParamInterface<Case> {
+};
+
+TEST_P(LargeAnswerCases, IsToldAsTooLargeAndNotAskedForAgain) {
+    const QByteArray padding(kLimit + 1024, 'x');
+    Services().router.Override(GetParam().route,
+                               {.body = R"({"code": 0, "err": ")" + padding + R"("})"});
+    (this->*GetParam().steps)();
+    ASSERT_TRUE(TextAppears(kTold));
+    Screenshot(QString("too-large-") + GetParam().name);
+    EXPECT_FALSE(ShowsText("connection"));
+    EXPECT_TRUE(log.Contains(QString("longer than %1 bytes").arg(kLimit)));
+
+    const auto asked = Services().router.Requests(GetParam().route).size();
+    Advance(12);
+    EXPECT_EQ(Services().router.Requests(GetParam().route).size(), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LargeAnswerCases,
+    testing::Values(Case{"bots", "getBotList", &LargeAnswerFaultsJourney::OpenBots},
+                    Case{"companions", "getUserLoverList",
+                         &LargeAnswerFaultsJourney::OpenCompanions},
+                    Case{"game", "playGame", &LargeAnswerFaultsJourney::PlayGame},
+                    Case{"picture-job", "txt2img_v3", &LargeAnswerFaultsJourney::Generate},
+                    Case{"picture-result", "getImageResultV3",
+                         &LargeAnswerFaultsJourney::Generate},
+                    Case{"prompts", "infinite-prompts", &LargeAnswerFaultsJourney::OpenPrompts}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase(name, '-');
+        return name;
+    });
+
+} // namespace
+} // namespace vela::test
