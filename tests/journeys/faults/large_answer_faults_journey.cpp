@@ -8,9 +8,9 @@ constexpr auto kTold = "The server's answer was too large";
 
 /// A server that answers with more than any body may hold. The user is told that, and not to
 /// check a connection that is fine, and nothing asks for the same answer again by itself.
-class LargeAnswerFaultsJourney : public ChatJourney {
+class LargeAnswerJourney : public ChatJourney {
 public:
-    LargeAnswerFaultsJourney() { OverrideSettings("NetSettings", QJsonObject{{"maxBodyBytes", kLimit}}); }
+    LargeAnswerJourney() { OverrideSettings("NetSettings", QJsonObject{{"maxBodyBytes", kLimit}}); }
 
     void OpenBots() { OpenTab("bots"); }
     void OpenCompanions() { OpenTab("companions"); }
@@ -32,13 +32,13 @@ public:
 struct Case {
     const char* name;
     const char* route;
-    void (LargeAnswerFaultsJourney::*steps)();
+    void (LargeAnswerJourney::*steps)();
 };
 
-class LargeAnswerCases : public LargeAnswerFaultsJourney, public testing::WithParamInterface<Case> {
+class LargeAnswerFaultsJourney : public LargeAnswerJourney, public testing::WithParamInterface<Case> {
 };
 
-TEST_P(LargeAnswerCases, IsToldAsTooLargeAndNotAskedForAgain) {
+TEST_P(LargeAnswerFaultsJourney, IsToldAsTooLargeAndNotAskedForAgain) {
     const QByteArray padding(kLimit + 1024, 'x');
     Services().router.Override(GetParam().route,
                                {.body = R"({"code": 0, "err": ")" + padding + R"("})"});
@@ -54,15 +54,15 @@ TEST_P(LargeAnswerCases, IsToldAsTooLargeAndNotAskedForAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , LargeAnswerCases,
-    testing::Values(Case{"bots", "getBotList", &LargeAnswerFaultsJourney::OpenBots},
+    , LargeAnswerFaultsJourney,
+    testing::Values(Case{"bots", "getBotList", &LargeAnswerJourney::OpenBots},
                     Case{"companions", "getUserLoverList",
-                         &LargeAnswerFaultsJourney::OpenCompanions},
-                    Case{"game", "playGame", &LargeAnswerFaultsJourney::PlayGame},
-                    Case{"picture-job", "txt2img_v3", &LargeAnswerFaultsJourney::Generate},
+                         &LargeAnswerJourney::OpenCompanions},
+                    Case{"game", "playGame", &LargeAnswerJourney::PlayGame},
+                    Case{"picture-job", "txt2img_v3", &LargeAnswerJourney::Generate},
                     Case{"picture-result", "getImageResultV3",
-                         &LargeAnswerFaultsJourney::Generate},
-                    Case{"prompts", "infinite-prompts", &LargeAnswerFaultsJourney::OpenPrompts}),
+                         &LargeAnswerJourney::Generate},
+                    Case{"prompts", "infinite-prompts", &LargeAnswerJourney::OpenPrompts}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::erase(name, '-');
