@@ -74,6 +74,49 @@ TEST_F(BackgroundJourney, SlowJobsWaitInTheBackgroundAndEachFillsItsOwnBubble) {
                                            std::pair{QString("A blue whale at night"), true}));
 }
 
+/// The rows of the picture list that say their picture was not made.
+int NotMadeRows(QQuickItem* item) {
+    if (!item->isVisible())
+        return 0;
+    int found = item->objectName() == "notMadeText" ? 1 : 0;
+    for (QQuickItem* child : item->childItems())
+        found += NotMadeRows(child);
+    return found;
+}
+
+// A job that still waits when the app ends never delivers, and nor does a picture whose file was
+// not written before it ended: after a restart each says so, under its prompt, and waits no more.
+TEST_F(BackgroundJourney, APictureThatNeverCameSaysSoAfterARestartAndKeepsItsPrompt) {
+    HoldJobs(Services());
+    SendToBackground("A red kite over hills");
+    Services().router.ClearOverrides();
+    ASSERT_TRUE(Eventually([] {
+        const auto pictures = BotPictures();
+        return pictures.size() == 2 && pictures[0].second && pictures[1].second;
+    }));
+    HoldJobs(Services());
+    SendToBackground("A blue whale at night");
+    ASSERT_TRUE(IsShown("botImageRow/Loading"));
+    QFile::remove(FileHandler::PathOf(UserChatSaveData::Ins().ChatImages[1].IDImage));
+
+    RestartToMain();
+    OpenTab("image");
+    ASSERT_TRUE(TextAppears(qtTrId("TXT_IMAGE_NOT_MADE")));
+    Screenshot("image-not-made");
+    EXPECT_EQ(NotMadeRows(Find("imageList")), 2);
+    EXPECT_FALSE(IsShown("botImageRow/Loading"));
+    EXPECT_TRUE(ShowsText("A blue whale at night"));
+    EXPECT_THAT(Saved(), ElementsAre("user: A red kite over hills", "bot: A red kite over hills",
+                                     "bot: A red kite over hills", "user: A blue whale at night",
+                                     "bot: A blue whale at night"));
+
+    // Said once, and kept: the next start shows the same.
+    RestartToMain();
+    OpenTab("image");
+    ASSERT_TRUE(TextAppears(qtTrId("TXT_IMAGE_NOT_MADE")));
+    EXPECT_EQ(NotMadeRows(Find("imageList")), 2);
+}
+
 TEST_F(BackgroundJourney, ARebootForgetsTheJobsOfTheLastUser) {
     HoldJobs(Services());
     SendToBackground("A lonely lighthouse");
