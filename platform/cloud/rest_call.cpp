@@ -16,6 +16,8 @@ Task<QJsonValue> CallRest(HttpRequest request, double timeout) {
         throw RestError(answer["error"]["message"].toString(response.error), response.status,
                         answer["error"]["status"].toString());
     }
+    if (response.tooLarge)
+        Log::Error("Cloud - " + response.error);
     if (!response.Succeeded())
         throw RestError(response.error, 0, {});
     if (!answer.isObject())

@@ -1,3 +1,4 @@
+#include "app/screens/sign_in/mail_popups.h"
 #include "tests/journeys/chat/chat_journey.h"
 
 namespace vela::test {
@@ -27,6 +28,25 @@ public:
         Type("imageInput", "A paper boat");
         Click("imageSendButton");
     }
+
+    void StartQuiz() {
+        PlayGame();
+        ASSERT_TRUE(Appears("ButtonStratGame"));
+        Click("ButtonStratGame");
+        Type("inputTopic", "Space");
+        Click("ButtonNextSelectTopic");
+    }
+
+    void SignIn() {
+        LoginByEmailPopup::Show();
+        Type("LoginByEmail/emailField", "ada@example.com");
+        Type("LoginByEmail/passwordField", "secret");
+        PressKey(Qt::Key_Return);
+    }
+
+    static QByteArray TooLarge() {
+        return R"({"code": 0, "err": ")" + QByteArray(kLimit + 1024, 'x') + R"("})";
+    }
 };
 
 struct Case {
@@ -39,9 +59,7 @@ class LargeAnswerFaultsJourney : public LargeAnswerJourney, public testing::With
 };
 
 TEST_P(LargeAnswerFaultsJourney, IsToldAsTooLargeAndNotAskedForAgain) {
-    const QByteArray padding(kLimit + 1024, 'x');
-    Services().router.Override(GetParam().route,
-                               {.body = R"({"code": 0, "err": ")" + padding + R"("})"});
+    Services().router.Override(GetParam().route, {.body = TooLarge()});
     (this->*GetParam().steps)();
     ASSERT_TRUE(TextAppears(kTold));
     Screenshot(QString("too-large-") + GetParam().name);
@@ -62,12 +80,32 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"picture-job", "txt2img_v3", &LargeAnswerJourney::Generate},
                     Case{"picture-result", "getImageResultV3",
                          &LargeAnswerJourney::Generate},
-                    Case{"prompts", "infinite-prompts", &LargeAnswerJourney::OpenPrompts}),
+                    Case{"prompts", "infinite-prompts", &LargeAnswerJourney::OpenPrompts},
+                    Case{"quiz", "generateQuizData", &LargeAnswerJourney::StartQuiz},
+                    Case{"sign-in", "signInWithPassword", &LargeAnswerJourney::SignIn}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::erase(name, '-');
         return name;
     });
+
+// At the start, where the splash would wait for ever.
+TEST_F(LargeAnswerJourney, TheStartSaysSoForTheUsersDocumentAndTheBackendsLogin) {
+    for (const char* route : {"documents/Users/", "/login"}) {
+        SCOPED_TRACE(route);
+        Services().router.Override(route, {.body = TooLarge()});
+        Restart();
+        ASSERT_TRUE(TextAppears(kTold));
+        Screenshot(QString("too-large-start-") + (route[0] == '/' ? "login" : "document"));
+        EXPECT_TRUE(log.Contains(QString("longer than %1 bytes").arg(kLimit)));
+        EXPECT_FALSE(IsShown("Main"));
+        const auto asked = Services().router.Requests(route).size();
+        Advance(12);
+        EXPECT_EQ(Services().router.Requests(route).size(), asked);
+        Services().router.ClearOverrides();
+        log.Clear();
+    }
+}
 
 } // namespace
 } // namespace vela::test
