@@ -94,9 +94,11 @@ TEST_F(BackgroundJourney, APictureThatNeverCameSaysSoAfterARestartAndKeepsItsPro
         const auto pictures = BotPictures();
         return pictures.size() == 2 && pictures[0].second && pictures[1].second;
     }));
-    HoldJobs(Services());
+    // Its results are never answered, as by a server that has stopped.
+    Services().router.Override("getImageResultV3", {.delay = std::chrono::minutes(10)});
     SendToBackground("A blue whale at night");
     ASSERT_TRUE(IsShown("botImageRow/Loading"));
+    ASSERT_GE(Services().router.Stalled(), 1);
     QFile::remove(FileHandler::PathOf(UserChatSaveData::Ins().ChatImages[1].IDImage));
 
     RestartToMain();
