@@ -64,11 +64,11 @@ GameService::Answer<SearchImagePromptResult> GameService::SearchImagePrompt2(QSt
         const HttpResponse response = co_await Fetch(request);
         ServerFailures::Note(response);
         if (!response.Succeeded()) {
-            const QString failure = QString("Error: ") +
-                                    (response.result == HttpResponse::Result::ProtocolError
-                                         ? "ProtocolError"
-                                         : "ConnectionError") +
-                                    " - " + response.error;
+            const QString failure =
+                QString("Error: ") +
+                (response.result == HttpResponse::Result::ProtocolError ? "ProtocolError"
+                                                                        : "ConnectionError") +
+                " - " + response.error;
             // A server that sends too much is a fault of its own, not the network's.
             response.tooLarge ? Log::Error(failure) : Log::Warning(failure);
             co_return std::nullopt;

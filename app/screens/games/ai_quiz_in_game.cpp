@@ -139,10 +139,9 @@ Task<> AiQuizInGame::OnShow(QString topic, int maxQestion, QString Languge) {
     const bool failed =
         answer.code != ResponseCode::SUCCESS || !answer.data || answer.data->empty();
     if (failed) {
-        MiniNotificationPopup::Show(
-            answer.code == ResponseCode::OUT_OF_CREDIT
-                ? qtTrId("TXT_QUIZ_NO_CREDIT")
-                : ServerFailures::TextOr(qtTrId("TXT_QUIZ_NO_QUESTIONS")));
+        MiniNotificationPopup::Show(answer.code == ResponseCode::OUT_OF_CREDIT
+                                        ? qtTrId("TXT_QUIZ_NO_CREDIT")
+                                        : ServerFailures::TextOr(qtTrId("TXT_QUIZ_NO_QUESTIONS")));
         aiQuizManager->GoHome();
         aiQuizManager->RefeshUserCredit();
         co_return;

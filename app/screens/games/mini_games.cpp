@@ -117,8 +117,8 @@ Task<> TabMiniGameManager::LoadGame(MiniGameData game) {
         const bool disk = zemko::LocalData::DiskFailing();
         ConfirmDialog::ShowOneButtonNoQueue(
             qtTrId("TXT_GAMES_ERROR_TITLE"),
-            ServerFailures::TextOr(qtTrId(disk ? "TXT_GAMES_DISK_FAILING" : "TXT_GAMES_ERROR")),
-            {}, qtTrId("TXT_GAMES_OK"));
+            ServerFailures::TextOr(qtTrId(disk ? "TXT_GAMES_DISK_FAILING" : "TXT_GAMES_ERROR")), {},
+            qtTrId("TXT_GAMES_OK"));
         co_return;
     }
     // The play has been charged; the header shows the balance that is left.

@@ -38,9 +38,9 @@ Task<QString> detail::Exchange(HttpRequest request, QString requestUrl, Answer a
     const HttpResponse response = co_await Fetch(std::move(request));
     ServerFailures::Note(response);
     // Whatever else a failed connection leaves, a body cut at its limit must not pass for whole.
-    if (response.tooLarge || (answer == Answer::Text
-                                  ? !response.Succeeded()
-                                  : response.result == HttpResponse::Result::ProtocolError))
+    if (response.tooLarge ||
+        (answer == Answer::Text ? !response.Succeeded()
+                                : response.result == HttpResponse::Result::ProtocolError))
         throw Error("HTTP ERROR " + response.error + ' ' + requestUrl);
     if (logged)
         LogResponse(method, requestUrl, response.Text());

@@ -55,8 +55,8 @@ struct Case {
     void (LargeAnswerJourney::*steps)();
 };
 
-class LargeAnswerFaultsJourney : public LargeAnswerJourney, public testing::WithParamInterface<Case> {
-};
+class LargeAnswerFaultsJourney : public LargeAnswerJourney,
+                                 public testing::WithParamInterface<Case> {};
 
 TEST_P(LargeAnswerFaultsJourney, IsToldAsTooLargeAndNotAskedForAgain) {
     Services().router.Override(GetParam().route, {.body = TooLarge()});
@@ -74,12 +74,10 @@ TEST_P(LargeAnswerFaultsJourney, IsToldAsTooLargeAndNotAskedForAgain) {
 INSTANTIATE_TEST_SUITE_P(
     , LargeAnswerFaultsJourney,
     testing::Values(Case{"bots", "getBotList", &LargeAnswerJourney::OpenBots},
-                    Case{"companions", "getUserLoverList",
-                         &LargeAnswerJourney::OpenCompanions},
+                    Case{"companions", "getUserLoverList", &LargeAnswerJourney::OpenCompanions},
                     Case{"game", "playGame", &LargeAnswerJourney::PlayGame},
                     Case{"picture-job", "txt2img_v3", &LargeAnswerJourney::Generate},
-                    Case{"picture-result", "getImageResultV3",
-                         &LargeAnswerJourney::Generate},
+                    Case{"picture-result", "getImageResultV3", &LargeAnswerJourney::Generate},
                     Case{"prompts", "infinite-prompts", &LargeAnswerJourney::OpenPrompts},
                     Case{"quiz", "generateQuizData", &LargeAnswerJourney::StartQuiz},
                     Case{"sign-in", "signInWithPassword", &LargeAnswerJourney::SignIn}),

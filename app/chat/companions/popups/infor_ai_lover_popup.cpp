@@ -21,8 +21,8 @@ Task<bool> DeleteCompanion(QString botId) {
     LoadingPopup::Dismiss();
     if (!answer || answer->code != ResponseCode::SUCCESS) {
         ConfirmDialog::ShowOneButtonNoQueue(qtTrId("TXT_COMPANION_NOTICE"),
-                                            ServerFailures::TextOr(NotificationDefine::TXT_ERR),
-                                            {}, qtTrId("TXT_CHAT_OK"));
+                                            ServerFailures::TextOr(NotificationDefine::TXT_ERR), {},
+                                            qtTrId("TXT_CHAT_OK"));
         co_return false;
     }
     UserSaveData& record = UserSaveData::Ins();
