@@ -119,6 +119,31 @@ TEST_F(BackgroundJourney, APictureThatNeverCameSaysSoAfterARestartAndKeepsItsPro
     EXPECT_EQ(NotMadeRows(Find("imageList")), 2);
 }
 
+class SmallBodyBackgroundJourney : public BackgroundJourney {
+protected:
+    static constexpr int kLimit = 1 << 20;
+
+    SmallBodyBackgroundJourney() {
+        OverrideSettings("NetSettings", QJsonObject{{"maxBodyBytes", kLimit}});
+    }
+};
+
+// Asking again would only fetch the same answer, and hold up every job behind it.
+TEST_F(SmallBodyBackgroundJourney, AResultTooLargeToTakeEndsItsWaitAndSaysSo) {
+    HoldJobs(Services());
+    SendToBackground("A red kite over hills");
+    ASSERT_TRUE(Appears("waitingChip"));
+    Services().router.Override(
+        "getImageResultV3", {.body = R"({"code": 0, "pad": ")" + QByteArray(kLimit, 'x') + "\"}"});
+    ASSERT_TRUE(TextAppears("The server's answer was too large"));
+    EXPECT_TRUE(Disappears("waitingChip"));
+    EXPECT_EQ(NotMadeRows(Find("imageList")), 1);
+    EXPECT_FALSE(IsShown("botImageRow/Loading"));
+    const auto asked = Services().router.Requests("getImageResultV3").size();
+    Advance(12);
+    EXPECT_EQ(Services().router.Requests("getImageResultV3").size(), asked);
+}
+
 TEST_F(BackgroundJourney, ARebootForgetsTheJobsOfTheLastUser) {
     HoldJobs(Services());
     SendToBackground("A lonely lighthouse");
