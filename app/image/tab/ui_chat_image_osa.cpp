@@ -28,6 +28,8 @@ ChatImageData UIChatImageOSA::AddNewImage(const QString& text, const QImage& tex
                                           StyleChat styleChat, bool forceResize, bool isLoading) {
     ChatImageData record(text, texture, styleChat, isLoading);
     record.HasPendingVisualSizeChange = forceResize;
+    // An answer's picture that could not be had, and is not on its way.
+    record.IsNotMade = styleChat != StyleChat::User && texture.isNull() && !isLoading;
     Store(texture, record);
     beginInsertRows({}, 0, 0);
     rows.push_back(record);

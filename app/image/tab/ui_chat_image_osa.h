@@ -38,7 +38,8 @@ public:
     /// Shows copies of `records`, and clears their pending marks: a job of an earlier run will not
     /// deliver.
     void InitList(std::vector<ChatImageData> records);
-    /// Saves a bubble and shows it; its picture follows once it is on disk.
+    /// Saves a bubble and shows it; its picture follows once it is on disk. An answer's bubble
+    /// with no picture, and none to come, is not made.
     ChatImageData AddNewImage(const QString& text, const QImage& texture, StyleChat styleChat,
                               bool forceResize, bool isLoading);
     /// Gives a pending bubble its picture, saved under its file id, and clears its mark. A picture
