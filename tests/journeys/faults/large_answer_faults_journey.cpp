@@ -37,6 +37,12 @@ public:
         Click("ButtonNextSelectTopic");
     }
 
+    // The categories are asked for as the main screen shows.
+    void OpenCategories() {
+        RestartToMain();
+        OpenTab("image");
+    }
+
     void SignIn() {
         LoginByEmailPopup::Show();
         Type("LoginByEmail/emailField", "ada@example.com");
@@ -80,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"picture-result", "getImageResultV3", &LargeAnswerJourney::Generate},
                     Case{"prompts", "infinite-prompts", &LargeAnswerJourney::OpenPrompts},
                     Case{"quiz", "generateQuizData", &LargeAnswerJourney::StartQuiz},
+                    Case{"categories", "getTextToImageCategory",
+                         &LargeAnswerJourney::OpenCategories},
                     Case{"sign-in", "signInWithPassword", &LargeAnswerJourney::SignIn}),
     [](const auto& info) {
         std::string name = info.param.name;
