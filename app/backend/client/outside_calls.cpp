@@ -16,7 +16,8 @@ constexpr double kTimeoutSeconds = 100;
 Task<QImage> Download(QString url, QString downloadErrorPrefix, QString decodeError) {
     const HttpResponse response = co_await Fetch({.url = url, .timeout = kTimeoutSeconds});
     if (!response.Succeeded()) {
-        Log::Warning(downloadErrorPrefix + response.error);
+        // A server that sends too much is a fault of its own, not the network's.
+        (response.tooLarge ? Log::Error : Log::Warning)(downloadErrorPrefix + response.error);
         co_return {};
     }
     const QImage image = co_await Texture2DExt::Decode(response.body);
@@ -69,8 +70,7 @@ GameService::Answer<SearchImagePromptResult> GameService::SearchImagePrompt2(QSt
                 (response.result == HttpResponse::Result::ProtocolError ? "ProtocolError"
                                                                         : "ConnectionError") +
                 " - " + response.error;
-            // A server that sends too much is a fault of its own, not the network's.
-            response.tooLarge ? Log::Error(failure) : Log::Warning(failure);
+            (response.tooLarge ? Log::Error : Log::Warning)(failure);
             co_return std::nullopt;
         }
         co_return co_await RunInBackground(
