@@ -12,6 +12,7 @@
 #include "framework/features/tracks/user_arena.h"
 #include "framework/features/tracks/user_progress.h"
 #include "framework/monetization/offers/user_store.h"
+#include "platform/engine/net/server_failures.h"
 
 namespace zemko {
 
@@ -42,6 +43,9 @@ StepTask SyncRemoteData::FetchDocument() {
     } catch (...) {
         if (AuthenticateUser::ReturnWhenSignedOut(*this))
             co_return;
+        // Asking again would only fetch the same answer: the step stops here, and says why.
+        if (ServerFailures::LastWasTooLarge())
+            co_return onStatusUpdate(qtTrId("TXT_SERVER_TOO_LARGE"));
         throw;
     }
     Complete();

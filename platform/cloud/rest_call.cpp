@@ -1,6 +1,7 @@
 #include "platform/cloud/rest_call.h"
 
 #include "platform/engine/net/addresses.h"
+#include "platform/engine/net/server_failures.h"
 #include "platform/ports/cloud/cloud_auth.h"
 
 namespace zemko {
@@ -9,11 +10,14 @@ Task<QJsonValue> CallRest(HttpRequest request, double timeout) {
     request.url = Addresses::Resolve(request.url);
     request.timeout = timeout;
     const HttpResponse response = co_await Fetch(std::move(request));
+    ServerFailures::Note(response);
     const QJsonDocument answer = QJsonDocument::fromJson(response.body);
     if (response.result == HttpResponse::Result::ProtocolError) {
         throw RestError(answer["error"]["message"].toString(response.error), response.status,
                         answer["error"]["status"].toString());
     }
+    if (response.tooLarge)
+        Log::Error("Cloud - " + response.error);
     if (!response.Succeeded())
         throw RestError(response.error, 0, {});
     if (!answer.isObject())

@@ -5,6 +5,7 @@
 #include "app/backend/config/backend_settings.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/engine/net/addresses.h"
+#include "platform/engine/net/server_failures.h"
 
 namespace vela {
 namespace {
@@ -15,7 +16,8 @@ constexpr double kTimeoutSeconds = 100;
 Task<QImage> Download(QString url, QString downloadErrorPrefix, QString decodeError) {
     const HttpResponse response = co_await Fetch({.url = url, .timeout = kTimeoutSeconds});
     if (!response.Succeeded()) {
-        Log::Warning(downloadErrorPrefix + response.error);
+        // A server that sends too much is a fault of its own, not the network's.
+        (response.tooLarge ? Log::Error : Log::Warning)(downloadErrorPrefix + response.error);
         co_return {};
     }
     const QImage image = co_await Texture2DExt::Decode(response.body);
@@ -61,11 +63,14 @@ GameService::Answer<SearchImagePromptResult> GameService::SearchImagePrompt2(QSt
     request.timeout = kTimeoutSeconds;
     try {
         const HttpResponse response = co_await Fetch(request);
+        ServerFailures::Note(response);
         if (!response.Succeeded()) {
-            Log::Warning(QString("Error: ") +
-                         (response.result == HttpResponse::Result::ProtocolError
-                              ? "ProtocolError"
-                              : "ConnectionError"));
+            const QString failure =
+                QString("Error: ") +
+                (response.result == HttpResponse::Result::ProtocolError ? "ProtocolError"
+                                                                        : "ConnectionError") +
+                " - " + response.error;
+            (response.tooLarge ? Log::Error : Log::Warning)(failure);
             co_return std::nullopt;
         }
         co_return co_await RunInBackground(

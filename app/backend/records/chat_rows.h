@@ -47,10 +47,13 @@ struct ChatImageData : BaseData {
     QString IDImage;
     bool IsShowLoading = false;
     bool HasPendingVisualSizeChange = false;
+    /// Its picture will never come: its job failed, the run ended before it came, or its file
+    /// could not be written. The row still holds the prompt.
+    bool IsNotMade = false;
 };
 BOOST_DESCRIBE_STRUCT(ChatImageData, (),
                       (ID, StyleChat, Text, DateTime, IDImage, IsShowLoading,
-                       HasPendingVisualSizeChange))
+                       HasPendingVisualSizeChange, IsNotMade))
 
 /// A message's time and day as its bubble shows them, in the local zone.
 QString ChatTimeText(const QDateTime& time);

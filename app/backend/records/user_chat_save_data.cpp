@@ -2,6 +2,8 @@
 
 #include "app/backend/records/file_handler.h"
 
+#include <QFile>
+
 namespace vela {
 
 void UserChatSaveData::AddChatText(ChatTextData entry) {
@@ -39,6 +41,8 @@ void UserChatSaveData::DeleteText(const QString& personality) {
 
 // An answer that was awaited when the last run ended will never come. Its row still holds the
 // waiting text, which must not pass for the answer. (A stop keeps that text, but clears the mark.)
+// So with an answer's picture that was awaited, or that has no file: its row keeps the prompt,
+// and says that the picture was not made.
 void UserChatSaveData::OnLoad() {
     for (std::size_t index = 0; index < ChatTexts.size(); ++index) {
         if (!ChatTexts[index].IsShowLoading)
@@ -46,6 +50,18 @@ void UserChatSaveData::OnLoad() {
         ChatTextData& row = ChatTexts.Edit(index);
         row.IsShowLoading = false;
         row.Text = qtTrId("TXT_CHAT_NOT_ANSWERED");
+    }
+    for (std::size_t index = 0; index < ChatImages.size(); ++index) {
+        const ChatImageData& row = ChatImages[index];
+        const bool lost =
+            row.IsShowLoading ||
+            (row.StyleChat != StyleChat::User && !row.IsNotMade &&
+             (row.IDImage.isEmpty() || !QFile::exists(FileHandler::PathOf(row.IDImage))));
+        if (!lost)
+            continue;
+        ChatImageData& edited = ChatImages.Edit(index);
+        edited.IsShowLoading = false;
+        edited.IsNotMade = true;
     }
 }
 

@@ -54,7 +54,7 @@ RoleBotSelector {
             visible: failed || (root.status === RoleBotSelector.Loaded && root.categories.length === 0)
             iconName: failed ? "cloud_off" : "people"
             title: failed ? qsTrId("TXT_BOTS_FAILED") : qsTrId("TXT_BOTS_EMPTY")
-            message: failed ? qsTrId("TXT_CHAT_CHECK_CONNECTION") : ""
+            message: failed ? root.failureText : ""
             actionText: failed ? qsTrId("TXT_CHAT_TRY_AGAIN") : ""
             onActionClicked: root.Retry()
         }

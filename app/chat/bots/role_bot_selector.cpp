@@ -7,6 +7,7 @@
 #include "app/common/loading/loading_popup.h"
 #include "framework/core/util/list_ext.h"
 #include "platform/engine/background.h"
+#include "platform/engine/net/server_failures.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -55,6 +56,8 @@ Task<> RoleBotSelector::UpDateData() {
         LoadTopTrending(*answer);
         emit catalogueChanged();
         LoadIcon();
+    } else {
+        failureText = ServerFailures::TextOr(qtTrId("TXT_CHAT_CHECK_CONNECTION"));
     }
     SetProperty(this, status, answer ? Loaded : Failed, &RoleBotSelector::statusChanged);
     LoadingPopup::Dismiss();

@@ -11,6 +11,8 @@ class RoleBotSelector : public zemko::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Status status MEMBER status NOTIFY statusChanged)
+    /// What a failed load is told with.
+    Q_PROPERTY(QString failureText MEMBER failureText NOTIFY statusChanged)
     /// Each has `id`, `name` and `bots`, a list of RoleBotCard.
     Q_PROPERTY(QVariantList categories MEMBER categories NOTIFY catalogueChanged)
     Q_PROPERTY(QVariantList trending MEMBER trending NOTIFY catalogueChanged)
@@ -54,6 +56,7 @@ private:
     void ShowAvatar(RoleBotCard* card, const QImage& avatar);
 
     Status status = NotLoaded;
+    QString failureText;
     QList<RoleBotCard*> cards;
     QVariantList categories;
     QVariantList trending;

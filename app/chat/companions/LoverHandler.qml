@@ -70,7 +70,7 @@ Item {
         loading: page.tab.listStatus === AILoversManager.Loading
         iconName: failed ? "cloud_off" : "favorite"
         title: loading ? "" : failed ? qsTrId("TXT_COMPANION_FAILED") : qsTrId("TXT_COMPANION_EMPTY")
-        message: failed ? qsTrId("TXT_CHAT_CHECK_CONNECTION") : ""
+        message: failed ? page.tab.failureText : ""
         actionText: failed ? qsTrId("TXT_CHAT_TRY_AGAIN") : ""
         onActionClicked: page.tab.ResetAiLover()
     }

@@ -6,6 +6,7 @@
 #include "app/common/loading/loading_popup.h"
 #include "framework/core/util/list_ext.h"
 #include "framework/core/util/string_ext.h"
+#include "platform/engine/net/server_failures.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -92,6 +93,8 @@ Task<> AILoversManager::LoadListAiLover() {
              qtTrId("TXT_COMPANION_DESCRIPTION").arg(GetDescription(record->Personalitys))}});
     }
     listStatus = owned ? Loaded : Failed;
+    if (!owned)
+        failureText = ServerFailures::TextOr(qtTrId("TXT_CHAT_CHECK_CONNECTION"));
     emit companionsChanged();
 }
 

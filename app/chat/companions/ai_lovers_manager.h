@@ -12,6 +12,8 @@ class AILoversManager : public ChatTextManager {
     QML_ELEMENT
     Q_PROPERTY(Frame frame MEMBER frame NOTIFY frameChanged)
     Q_PROPERTY(ListStatus listStatus MEMBER listStatus NOTIFY companionsChanged)
+    /// What a failed load of the list is told with.
+    Q_PROPERTY(QString failureText MEMBER failureText NOTIFY companionsChanged)
     /// Each has `botId`, `name`, `icon` and `description`.
     Q_PROPERTY(QVariantList companions MEMBER companions NOTIFY companionsChanged)
     Q_PROPERTY(vela::BotIdentity partner MEMBER partner NOTIFY partnerChanged)
@@ -67,6 +69,7 @@ private:
 
     Frame frame = CreateAiFrame;
     ListStatus listStatus = Loading;
+    QString failureText;
     QVariantList companions;
     BotIdentity partner;
     QString partnerRole;

@@ -7,22 +7,30 @@
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/base/files.h"
 #include "platform/engine/background.h"
+#include "platform/engine/net/server_failures.h"
 
 #include <QDir>
 
 namespace vela {
 
 void CategoryConfigManager::LoadCategoryConfig() {
+    failureText.clear();
     loading = LoadCategoryIdConfig();
+}
+
+void CategoryConfigManager::Fail() {
+    // Now, while the reason is still the one that the failed call left.
+    failureText = ServerFailures::TextOr(qtTrId("TXT_IMAGE_NO_CATEGORIES"));
+    failed();
 }
 
 Task<> CategoryConfigManager::LoadCategoryIdConfig() {
     const auto textTree = co_await GameService::GetTextToImageCategory();
     if (!textTree || !textTree->data)
-        co_return;
+        co_return Fail();
     const auto imageTree = co_await GameService::GetImageToImageCategory();
     if (!imageTree || !imageTree->data)
-        co_return;
+        co_return Fail();
     auto categories = WriteDataToConfig(*textTree->data, CategoryModel::TextToImage);
     std::ranges::move(WriteDataToConfig(*imageTree->data, CategoryModel::ImageToImage),
                       std::back_inserter(categories));

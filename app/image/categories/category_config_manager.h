@@ -45,8 +45,14 @@ public:
     std::function<void(CategoryModel, int)> onLoadFinish;
     /// Raised whenever a complete list is in place.
     Event<> loaded;
+    /// Raised when a reload gave no list; what was there stays.
+    Event<> failed;
+    /// What to tell of the last load that gave no list; empty while it is under way or gave one.
+    QString failureText;
 
 private:
+    void Fail();
+
     Task<> loading;
 };
 

@@ -90,7 +90,7 @@ FeatureImageManager {
                 Label {
                     Layout.fillWidth: true
                     visible: !root.page.loading && root.page.categories.length === 0
-                    text: qsTrId("TXT_IMAGE_NO_CATEGORIES")
+                    text: root.page.emptyText
                     color: Theme.secondaryText
                     horizontalAlignment: Text.AlignHCenter
                 }

@@ -31,6 +31,16 @@ ImageToImage::ImageToImage(CategoryModel model, QObject* parent) : QObject(paren
         if (IsDataLoaded)
             OnShowAndLoadData();
     });
+    CategoryConfigManager::Ins().failed.Add(this, &ImageToImage::ShowFailure);
+}
+
+void ImageToImage::ShowFailure() {
+    const QString& failure = CategoryConfigManager::Ins().failureText;
+    if (IsDataLoaded || failure.isEmpty())
+        return;
+    loadFailed = true;
+    emptyText = failure;
+    emit changed();
 }
 
 void ImageToImage::OnShow() {
@@ -40,7 +50,7 @@ void ImageToImage::OnShow() {
             if (page && !page->IsDataLoaded)
                 page->OnShowAndLoadData();
         };
-        return;
+        return ShowFailure();
     }
     if (!IsDataLoaded)
         OnShowAndLoadData();
@@ -48,6 +58,8 @@ void ImageToImage::OnShow() {
 
 void ImageToImage::OnShowAndLoadData() {
     ResetData();
+    loadFailed = false;
+    emptyText = qtTrId("TXT_IMAGE_NO_CATEGORIES");
     categoryImages.clear();
     iconsAsked.clear();
     for (const auto& category : GameConfig::Ins().Categories) {

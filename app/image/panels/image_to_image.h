@@ -16,6 +16,8 @@ class ImageToImage : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The input panel has two")
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
+    /// What the page shows while it has no categories.
+    Q_PROPERTY(QString emptyText MEMBER emptyText NOTIFY changed)
     /// Each {id, label}; a tile's icon is IconOf(id). They change only when the page is built, so
     /// that a view keeps its place when a tile is chosen or an icon arrives.
     Q_PROPERTY(QVariantList categories READ Categories NOTIFY categoriesChanged)
@@ -65,7 +67,7 @@ public:
     const ImageData& GetTextToImageData() const { return imageData; }
 
     CategoryModel Model() const { return model; }
-    bool IsLoading() const { return !IsDataLoaded; }
+    bool IsLoading() const { return !IsDataLoaded && !loadFailed; }
     bool UsesPicture() const { return model == CategoryModel::ImageToImage; }
     QVariantList Categories() const;
     /// The cached icon of a category or style of this page; empty until it has arrived.
@@ -91,6 +93,8 @@ signals:
 
 private:
     void OnShowAndLoadData();
+    /// While the page has no categories, and the last load gave none.
+    void ShowFailure();
     void LoadIcons();
     const CategoryImageData* CurrCategory() const;
 
@@ -100,6 +104,8 @@ private:
     /// Icons asked for since the list was built, so that none is asked for twice.
     QSet<const QImage*> iconsAsked;
     int iconRevision = 0;
+    bool loadFailed = false;
+    QString emptyText = qtTrId("TXT_IMAGE_NO_CATEGORIES");
 };
 
 /// The text-to-image page, which has no picture and always sends strength 1.

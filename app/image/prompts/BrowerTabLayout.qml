@@ -119,7 +119,7 @@ BrowerTab {
                 visible: grid.count === 0 && !root.loading
                 iconName: "lightbulb_outline"
                 title: qsTrId("TXT_BROWSER_EMPTY")
-                message: qsTrId("TXT_BROWSER_EMPTY_HINT")
+                message: root.emptyHint
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/base/files.h"
 #include "platform/engine/background.h"
+#include "platform/engine/net/server_failures.h"
 #include "platform/engine/scene/property.h"
 
 #include <QDir>
@@ -122,6 +123,8 @@ Task<> BrowerTab::LoadImageURL() {
     const quint64 serial = loadSerial;
     const QString query = inputPrompt + ' ' + QString::number(indexText);
     const auto answer = co_await GameService::SearchImagePrompt2(query, kMaxImage);
+    const QString hint = qtTrId("TXT_BROWSER_EMPTY_HINT");
+    emptyHint = answer ? hint : ServerFailures::TextOr(hint);
     SetProperty(this, loading, false, &BrowerTab::loadingChanged);
     LoadingPopup::Dismiss();
     if (serial != loadSerial)

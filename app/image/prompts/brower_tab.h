@@ -57,6 +57,8 @@ class BrowerTab : public zemko::Component {
     Q_PROPERTY(QString inputPrompt MEMBER inputPrompt NOTIFY inputPromptChanged)
     Q_PROPERTY(bool searchShown MEMBER searchShown NOTIFY searchShownChanged)
     Q_PROPERTY(bool loading READ IsLoading NOTIFY loadingChanged)
+    /// Under the empty grid: where to go from here, or why the search failed.
+    Q_PROPERTY(QString emptyHint MEMBER emptyHint NOTIFY loadingChanged)
 
 public:
     static constexpr int kMaxImage = 50;
@@ -101,6 +103,7 @@ private:
     QString inputPrompt;
     bool searchShown = false;
     bool loading = false;
+    QString emptyHint = qtTrId("TXT_BROWSER_EMPTY_HINT");
     quint64 loadSerial = 0;
     double coolDownEnds = 0;
 };

@@ -3,7 +3,8 @@ import Vela.Controls
 import Vela.Image
 
 // One bubble of the picture tab: the user's prompt on the right, with the uploaded picture of an
-// image-to-image job, and each picture of the answer on the left. A tap shows its date.
+// image-to-image job, and each picture of the answer on the left. A tap shows its date. A picture
+// that will never come gives its place to a line that says so, above its prompt.
 Item {
     id: row
 
@@ -15,6 +16,7 @@ Item {
     required property string date
     required property bool hasPicture
     required property url picture
+    required property bool notMade
     property bool dateShown: false
     readonly property real room: width - 2 * Theme.margin - 48
     readonly property real side: Math.min(room - 16, fromUser ? 180 : 280)
@@ -60,7 +62,8 @@ Item {
         objectName: "bubble"
         x: row.fromUser ? row.width - Theme.margin - width : Theme.margin
         y: heading.y + heading.height + 5
-        width: Math.max(48, Math.max(frame.visible ? frame.width : 0, label.visible ? label.width : 0) + 16)
+        width: Math.max(48, Math.max(frame.visible ? frame.width : 0, label.visible ? label.width : 0,
+                                     notMadeLabel.visible ? notMadeLabel.width : 0) + 16)
         height: content.height + 16
         radius: Theme.sheetRadius
         color: row.fromUser ? Theme.accent : Theme.surface
@@ -82,7 +85,7 @@ Item {
                 objectName: "generateImg"
                 width: row.side
                 height: row.side
-                visible: row.hasPicture
+                visible: row.hasPicture && !row.notMade
 
                 Rectangle {
                     anchors.fill: parent
@@ -148,12 +151,24 @@ Item {
             }
 
             Label {
+                id: notMadeLabel
+
+                objectName: "notMadeText"
+                x: 4
+                width: Math.min(Math.ceil(implicitWidth), row.room - 24)
+                visible: row.notMade
+                text: qsTrId("TXT_IMAGE_NOT_MADE")
+                font: Theme.body
+                lineHeight: 1.12
+            }
+
+            Label {
                 id: label
 
                 objectName: "messageText"
                 x: 4
                 width: Math.min(Math.ceil(implicitWidth), row.room - 24)
-                visible: row.message !== "" && (row.fromUser || !row.hasPicture || row.loading || image.status !== Picture.Ready)
+                visible: row.message !== "" && (row.fromUser || !frame.visible || row.loading || image.status !== Picture.Ready)
                 text: row.message
                 color: row.fromUser ? Theme.textOnAccent : Theme.secondaryText
                 font: row.fromUser ? Theme.body : Theme.caption

@@ -8,6 +8,7 @@
 #include "app/backend/records/user_chat_save_data.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/dialogs/credit_offer.h"
+#include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/loading/loading_popup.h"
 #include "app/image/history/history_popups.h"
 #include "app/image/history/history_tab.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/tutorial/tutorial_manager.h"
 #include "platform/base/files.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/net/server_failures.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -188,7 +190,8 @@ Task<> ChatImageManager::StartJob(QString chat, StyleGenImage kind) {
 }
 
 void ChatImageManager::FailJob(const QString& feature) {
-    ShowDialog(qtTrId("TXT_IMAGE_NOTIFICATION"), qtTrId("TXT_IMAGE_FAILED"));
+    ShowDialog(qtTrId("TXT_IMAGE_NOTIFICATION"),
+               ServerFailures::TextOr(qtTrId("TXT_IMAGE_FAILED")));
     LoadingPopup::Dismiss();
     foundImgV3 = true;
     TrackingVelaManager::SendEventError(feature);
@@ -234,6 +237,13 @@ Task<> ChatImageManager::LoadResutImage(WaitGenerateData job) {
     }
     if (isLoadingImageV3 == job.serial)
         isLoadingImageV3.reset();
+    // The next request would only fetch the same answer again.
+    if (!answer && ServerFailures::LastWasTooLarge() && IsForeground(job) && !foundImgV3) {
+        loadingImageCourentiner.Cancel();
+        currentWaitData.reset();
+        FailJob(SpriteOrigin.isNull() ? "t2ip" : "i2ip");
+        co_return;
+    }
     // An answer for a job that went to the background is the waiting list's to fetch.
     if (!IsForeground(job) || foundImgV3 || !answer || !answer->data ||
         answer->data->taskStatus != kFinished)
@@ -317,6 +327,8 @@ Task<> ChatImageManager::LoadResutImageForWaiting(WaitGenerateData job) {
         Log::Warning(QString::fromUtf8(error.what()));
     }
     isLoadingImageV3_Waiting = false;
+    if (!answer && ServerFailures::LastWasTooLarge())
+        co_return GiveUpWaiting(job);
     if (!answer || !answer->data)
         co_return;
     Log::Info(QString("Result Data => status %1, %2 pictures")
@@ -350,6 +362,18 @@ Task<> ChatImageManager::LoadResutImageForWaiting(WaitGenerateData job) {
     }
     if (bubble)
         list->StopLoading(bubble->ID);
+}
+
+void ChatImageManager::GiveUpWaiting(const WaitGenerateData& job) {
+    const auto waiting = std::ranges::find(waitingList, job.serial, &WaitGenerateData::serial);
+    if (waiting == waitingList.end())
+        return;
+    waitingList.erase(waiting);
+    emit waitingChanged();
+    std::erase_if(CurrChatImageData_Waiting,
+                  [&](const ChatImageData& bubble) { return bubble.ID == job.pendingId; });
+    list->StopLoading(job.pendingId);
+    MiniNotificationPopup::Show(qtTrId("TXT_SERVER_TOO_LARGE"));
 }
 
 void ChatImageManager::ClearTexture2D() {

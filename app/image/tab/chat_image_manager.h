@@ -89,6 +89,8 @@ private:
     Task<> LoadPicture(WaitGenerateData job, ImageDataEnd entry);
     Routine LoadWaitData();
     Task<> LoadResutImageForWaiting(WaitGenerateData job);
+    /// Takes a job that cannot finish off the waiting list, and tells the user.
+    void GiveUpWaiting(const WaitGenerateData& job);
     void ClearTexture2D();
     void ShowResult();
     Task<> RefeshUserCredit();

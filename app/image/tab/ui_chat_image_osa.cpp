@@ -28,6 +28,8 @@ ChatImageData UIChatImageOSA::AddNewImage(const QString& text, const QImage& tex
                                           StyleChat styleChat, bool forceResize, bool isLoading) {
     ChatImageData record(text, texture, styleChat, isLoading);
     record.HasPendingVisualSizeChange = forceResize;
+    // An answer's picture that could not be had, and is not on its way.
+    record.IsNotMade = styleChat != StyleChat::User && texture.isNull() && !isLoading;
     Store(texture, record);
     beginInsertRows({}, 0, 0);
     rows.push_back(record);
@@ -37,30 +39,48 @@ ChatImageData UIChatImageOSA::AddNewImage(const QString& text, const QImage& tex
 }
 
 Task<> UIChatImageOSA::Store(QImage texture, ChatImageData record) {
-    if (!texture.isNull())
-        FileHandler::CheckFileSaveFolder();
-    co_await UserChatSaveData::Ins().AddChatImage(texture, record);
+    try {
+        if (!texture.isNull())
+            FileHandler::CheckFileSaveFolder();
+        co_await UserChatSaveData::Ins().AddChatImage(texture, record);
+    } catch (const std::exception& error) {
+        Log::Error(QString("The picture was not kept: ") + error.what());
+        if (record.StyleChat != StyleChat::User)
+            StopLoading(record.ID);
+    }
     Refresh(record.ID);
 }
 
 Task<> UIChatImageOSA::UpdateImage(ChatImageData record, QImage texture) {
-    FileHandler::CheckFileSaveFolder();
-    co_await FileHandler::SaveImage(texture, record.IDImage);
-    StopLoading(record.ID);
+    try {
+        FileHandler::CheckFileSaveFolder();
+        co_await FileHandler::SaveImage(texture, record.IDImage);
+    } catch (const std::exception& error) {
+        Log::Error(QString("The picture was not kept: ") + error.what());
+        co_return StopLoading(record.ID);
+    }
+    EditSaved(record.ID, [](ChatImageData& saved) { saved.IsShowLoading = false; });
+    SetLoading(record.ID, false);
 }
 
 void UIChatImageOSA::StopLoading(const QString& id) {
-    EditSaved(id, [](ChatImageData& saved) { saved.IsShowLoading = false; });
-    SetLoading(id, false);
+    EditSaved(id, [](ChatImageData& saved) {
+        saved.IsShowLoading = false;
+        saved.IsNotMade = true;
+    });
+    SetLoading(id, false, true);
 }
 
 void UIChatImageOSA::MarkLoading(const QString& id) {
     SetLoading(id, true);
 }
 
-void UIChatImageOSA::SetLoading(const QString& id, bool loading) {
-    if (const int place = IndexOf(id); place >= 0)
-        rows[rows.size() - 1 - place].IsShowLoading = loading;
+void UIChatImageOSA::SetLoading(const QString& id, bool loading, bool notMade) {
+    if (const int place = IndexOf(id); place >= 0) {
+        ChatImageData& row = rows[rows.size() - 1 - place];
+        row.IsShowLoading = loading;
+        row.IsNotMade = notMade;
+    }
     Refresh(id);
 }
 
@@ -107,6 +127,8 @@ QVariant UIChatImageOSA::data(const QModelIndex& index, int role) const {
         return !row.IDImage.isEmpty();
     case Picture:
         return PictureOf(row);
+    case NotMade:
+        return row.IsNotMade;
     default:
         return {};
     }
@@ -115,7 +137,7 @@ QVariant UIChatImageOSA::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> UIChatImageOSA::roleNames() const {
     return {{Id, "recordId"},           {Message, "message"}, {FromUser, "fromUser"},
             {Loading, "loading"},       {Time, "time"},       {Date, "date"},
-            {HasPicture, "hasPicture"}, {Picture, "picture"}};
+            {HasPicture, "hasPicture"}, {Picture, "picture"}, {NotMade, "notMade"}};
 }
 
 int UIChatImageOSA::IndexOf(const QString& id) const {
@@ -126,7 +148,7 @@ int UIChatImageOSA::IndexOf(const QString& id) const {
 
 void UIChatImageOSA::Refresh(const QString& id) {
     if (const int place = IndexOf(id); place >= 0)
-        emit dataChanged(index(place), index(place), {Loading, Picture});
+        emit dataChanged(index(place), index(place), {Loading, Picture, NotMade});
 }
 
 void UIChatImageOSA::EditSaved(const QString& id,

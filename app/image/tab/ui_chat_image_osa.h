@@ -21,19 +21,32 @@ class UIChatImageOSA : public QAbstractListModel {
     Q_PROPERTY(bool hasMessages READ HasMessages NOTIFY rowsChanged)
 
 public:
-    enum Role { Id = Qt::UserRole, Message, FromUser, Loading, Time, Date, HasPicture, Picture };
+    enum Role {
+        Id = Qt::UserRole,
+        Message,
+        FromUser,
+        Loading,
+        Time,
+        Date,
+        HasPicture,
+        Picture,
+        NotMade
+    };
 
     explicit UIChatImageOSA(QObject* parent = nullptr);
 
     /// Shows copies of `records`, and clears their pending marks: a job of an earlier run will not
     /// deliver.
     void InitList(std::vector<ChatImageData> records);
-    /// Saves a bubble and shows it; its picture follows once it is on disk.
+    /// Saves a bubble and shows it; its picture follows once it is on disk. An answer's bubble
+    /// with no picture, and none to come, is not made.
     ChatImageData AddNewImage(const QString& text, const QImage& texture, StyleChat styleChat,
                               bool forceResize, bool isLoading);
-    /// Gives a pending bubble its picture, saved under its file id, and clears its mark.
+    /// Gives a pending bubble its picture, saved under its file id, and clears its mark. A picture
+    /// that cannot be written leaves the bubble not made.
     Task<> UpdateImage(ChatImageData record, QImage texture);
-    /// Clears a pending mark without a picture: its job failed.
+    /// Clears a pending mark without a picture: its job failed, and the bubble says that its
+    /// picture was not made.
     void StopLoading(const QString& id);
     /// Shows the pending mark of a bubble whose job still runs.
     void MarkLoading(const QString& id);
@@ -60,7 +73,7 @@ signals:
 private:
     int IndexOf(const QString& id) const;
     Task<> Store(QImage texture, ChatImageData record);
-    void SetLoading(const QString& id, bool loading);
+    void SetLoading(const QString& id, bool loading, bool notMade = false);
     void Refresh(const QString& id);
     static void EditSaved(const QString& id, const std::function<void(ChatImageData&)>& change);
 

@@ -18,6 +18,7 @@
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_inventory.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/net/server_failures.h"
 #include "platform/ports/device/native_alerts.h"
 
 namespace vela {
@@ -109,7 +110,7 @@ StepTask AuthenticateGameService::Login() {
             HandleLoginOtherDevice();
         break;
     default:
-        MiniNotificationPopup::Show("Error: " + answer.err);
+        MiniNotificationPopup::Show(ServerFailures::TextOr("Error: " + answer.err));
     }
 }
 

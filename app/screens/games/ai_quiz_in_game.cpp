@@ -9,6 +9,7 @@
 #include "app/screens/games/sound_manager.h"
 #include "framework/core/util/list_ext.h"
 #include "framework/monetization/ads/ads.h"
+#include "platform/engine/net/server_failures.h"
 
 namespace vela {
 namespace {
@@ -140,7 +141,7 @@ Task<> AiQuizInGame::OnShow(QString topic, int maxQestion, QString Languge) {
     if (failed) {
         MiniNotificationPopup::Show(answer.code == ResponseCode::OUT_OF_CREDIT
                                         ? qtTrId("TXT_QUIZ_NO_CREDIT")
-                                        : qtTrId("TXT_QUIZ_NO_QUESTIONS"));
+                                        : ServerFailures::TextOr(qtTrId("TXT_QUIZ_NO_QUESTIONS")));
         aiQuizManager->GoHome();
         aiQuizManager->RefeshUserCredit();
         co_return;

@@ -11,6 +11,7 @@
 #include "app/screens/premium/subscription_popup.h"
 #include "framework/data/store/local_data.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/net/server_failures.h"
 
 namespace vela {
 namespace {
@@ -116,7 +117,7 @@ Task<> TabMiniGameManager::LoadGame(MiniGameData game) {
         const bool disk = zemko::LocalData::DiskFailing();
         ConfirmDialog::ShowOneButtonNoQueue(
             qtTrId("TXT_GAMES_ERROR_TITLE"),
-            qtTrId(disk ? "TXT_GAMES_DISK_FAILING" : "TXT_GAMES_ERROR"), {},
+            ServerFailures::TextOr(qtTrId(disk ? "TXT_GAMES_DISK_FAILING" : "TXT_GAMES_ERROR")), {},
             qtTrId("TXT_GAMES_OK"));
         co_return;
     }

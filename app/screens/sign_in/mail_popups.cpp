@@ -8,6 +8,7 @@
 #include "framework/core/util/string_ext.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/net/addresses.h"
+#include "platform/engine/net/server_failures.h"
 
 namespace vela {
 
@@ -25,7 +26,7 @@ bool MailPopup::Check(bool holds, const QString& complaint) {
 
 void MailPopup::Refused(const QString& error) {
     SetBusy(false);
-    MiniNotificationPopup::Show("Error: " + error);
+    MiniNotificationPopup::Show(ServerFailures::TextOr("Error: " + error));
 }
 
 void LoginByEmailPopup::SignInClick(const QString& email, const QString& password) {

@@ -4,6 +4,7 @@
 <context>
     <name></name>
     <message id="TXT_SAVE_FAILED"><source></source><translation>Not saved: the disk is full or read-only</translation></message>
+    <message id="TXT_SERVER_TOO_LARGE"><source></source><translation>The server's answer was too large</translation></message>
     <message id="TXT_SAVE_UNREADABLE"><source></source><translation>Saved data was damaged and set aside</translation></message>
     <message id="TXT_SAVE_ROWS_SET_ASIDE" numerus="yes"><source></source><translation><numerusform>%n damaged message was set aside</numerusform><numerusform>%n damaged messages were set aside</numerusform></translation></message>
     <message id="TXT_QUIT_TITLE"><source></source><translation>Leave Vela?</translation></message>

@@ -47,6 +47,7 @@
     <message id="TXT_IMAGE_SHARED"><source></source><translation>Image shared</translation></message>
     <message id="TXT_IMAGE_NOT_SHARED"><source></source><translation>Image not shared</translation></message>
     <message id="TXT_IMAGE_ERROR"><source></source><translation>Error!</translation></message>
+    <message id="TXT_IMAGE_NOT_MADE"><source></source><translation>This picture was not made. Send its prompt again to get one.</translation></message>
     <message id="TXT_IMAGE_WAIT"><source></source><translation>Wait for minutes</translation></message>
     <message id="TXT_MAIN_HISTORY"><source></source><translation>History</translation></message>
     <message id="TXT_HISTORY_TITLE"><source></source><translation>History</translation></message>

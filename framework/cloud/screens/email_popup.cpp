@@ -2,6 +2,7 @@
 
 #include "framework/cloud/screens/info_popup.h"
 #include "framework/core/util/string_ext.h"
+#include "platform/engine/net/server_failures.h"
 #include "platform/engine/scene/property.h"
 
 namespace zemko {
@@ -26,7 +27,7 @@ void EmailPopup::SetBusy(bool isBusy) {
 
 void EmailPopup::Fail(const QString& term) {
     SetBusy(false);
-    InfoPopup::Show(StringExt::ToLocalized(term));
+    InfoPopup::Show(ServerFailures::TextOr(StringExt::ToLocalized(term)));
 }
 
 void EmailPopup::Finish(const QString& term) {

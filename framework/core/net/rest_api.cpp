@@ -1,6 +1,7 @@
 #include "framework/core/net/rest_api.h"
 
 #include "framework/core/settings/global_config.h"
+#include "platform/engine/net/server_failures.h"
 
 #include <QRegularExpression>
 
@@ -35,8 +36,11 @@ Task<QString> detail::Exchange(HttpRequest request, QString requestUrl, Answer a
     request.timeout = timeOut();
 
     const HttpResponse response = co_await Fetch(std::move(request));
-    if (answer == Answer::Text ? !response.Succeeded()
-                               : response.result == HttpResponse::Result::ProtocolError)
+    ServerFailures::Note(response);
+    // Whatever else a failed connection leaves, a body cut at its limit must not pass for whole.
+    if (response.tooLarge ||
+        (answer == Answer::Text ? !response.Succeeded()
+                                : response.result == HttpResponse::Result::ProtocolError))
         throw Error("HTTP ERROR " + response.error + ' ' + requestUrl);
     if (logged)
         LogResponse(method, requestUrl, response.Text());

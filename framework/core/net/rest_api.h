@@ -3,8 +3,9 @@
 #include "framework/core/net/web_request_builder.h"
 
 /// GET and POST with text or typed answers. A text call throws "HTTP ERROR ..." for a status of 400
-/// or more and for a failed connection. A typed call throws the same for such a status, and
-/// Json::ParseError for a body that is not JSON, which is what a failed connection leaves.
+/// or more and for a failed connection. A typed call throws the same for such a status and for an
+/// answer cut at its size limit, and Json::ParseError for a body that is not JSON, which is what a
+/// failed connection leaves.
 namespace zemko::RestAPI {
 
 using SerializeHelper::Deserialize;

@@ -203,6 +203,38 @@ TEST_F(ImageTest, APictureBubbleKeepsItsPictureUnderItsFileIdAndCanBeDeleted) {
                 ElementsAre("Prompt", "Later"));
 }
 
+// Whatever kept it from the bubble, a picture that will not come is told as not made, and the
+// bubble keeps its prompt.
+TEST_F(ImageTest, AnAnswersBubbleWithoutAPictureToComeIsNotMade) {
+    UIChatImageOSA list;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const ChatImageData made = list.AddNewImage("Made", picture, StyleChat::Bot, false, false);
+    list.AddNewImage("Never downloaded", {}, StyleChat::Bot, false, false);
+    const ChatImageData failed = list.AddNewImage("Job failed", {}, StyleChat::Bot, true, true);
+    const ChatImageData unkept = list.AddNewImage("Not kept", {}, StyleChat::Bot, true, true);
+    list.AddNewImage("Asked", {}, StyleChat::User, true, false);
+    ASSERT_TRUE(Eventually([&] { return QFile::exists(FileHandler::PathOf(made.IDImage)); }));
+    list.StopLoading(failed.ID);
+    // A picture that cannot be encoded fails its write, as a full disk does.
+    Await(list.UpdateImage(unkept, QImage()));
+
+    const auto notMade = [&] {
+        QStringList texts;
+        for (int row = list.rowCount(); row-- > 0;) {
+            if (list.data(list.index(row), UIChatImageOSA::NotMade).toBool())
+                texts.append(list.data(list.index(row), UIChatImageOSA::Message).toString());
+        }
+        return texts;
+    };
+    const QStringList expected{"Never downloaded", "Job failed", "Not kept"};
+    EXPECT_EQ(notMade(), expected);
+    Restart();
+    const RowList<ChatImageData>& saved = UserChatSaveData::Ins().ChatImages;
+    list.InitList({saved.begin(), saved.end()});
+    EXPECT_EQ(notMade(), expected);
+}
+
 TEST_F(ImageTest, SavedPicturesGetTheirOwnNamesAndFormats) {
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::blue);

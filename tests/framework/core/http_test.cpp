@@ -3,6 +3,7 @@
 #include "framework/core/settings/global_config.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/engine/net/addresses.h"
+#include "platform/engine/net/server_failures.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/test_server.h"
 
@@ -82,6 +83,19 @@ TEST_F(HttpTest, EveryFailedCallThrows) {
 
     status = 404;
     EXPECT_THAT([&] { Await(RestAPI::GET<Answer>(server.Url("/x"), {"page", 2})); }, httpError);
+}
+
+class SmallBodyHttpTest : public HttpTest {
+protected:
+    SmallBodyHttpTest() { OverrideSettings("NetSettings", R"({"maxBodyBytes": 8})"); }
+};
+
+// The part of a body that fits would otherwise pass for the whole of it.
+TEST_F(SmallBodyHttpTest, AnAnswerPastItsLimitFailsTextAndTypedCallsAlike) {
+    const auto tooLarge = ThrowsMessage<Error>(HasSubstr("longer than 8 bytes"));
+    EXPECT_THAT([&] { Await(RestAPI::POST<Answer>(server.Url("/x"), {"a", 1})); }, tooLarge);
+    EXPECT_THAT([&] { Await(RestAPI::GET(server.Url("/x"))); }, tooLarge);
+    EXPECT_TRUE(ServerFailures::LastWasTooLarge());
 }
 
 TEST_F(HttpTest, TheRequestLogHoldsNoSecrets) {

@@ -74,6 +74,76 @@ TEST_F(BackgroundJourney, SlowJobsWaitInTheBackgroundAndEachFillsItsOwnBubble) {
                                            std::pair{QString("A blue whale at night"), true}));
 }
 
+/// The rows of the picture list that say their picture was not made.
+int NotMadeRows(QQuickItem* item) {
+    if (!item->isVisible())
+        return 0;
+    int found = item->objectName() == "notMadeText" ? 1 : 0;
+    for (QQuickItem* child : item->childItems())
+        found += NotMadeRows(child);
+    return found;
+}
+
+// A job that still waits when the app ends never delivers, and nor does a picture whose file was
+// not written before it ended: after a restart each says so, under its prompt, and waits no more.
+TEST_F(BackgroundJourney, APictureThatNeverCameSaysSoAfterARestartAndKeepsItsPrompt) {
+    HoldJobs(Services());
+    SendToBackground("A red kite over hills");
+    Services().router.ClearOverrides();
+    ASSERT_TRUE(Eventually([] {
+        const auto pictures = BotPictures();
+        return pictures.size() == 2 && pictures[0].second && pictures[1].second;
+    }));
+    // Its results are never answered, as by a server that has stopped.
+    Services().router.Override("getImageResultV3", {.delay = std::chrono::minutes(10)});
+    SendToBackground("A blue whale at night");
+    ASSERT_TRUE(IsShown("botImageRow/Loading"));
+    ASSERT_GE(Services().router.Stalled(), 1);
+    QFile::remove(FileHandler::PathOf(UserChatSaveData::Ins().ChatImages[1].IDImage));
+
+    RestartToMain();
+    OpenTab("image");
+    ASSERT_TRUE(TextAppears(qtTrId("TXT_IMAGE_NOT_MADE")));
+    Screenshot("image-not-made");
+    EXPECT_EQ(NotMadeRows(Find("imageList")), 2);
+    EXPECT_FALSE(IsShown("botImageRow/Loading"));
+    EXPECT_TRUE(ShowsText("A blue whale at night"));
+    EXPECT_THAT(Saved(), ElementsAre("user: A red kite over hills", "bot: A red kite over hills",
+                                     "bot: A red kite over hills", "user: A blue whale at night",
+                                     "bot: A blue whale at night"));
+
+    // Said once, and kept: the next start shows the same.
+    RestartToMain();
+    OpenTab("image");
+    ASSERT_TRUE(TextAppears(qtTrId("TXT_IMAGE_NOT_MADE")));
+    EXPECT_EQ(NotMadeRows(Find("imageList")), 2);
+}
+
+class SmallBodyBackgroundJourney : public BackgroundJourney {
+protected:
+    static constexpr int kLimit = 1 << 20;
+
+    SmallBodyBackgroundJourney() {
+        OverrideSettings("NetSettings", QJsonObject{{"maxBodyBytes", kLimit}});
+    }
+};
+
+// Asking again would only fetch the same answer, and hold up every job behind it.
+TEST_F(SmallBodyBackgroundJourney, AResultTooLargeToTakeEndsItsWaitAndSaysSo) {
+    HoldJobs(Services());
+    SendToBackground("A red kite over hills");
+    ASSERT_TRUE(Appears("waitingChip"));
+    Services().router.Override(
+        "getImageResultV3", {.body = R"({"code": 0, "pad": ")" + QByteArray(kLimit, 'x') + "\"}"});
+    ASSERT_TRUE(TextAppears("The server's answer was too large"));
+    EXPECT_TRUE(Disappears("waitingChip"));
+    EXPECT_EQ(NotMadeRows(Find("imageList")), 1);
+    EXPECT_FALSE(IsShown("botImageRow/Loading"));
+    const auto asked = Services().router.Requests("getImageResultV3").size();
+    Advance(12);
+    EXPECT_EQ(Services().router.Requests("getImageResultV3").size(), asked);
+}
+
 TEST_F(BackgroundJourney, ARebootForgetsTheJobsOfTheLastUser) {
     HoldJobs(Services());
     SendToBackground("A lonely lighthouse");

@@ -103,6 +103,14 @@ TEST_F(ImageJourney, AServiceThatDoesNotAnswerFailsTheJobAndABadPollDoesNotEndIt
     EXPECT_THAT(Saved(), SizeIs(3));
 }
 
+TEST_F(ImageJourney, CategoriesThatCannotBeHadAreToldInPlaceOfAWaitForEver) {
+    Services().router.Override("getTextToImageCategory", {.status = 500});
+    RestartToMain();
+    OpenTab("image");
+    ASSERT_TRUE(TextAppears("No categories yet"));
+    EXPECT_FALSE(IsShown("objLoading"));
+}
+
 TEST_F(ImageJourney, AnEmptyPromptSendsNothing) {
     Click("imageSendButton");
     Frames(10);

@@ -7,6 +7,7 @@
 #include "app/chat/messages/bot_identity.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/loading/loading_popup.h"
+#include "platform/engine/net/server_failures.h"
 
 namespace vela {
 namespace {
@@ -20,7 +21,8 @@ Task<bool> DeleteCompanion(QString botId) {
     LoadingPopup::Dismiss();
     if (!answer || answer->code != ResponseCode::SUCCESS) {
         ConfirmDialog::ShowOneButtonNoQueue(qtTrId("TXT_COMPANION_NOTICE"),
-                                            NotificationDefine::TXT_ERR, {}, qtTrId("TXT_CHAT_OK"));
+                                            ServerFailures::TextOr(NotificationDefine::TXT_ERR), {},
+                                            qtTrId("TXT_CHAT_OK"));
         co_return false;
     }
     UserSaveData& record = UserSaveData::Ins();
