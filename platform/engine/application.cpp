@@ -124,13 +124,12 @@ int ShowSaveFault(const QString& kind, const QString& reason, const QString& pla
     const QString shownPlace = QDir::toNativeSeparators(QFileInfo(place).absoluteFilePath());
     std::fprintf(stderr, "%s: %s\n%s %s\n%s\n", qUtf8Printable(info.name), qUtf8Printable(reason),
                  qUtf8Printable(told), qUtf8Printable(shownPlace), qUtf8Printable(advice));
-    const QString heading = kind == "IN_USE" ? "TXT_STORAGE_FAULT_IN_USE_TITLE"
-                                             : "TXT_STORAGE_FAULT_TITLE";
-    Stage::Ins().OpenWindow("StorageFault",
-                            {{"heading", texts.Translate(heading)},
-                             {"explanation", told},
-                             {"place", shownPlace},
-                             {"advice", advice}});
+    const QString heading =
+        kind == "IN_USE" ? "TXT_STORAGE_FAULT_IN_USE_TITLE" : "TXT_STORAGE_FAULT_TITLE";
+    Stage::Ins().OpenWindow("StorageFault", {{"heading", texts.Translate(heading)},
+                                             {"explanation", told},
+                                             {"place", shownPlace},
+                                             {"advice", advice}});
     Log::Info("The saved data cannot be opened, and this was shown: " + told);
     QGuiApplication::exec();
     return EXIT_FAILURE;

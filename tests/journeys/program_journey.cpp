@@ -194,7 +194,8 @@ TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigt
     while (!told.contains("this was shown") && second.waitForReadyRead(kPatienceMs))
         told += second.readAll();
     EXPECT_THAT(told.toStdString(),
-                testing::AllOf(HasSubstr("Another instance"), HasSubstr("Another Vela is using your chats"),
+                testing::AllOf(HasSubstr("Another instance"),
+                               HasSubstr("Another Vela is using your chats"),
                                HasSubstr(folder.filePath("data").toStdString())));
     ASSERT_EQ(second.state(), QProcess::Running) << "A window stays until it is closed";
     second.terminate();

@@ -17,6 +17,7 @@
 #include "framework/core/settings/global_config.h"
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_inventory.h"
+#include "framework/data/store/local_data.h"
 #include "platform/engine/messages.h"
 #include "platform/ports/device/native_alerts.h"
 
@@ -109,7 +110,9 @@ StepTask AuthenticateGameService::Login() {
             HandleLoginOtherDevice();
         break;
     default:
-        MiniNotificationPopup::Show("Error: " + answer.err);
+        MiniNotificationPopup::Show(zemko::LocalData::DiskFailing()
+                                        ? qtTrId("TXT_AUTH_DISK_FAILING")
+                                        : "Error: " + answer.err);
     }
 }
 

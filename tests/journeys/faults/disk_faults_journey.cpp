@@ -78,6 +78,42 @@ TEST_F(WholeDiskFaultsJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConne
     EXPECT_FALSE(ShowsText("connection was lost"));
 }
 
+/// The sign-in and the boot, with every write below the data folder failing, the services' too.
+class SignInDiskFaultsJourney : public Journey {
+protected:
+    FaultyDisk disk{dataDir.path()};
+};
+
+TEST_F(SignInDiskFaultsJourney, AFailingDiskIsToldAsThatWhileSigningIn) {
+    constexpr auto kTold = "so you could not be signed in";
+    // A guest's first sign-in, which starts by itself after the intro, and then from the button.
+    disk.Set(Fault::ReadOnly);
+    ASSERT_TRUE(Appears("skipIntro"));
+    Click("skipIntro");
+    ASSERT_TRUE(TextAppears(kTold));
+    Screenshot("sign-in-disk-read-only");
+    Advance(1);
+    Click("okButton");
+    ASSERT_TRUE(Appears("anonymousButton")) << "The way to try again stays";
+    Click("anonymousButton");
+    EXPECT_TRUE(TextAppears(kTold));
+    Advance(1);
+    Click("okButton");
+
+    // The boot of one who is signed in, whose backend cannot keep the session. A disk that is
+    // read-only at the start is told in a window of its own instead.
+    disk.Set(Fault::None);
+    Click("anonymousButton");
+    WaitForMain();
+    Advance(25);
+    disk.Set(Fault::Full);
+    Restart();
+    EXPECT_TRUE(TextAppears("The disk is full"));
+    Screenshot("boot-disk-full");
+    EXPECT_FALSE(ShowsText("connection"));
+    EXPECT_FALSE(ShowsText(qtTrId("TXT_BOOT_OFFLINE")));
+}
+
 /// A real small file system, filled up while the app runs. Mounting it takes root, so it is tried
 /// in the long form only, and skipped with a message where the mount is refused.
 class SmallDiskFaultsJourney : public ChatJourney {
