@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(SignInDiskFaultsJourney, AFailingDiskIsToldAsThatWhileSigningIn) {
-    constexpr auto kTold = "so you could not be signed in";
+    constexpr auto kTold = "Not signed in: the disk is full or read-only";
     // A guest's first sign-in, which starts by itself after the intro, and then from the button.
     disk.Set(Fault::ReadOnly);
     ASSERT_TRUE(Appears("skipIntro"));
