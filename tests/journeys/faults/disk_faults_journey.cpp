@@ -1,3 +1,4 @@
+#include "app/screens/sign_in/login_popups.h"
 #include "framework/data/store/local_data.h"
 #include "platform/base/database.h"
 #include "tests/journeys/chat/chat_journey.h"
@@ -100,12 +101,36 @@ TEST_F(SignInDiskFaultsJourney, AFailingDiskIsToldAsThatWhileSigningIn) {
     Advance(1);
     Click("okButton");
 
-    // The boot of one who is signed in, whose backend cannot keep the session. A disk that is
-    // read-only at the start is told in a window of its own instead.
     disk.Set(Fault::None);
     Click("anonymousButton");
     WaitForMain();
+
+    // The e-mail form, where a refusal with a reason of its own is still told as that.
+    constexpr auto kEmail = "lin@example.com";
+    LoginPopup::Show();
+    Click("Login/createAccountButton");
+    Type("RegisterWithMail/emailField", kEmail);
+    Type("passwordField", "secret");
+    Type("rePasswordField", "secret");
+    Click("createButton");
+    ASSERT_TRUE(TextAppears("You need verify email!"));
+    OpenMailLink(kEmail);
+    Advance(4);
+    disk.Set(Fault::Full);
+    Click("signInByEmailButton");
+    Type("LoginByEmail/emailField", kEmail);
+    Type("LoginByEmail/passwordField", "wrong");
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(TextAppears("Error: WrongPassword"));
+    disk.Set(Fault::None);
+    Type("LoginByEmail/passwordField", "secret");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Disappears("LoginByEmail"));
+    WaitForMain();
     Advance(25);
+
+    // The boot of one who is signed in, whose backend cannot keep the session. A disk that is
+    // read-only at the start is told in a window of its own instead.
     disk.Set(Fault::Full);
     Restart();
     EXPECT_TRUE(TextAppears("The disk is full"));
