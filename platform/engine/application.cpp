@@ -130,7 +130,7 @@ int ShowSaveFault(const QString& kind, const QString& reason, const QString& pla
                                              {"explanation", told},
                                              {"place", shownPlace},
                                              {"advice", advice}});
-    Log::Info("The saved data cannot be opened, and this was shown: " + told);
+    Log::Info("The saved data cannot be used, and this was shown: " + told);
     QGuiApplication::exec();
     return EXIT_FAILURE;
 }
