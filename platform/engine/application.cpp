@@ -114,7 +114,7 @@ QString KindOf(DatabaseError::Cause cause) {
 }
 
 /// Tells on standard error, and in a window for a person who started the app from a menu, why the
-/// saved data at `place` cannot be opened; `kind` names the texts that say so. Nothing there is
+/// saved data at `place` cannot be used; `kind` names the texts that say so. Nothing there is
 /// changed. Returns the exit code.
 int ShowSaveFault(const QString& kind, const QString& reason, const QString& place,
                   const ApplicationInfo& info) {

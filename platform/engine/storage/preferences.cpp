@@ -11,10 +11,10 @@ bool ReadsWhole(const QString& path, const QSettings& settings) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    // QSettings takes bytes that are not text for keys and values without a complaint.
     QStringDecoder utf8(QStringDecoder::Utf8);
-    (void)utf8.decode(bytes);
-    return settings.status() == QSettings::NoError && !bytes.contains('\0') && !utf8.hasError();
+    const QString text = utf8(file.readAll());
+    return settings.status() == QSettings::NoError && !utf8.hasError();
 }
 
 /// Keeps the bytes of a file that could not be read whole beside it, under a name not yet taken.

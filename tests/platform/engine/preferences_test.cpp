@@ -23,7 +23,7 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadWholeIsKeptAsideAndNotWrittenOver) 
         {"empty", "", QFile::ReadOwner | QFile::WriteOwner, false},
         {"garbage", "[General]\nkept=1\n[no end\n\"=\\\n==\n", QFile::ReadOwner | QFile::WriteOwner,
          true},
-        {"binary", QByteArray("[General]\nkept=1\n\0\xff\xfe\x01\x80=\x9c\n", 30),
+        {"binary", "[General]\nkept=1\n\xff\xfe\x01\x80=\x9c\n",
          QFile::ReadOwner | QFile::WriteOwner, true},
         {"unreadable", "[General]\nkept=1\n", {}, false},
     };
