@@ -187,7 +187,10 @@ TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigt
     for (QByteArray output; !output.contains("The first frame is shown"); output += first.readAll())
         ASSERT_TRUE(first.waitForReadyRead(kPatienceMs)) << output.toStdString();
 
-    // A person who opens it again from a menu is shown why, in a window of its own.
+    // A person who opens it again from a menu is shown why, in a window of its own, and nothing in
+    // the folder is touched, not even a preferences file that cannot be read.
+    const QString preferences = folder.filePath("data/preferences.ini");
+    zemko::Files::Write(preferences, "\xff\xfe\n");
     QProcess second;
     Start(second, {});
     QByteArray told;
@@ -200,6 +203,7 @@ TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigt
     ASSERT_EQ(second.state(), QProcess::Running) << "A window stays until it is closed";
     second.terminate();
     EXPECT_EQ(Finish(second).exitCode, 1);
+    EXPECT_FALSE(QFile::exists(preferences + ".damaged"));
 
     first.terminate();
     const Outcome outcome = Finish(first);

@@ -35,7 +35,9 @@ void SetAside(const QString& path) {
 
 Preferences::Preferences()
     : file(Runtime::Current().DataPath("preferences.ini"), QSettings::IniFormat) {
-    if (QFile::exists(file.fileName()) && !ReadsWhole(file.fileName(), file))
+    // A run that only tells why the data folder cannot be used writes nothing there.
+    if (!Runtime::Current().Options().readOnly && QFile::exists(file.fileName()) &&
+        !ReadsWhole(file.fileName(), file))
         SetAside(file.fileName());
 }
 
