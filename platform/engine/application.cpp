@@ -70,17 +70,15 @@ void RequireDisplay() {
             "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
-/// False when the folder cannot be written, which is told once there is a window to tell it in.
-bool LockDataFolder(QLockFile& lock, const QString& dataDir) {
+enum class FolderLock { Held, Unwritable, InUse };
+
+/// Anything but Held is told once there is a window to tell it in.
+FolderLock LockDataFolder(QLockFile& lock, const QString& dataDir) {
     // Only a lock whose process has ended is stale, however old it is.
     lock.setStaleLockTime(0);
     if (!QDir().mkpath(dataDir) || (!lock.tryLock() && lock.error() != QLockFile::LockFailedError))
-        return false;
-    if (!lock.isLocked())
-        throw Error(QString("Another instance is using the data folder %1. Close it, or choose "
-                            "another folder with --data-dir.")
-                        .arg(dataDir));
-    return true;
+        return FolderLock::Unwritable;
+    return lock.isLocked() ? FolderLock::Held : FolderLock::InUse;
 }
 
 // A signal handler may do next to nothing, so it only wakes the event loop.
@@ -107,27 +105,32 @@ DatabaseError::Cause WhyUnwritable(QString folder) {
                : DatabaseError::Cause::ReadOnly;
 }
 
-/// Tells on standard error, and in a window for a person who started the app from a menu, why the
-/// saved data at `place` cannot be opened. Nothing there is changed. Returns the exit code.
-int ShowSaveFault(DatabaseError::Cause cause, const QString& reason, const QString& place,
-                  const ApplicationInfo& info) {
+QString KindOf(DatabaseError::Cause cause) {
     using enum DatabaseError::Cause;
-    const QString kind = cause == Damaged    ? "DAMAGED"
-                         : cause == ReadOnly ? "READ_ONLY"
-                         : cause == Full     ? "FULL"
-                                             : "CANNOT_OPEN";
+    return cause == Damaged    ? "DAMAGED"
+           : cause == ReadOnly ? "READ_ONLY"
+           : cause == Full     ? "FULL"
+                               : "CANNOT_OPEN";
+}
+
+/// Tells on standard error, and in a window for a person who started the app from a menu, why the
+/// saved data at `place` cannot be used; `kind` names the texts that say so. Nothing there is
+/// changed. Returns the exit code.
+int ShowSaveFault(const QString& kind, const QString& reason, const QString& place,
+                  const ApplicationInfo& info) {
     Localization& texts = Localization::Ins();
     const QString told = texts.Translate("TXT_STORAGE_FAULT_" + kind);
     const QString advice = texts.Translate("TXT_STORAGE_FAULT_" + kind + "_ADVICE");
     const QString shownPlace = QDir::toNativeSeparators(QFileInfo(place).absoluteFilePath());
     std::fprintf(stderr, "%s: %s\n%s %s\n%s\n", qUtf8Printable(info.name), qUtf8Printable(reason),
                  qUtf8Printable(told), qUtf8Printable(shownPlace), qUtf8Printable(advice));
-    Stage::Ins().OpenWindow("StorageFault",
-                            {{"heading", texts.Translate("TXT_STORAGE_FAULT_TITLE")},
-                             {"explanation", told},
-                             {"place", shownPlace},
-                             {"advice", advice}});
-    Log::Info("The saved data cannot be opened, and this was shown: " + told);
+    const QString heading =
+        kind == "IN_USE" ? "TXT_STORAGE_FAULT_IN_USE_TITLE" : "TXT_STORAGE_FAULT_TITLE";
+    Stage::Ins().OpenWindow("StorageFault", {{"heading", texts.Translate(heading)},
+                                             {"explanation", told},
+                                             {"place", shownPlace},
+                                             {"advice", advice}});
+    Log::Info("The saved data cannot be used, and this was shown: " + told);
     QGuiApplication::exec();
     return EXIT_FAILURE;
 }
@@ -141,25 +144,32 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     RequireDisplay();
 
     QLockFile lock(options.dataDir + "/instance.lock");
-    options.readOnly = !LockDataFolder(lock, options.dataDir);
+    const FolderLock locked = LockDataFolder(lock, options.dataDir);
+    // A folder that another instance holds is not written either, though it could be.
+    options.readOnly = locked != FolderLock::Held;
 
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(info.displayName);
     QuitOnSignals(application);
 
-    const bool writable = !options.readOnly;
     const Runtime runtime(std::move(options));
     Assets::CheckSettings();
-    if (!writable) {
-        const QString folder = runtime.DataPath({}).chopped(1);
-        return ShowSaveFault(WhyUnwritable(folder), "Cannot write to the data folder " + folder,
+    const QString folder = runtime.DataPath({}).chopped(1);
+    if (locked == FolderLock::Unwritable)
+        return ShowSaveFault(KindOf(WhyUnwritable(folder)),
+                             "Cannot write to the data folder " + folder, folder, info);
+    if (locked == FolderLock::InUse)
+        return ShowSaveFault("IN_USE",
+                             QString("Another instance is using the data folder %1. Close it, or "
+                                     "choose another folder with --data-dir.")
+                                 .arg(folder),
                              folder, info);
-    }
     // Opened now, so that a damaged file is told of in place of the app, not in the middle of it.
     try {
         SaveStore::Ins();
     } catch (const DatabaseError& error) {
-        return ShowSaveFault(error.Why(), error.Message(), runtime.DataPath("save.db"), info);
+        return ShowSaveFault(KindOf(error.Why()), error.Message(), runtime.DataPath("save.db"),
+                             info);
     }
     info.start();
     return QGuiApplication::exec();

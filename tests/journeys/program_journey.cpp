@@ -187,9 +187,23 @@ TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigt
     for (QByteArray output; !output.contains("The first frame is shown"); output += first.readAll())
         ASSERT_TRUE(first.waitForReadyRead(kPatienceMs)) << output.toStdString();
 
-    const Outcome second = Run();
-    EXPECT_EQ(second.exitCode, 1);
-    EXPECT_THAT(second.output, HasSubstr("Another instance"));
+    // A person who opens it again from a menu is shown why, in a window of its own, and nothing in
+    // the folder is touched, not even a preferences file that cannot be read.
+    const QString preferences = folder.filePath("data/preferences.ini");
+    zemko::Files::Write(preferences, "\xff\xfe\n");
+    QProcess second;
+    Start(second, {});
+    QByteArray told;
+    while (!told.contains("this was shown") && second.waitForReadyRead(kPatienceMs))
+        told += second.readAll();
+    EXPECT_THAT(told.toStdString(),
+                testing::AllOf(HasSubstr("Another instance"),
+                               HasSubstr("Another Vela is using your chats"),
+                               HasSubstr(folder.filePath("data").toStdString())));
+    ASSERT_EQ(second.state(), QProcess::Running) << "A window stays until it is closed";
+    second.terminate();
+    EXPECT_EQ(Finish(second).exitCode, 1);
+    EXPECT_FALSE(QFile::exists(preferences + ".damaged"));
 
     first.terminate();
     const Outcome outcome = Finish(first);

@@ -17,6 +17,7 @@
 #include "framework/core/settings/global_config.h"
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_inventory.h"
+#include "framework/data/store/local_data.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/net/server_failures.h"
 #include "platform/ports/device/native_alerts.h"
@@ -110,7 +111,9 @@ StepTask AuthenticateGameService::Login() {
             HandleLoginOtherDevice();
         break;
     default:
-        MiniNotificationPopup::Show(ServerFailures::TextOr("Error: " + answer.err));
+        MiniNotificationPopup::Show(zemko::LocalData::DiskFailing()
+                                        ? qtTrId("TXT_AUTH_DISK_FAILING")
+                                        : ServerFailures::TextOr("Error: " + answer.err));
     }
 }
 

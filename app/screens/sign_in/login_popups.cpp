@@ -10,7 +10,9 @@ namespace vela {
 
 void FollowSignIns(UIPopup& popup) {
     Authenticate::authenticateFailed().Add(popup.WhileActive(), [](AuthError code) {
-        MiniNotificationPopup::Show("Login failed!, error: " + EnumName(code));
+        MiniNotificationPopup::Show(Authenticate::DiskAtFault(code)
+                                        ? qtTrId("TXT_AUTH_DISK_FAILING")
+                                        : "Login failed!, error: " + EnumName(code));
     });
     Authenticate::authenticateSuccess().Add(popup.WhileActive(), [&popup](const CloudUser& user) {
         MiniNotificationPopup::Show("Login success! Welcome " + user.email);

@@ -84,6 +84,11 @@ void LoginByEmailPopup::OnAuthenticateSuccess() {
 
 void LoginByEmailPopup::OnAuthenticateFailed(AuthError code) {
     StopAwaiting();
+    if (Authenticate::DiskAtFault(code)) {
+        SetBusy(false);
+        MiniNotificationPopup::Show(qtTrId("TXT_AUTH_DISK_FAILING"));
+        return;
+    }
     if (code != AuthError::UnverifiedEmail)
         return Refused(EnumName(code));
     Hide();

@@ -1,8 +1,16 @@
 #include "framework/cloud/auth/authenticate.h"
 
+#include "framework/data/store/local_data.h"
 #include "platform/base/json.h"
 
 namespace zemko {
+
+bool Authenticate::DiskAtFault(AuthError code) {
+    // A refusal with a reason, such as a wrong password, is told as that whatever the disk does.
+    const bool unexplained = code == AuthError::None || code == AuthError::Failure ||
+                             code == AuthError::NetworkRequestFailed;
+    return unexplained && LocalData::DiskFailing();
+}
 
 Task<> Authenticate::Login(AuthType type) {
     return Report(type == AuthType::Anonymous ? Auth().SignInAnonymously()

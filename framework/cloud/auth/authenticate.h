@@ -36,6 +36,10 @@ public:
     /// The address that Google or Apple reported last.
     static QString& LinkingEmail() { return State::Ins().linkingEmail; }
 
+    /// True when a sign-in that failed with `code` is better told as a full or read-only disk: the
+    /// service gave no reason of its own, and the disk is failing.
+    static bool DiskAtFault(AuthError code);
+
     /// These two never throw, and end in authenticateSuccess() or authenticateFailed().
     static Task<> Login(AuthType type);
     /// An unverified user gets UnverifiedEmail, but stays signed in with the service.

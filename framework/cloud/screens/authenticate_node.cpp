@@ -2,6 +2,8 @@
 
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/cloud/screens/email_popups.h"
+#include "framework/cloud/screens/info_popup.h"
+#include "framework/core/util/string_ext.h"
 #include "platform/engine/scene/property.h"
 #include "platform/engine/storage/preferences.h"
 
@@ -9,8 +11,12 @@ namespace zemko {
 
 void AuthenticateNode::OnEnable() {
     ShowMethods(true);
-    Authenticate::authenticateFailed().Add(WhileActive(),
-                                           [this](AuthError) { OnAuthenticateFailed(); });
+    Authenticate::authenticateFailed().Add(WhileActive(), [this](AuthError code) {
+        // The e-mail form tells of its own failures.
+        if (std::exchange(requesting, false) && Authenticate::DiskAtFault(code))
+            InfoPopup::Show(StringExt::ToLocalized("TXT_AUTH_DISK_FAILING"));
+        OnAuthenticateFailed();
+    });
     Authenticate::authenticateSuccess().Add(
         WhileActive(), [this](const CloudUser& user) { OnAuthenticateSuccess(user); });
 }
@@ -27,6 +33,7 @@ void AuthenticateNode::Show() {
 }
 
 void AuthenticateNode::Login(AuthType type) {
+    requesting = true;
     emit doAuth();
     ShowMethods(false);
     Guarded([&] { Request(type); });
@@ -51,6 +58,7 @@ void AuthenticateNode::ShowEmailSignIn(std::function<void()> onBack) {
 }
 
 void AuthenticateNode::OnAuthenticateSuccess(const CloudUser&) {
+    requesting = false;
     ShowMethods(false);
     emit authSuccess();
 }

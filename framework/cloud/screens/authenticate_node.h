@@ -54,6 +54,8 @@ private:
     bool autoLoginAnonymous = false;
     bool anonymousOnDevice = false;
     bool methodsVisible = true;
+    /// From a provider's button until its sign-in ends.
+    bool requesting = false;
 };
 
 } // namespace zemko

@@ -45,7 +45,9 @@ void SignInByEmailPopup::OnAuthenticateSuccess(const CloudUser&) {
 
 void SignInByEmailPopup::OnAuthenticateFailed(AuthError code) {
     StopListening();
-    Fail(code == AuthError::UnverifiedEmail ? unverifiedEmailTerm : loginFailedTerm);
+    Fail(code == AuthError::UnverifiedEmail ? unverifiedEmailTerm
+         : Authenticate::DiskAtFault(code)  ? QString("TXT_AUTH_DISK_FAILING")
+                                            : loginFailedTerm);
 }
 
 void SignInByEmailPopup::StopListening() {

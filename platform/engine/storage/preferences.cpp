@@ -1,9 +1,45 @@
 #include "platform/engine/storage/preferences.h"
 
+#include <QFile>
+#include <QStringDecoder>
+
 namespace zemko {
+namespace {
+
+/// Whether `path` holds what an INI file can hold, and all of it could be read.
+bool ReadsWhole(const QString& path, const QSettings& settings) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // QSettings takes bytes that are not text for keys and values without a complaint.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(file.readAll());
+    return settings.status() == QSettings::NoError && !utf8.hasError();
+}
+
+/// Keeps the bytes of a file that could not be read whole beside it, under a name not yet taken.
+void SetAside(const QString& path) {
+    QString aside = path + ".damaged";
+    for (int copy = 2; QFile::exists(aside); ++copy)
+        aside = QString("%1.damaged-%2").arg(path).arg(copy);
+    // Copied where it can be read, so that the keys that could be read stay in use; moved where it
+    // cannot, so that the first write does not replace what nobody could read.
+    QFile file(path);
+    if (file.copy(aside) || QFile::rename(path, aside))
+        Log::Warning("The preferences could not be read whole, and were kept as " + aside);
+    else
+        Log::Error("The preferences could not be read whole, nor kept aside: " + path);
+}
+
+} // namespace
 
 Preferences::Preferences()
-    : file(Runtime::Current().DataPath("preferences.ini"), QSettings::IniFormat) {}
+    : file(Runtime::Current().DataPath("preferences.ini"), QSettings::IniFormat) {
+    // A run that only tells why the data folder cannot be used writes nothing there.
+    if (!Runtime::Current().Options().readOnly && QFile::exists(file.fileName()) &&
+        !ReadsWhole(file.fileName(), file))
+        SetAside(file.fileName());
+}
 
 void Preferences::DeleteKey(const QString& key) {
     file.remove(key);

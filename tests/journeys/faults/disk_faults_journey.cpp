@@ -1,3 +1,4 @@
+#include "app/screens/sign_in/login_popups.h"
 #include "framework/data/store/local_data.h"
 #include "platform/base/database.h"
 #include "tests/journeys/chat/chat_journey.h"
@@ -76,6 +77,66 @@ TEST_F(WholeDiskFaultsJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConne
     Ask("Cut short");
     EXPECT_TRUE(TextAppears("Cut off: the disk is full or read-only"));
     EXPECT_FALSE(ShowsText("connection was lost"));
+}
+
+/// The sign-in and the boot, with every write below the data folder failing, the services' too.
+class SignInDiskFaultsJourney : public Journey {
+protected:
+    FaultyDisk disk{dataDir.path()};
+};
+
+TEST_F(SignInDiskFaultsJourney, AFailingDiskIsToldAsThatWhileSigningIn) {
+    constexpr auto kTold = "Not signed in: the disk is full or read-only";
+    // A guest's first sign-in, which starts by itself after the intro, and then from the button.
+    disk.Set(Fault::ReadOnly);
+    ASSERT_TRUE(Appears("skipIntro"));
+    Click("skipIntro");
+    ASSERT_TRUE(TextAppears(kTold));
+    Screenshot("sign-in-disk-read-only");
+    Advance(1);
+    Click("okButton");
+    ASSERT_TRUE(Appears("anonymousButton")) << "The way to try again stays";
+    Click("anonymousButton");
+    EXPECT_TRUE(TextAppears(kTold));
+    Advance(1);
+    Click("okButton");
+
+    disk.Set(Fault::None);
+    Click("anonymousButton");
+    WaitForMain();
+
+    // The e-mail form, where a refusal with a reason of its own is still told as that.
+    constexpr auto kEmail = "lin@example.com";
+    LoginPopup::Show();
+    Click("Login/createAccountButton");
+    Type("RegisterWithMail/emailField", kEmail);
+    Type("passwordField", "secret");
+    Type("rePasswordField", "secret");
+    Click("createButton");
+    ASSERT_TRUE(TextAppears("You need verify email!"));
+    OpenMailLink(kEmail);
+    Advance(4);
+    disk.Set(Fault::Full);
+    Click("signInByEmailButton");
+    Type("LoginByEmail/emailField", kEmail);
+    Type("LoginByEmail/passwordField", "wrong");
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(TextAppears("Error: WrongPassword"));
+    disk.Set(Fault::None);
+    Type("LoginByEmail/passwordField", "secret");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Disappears("LoginByEmail"));
+    WaitForMain();
+    Advance(25);
+
+    // The boot of one who is signed in, whose backend cannot keep the session. A disk that is
+    // read-only at the start is told in a window of its own instead.
+    disk.Set(Fault::Full);
+    Restart();
+    EXPECT_TRUE(TextAppears("The disk is full"));
+    Screenshot("boot-disk-full");
+    EXPECT_FALSE(ShowsText("connection"));
+    EXPECT_FALSE(ShowsText(qtTrId("TXT_BOOT_OFFLINE")));
 }
 
 /// A real small file system, filled up while the app runs. Mounting it takes root, so it is tried
