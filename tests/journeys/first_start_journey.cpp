@@ -120,13 +120,7 @@ TEST_F(FirstStartJourney, AGuestRegistersVerifiesAndSignsInByEmail) {
 
 TEST_F(FirstStartJourney, TheMailboxIsOneTapAwayAndAnAddressThatDoesNotOpenCanBeCopied) {
     WaitForMain();
-    LoginPopup::Show();
-    Click("Login/createAccountButton");
-    Type("RegisterWithMail/emailField", kEmail);
-    Type("passwordField", "secret");
-    Type("rePasswordField", "secret");
-    Click("createButton");
-    ASSERT_TRUE(TextAppears("You need verify email!"));
+    RegisterByMail(kEmail, "secret");
     const QString mailbox = Services().Url("/mail");
 
     // Until the address is verified, the sign-in buttons come back, and nothing on this machine

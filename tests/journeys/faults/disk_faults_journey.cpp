@@ -107,13 +107,7 @@ TEST_F(SignInDiskFaultsJourney, AFailingDiskIsToldAsThatWhileSigningIn) {
 
     // The e-mail form, where a refusal with a reason of its own is still told as that.
     constexpr auto kEmail = "lin@example.com";
-    LoginPopup::Show();
-    Click("Login/createAccountButton");
-    Type("RegisterWithMail/emailField", kEmail);
-    Type("passwordField", "secret");
-    Type("rePasswordField", "secret");
-    Click("createButton");
-    ASSERT_TRUE(TextAppears("You need verify email!"));
+    RegisterByMail(kEmail, "secret");
     OpenMailLink(kEmail);
     Advance(4);
     disk.Set(Fault::Full);

@@ -69,13 +69,7 @@ protected:
 
 TEST_F(SecretsFaultsJourney, NoSecretIsLoggedOrKeptInTheClear) {
     WaitForMain();
-    LoginPopup::Show();
-    Click("Login/createAccountButton");
-    Type("RegisterWithMail/emailField", kEmail);
-    Type("passwordField", kPassword);
-    Type("rePasswordField", kPassword);
-    Click("createButton");
-    ASSERT_TRUE(TextAppears("You need verify email!"));
+    RegisterByMail(kEmail, kPassword);
     OpenMailLink(kEmail);
     Advance(4);
     Click("signInByEmailButton");

@@ -1,6 +1,7 @@
 #include "tests/support/journey/journey.h"
 
 #include "app/main/start.h"
+#include "app/screens/sign_in/login_popups.h"
 
 #include <QCoreApplication>
 
@@ -53,6 +54,16 @@ void Journey::WaitForMain() {
 
 void Journey::SetOnline(bool isOnline) {
     Services().router.Override("/probe", {.status = isOnline ? 200 : 503});
+}
+
+void Journey::RegisterByMail(const QString& email, const QString& password) {
+    LoginPopup::Show();
+    Click("Login/createAccountButton");
+    Type("RegisterWithMail/emailField", email);
+    Type("passwordField", password);
+    Type("rePasswordField", password);
+    Click("createButton");
+    ASSERT_TRUE(TextAppears("You need verify email!"));
 }
 
 } // namespace vela::test

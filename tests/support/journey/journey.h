@@ -28,6 +28,9 @@ protected:
     /// Whether the app finds a connection when it next looks. Other routes go on answering; to
     /// silence them too, use Services().Stop().
     void SetOnline(bool isOnline);
+    /// From the main screen, makes an account through the login sheet's form, up to the notice that
+    /// the address waits to be verified.
+    void RegisterByMail(const QString& email, const QString& password);
 };
 
 } // namespace vela::test
