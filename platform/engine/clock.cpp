@@ -127,10 +127,12 @@ void Clock::Step(double seconds) {
     RunFrame();
 }
 
-void Clock::Advance(double seconds) {
+void Clock::Advance(double seconds, std::optional<int> framesPerSecond) {
+    const std::optional<double> gap =
+        framesPerSecond ? std::optional(1.0 / std::max(*framesPerSecond, 1)) : std::nullopt;
     const double end = RealTime() + seconds;
     do {
-        const double next = std::min(NextFrameTime().value_or(end), end);
+        const double next = std::min(NextFrameTime(gap).value_or(end), end);
         Step(std::max(next - RealTime(), 0.0));
     } while (RealTime() < end - kTolerance);
 }
@@ -188,13 +190,16 @@ void Clock::RunDue(bool endOfFrame) {
     }
 }
 
-std::optional<double> Clock::NextFrameTime() {
+std::optional<double> Clock::NextFrameTime(std::optional<double> gap) {
     const double earliest = lastFrameTime + frameInterval;
     if (const std::scoped_lock lock(postedMutex); !posted.empty())
         return earliest;
 
     const double gameTime = GameTime();
     const double realTime = RealTime();
+    // What is due at once, as what runs every frame, waits for the gap; what is due later, for its
+    // time.
+    const double nextAtOnce = lastFrameTime + gap.value_or(frameInterval);
     std::optional<double> next;
     for (const Call& call : calls) {
         double due = call->dueTime;
@@ -204,10 +209,11 @@ std::optional<double> Clock::NextFrameTime() {
                 continue;
             due = realTime + (left > kTolerance ? left / timeScale : 0);
         }
+        due = due > realTime + kTolerance ? std::max(due, earliest) : nextAtOnce;
         if (call->IsLive())
             next = std::min(next.value_or(due), due);
     }
-    return next ? std::optional(std::max(*next, earliest)) : std::nullopt;
+    return next;
 }
 
 void Clock::Wake() {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 
 namespace zemko {
 
@@ -86,8 +87,9 @@ public:
     /// Moves time on by `seconds` and runs one frame.
     void Step(double seconds);
     void Step() { Step(frameInterval); }
-    /// Moves time on by `seconds`, running a frame wherever something is due.
-    void Advance(double seconds);
+    /// Moves time on by `seconds`, running a frame wherever something is due; what runs every frame
+    /// runs at most `framesPerSecond` times a second, when given.
+    void Advance(double seconds, std::optional<int> framesPerSecond = {});
 
     /// Forgets everything that is scheduled or posted.
     void Clear();
@@ -98,7 +100,8 @@ private:
     Timer Schedule(detail::ScheduledCall call);
     void RunFrame();
     void RunDue(bool endOfFrame);
-    std::optional<double> NextFrameTime();
+    /// No sooner than a frame interval after the last frame, or `gap` for what is due at once.
+    std::optional<double> NextFrameTime(std::optional<double> gap = {});
     void Wake();
 
     const Mode mode;

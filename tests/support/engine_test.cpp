@@ -95,13 +95,14 @@ void EngineTest::Frames(int count) {
         Step(kFrame);
 }
 
-void EngineTest::Advance(double seconds) {
+void EngineTest::Advance(double seconds, std::optional<int> framesPerSecond) {
     const double end = Clock::Ins().RealTime() + seconds;
     const double slice = std::max(0.1, seconds / 600);
     do {
         if (!WaitForWork())
             return;
-        Clock::Ins().Advance(std::clamp(end - Clock::Ins().RealTime(), 0.0, slice));
+        Clock::Ins().Advance(std::clamp(end - Clock::Ins().RealTime(), 0.0, slice),
+                             framesPerSecond);
         AfterFrame();
         ProcessEvents();
     } while (Clock::Ins().RealTime() < end - 1e-6);

@@ -38,8 +38,9 @@ protected:
     /// Runs frames of 1/60 s.
     void Frames(int count = 1);
     /// Moves the clock on. Before each step, requests and background work under way finish,
-    /// however long the machine takes; only answers held back on purpose are left behind.
-    void Advance(double seconds);
+    /// however long the machine takes; only answers held back on purpose are left behind. What
+    /// runs every frame runs at most `framesPerSecond` times a second, when given.
+    void Advance(double seconds, std::optional<int> framesPerSecond = {});
     /// For a test that runs through `seconds` of wall time and must stay within one day: when
     /// midnight would come in that time, moves the clock to just after it first.
     void KeepWithinOneDay(double seconds);

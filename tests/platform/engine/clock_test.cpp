@@ -45,6 +45,20 @@ TEST_F(ClockTest, AFrameRunsPostsThenCallsThenItsEnd) {
     EXPECT_EQ(order.last(), "next");
 }
 
+TEST_F(ClockTest, AJumpWithFewerFramesStillRunsEachCallWhenItIsDue) {
+    Clock& clock = Clock::Ins();
+    int frames = 0;
+    double dueAt = 0;
+    const Timer each = clock.EachFrame(nullptr, [&] { ++frames; });
+    clock.After(nullptr, 5.5, TimeBase::Real, [&] { dueAt = clock.RealTime(); });
+
+    clock.Advance(10, 1);
+    EXPECT_THAT(frames, AllOf(Ge(10), Le(12)));
+    EXPECT_DOUBLE_EQ(dueAt, 5.5);
+    clock.Advance(1);
+    EXPECT_THAT(frames, AllOf(Ge(69), Le(73)));
+}
+
 TEST_F(ClockTest, TheRunningLoopSleepsUntilSomethingIsDue) {
     Clock clock(Clock::Mode::Running);
     QEventLoop loop;

@@ -70,8 +70,11 @@ private:
             this->Frames(1 + random.bounded(30));
         } else {
             // From a moment to a few hours, or to most of a day in the long form. The app's
-            // periodic work in that time is what a step costs.
-            this->Advance(std::pow(10.0, random.bounded(double(SoakOr(4, 5)))));
+            // periodic work in that time is what a step costs. A jump of more than a minute runs
+            // what runs every frame once a second, as for an app left in the background: frame by
+            // frame, a day took a quarter of a minute.
+            const double seconds = std::pow(10.0, random.bounded(double(SoakOr(4, 5))));
+            this->Advance(seconds, seconds > 60 ? std::optional(1) : std::nullopt);
         }
         this->Frames();
     }
