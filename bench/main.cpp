@@ -372,16 +372,16 @@ void FillPictureHistory(int total) {
 
 class App {
 public:
-    /// Without `tutorials`, none plays: a new user's chat tutorial holds every tap elsewhere.
-    App(const QString& dataDir, const QString& modelUrl, bool tutorials = true) {
+    /// No tutorial plays: the users measured here have seen them, and a new user's chat tutorial
+    /// holds every tap elsewhere.
+    App(const QString& dataDir, const QString& modelUrl) {
         RuntimeOptions options{.dataDir = dataDir};
         options.settings = QJsonObject{{"GlobalConfig", QJsonObject{{"adsEnabled", false}}},
                                        {"LocalServices", QJsonObject{{"modelUrl", modelUrl}}}};
         // Each waits for one that never plays.
-        if (!tutorials)
-            options.settings["TutorialAsset"] = QJsonObject{
-                {"tutorials", QJsonArray{QJsonObject{{"id", 1}, {"dependOnTutorial", 0}},
-                                         QJsonObject{{"id", 2}, {"dependOnTutorial", 0}}}}};
+        options.settings["TutorialAsset"] =
+            QJsonObject{{"tutorials", QJsonArray{QJsonObject{{"id", 1}, {"dependOnTutorial", 0}},
+                                                 QJsonObject{{"id", 2}, {"dependOnTutorial", 0}}}}};
         runtime = std::make_unique<Runtime>(std::move(options));
         Assets::CheckSettings();
         SaveStore::Ins();
@@ -605,7 +605,7 @@ void MeasureLongConversation(std::vector<Figure>& figures, const QString& dataDi
 void MeasurePictures(std::vector<Figure>& figures, const QString& dataDir, const QString& photo) {
     std::fprintf(stderr, "Picking a %d-megapixel photo and sending it\n",
                  kPhotoSize.width() * kPhotoSize.height() / 1'000'000);
-    App app(dataDir, {}, false);
+    App app(dataDir, {});
     Runtime::Current().Provide<ImageGallery>(std::make_shared<PickedPhoto>(photo));
     WaitForMain();
     // The tabs hold still while the greeting is written out.
