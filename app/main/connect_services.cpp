@@ -1,6 +1,7 @@
 #include "app/main/connect_services.h"
 
 #include "framework/core/settings/global_config.h"
+#include "platform/base/database.h"
 #include "platform/cloud/rest_cloud.h"
 #include "platform/engine/net/addresses.h"
 #include "services/local_services.h"
@@ -17,8 +18,12 @@ services::LocalServices& RunningServices() {
         return *given;
     const services::Options options{.dataDir = runtime.DataPath("services"),
                                     .settings = runtime.Options().settings};
-    return runtime.Provide<services::LocalServices>(
-        std::make_shared<services::LocalServices>(options));
+    try {
+        return runtime.Provide<services::LocalServices>(
+            std::make_shared<services::LocalServices>(options));
+    } catch (const DatabaseError& error) {
+        throw StorageFault(error, options.dataDir + "/services.db");
+    }
 }
 
 } // namespace

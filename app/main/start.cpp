@@ -13,6 +13,7 @@
 #include "platform/desktop/secrets/desktop_secrets.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/stage.h"
+#include "platform/ports/cloud/cloud_auth.h"
 
 #include <QCryptographicHash>
 #include <QStandardPaths>
@@ -21,7 +22,8 @@ namespace vela {
 
 namespace {
 
-/// A save that fails or a record that cannot be read is told once, where the user sees it.
+/// A save that fails, a record that cannot be read, or a session that is lost or cannot be kept is
+/// told once, where the user sees it.
 void TellOfStorageFaults() {
     zemko::LocalData& store = zemko::LocalData::Ins();
     store.saveFailed.Add(
@@ -30,6 +32,7 @@ void TellOfStorageFaults() {
     // screen.
     struct Unreadable {
         bool atMain = false;
+        bool toldNotKept = false;
         std::vector<QString> pending;
     };
     auto unreadable = std::make_shared<Unreadable>();
@@ -42,11 +45,21 @@ void TellOfStorageFaults() {
     store.rowsSetAside.Add(&store, [tell](const QString&, std::size_t count) {
         tell(qtTrId("TXT_SAVE_ROWS_SET_ASIDE", static_cast<int>(count)));
     });
-    zemko::GameEvents::Named("GoToMain").Add(&store, [unreadable] {
-        unreadable->atMain = true;
-        for (const QString& notice : std::exchange(unreadable->pending, {}))
-            MiniNotificationPopup::Show(8, notice);
+    // A session that is lost, or cannot be kept, is told on the sign-in as well.
+    zemko::CloudAuth& auth = zemko::CloudAuth::Ins();
+    auth.sessionLost.Add(&store, [tell](zemko::SessionLoss loss) {
+        tell(qtTrId(loss == zemko::SessionLoss::KeyDamaged ? "TXT_SESSION_KEY_DAMAGED"
+                                                           : "TXT_SESSION_KEY_GONE"));
     });
+    for (const char* shown : {"GoToMain", "SignInShown"})
+        zemko::GameEvents::Named(shown).Add(&store, [unreadable] {
+            unreadable->atMain = true;
+            if (!zemko::CloudAuth::Ins().KeepsSessions() &&
+                !std::exchange(unreadable->toldNotKept, true))
+                unreadable->pending.push_back(qtTrId("TXT_SESSION_NOT_KEPT"));
+            for (const QString& notice : std::exchange(unreadable->pending, {}))
+                MiniNotificationPopup::Show(8, notice);
+        });
     zemko::GameEvents::Named("Reboot").Add(&store, [unreadable] { unreadable->atMain = false; });
 }
 
@@ -59,6 +72,8 @@ void ProvideSecrets() {
         QCryptographicHash::hash(dataDir.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
     auto keyFiles = std::make_shared<zemko::KeyFileSecrets>(
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/keys/" + scope);
+    // A key that cannot be read now may still be good: it is told before anything replaces it.
+    keyFiles->RequireReadable();
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         runtime.Provide<zemko::SecretStore>(std::move(keyFiles));
     else

@@ -1,6 +1,7 @@
 #include "platform/base/database.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -60,6 +61,19 @@ DatabaseError::Cause DatabaseError::Why() const {
         return Cause::Other;
     }
 }
+
+StorageFault::StorageFault(const DatabaseError& error, QString place)
+    : StorageFault(
+          [&, cause = error.Why()] {
+              using enum DatabaseError::Cause;
+              // A file that can be read, in a folder where its log cannot be made, is read-only.
+              const QFileInfo file(place);
+              if (cause == ReadOnly || (cause == CannotOpen && file.isFile() && file.isReadable() &&
+                                        !QFileInfo(file.path()).isWritable()))
+                  return "READ_ONLY";
+              return cause == Damaged ? "DAMAGED" : cause == Full ? "FULL" : "CANNOT_OPEN";
+          }(),
+          place, error.Message()) {}
 
 Database::Database(const QString& path) : path(path), connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;

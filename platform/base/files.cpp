@@ -21,7 +21,10 @@ QByteArray Read(const QString& path) {
 void Write(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Unbuffered, and flushed before the commit: the commit does not see a flush that fails, and
+    // on a full disk would put an empty file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
@@ -29,8 +32,11 @@ bool KeepPrivate(const QString& folder) {
     constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     constexpr auto kOpenToOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    const bool wasOpen = QFile::permissions(folder) & kOpenToOthers;
-    if (!QFile::setPermissions(folder, kOwnerOnly) || (QFile::permissions(folder) & kOpenToOthers))
+    const QFile::Permissions before = QFile::permissions(folder);
+    const bool wasOpen = before & kOpenToOthers;
+    // What the owner may not do stays so: a folder that its owner closed is not opened back up.
+    if ((wasOpen && !QFile::setPermissions(folder, before & kOwnerOnly)) ||
+        (QFile::permissions(folder) & kOpenToOthers))
         return false;
     if (!wasOpen)
         return true;

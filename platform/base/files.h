@@ -11,8 +11,9 @@ QByteArray Read(const QString& path);
 /// Writes the file whole or not at all, creating its folders first.
 void Write(const QString& path, const QByteArray& bytes);
 
-/// Makes an existing folder its owner's alone (0700), and, when others could enter it until now,
-/// every folder (0700) and file (0600) under it too. Symbolic links are left alone. False when the
+/// Makes an existing folder its owner's alone, taking from others what they may do and leaving the
+/// owner's rights as they are, and, when others could enter it until now, every folder (0700) and
+/// file (0600) under it too. Symbolic links are left alone. False when the
 /// file system keeps the folder open to others.
 bool KeepPrivate(const QString& folder);
 

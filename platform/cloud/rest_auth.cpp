@@ -10,6 +10,7 @@ namespace {
 const QString kEntry = "CloudSession";
 const QString kKeyName = "Session key";
 constexpr int kExpiryMarginSeconds = 300;
+constexpr int kSessionKeySize = 32;
 
 bool IsTokenRefusal(AuthError code) {
     return code == AuthError::InvalidUserToken || code == AuthError::UserTokenExpired;
@@ -219,6 +220,7 @@ Task<QString> RestAuth::RefreshToken() {
         // The key that sealed it is gone, with the secret service or the folder that kept it.
         Log::Warning("The saved session does not open with this install's session key");
         SignOut();
+        sessionLost(wasKeyDamaged ? SessionLoss::KeyDamaged : SessionLoss::KeyGone);
         throw AuthException(AuthError::InvalidUserToken, "The saved session cannot be opened");
     }
     session->refreshToken = QString::fromUtf8(*opened);
@@ -238,15 +240,24 @@ Task<> RestAuth::ObtainSessionKey() {
     SecretStore& secrets = SecretStore::Ins();
     std::optional<QByteArray> key;
     try {
-        key = co_await secrets.Read(kKeyName);
-        if (!key) {
-            key = Crypto::SecureRandom(32);
-            co_await secrets.Write(kKeyName, *key);
-        }
+        key = co_await secrets.Read(kKeyName, kSessionKeySize);
+    } catch (const DamagedSecretError& error) {
+        Log::Warning(error.Message());
+        wasKeyDamaged = true;
     } catch (const SecretStoreError& error) {
         // The next use asks again.
         Log::Warning("The session key cannot be had now: " + error.Message());
         throw;
+    }
+    if (!key) {
+        key = Crypto::SecureRandom(kSessionKeySize);
+        try {
+            co_await secrets.Write(kKeyName, *key);
+        } catch (const SecretStoreError& error) {
+            // A session is still had for this run; what is saved of one stays as it was.
+            Log::Warning("The session key cannot be kept, so no session is: " + error.Message());
+            isKeyKept = false;
+        }
     }
     sessionKey = std::move(key);
 }
@@ -295,6 +306,8 @@ void RestAuth::Remember() {
             remembering = RememberOnceKeyed();
         return;
     }
+    if (!isKeyKept && session)
+        return;
     // A disk that is full must not keep anybody from signing in or out for this run.
     Guarded([this] {
         if (!session)

@@ -31,6 +31,7 @@ public:
     Task<QStringList> FetchProviders(QString email) override;
 
     Task<QString> IdToken(bool forceRefresh) override;
+    bool KeepsSessions() const override { return isKeyKept; }
     Task<CloudUser> Link(CloudCredential credential) override;
     Task<> Reauthenticate(CloudCredential credential) override;
     Task<CloudUser> Reload() override;
@@ -66,6 +67,9 @@ private:
     QDateTime idTokenExpiry;
     Task<QString> refreshing;
     std::optional<QByteArray> sessionKey;
+    /// False when the key could not be written, and so lasts for this run alone.
+    bool isKeyKept = true;
+    bool wasKeyDamaged = false;
     Task<> obtainingKey;
     Task<> remembering;
 };

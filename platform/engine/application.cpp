@@ -93,24 +93,16 @@ void QuitOnSignals(QCoreApplication& application) {
         std::signal(signal, [](int) { eventfd_write(wakeUp, 1); });
 }
 
-/// Why a data folder that could not be locked cannot be written.
-DatabaseError::Cause WhyUnwritable(QString folder) {
+/// Why a data folder that could not be locked cannot be written, as the kind of its texts.
+QString WhyUnwritable(QString folder) {
     // Room for a lock file and a few pages of the save store.
     constexpr qint64 kAlmostFull = 64 * 1024;
     while (!QFileInfo::exists(folder) && folder != QDir(folder).absoluteFilePath(".."))
         folder = QDir(folder).absoluteFilePath("..");
     const QStorageInfo disk(folder);
     return disk.isValid() && !disk.isReadOnly() && disk.bytesAvailable() < kAlmostFull
-               ? DatabaseError::Cause::Full
-               : DatabaseError::Cause::ReadOnly;
-}
-
-QString KindOf(DatabaseError::Cause cause) {
-    using enum DatabaseError::Cause;
-    return cause == Damaged    ? "DAMAGED"
-           : cause == ReadOnly ? "READ_ONLY"
-           : cause == Full     ? "FULL"
-                               : "CANNOT_OPEN";
+               ? "FULL"
+               : "READ_ONLY";
 }
 
 /// Tells on standard error, and in a window for a person who started the app from a menu, why the
@@ -156,8 +148,8 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     Assets::CheckSettings();
     const QString folder = runtime.DataPath({}).chopped(1);
     if (locked == FolderLock::Unwritable)
-        return ShowSaveFault(KindOf(WhyUnwritable(folder)),
-                             "Cannot write to the data folder " + folder, folder, info);
+        return ShowSaveFault(WhyUnwritable(folder), "Cannot write to the data folder " + folder,
+                             folder, info);
     if (locked == FolderLock::InUse)
         return ShowSaveFault("IN_USE",
                              QString("Another instance is using the data folder %1. Close it, or "
@@ -165,13 +157,17 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
                                  .arg(folder),
                              folder, info);
     // Opened now, so that a damaged file is told of in place of the app, not in the middle of it.
+    // The app's start opens the rest of what it keeps before its window.
     try {
-        SaveStore::Ins();
-    } catch (const DatabaseError& error) {
-        return ShowSaveFault(KindOf(error.Why()), error.Message(), runtime.DataPath("save.db"),
-                             info);
+        try {
+            SaveStore::Ins();
+        } catch (const DatabaseError& error) {
+            throw StorageFault(error, runtime.DataPath("save.db"));
+        }
+        info.start();
+    } catch (const StorageFault& fault) {
+        return ShowSaveFault(fault.kind, fault.Message(), fault.place, info);
     }
-    info.start();
     return QGuiApplication::exec();
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(info.name), error.what());

@@ -90,7 +90,7 @@ TEST_F(StorageFaultsProgram, ASaveFileThatCannotBeOpenedIsShownInAWindowAndLeftA
     const QString file = folder.filePath("data/save.db");
     const auto makeSaveFile = [&] {
         QDir().mkpath(folder.filePath("data"));
-        zemko::Database(file).Execute("CREATE TABLE rows (entry TEXT)");
+        zemko::Database(file).Execute("CREATE TABLE rows (entry, copy, list, key, sealed)");
     };
     const struct {
         const char* name;

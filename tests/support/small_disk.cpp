@@ -16,12 +16,14 @@ SmallDisk::~SmallDisk() {
 }
 
 void SmallDisk::Fill() {
+    // Unbuffered, so that a block that is written only in part is seen at once, and the last
+    // bytes are filled one by one.
     QFile filler(FilePath("filler"));
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return;
     for (const qsizetype size : {64 * 1024, 1}) {
         const QByteArray block(size, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
+        while (filler.write(block) == block.size()) {
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "app/common/dialogs/mini_notification_popup.h"
 
 #include "app/backend/config/game_config.h"
+#include "framework/core/settings/global_config.h"
 
 namespace vela {
 
@@ -36,7 +37,10 @@ void MiniNotificationPopup::SetParams(const ScreenParams& params) {
     const auto type = params.at(0).As<MiniNotiType>();
     if (type != MiniNotiType::Normal)
         timeShow = params.at(1).As<float>();
-    message = InsertNewlines(params.at(type == MiniNotiType::Normal ? 1 : 2).As<QString>());
+    const QString told = params.at(type == MiniNotiType::Normal ? 1 : 2).As<QString>();
+    if (zemko::GlobalConfig::Ins().VerboseLog())
+        Log::Info("Notice: " + told);
+    message = InsertNewlines(told);
     const Sprite given = type == MiniNotiType::CustomAll ? params.at(3).As<Sprite>() : Sprite();
     icon = (given ? given : GameConfig::Ins().IconMiniNotification).Url();
 

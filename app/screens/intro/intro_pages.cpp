@@ -3,6 +3,7 @@
 #include "app/backend/config/game_config.h"
 #include "app/backend/records/ivra_local_data.h"
 #include "framework/cloud/auth/authenticate.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -10,6 +11,7 @@ namespace vela {
 void SplashIntroFirst::Show() {
     Guarded([this] {
         setVisible(true);
+        GameEvents::Raise("SignInShown");
         if (!IvraLocalData::Ins().isFirstOpen)
             return Login();
         authNode->setVisible(false);

@@ -6,6 +6,9 @@
     <message id="TXT_SAVE_FAILED"><source></source><translation>Not saved: the disk is full or read-only</translation></message>
     <message id="TXT_SERVER_TOO_LARGE"><source></source><translation>The server's answer was too large</translation></message>
     <message id="TXT_SAVE_UNREADABLE"><source></source><translation>Saved data was damaged and set aside</translation></message>
+    <message id="TXT_SESSION_KEY_GONE"><source></source><translation>Signed out: your sign-in key is gone</translation></message>
+    <message id="TXT_SESSION_KEY_DAMAGED"><source></source><translation>Signed out: your sign-in key is damaged</translation></message>
+    <message id="TXT_SESSION_NOT_KEPT"><source></source><translation>Your sign-in cannot be kept on this PC</translation></message>
     <message id="TXT_SAVE_ROWS_SET_ASIDE" numerus="yes"><source></source><translation><numerusform>%n damaged message was set aside</numerusform><numerusform>%n damaged messages were set aside</numerusform></translation></message>
     <message id="TXT_QUIT_TITLE"><source></source><translation>Leave Vela?</translation></message>
     <message id="TXT_QUIT_QUESTION"><source></source><translation>Your conversations are saved on this device.</translation></message>

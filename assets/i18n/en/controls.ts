@@ -15,6 +15,8 @@
     <message id="TXT_STORAGE_FAULT_FULL_ADVICE"><source></source><translation>Make some room on this disk, then open Vela again.</translation></message>
     <message id="TXT_STORAGE_FAULT_CANNOT_OPEN"><source></source><translation>The file that holds your chats and settings cannot be opened: you may not have permission to read it. Vela has not changed it, and it is here:</translation></message>
     <message id="TXT_STORAGE_FAULT_CANNOT_OPEN_ADVICE"><source></source><translation>Check that the file and its folder belong to you and that you may read and write them, then open Vela again.</translation></message>
+    <message id="TXT_STORAGE_FAULT_KEY_CANNOT_OPEN"><source></source><translation>The key that keeps your sign-in safe cannot be read: you may not have permission to read it, or something else is in its place. Vela has not changed it, and it is here:</translation></message>
+    <message id="TXT_STORAGE_FAULT_KEY_CANNOT_OPEN_ADVICE"><source></source><translation>Check that it and its folder belong to you and that you may read them, then open Vela again. Removing it signs you out.</translation></message>
     <message id="TXT_STORAGE_FAULT_IN_USE_TITLE"><source></source><translation>Vela is open already</translation></message>
     <message id="TXT_STORAGE_FAULT_IN_USE"><source></source><translation>Another Vela is using your chats and settings, and only one may use them at a time. Nothing was changed, and they are here:</translation></message>
     <message id="TXT_STORAGE_FAULT_IN_USE_ADVICE"><source></source><translation>Switch to the Vela that is open, or close it and open Vela again. To run a second one beside it, start it with --data-dir and another folder.</translation></message>

@@ -1,11 +1,18 @@
 #include "platform/desktop/secrets/desktop_secrets.h"
 
+#include "platform/base/database.h"
 #include "platform/base/files.h"
 #include "platform/engine/clock.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <qt6keychain/keychain.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace zemko {
 namespace {
@@ -58,30 +65,80 @@ QString KeyFileSecrets::PathOf(const QString& name) const {
            ".key";
 }
 
-Task<std::optional<QByteArray>> KeyFileSecrets::Read(QString name) {
+std::optional<QString> KeyFileSecrets::WhyUnreadable(const QString& path, bool isFolder) {
+    struct stat found {};
+    if (::stat(QFile::encodeName(path).constData(), &found) != 0)
+        return errno == ENOENT
+                   ? std::nullopt
+                   : std::optional(path + ": " + QString::fromLocal8Bit(strerror(errno)));
+    if (isFolder ? !S_ISDIR(found.st_mode) : !S_ISREG(found.st_mode))
+        return path + (isFolder ? " is not a folder" : " is not a file");
+    if (::access(QFile::encodeName(path).constData(), isFolder ? R_OK | X_OK : R_OK) != 0)
+        return path + ": " + QString::fromLocal8Bit(strerror(errno));
+    return std::nullopt;
+}
+
+void KeyFileSecrets::SetAside(const QString& path) {
+    QString aside = path + ".damaged";
+    for (int copy = 2; QFileInfo::exists(aside); ++copy)
+        aside = path + QString(".damaged-%1").arg(copy);
+    if (!QFile::rename(path, aside))
+        throw SecretStoreError("Cannot set the damaged key file " + path + " aside");
+    Log::Warning("The damaged key file " + path + " was set aside as " + aside);
+}
+
+void KeyFileSecrets::RequireReadable() const {
+    if (const auto why = WhyUnreadable(folder, true))
+        throw StorageFault("KEY_CANNOT_OPEN", folder, *why);
+    if (!QFileInfo::exists(folder))
+        return;
+    Files::KeepPrivate(folder);
+    for (const QString& name :
+         QDir(folder).entryList({"*.key"}, QDir::AllEntries | QDir::System | QDir::Hidden)) {
+        const QString path = folder + '/' + name;
+        if (const auto why = WhyUnreadable(path, false))
+            throw StorageFault("KEY_CANNOT_OPEN", path, *why);
+    }
+}
+
+Task<std::optional<QByteArray>> KeyFileSecrets::Read(QString name, qsizetype size) {
     const QString path = PathOf(name);
-    if (!QFile::exists(path))
+    for (const auto& why : {WhyUnreadable(folder, true), WhyUnreadable(path, false)})
+        if (why)
+            throw SecretStoreError(*why);
+    if (!QFileInfo::exists(path))
         co_return std::nullopt;
     QByteArray kept;
     try {
-        kept = QByteArray::fromBase64(Files::Read(path).trimmed());
+        kept = Files::Read(path).trimmed();
     } catch (const Error& error) {
         throw SecretStoreError(error.Message());
     }
-    // What it sealed cannot be opened any more, so a new secret may take its place.
-    if (kept.isEmpty()) {
-        Log::Warning("The key file " + path + " is empty");
-        co_return std::nullopt;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(kept, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() != size) {
+        try {
+            SetAside(path);
+        } catch (const SecretStoreError& error) {
+            // Then the new key cannot be written either, which is told when it is tried.
+            Log::Warning(error.Message());
+        }
+        throw DamagedSecretError(
+            QString("The key file %1 holds no key of %2 bytes").arg(path).arg(size));
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    co_return kept;
+    co_return decoded.decoded;
 }
 
 Task<> KeyFileSecrets::Write(QString name, QByteArray secret) {
     const QString path = PathOf(name);
     try {
-        if (!QDir().mkpath(folder) || !Files::KeepPrivate(folder))
+        if (!QDir().mkpath(folder))
+            throw Error("Cannot make the folder " + folder);
+        if (!Files::KeepPrivate(folder))
             throw Error("Cannot keep others out of " + folder);
+        if (QFileInfo::exists(path))
+            SetAside(path);
         Files::Write(path, secret.toBase64() + '\n');
         if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
             throw Error("Cannot keep others from reading " + path);
@@ -95,15 +152,20 @@ KeychainSecrets::KeychainSecrets(QString service, QString scope,
                                  std::shared_ptr<SecretStore> fallback)
     : service(std::move(service)), scope(std::move(scope)), fallback(std::move(fallback)) {}
 
-Task<std::optional<QByteArray>> KeychainSecrets::Read(QString name) {
+Task<std::optional<QByteArray>> KeychainSecrets::Read(QString name, qsizetype size) {
     // Written there while the service was missing, and so read from there for good.
-    if (auto kept = co_await fallback->Read(name))
+    if (auto kept = co_await fallback->Read(name, size))
         co_return kept;
     auto* job = new QKeychain::ReadPasswordJob(service);
     job->setKey(KeyOf(name));
     const KeychainAnswer answer = co_await Run(job);
-    if (answer.error == QKeychain::NoError)
+    if (answer.error == QKeychain::NoError) {
+        // Left for the next write to replace: the service has no place to set it aside.
+        if (answer.data.size() != size)
+            throw DamagedSecretError(
+                QString("The secret service holds no key of %1 bytes").arg(size));
         co_return answer.data;
+    }
     if (answer.error == QKeychain::EntryNotFound)
         co_return std::nullopt;
     if (!IsMissing(answer))

@@ -10,11 +10,21 @@ class KeyFileSecrets final : public SecretStore {
 public:
     explicit KeyFileSecrets(QString folder);
 
-    Task<std::optional<QByteArray>> Read(QString name) override;
+    /// Throws a StorageFault when the folder, or a key file in it, is there but cannot be read, so
+    /// that nothing is made anew in place of what it may hold. Takes from others what they may do
+    /// in the folder.
+    void RequireReadable() const;
+
+    Task<std::optional<QByteArray>> Read(QString name, qsizetype size) override;
+    /// A file that is there already, which can only be a damaged one, is set aside, not written
+    /// over.
     Task<> Write(QString name, QByteArray secret) override;
 
 private:
     QString PathOf(const QString& name) const;
+    /// Why what is at `path` cannot be read, or nothing when it can or is not there.
+    static std::optional<QString> WhyUnreadable(const QString& path, bool isFolder);
+    static void SetAside(const QString& path);
 
     const QString folder;
 };
@@ -27,7 +37,7 @@ public:
     /// `scope` tells this install's secrets from those of another data folder.
     KeychainSecrets(QString service, QString scope, std::shared_ptr<SecretStore> fallback);
 
-    Task<std::optional<QByteArray>> Read(QString name) override;
+    Task<std::optional<QByteArray>> Read(QString name, qsizetype size) override;
     Task<> Write(QString name, QByteArray secret) override;
 
 private:

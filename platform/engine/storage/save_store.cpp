@@ -2,6 +2,8 @@
 
 #include "platform/engine/engine_settings.h"
 
+#include <map>
+
 namespace zemko {
 namespace {
 
@@ -12,8 +14,28 @@ QByteArray FirstBlob(const SqlRow& row) {
     return row.Blob(0);
 }
 
+/// A file of another program, or of a version that laid its tables out otherwise, is not written
+/// into.
+void RequireOwnTables(Database& database, const QString& path) {
+    const std::map<QString, QString> own{{"rows", "entry copy list key sealed"},
+                                         {"salt", "id bytes"}};
+    database.ForEach(
+        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", {},
+        [&](const SqlRow& table) {
+            QStringList columns;
+            database.ForEach("SELECT name FROM pragma_table_info(?)", {table.Text(0)},
+                             [&](const SqlRow& column) { columns.append(column.Text(0)); });
+            const auto found = own.find(table.Text(0));
+            if (found == own.end() || columns.join(' ') != found->second)
+                throw StorageFault("DAMAGED", path,
+                                   QString("%1 holds a table that is not the app's: %2 (%3)")
+                                       .arg(path, table.Text(0), columns.join(", ")));
+        });
+}
+
 /// Creates what is missing of the file, and starts deriving the key for it.
-std::future<QByteArray> Prepare(Database& database) {
+std::future<QByteArray> Prepare(Database& database, const QString& path) {
+    RequireOwnTables(database, path);
     // A row written anew leaves none of its old bytes in the file, such as a token that an earlier
     // version sealed under the save password alone.
     database.Execute("PRAGMA secure_delete = FAST");
@@ -45,7 +67,8 @@ constexpr auto kWriteRow = "INSERT INTO rows VALUES (?, 0, ?, ?, ?)"
 } // namespace
 
 SaveStore::SaveStore()
-    : database(Runtime::Current().DataPath("save.db")), pendingKey(Prepare(database)) {}
+    : database(Runtime::Current().DataPath("save.db")),
+      pendingKey(Prepare(database, Runtime::Current().DataPath("save.db"))) {}
 
 bool SaveStore::Exists(const QString& entry) {
     return database

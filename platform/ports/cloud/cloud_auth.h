@@ -115,6 +115,9 @@ BOOST_DESCRIBE_STRUCT(CloudUser, (),
                       (userId, displayName, photoUrl, email, isEmailVerified, isAnonymous,
                        providerData))
 
+/// Why the saved session was signed out without being asked to.
+enum class SessionLoss { KeyGone, KeyDamaged };
+
 /// The cloud's accounts. The signed-in user is remembered from run to run. Tasks fail with an
 /// AuthException.
 class CloudAuth : public Port<CloudAuth> {
@@ -147,8 +150,13 @@ public:
     virtual Task<> SendEmailVerification() = 0;
     virtual Task<> DeleteUser() = 0;
 
+    /// False when a session cannot be remembered past this run.
+    virtual bool KeepsSessions() const { return true; }
+
     /// Somebody signed in or out.
     Event<> stateChanged;
+    /// The saved session could not be opened, and so was signed out.
+    Event<SessionLoss> sessionLost;
 };
 
 } // namespace zemko

@@ -72,6 +72,9 @@ TEST_F(CommonPopupsTest, TheAppsOwnNoticesAreNeverCutInsideAWord) {
         {"TXT_QUIZ_NO_QUESTIONS", {}},
         {"TXT_SAVE_FAILED", {}},
         {"TXT_SAVE_UNREADABLE", {}},
+        {"TXT_SESSION_KEY_DAMAGED", {}},
+        {"TXT_SESSION_KEY_GONE", {}},
+        {"TXT_SESSION_NOT_KEPT", {}},
         {"TXT_VOICE_DICTATION_FALLBACK", QLocale("en-US").nativeLanguageName()},
         {"TXT_VOICE_NO_MICROPHONE", {}},
         {"TXT_VOICE_NO_MODEL", {}}};

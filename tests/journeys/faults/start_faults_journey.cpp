@@ -1,0 +1,464 @@
+#include "platform/base/database.h"
+#include "platform/base/files.h"
+#include "platform/ports/cloud/cloud_auth.h"
+#include "tests/support/services/services_test.h"
+#include "tests/support/small_disk.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vela::test {
+namespace {
+
+using testing::HasSubstr;
+
+// What the user sees must show within this, whatever is damaged: never the loading screen.
+constexpr int kShowsWithinMs = 15'000;
+// The uid and gid of the user that the unreadable rows run as.
+constexpr int kNobody = 65534;
+
+enum class Sees { Main, SignIn, StorageWindow };
+
+const char* NameOf(Sees sees) {
+    return sees == Sees::Main     ? "the main screen"
+           : sees == Sees::SignIn ? "the sign-in"
+                                  : "the storage window";
+}
+
+/// Where one start of the program keeps its files.
+struct Place {
+    QString root;
+    /// Where the config folder is, which may be on another disk.
+    QString configRoot;
+    QString data() const { return root + "/data"; }
+    QString saveFile() const { return data() + "/save.db"; }
+    QString services() const { return data() + "/services/services.db"; }
+    QString preferences() const { return data() + "/preferences.ini"; }
+    QString config() const { return configRoot + "/config/vela"; }
+    QString keys() const {
+        const QByteArray scope =
+            QCryptographicHash::hash(data().toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+        return config() + "/keys/" + QString::fromLatin1(scope);
+    }
+    QString keyFile() const { return keys() + "/U2Vzc2lvbiBrZXk.key"; }
+};
+
+/// One kind of damage to one of the files and folders that the program reads or writes at start.
+struct Row {
+    const char* name;
+    /// False when it cannot be done on this machine.
+    std::function<bool(const Place&)> damage;
+    Sees sees;
+    /// In what the program tells, when given.
+    const char* told = "";
+    /// Run as a user that is not root, to whom a mode of 000 means something.
+    bool asUser = false;
+    /// Which folder is on a file system of its own, filled to the last byte once the files are
+    /// laid out.
+    enum class Full { None, Data, Config } full = Full::None;
+    /// What else must hold afterwards.
+    std::function<void(const Place&)> check = {};
+};
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+bool Replace(const QString& path, const QByteArray& bytes) {
+    return QFile::remove(path) && Write(path, bytes);
+}
+
+bool ReplaceWithFolder(const QString& path) {
+    return QFile::remove(path) && QDir().mkpath(path + "/inside");
+}
+
+bool Mode(const QString& path, mode_t mode) {
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+int ModeOf(const QString& path) {
+    struct stat found {};
+    return ::stat(QFile::encodeName(path).constData(), &found) == 0 ? int(found.st_mode & 07777)
+                                                                    : -1;
+}
+
+bool Immutable(const QString& path) {
+    return QProcess::execute("chattr", {"+i", path}) == 0;
+}
+
+/// Every file and folder under `folder`, with what it holds and when it was last written.
+struct Snapshot {
+    struct Entry {
+        QByteArray bytes;
+        QDateTime written;
+        int mode;
+    };
+    std::map<QString, Entry> entries;
+
+    static Snapshot Of(const QString& folder) {
+        Snapshot snapshot;
+        for (QDirIterator it(folder,
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QFileInfo entry = it.nextFileInfo();
+            QByteArray bytes;
+            if (entry.isFile() && !entry.fileName().endsWith(".lock")) {
+                QFile file(entry.filePath());
+                if (file.open(QIODevice::ReadOnly))
+                    bytes = file.readAll();
+            }
+            snapshot.entries[entry.filePath()] = {bytes, entry.lastModified(),
+                                                  ModeOf(entry.filePath())};
+        }
+        return snapshot;
+    }
+};
+
+/// Whether `bytes` are still in a file of `path`'s folder, under its name or set aside beside it.
+bool FoundBeside(const QString& path, const QByteArray& bytes) {
+    const QDir folder = QFileInfo(path).dir();
+    for (const QString& name : folder.entryList({QFileInfo(path).fileName() + "*"}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+            return true;
+    }
+    return false;
+}
+
+/// The built program, started on a guest's saved session with one file or folder damaged. Each row
+/// says what the user sees within 15 s, and that nothing that could be read was written over.
+class StartFaultsProgram : public zemko::test::ServicesTest {
+protected:
+    void SetUp() override {
+        zemko::test::ServicesTest::SetUp();
+        SignInAnonymously();
+        Await(zemko::CloudAuth::Ins().IdToken(true));
+        StopRuntime();
+        EndServices();
+        keyFile = zemko::Files::Read(secretsDir.filePath("U2Vzc2lvbiBrZXk.key"));
+        // Others pass through to the rows' folders, which belong to whoever runs each row.
+        ASSERT_TRUE(Mode(rows.path(), 0711));
+        canSwitchUser =
+            QProcess::execute("setpriv", {"--reuid", QString::number(kNobody), "--regid",
+                                          QString::number(kNobody), "--clear-groups", "true"}) == 0;
+    }
+
+    /// A copy of the guest's files, for a start of its own.
+    void LayOut(const Place& place) {
+        QDir().mkpath(place.root);
+        EXPECT_EQ(QProcess::execute("cp", {"-a", dataDir.path(), place.data()}), 0);
+        EXPECT_NO_THROW(zemko::Files::Write(place.keyFile(), keyFile));
+        QDir().mkpath(place.root + "/runtime");
+        QDir().mkpath(place.root + "/home");
+        zemko::Files::Write(place.root + "/settings.json",
+                            R"({"GlobalConfig": {"selectedProfileId": 2}})");
+    }
+
+    void Run(const std::vector<Row>& table) {
+        int index = 0;
+        for (const Row& row : table) {
+            SCOPED_TRACE(row.name);
+            if (row.asUser && !canSwitchUser) {
+                std::printf("Skipped \"%s\": no user but root can run the program here\n",
+                            row.name);
+                continue;
+            }
+            std::unique_ptr<zemko::test::SmallDisk> disk;
+            const QString root = rows.filePath(QString::number(++index));
+            Place place{root, root};
+            if (row.full != Row::Full::None) {
+                disk = std::make_unique<zemko::test::SmallDisk>(8);
+                if (!disk->Mounted()) {
+                    std::printf("Skipped \"%s\": a tmpfs cannot be mounted here\n", row.name);
+                    continue;
+                }
+                (row.full == Row::Full::Data ? place.root : place.configRoot) =
+                    disk->FilePath("row");
+            }
+            LayOut(place);
+            const bool damaged = row.damage(place);
+            if (!damaged) {
+                std::printf("Skipped \"%s\": it cannot be done on this file system\n", row.name);
+                Unlock(place);
+                continue;
+            }
+            if (row.asUser)
+                for (const QString& folder : {place.root, place.configRoot})
+                    ASSERT_EQ(
+                        QProcess::execute("chown", {"-R", QString("%1:%1").arg(kNobody), folder}),
+                        0);
+            if (disk)
+                disk->Fill();
+            const Snapshot before = Snapshot::Of(place.root);
+
+            const auto [sees, output] = Start(place, row.asUser, row.told);
+            Unlock(place);
+            if (disk)
+                disk->Free();
+            EXPECT_EQ(sees, row.sees)
+                << "Saw " << (sees ? NameOf(*sees) : "the loading screen") << ":\n"
+                << output;
+            EXPECT_THAT(output, HasSubstr(row.told));
+            EXPECT_THAT(output, testing::Not(HasSubstr("The cryptography library failed")));
+            Kept(before, row.sees == Sees::StorageWindow, place);
+            if (row.check)
+                row.check(place);
+        }
+    }
+
+    /// Starts the program, and says what it showed first, if anything, within 15 s, and what it
+    /// told until it had told `told`.
+    std::pair<std::optional<Sees>, std::string> Start(const Place& place, bool asUser,
+                                                      const char* told) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CONFIG_HOME", place.configRoot + "/config");
+        environment.insert("XDG_RUNTIME_DIR", place.root + "/runtime");
+        environment.insert("HOME", place.root + "/home");
+        environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        QStringList arguments{"--data-dir", place.data(), "--settings",
+                              place.root + "/settings.json"};
+        QString program = QCoreApplication::applicationDirPath() + "/../vela";
+        if (asUser) {
+            arguments = QStringList{"--reuid",        QString::number(kNobody),
+                                    "--regid",        QString::number(kNobody),
+                                    "--clear-groups", "--",
+                                    program} +
+                        arguments;
+            program = "setpriv";
+        }
+        QProcess running;
+        running.setProcessEnvironment(environment);
+        running.setProcessChannelMode(QProcess::MergedChannels);
+        running.start(program, arguments);
+        QByteArray output;
+        std::optional<Sees> sees;
+        QElapsedTimer since;
+        since.start();
+        while (!sees && running.state() != QProcess::NotRunning &&
+               since.elapsed() < kShowsWithinMs) {
+            running.waitForReadyRead(50);
+            output += running.readAll();
+            if (output.contains("Boot - Completed"))
+                sees = Sees::Main;
+            else if (output.contains("Boot - Waiting for a sign-in"))
+                sees = Sees::SignIn;
+            else if (output.contains("this was shown"))
+                sees = Sees::StorageWindow;
+        }
+        // What it tells may come a moment after.
+        while (!output.contains(told) && running.state() != QProcess::NotRunning &&
+               since.elapsed() < kShowsWithinMs) {
+            running.waitForReadyRead(50);
+            output += running.readAll();
+        }
+        running.terminate();
+        EXPECT_TRUE(running.waitForFinished(60'000));
+        output += running.readAll();
+        return {sees, output.toStdString()};
+    }
+
+    /// Nothing that the program could read was written over: in front of the storage window,
+    /// nothing at all; otherwise no file but the saved data, which the program writes as it runs.
+    static void Kept(const Snapshot& before, bool untouched, const Place& place) {
+        const Snapshot after = Snapshot::Of(place.root);
+        for (const auto& [path, entry] : before.entries) {
+            const bool isSaved = path.contains(".db") || path.contains("preferences.ini");
+            if (!untouched) {
+                if (!isSaved && QFileInfo(path).isFile())
+                    EXPECT_TRUE(FoundBeside(path, entry.bytes)) << path.toStdString();
+                continue;
+            }
+            const auto found = after.entries.find(path);
+            ASSERT_NE(found, after.entries.end()) << path.toStdString() << " is gone";
+            EXPECT_EQ(found->second.bytes, entry.bytes) << path.toStdString();
+            EXPECT_EQ(found->second.mode, entry.mode) << path.toStdString();
+            if (QFileInfo(path).isFile())
+                EXPECT_EQ(found->second.written, entry.written) << path.toStdString();
+        }
+    }
+
+    static void Unlock(const Place& place) {
+        for (const QString& path :
+             {place.data(), place.saveFile(), place.data() + "/services", place.config()})
+            QProcess::execute("chattr", {"-i", path});
+    }
+
+    QByteArray keyFile;
+    QTemporaryDir rows;
+    bool canSwitchUser = false;
+};
+
+const auto kDamagedSave = "is damaged and cannot be read";
+const auto kUnwritable = "cannot be written";
+const auto kCannotOpen = "cannot be opened";
+const auto kKeyCannotOpen = "The key that keeps your sign-in safe cannot be read";
+
+TEST_F(StartFaultsProgram, TheSaveFileAndItsLog) {
+    Run({
+        {"save.db missing", [](const Place& at) { return QFile::remove(at.saveFile()); },
+         Sees::SignIn},
+        {"save.db empty", [](const Place& at) { return Replace(at.saveFile(), {}); }, Sees::SignIn},
+        {"save.db rubbish",
+         [](const Place& at) { return Replace(at.saveFile(), QByteArray(8192, '\x5a')); },
+         Sees::StorageWindow, kDamagedSave},
+        {"save.db of another program",
+         [](const Place& at) {
+             QFile::remove(at.saveFile());
+             zemko::Database(at.saveFile()).Execute("CREATE TABLE rows (name TEXT, value BLOB)");
+             return true;
+         },
+         Sees::StorageWindow, kDamagedSave},
+        {"save.db a folder", [](const Place& at) { return ReplaceWithFolder(at.saveFile()); },
+         Sees::StorageWindow},
+        {"save.db unreadable", [](const Place& at) { return Mode(at.saveFile(), 0); },
+         Sees::StorageWindow, kCannotOpen, true},
+        {"save.db immutable", [](const Place& at) { return Immutable(at.saveFile()); },
+         Sees::StorageWindow, kUnwritable},
+        {"save.db-wal empty", [](const Place& at) { return Write(at.saveFile() + "-wal", {}); },
+         Sees::Main},
+        {"save.db-wal rubbish",
+         [](const Place& at) { return Write(at.saveFile() + "-wal", QByteArray(4096, '\x5a')); },
+         Sees::Main},
+        {"save.db-wal a folder",
+         [](const Place& at) { return QDir().mkpath(at.saveFile() + "-wal/inside"); },
+         Sees::StorageWindow},
+        {"save.db-wal unreadable",
+         [](const Place& at) {
+             return Write(at.saveFile() + "-wal", {}) && Mode(at.saveFile() + "-wal", 0);
+         },
+         Sees::StorageWindow, "", true},
+    });
+}
+
+TEST_F(StartFaultsProgram, TheLocalServicesData) {
+    const auto cutShort = [](const Place& at) {
+        const QByteArray bytes = zemko::Files::Read(at.services());
+        return Replace(at.services(), bytes.left(bytes.size() / 2));
+    };
+    Run({
+        {"services.db missing", [](const Place& at) { return QFile::remove(at.services()); },
+         Sees::SignIn},
+        {"services.db zeroed",
+         [](const Place& at) {
+             return Replace(at.services(),
+                            QByteArray(zemko::Files::Read(at.services()).size(), '\0'));
+         },
+         Sees::StorageWindow, kDamagedSave},
+        {"services.db rubbish",
+         [](const Place& at) { return Replace(at.services(), QByteArray(8192, '\x5a')); },
+         Sees::StorageWindow, kDamagedSave},
+        {"services.db cut short", cutShort, Sees::StorageWindow, kDamagedSave},
+        {"services.db a folder", [](const Place& at) { return ReplaceWithFolder(at.services()); },
+         Sees::StorageWindow},
+        {"services.db unreadable", [](const Place& at) { return Mode(at.services(), 0); },
+         Sees::StorageWindow, kCannotOpen, true},
+        {"services.db in an immutable folder",
+         [](const Place& at) { return Immutable(at.data() + "/services"); }, Sees::StorageWindow,
+         kUnwritable},
+    });
+}
+
+TEST_F(StartFaultsProgram, ThePreferencesAndTheDataFolder) {
+    Run({
+        {"preferences.ini missing",
+         [](const Place& at) {
+             return !QFile::exists(at.preferences()) || QFile::remove(at.preferences());
+         },
+         Sees::Main},
+        {"preferences.ini empty", [](const Place& at) { return Write(at.preferences(), {}); },
+         Sees::Main},
+        {"preferences.ini rubbish",
+         [](const Place& at) { return Write(at.preferences(), "\xff\xfe\n[\x01"); }, Sees::Main},
+        {"preferences.ini a folder",
+         [](const Place& at) {
+             QFile::remove(at.preferences());
+             return QDir().mkpath(at.preferences() + "/inside");
+         },
+         Sees::Main},
+        {"preferences.ini unreadable",
+         [](const Place& at) {
+             return Write(at.preferences(), "[General]\n") && Mode(at.preferences(), 0);
+         },
+         Sees::Main, "", true},
+        {"the data folder missing",
+         [](const Place& at) { return QDir(at.data()).removeRecursively(); }, Sees::SignIn},
+        {"the data folder a file",
+         [](const Place& at) {
+             return QDir(at.data()).removeRecursively() && Write(at.data(), "x");
+         },
+         Sees::StorageWindow},
+        {"the data folder read-only", [](const Place& at) { return Mode(at.data(), 0500); },
+         Sees::StorageWindow, kUnwritable, true},
+        {"the data folder unreadable", [](const Place& at) { return Mode(at.data(), 0); },
+         Sees::StorageWindow, "", true, Row::Full::None,
+         [](const Place& at) { EXPECT_EQ(ModeOf(at.data()), 0); }},
+        {"the data folder open to others", [](const Place& at) { return Mode(at.data(), 0777); },
+         Sees::Main, "", false, Row::Full::None,
+         [](const Place& at) { EXPECT_EQ(ModeOf(at.data()), 0700); }},
+        {"the data folder immutable", [](const Place& at) { return Immutable(at.data()); },
+         Sees::StorageWindow, kUnwritable},
+        {"the data folder on a full disk", [](const Place&) { return true; }, Sees::StorageWindow,
+         "is full", false, Row::Full::Data},
+    });
+}
+
+TEST_F(StartFaultsProgram, TheSessionKeyAndItsFolders) {
+    Run({
+        {"the key file missing", [](const Place& at) { return QFile::remove(at.keyFile()); },
+         Sees::SignIn, "Notice: Signed out: your sign-in key is gone"},
+        {"the key file empty", [](const Place& at) { return Replace(at.keyFile(), {}); },
+         Sees::SignIn, "Notice: Signed out: your sign-in key is damaged"},
+        {"the key file rubbish",
+         [](const Place& at) { return Replace(at.keyFile(), "not a key at all, \x01\x02\n"); },
+         Sees::SignIn, "Notice: Signed out: your sign-in key is damaged"},
+        {"the key file of 16 bytes",
+         [](const Place& at) { return Replace(at.keyFile(), QByteArray(16, 'k').toBase64()); },
+         Sees::SignIn, "Notice: Signed out: your sign-in key is damaged"},
+        {"the key file a folder", [](const Place& at) { return ReplaceWithFolder(at.keyFile()); },
+         Sees::StorageWindow, kKeyCannotOpen},
+        {"the key file unreadable", [](const Place& at) { return Mode(at.keyFile(), 0); },
+         Sees::StorageWindow, kKeyCannotOpen, true},
+        {"the key folder missing",
+         [](const Place& at) { return QDir(at.keys()).removeRecursively(); }, Sees::SignIn,
+         "Notice: Signed out: your sign-in key is gone"},
+        {"the key folder a file",
+         [](const Place& at) {
+             return QDir(at.keys()).removeRecursively() && Write(at.keys(), "x");
+         },
+         Sees::StorageWindow, kKeyCannotOpen},
+        {"the key folder unreadable", [](const Place& at) { return Mode(at.keys(), 0); },
+         Sees::StorageWindow, kKeyCannotOpen, true, Row::Full::None,
+         [](const Place& at) { EXPECT_EQ(ModeOf(at.keys()), 0); }},
+        {"the key folder open to others", [](const Place& at) { return Mode(at.keys(), 0777); },
+         Sees::Main, "", false, Row::Full::None,
+         [](const Place& at) { EXPECT_EQ(ModeOf(at.keys()), 0700); }},
+        {"the config folder read-only", [](const Place& at) { return Mode(at.config(), 0500); },
+         Sees::Main, "", true},
+        {"the config folder read-only, with no key yet",
+         [](const Place& at) {
+             return QDir(at.config() + "/keys").removeRecursively() && Mode(at.config(), 0500);
+         },
+         Sees::SignIn, "Notice: Your sign-in cannot be kept on this PC", true},
+        {"the config folder immutable, with no key yet",
+         [](const Place& at) {
+             return QDir(at.config() + "/keys").removeRecursively() && Immutable(at.config());
+         },
+         Sees::SignIn, "Notice: Your sign-in cannot be kept on this PC"},
+        {"the config folder on a full disk, with no key yet",
+         [](const Place& at) { return QDir(at.config() + "/keys").removeRecursively(); },
+         Sees::SignIn, "Notice: Your sign-in cannot be kept on this PC", false, Row::Full::Config},
+    });
+}
+
+} // namespace
+} // namespace vela::test
