@@ -77,12 +77,15 @@ public:
     }
 
 protected:
-    SingletonScriptObject() = default;
+    SingletonScriptObject() { static_cast<void>(isRegistered); }
     Q_DISABLE_COPY_MOVE(SingletonScriptObject)
     virtual ~SingletonScriptObject() = default;
 
     /// Runs once after each load.
     virtual void Init() {}
+
+private:
+    static inline const bool isRegistered = Assets::RegisterSettings<T>(T::kAssetName);
 };
 
 } // namespace zemko

@@ -11,6 +11,7 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,11 +45,26 @@ QJsonValue Merge(const QJsonValue& base, const QJsonValue& overlay);
 /// Follows a read through the document and notes what did not fit, for callers that care.
 class Reader {
 public:
+    /// A strict reader, for what a person wrote, also rejects a member that no field takes and a
+    /// whole number with a fraction.
+    explicit Reader(bool isStrict = false) : isStrict(isStrict) {}
+
     /// Each entry is a place and what is wrong there, such as "profiles/2/id: expected a number".
     const QStringList& Problems() const { return problems; }
+    bool IsStrict() const { return isStrict; }
 
     /// Notes a problem at the current place. Returns false, so that a codec can return it.
     bool Reject(const QString& reason);
+    /// Notes a problem at the member `step` of the value being read, unless `holds`. For a
+    /// record's CheckValues(Reader&), which is called after the record was read.
+    bool Require(const QString& step, bool holds, const QString& reason) {
+        if (holds)
+            return true;
+        path.append(step);
+        Reject(reason);
+        path.removeLast();
+        return false;
+    }
 
     /// Reads `json` into `value`; false when it did not fit and `value` was left alone.
     template <class T>
@@ -64,6 +80,7 @@ public:
     }
 
 private:
+    const bool isStrict;
     QStringList path;
     QStringList problems;
 };
@@ -148,12 +165,18 @@ struct Codec<T> {
         if (!json.isObject())
             return reader.Reject("expected an object");
         const QJsonObject object = json.toObject();
+        QStringList unknown = reader.IsStrict() ? object.keys() : QStringList();
         ForEachField(record, [&](const QString& key, auto& field) {
+            unknown.removeOne(key);
             if (const QJsonValue member = object.value(key); !member.isUndefined())
                 reader.Read(key, member, field);
         });
+        for (const QString& key : unknown)
+            reader.Require(key, false, "there is no such member here");
         if constexpr (requires { record.OnAfterDeserialize(); })
             record.OnAfterDeserialize();
+        if constexpr (requires { record.CheckValues(reader); })
+            record.CheckValues(reader);
         return true;
     }
 };
@@ -175,7 +198,8 @@ struct Codec<T> {
             else
                 return detail::ToUnsigned(json);
         }();
-        if (!number || !std::in_range<T>(*number))
+        const bool hasFraction = json.isDouble() && json.toDouble() != std::trunc(json.toDouble());
+        if (!number || !std::in_range<T>(*number) || (reader.IsStrict() && hasFraction))
             return reader.Reject("expected a whole number");
         value = static_cast<T>(*number);
         return true;

@@ -26,6 +26,10 @@ struct CloudSettings {
     /// The link that the app counts as having been opened through.
     QString launchLink;
     double timeout = 30;
+
+    void CheckValues(Json::Reader& reader) const {
+        reader.Require("timeout", timeout > 0, "expected more than 0 seconds");
+    }
 };
 BOOST_DESCRIBE_STRUCT(CloudSettings, (),
                       (projectId, apiKey, authUrl, tokenUrl, documentsUrl, realtimeUrl,

@@ -158,6 +158,9 @@ private:
     QString token;
 };
 
+[[maybe_unused]] const bool kSettingsRegistered =
+    Assets::RegisterSettings<CloudSettings>("CloudSettings");
+
 } // namespace
 
 void ProvideRestCloud() {

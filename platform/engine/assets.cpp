@@ -5,8 +5,17 @@
 
 #include <QDir>
 
+#include <functional>
+#include <map>
+
 namespace zemko::Assets {
 namespace {
+
+/// Loaders of the settings types, by name.
+std::map<QString, std::function<void()>>& Registered() {
+    static std::map<QString, std::function<void()>> loaders;
+    return loaders;
+}
 
 QString FindSettings(const QString& typeName) {
     return Find("GameAssets/" + typeName + ".json");
@@ -85,10 +94,18 @@ void CheckSettings() {
         if (FindSettings(typeName).isEmpty())
             throw Error(QString("%1: there are no settings named \"%2\"")
                             .arg(options.settingsName, typeName));
+        if (const auto load = Registered().find(typeName); load != Registered().end())
+            load->second();
     }
 }
 
-bool detail::LoadSettings(const QString& typeName, const SettingsReader& read) {
+bool detail::RegisterSettings(const QString& typeName, std::function<void()> load) {
+    Registered()[typeName] = std::move(load);
+    return true;
+}
+
+bool detail::LoadSettings(const QString& typeName, const SettingsReader& read,
+                          const SettingsReader& check) {
     const RuntimeOptions& options = Runtime::Current().Options();
     const QString path = FindSettings(typeName);
     const QJsonValue overlay = options.settings.value(typeName);
@@ -98,10 +115,18 @@ bool detail::LoadSettings(const QString& typeName, const SettingsReader& read) {
     Json::Reader reader;
     read(Json::Merge(path.isEmpty() ? QJsonValue() : ParseWithAdditions(path, typeName), overlay),
          reader);
-    if (!reader.Problems().isEmpty()) {
+    // What a person wrote is read strictly, where the shipped files are not.
+    Json::Reader strict(true);
+    if (!overlay.isUndefined())
+        check(overlay, strict);
+    if (!reader.Problems().isEmpty() || !strict.Problems().isEmpty()) {
         const QString source =
             overlay.isUndefined() ? path : options.settingsName + ": " + typeName;
-        throw Error(source + ": " + reader.Problems().join("; "));
+        QStringList problems = strict.Problems();
+        for (const QString& problem : reader.Problems())
+            if (!problems.contains(problem))
+                problems.append(problem);
+        throw Error(source + ": " + problems.join("; "));
     }
     return true;
 }

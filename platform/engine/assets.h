@@ -16,22 +16,40 @@ QUrl Url(const QString& name);
 /// Throws when it is missing.
 QByteArray Read(const QString& name);
 
-/// Checks that every settings file is JSON and that the overlay names only settings that exist.
-/// Throws an Error with the file and the place.
+/// Checks that every settings file is JSON, that the overlay names only settings that exist, and
+/// that what it lays over the settings of each registered type fits them. Throws an Error with
+/// the file and the place.
 void CheckSettings();
 
 namespace detail {
 using SettingsReader = std::function<void(const QJsonValue&, Json::Reader&)>;
-bool LoadSettings(const QString& typeName, const SettingsReader& read);
+/// `read` fills the settings; `check` reads the overlay alone, strictly, into settings of its own.
+bool LoadSettings(const QString& typeName, const SettingsReader& read, const SettingsReader& check);
+bool RegisterSettings(const QString& typeName, std::function<void()> load);
 } // namespace detail
 
 /// Fills `settings` from GameAssets/<typeName>.json, extended by the files in
 /// GameAssets/<typeName>/ of every asset folder, with the run's overlay laid over it. False when
-/// there is no such asset. A value that does not fit its field throws, with the file and the place.
+/// there is no such asset. A value that does not fit its field, or a member of the overlay that no
+/// field takes, throws, with the file and the place.
 template <class T>
 bool LoadSettings(const QString& typeName, T& settings) {
-    return detail::LoadSettings(typeName, [&](const QJsonValue& json, Json::Reader& reader) {
-        reader.Read(json, settings);
+    return detail::LoadSettings(
+        typeName,
+        [&](const QJsonValue& json, Json::Reader& reader) { reader.Read(json, settings); },
+        [](const QJsonValue& json, Json::Reader& reader) {
+            T own{};
+            reader.Read(json, own);
+        });
+}
+
+/// Has CheckSettings() read the settings of type T when the overlay names them, so that a mistake
+/// in them stops the program before it writes anything. For a namespace-scope constant.
+template <class T>
+bool RegisterSettings(const QString& typeName) {
+    return detail::RegisterSettings(typeName, [typeName] {
+        T settings{};
+        LoadSettings(typeName, settings);
     });
 }
 

@@ -4,6 +4,12 @@
 #include "platform/engine/runtime.h"
 
 namespace zemko {
+namespace {
+
+[[maybe_unused]] const bool kSettingsRegistered =
+    Assets::RegisterSettings<EngineSettings>("EngineSettings");
+
+} // namespace
 
 const EngineSettings& EngineSettings::Ins() {
     Runtime& runtime = Runtime::Current();

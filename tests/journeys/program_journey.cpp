@@ -74,11 +74,22 @@ TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"{\n  \"GlobalConfig\": {,}\n}", "line 2"},
         {R"({"GlobalConfg": {}})", "GlobalConfg"},
-        {R"({"GlobalConfig": {"targetDPI": "high"}})", "targetDPI"}};
+        {R"({"GlobalConfig": {"targetDPI": "high"}})", "targetDPI"},
+        {R"({"GlobalConfig": {"nope": 1}})", "GlobalConfig: nope"},
+        {R"({"GlobalConfig": {"selectedProfileId": 2.5}})", "selectedProfileId"},
+        {R"({"NetSettings": {"maxBodyBytes": 0}})", "NetSettings: maxBodyBytes"},
+        {R"({"NetSettings": {"maxBodyBytes": -1}})", "NetSettings: maxBodyBytes"},
+        {R"({"BackendSettings": {"maxAnswerBytes": -5}})", "BackendSettings: maxAnswerBytes"},
+        {R"({"CloudSettings": {"timeout": 0}})", "CloudSettings: timeout"},
+        {R"({"ThirdPartyConfig": {"pushNotiConfig": {"hourToPush": 24}}})", "hourToPush"}};
     for (const auto& [json, place] : cases) {
         const Outcome outcome = Run(Settings(json));
         EXPECT_EQ(outcome.exitCode, 1) << place;
         EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("mine.json"), HasSubstr(place)));
+        // Found before anything is written.
+        EXPECT_THAT(QDir(folder.filePath("data")).entryList(QDir::Files | QDir::Hidden),
+                    testing::IsEmpty())
+            << place;
     }
 }
 

@@ -19,6 +19,10 @@ struct BackendSettings : SingletonScriptObject<BackendSettings> {
     /// A chat answer is cut here, in bytes of UTF-8: far beyond any real answer, and short
     /// enough for a frame of a streamed answer to stay cheap.
     qint64 maxAnswerBytes = 128 * 1024;
+
+    void CheckValues(Json::Reader& reader) const {
+        reader.Require("maxAnswerBytes", maxAnswerBytes >= 1, "expected at least 1 byte");
+    }
 };
 BOOST_DESCRIBE_STRUCT(BackendSettings, (),
                       (formKey, promptSearchUrl, promptImageUrl, webMailUrl, maxAnswerBytes))

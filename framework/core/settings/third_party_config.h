@@ -62,6 +62,12 @@ struct PushNotificationConfig {
     int hourToPush = 8;
     int days = 7;
     QStringList contents;
+
+    void CheckValues(Json::Reader& reader) const {
+        reader.Require("hourToPush", hourToPush >= 0 && hourToPush <= 23,
+                       "expected an hour, 0 to 23");
+        reader.Require("days", days >= 0, "expected a count of days, 0 or more");
+    }
 };
 BOOST_DESCRIBE_STRUCT(PushNotificationConfig, (), (hourToPush, days, contents))
 

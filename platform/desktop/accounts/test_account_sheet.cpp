@@ -11,6 +11,9 @@ struct TestAccounts {
 };
 BOOST_DESCRIBE_STRUCT(TestAccounts, (), (accounts))
 
+[[maybe_unused]] const bool kSettingsRegistered =
+    Assets::RegisterSettings<TestAccounts>("TestAccounts");
+
 } // namespace
 
 std::vector<TestAccount> TestAccount::All() {

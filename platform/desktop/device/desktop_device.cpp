@@ -72,6 +72,9 @@ void RegisterConsentClass(bool consent) {
         });
 }
 
+[[maybe_unused]] const bool kSettingsRegistered =
+    Assets::RegisterSettings<DeviceSettings>("DeviceSettings");
+
 } // namespace
 
 void ProvideDesktopDevice() {

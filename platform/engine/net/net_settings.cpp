@@ -4,6 +4,17 @@
 #include "platform/engine/runtime.h"
 
 namespace zemko {
+namespace {
+
+[[maybe_unused]] const bool kSettingsRegistered =
+    Assets::RegisterSettings<NetSettings>("NetSettings");
+
+} // namespace
+
+void NetSettings::CheckValues(Json::Reader& reader) const {
+    // Not even the shortest answer would fit a smaller one.
+    reader.Require("maxBodyBytes", maxBodyBytes >= 1, "expected at least 1 byte");
+}
 
 const NetSettings& NetSettings::Ins() {
     Runtime& runtime = Runtime::Current();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include "platform/base/json.h"
 
 #include <boost/describe.hpp>
 
@@ -13,6 +13,8 @@ struct NetSettings {
     /// No body from a server may be longer, whatever it holds: a picture, a page of records or an
     /// answer. Requests may ask for less.
     qint64 maxBodyBytes = 16 * 1024 * 1024;
+
+    void CheckValues(Json::Reader& reader) const;
 };
 BOOST_DESCRIBE_STRUCT(NetSettings, (), (maxBodyBytes))
 
