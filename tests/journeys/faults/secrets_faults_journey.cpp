@@ -27,7 +27,8 @@ class SecretsFaultsJourney : public Journey {
 protected:
     SecretsFaultsJourney() {
         OverrideSettings("GlobalConfig", QJsonObject{{"selectedProfileId", 2}});
-        OverrideSettings("ThirdPartyConfig", QJsonObject{{"debugLog", true}});
+        OverrideSettings("ThirdPartyConfig",
+                         QJsonObject{{"trackingConfig", QJsonObject{{"debugLog", true}}}});
     }
 
     static bool IsSecretName(const QString& name) {
