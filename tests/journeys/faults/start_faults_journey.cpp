@@ -1,6 +1,7 @@
 #include "platform/base/database.h"
 #include "platform/base/files.h"
 #include "platform/ports/cloud/cloud_auth.h"
+#include "tests/support/journey/journey.h"
 #include "tests/support/services/services_test.h"
 #include "tests/support/small_disk.h"
 
@@ -8,6 +9,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -458,6 +460,38 @@ TEST_F(StartFaultsProgram, TheSessionKeyAndItsFolders) {
          [](const Place& at) { return QDir(at.config() + "/keys").removeRecursively(); },
          Sees::SignIn, "Notice: Your sign-in cannot be kept on this PC", false, Row::Full::Config},
     });
+}
+
+/// The app itself, on the notices of a session key that went wrong, where the user sees them.
+class SessionKeyJourney : public Journey {
+protected:
+    SessionKeyJourney() { OverrideSettings("GlobalConfig", QJsonObject{{"selectedProfileId", 2}}); }
+};
+
+TEST_F(SessionKeyJourney, ADamagedKeySignsOutToTheSignInWithANoticeThatSaysWhy) {
+    WaitForMain();
+    Advance(25);
+    StopRuntime();
+    // Where the app keeps it, as the program does.
+    const QString key =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/keys/" +
+        QCryptographicHash::hash(options.dataDir.toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16) +
+        "/U2Vzc2lvbiBrZXk.key";
+    ASSERT_TRUE(QFile::exists(key));
+    zemko::Files::Write(key, QByteArray(16, 'k').toBase64());
+
+    StartRuntime();
+    ASSERT_TRUE(TextAppears("Signed out: your sign-in key is damaged"));
+    EXPECT_TRUE(Appears("anonymousButton")) << "The way to sign in again is there";
+    Screenshot("sign-in-key-damaged");
+    EXPECT_EQ(zemko::Files::Read(key + ".damaged"), QByteArray(16, 'k').toBase64())
+        << "The damaged key is set aside";
+    Advance(10);
+    Click("anonymousButton");
+    WaitForMain();
+    EXPECT_FALSE(ShowsText("Signed out"));
 }
 
 } // namespace
