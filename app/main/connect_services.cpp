@@ -4,13 +4,19 @@
 #include "platform/base/database.h"
 #include "platform/cloud/rest_cloud.h"
 #include "platform/engine/net/addresses.h"
+#include "platform/engine/assets.h"
 #include "services/local_services.h"
+#include "services/settings.h"
 
 namespace vela {
 
 using namespace zemko;
 
 namespace {
+
+// The services read their overlay themselves, once they run; a mistake in it stops the start.
+[[maybe_unused]] const bool kSettingsRegistered =
+    Assets::RegisterSettings<services::Settings>("LocalServices");
 
 services::LocalServices& RunningServices() {
     Runtime& runtime = Runtime::Current();

@@ -81,6 +81,7 @@ TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
         {R"({"NetSettings": {"maxBodyBytes": -1}})", "NetSettings: maxBodyBytes"},
         {R"({"BackendSettings": {"maxAnswerBytes": -5}})", "BackendSettings: maxAnswerBytes"},
         {R"({"CloudSettings": {"timeout": 0}})", "CloudSettings: timeout"},
+        {R"({"LocalServices": {"chatModel": "m", "nope": 1}})", "LocalServices: nope"},
         {R"({"ThirdPartyConfig": {"pushNotiConfig": {"hourToPush": 24}}})", "hourToPush"}};
     for (const auto& [json, place] : cases) {
         const Outcome outcome = Run(Settings(json));
