@@ -19,8 +19,13 @@ namespace {
 
 using testing::HasSubstr;
 
-// What the user sees must show within this, whatever is damaged: never the loading screen.
+// What the user sees must show within 15 s, whatever is damaged: never the loading screen. A
+// program built with the sanitizers runs some times slower.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr int kShowsWithinMs = 45'000;
+#else
 constexpr int kShowsWithinMs = 15'000;
+#endif
 // The uid and gid of the user that the unreadable rows run as.
 constexpr int kNobody = 65534;
 
