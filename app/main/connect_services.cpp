@@ -3,8 +3,8 @@
 #include "framework/core/settings/global_config.h"
 #include "platform/base/database.h"
 #include "platform/cloud/rest_cloud.h"
-#include "platform/engine/net/addresses.h"
 #include "platform/engine/assets.h"
+#include "platform/engine/net/addresses.h"
 #include "services/local_services.h"
 #include "services/settings.h"
 
