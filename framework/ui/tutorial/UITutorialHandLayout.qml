@@ -1,4 +1,5 @@
 import QtQuick
+import Vela.Engine
 import Vela.Controls
 import Vela.Ui
 
@@ -21,7 +22,7 @@ UITutorialHand {
         opacity: 0.6 * (1 - scale)
 
         NumberAnimation on scale {
-            running: root.touching
+            running: root.touching && root.Sight.seen
             from: 0
             to: 1
             duration: 900
