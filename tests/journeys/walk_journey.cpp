@@ -35,10 +35,12 @@ protected:
         Screenshot(QString("walk-%1-%2").arg(screen).arg(GetParam().width()));
     }
 
-    /// Nothing is drawn over what is in front of it, and nothing hides what the user needs.
+    /// Nothing is drawn over what is in front of it, nothing hides what the user needs, and nothing
+    /// moves where nobody sees it.
     void ExpectInPlace(const QString& screen) {
         Stage::Ins().Window()->grabWindow();
         EXPECT_THAT(Misplaced(), testing::IsEmpty()) << screen.toStdString();
+        EXPECT_THAT(UnseenAnimations(), testing::IsEmpty()) << screen.toStdString();
     }
 
     static bool IsStarIcon(const QQuickItem* item) {

@@ -127,23 +127,82 @@ void SeeThrough(const PaintOrder& order, const Panel* popup, QStringList& found)
                      .arg(surface->opacity, 0, 'f', 2);
 }
 
+/// Where an item stands, whatever its own scale or rotation, which an animation may be turning.
+QRectF Untransformed(const QQuickItem* item) {
+    const QRectF box(item->position(), item->size());
+    return item->parentItem() ? item->parentItem()->mapRectToScene(box) : box;
+}
+
+/// The stage as it is drawn now, with each screen's place in the order and the screen at the
+/// bottom.
+struct Layers {
+    Layers() : order(Window()) {
+        order.Visit(Stage::Ins().Root(), 1, order.window, nullptr);
+        for (const Panel* screen : order.screens)
+            rank.insert(screen, rank.size());
+        for (const Drawn& drawn : order.drawn) {
+            if (drawn.screen && (!bottom || rank[drawn.screen] < rank[bottom]))
+                bottom = drawn.screen;
+        }
+    }
+
+    static QRectF Window() {
+        const Stage& stage = Stage::Ins();
+        const QQuickWindow* window = stage.Window();
+        return QRectF(QPointF(), window ? window->size() : stage.Root()->size());
+    }
+
+    /// The innermost screen that holds `item`.
+    const Panel* ScreenOf(const QQuickItem* item) const {
+        for (; item; item = item->parentItem()) {
+            if (const auto* panel = qobject_cast<const Panel*>(item))
+                return panel;
+        }
+        return nullptr;
+    }
+
+    /// Whether a screen in front of the one that holds `item` draws over it.
+    bool Covered(const QQuickItem* item) const {
+        const Panel* own = ScreenOf(item);
+        const QRectF place = Untransformed(item);
+        return std::ranges::any_of(order.drawn, [&](const Drawn& drawn) {
+            return drawn.screen && drawn.screen != own && drawn.place.intersects(place) &&
+                   (own ? rank[drawn.screen] > rank[own] : drawn.screen != bottom);
+        });
+    }
+
+    PaintOrder order;
+    QHash<const Panel*, qsizetype> rank;
+    const Panel* bottom = nullptr;
+};
+
 } // namespace
 
-QStringList Misplaced() {
-    const Stage& stage = Stage::Ins();
-    const QQuickWindow* window = stage.Window();
-    PaintOrder order(QRectF(QPointF(), window ? window->size() : stage.Root()->size()));
-    order.Visit(stage.Root(), 1, order.window, nullptr);
-
-    // Each screen's place in the order, and the one at the bottom.
-    QHash<const Panel*, qsizetype> rank;
-    for (const Panel* screen : order.screens)
-        rank.insert(screen, rank.size());
-    const Panel* bottom = nullptr;
-    for (const Drawn& drawn : order.drawn) {
-        if (drawn.screen && (!bottom || rank[drawn.screen] < rank[bottom]))
-            bottom = drawn.screen;
+QStringList UnseenAnimations() {
+    const Layers layers;
+    QStringList found;
+    for (const QObject* animation : Stage::Ins().Root()->findChildren<QObject*>()) {
+        if (!animation->inherits("QQuickAbstractAnimation") ||
+            !animation->property("running").toBool() || animation->property("loops") != -1)
+            continue;
+        const QObject* host = animation->parent();
+        while (host && !qobject_cast<const QQuickItem*>(host))
+            host = host->parent();
+        const auto* item = qobject_cast<const QQuickItem*>(host);
+        if (!item)
+            continue;
+        const QRectF place = Untransformed(item);
+        if (!item->isVisible() || !place.intersects(layers.order.window) || layers.Covered(item))
+            found << "An animation of " + Describe(item) + " runs out of sight";
     }
+    return found;
+}
+
+QStringList Misplaced() {
+    const Layers layers;
+    const PaintOrder& order = layers.order;
+    const auto& rank = layers.rank;
+    const Panel* bottom = layers.bottom;
 
     QStringList found;
     const auto tell = [&](const QString& fault) {

@@ -14,4 +14,8 @@ namespace zemko::test {
 /// - a popup that lets its page show through once it has shown.
 QStringList Misplaced();
 
+/// The animations that run for ever out of the user's sight: hidden, covered by a screen in front
+/// of theirs, or outside the window.
+QStringList UnseenAnimations();
+
 } // namespace zemko::test

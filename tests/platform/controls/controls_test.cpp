@@ -49,6 +49,30 @@ TEST_F(ControlsTest, TakeInputAndDrawInBothThemes) {
     Screenshot("controls-sheet");
 }
 
+TEST_F(ControlsTest, ASpinnerTurnsOnlyWhileItIsInSight) {
+    QQuickItem* page = Load("Item { anchors.fill: parent; Spinner { objectName: \"spinner\" } }");
+    const QQuickItem* spinner = Find("spinner");
+    const auto turning = [spinner] {
+        const auto animations = spinner->findChildren<QObject*>();
+        return std::ranges::any_of(animations, [](const QObject* animation) {
+            return animation->inherits("QQuickAbstractAnimation") &&
+                   animation->property("running").toBool();
+        });
+    };
+    ASSERT_TRUE(turning());
+
+    const QPointer popup = static_cast<UIPopup*>(Load(R"(UIPopup { id: popup; anchors.fill: parent
+        PopupCard { popup: popup; title: "Over the page" } })"));
+    Popups::Ins().Show(popup, false);
+    EXPECT_FALSE(turning());
+    popup->Hide();
+    ASSERT_TRUE(Eventually([&] { return !popup; }));
+    EXPECT_TRUE(turning());
+
+    page->setVisible(false);
+    EXPECT_FALSE(turning());
+}
+
 TEST_F(ControlsTest, APictureShowsItsLatestLocalContentOnly) {
     auto* picture = static_cast<Picture*>(Load("Picture { width: 100; height: 100; radius: 50 }"));
     QImage red(400, 200, QImage::Format_RGB32);
