@@ -15,6 +15,8 @@ struct Drawn {
     /// The innermost screen that holds it; none for a tip, an ad or a boot screen of no
     /// screen.
     const Panel* screen;
+    /// Its place in the order of drawing.
+    int order = 0;
 };
 
 QColor ColorOf(const QObject* object, const char* name) {
@@ -69,7 +71,7 @@ public:
             screens.push_back(panel);
         }
         if (IsControl(item))
-            controls.push_back({item, box & clip & window, opacity, screen});
+            controls.push_back({item, box & clip & window, opacity, screen, next++});
         // As Qt draws them: by z, and in the order of the tree where z is the same; those below
         // zero under their parent.
         QList<QQuickItem*> children = item->childItems();
@@ -80,13 +82,14 @@ public:
         if (PutsPixels(item)) {
             const QRectF place = item->mapRectToScene(item->boundingRect()) & clip & window;
             if (place.width() >= 1 && place.height() >= 1)
-                drawn.push_back({item, place, opacity, screen});
+                drawn.push_back({item, place, opacity, screen, next++});
         }
         for (auto child = above; child != children.end(); ++child)
             Visit(*child, opacity, clip, screen);
     }
 
     const QRectF window;
+    int next = 0;
     std::vector<Drawn> drawn;
     std::vector<Drawn> controls;
     /// In the order they are drawn.
@@ -225,7 +228,7 @@ QStringList Misplaced() {
         if (!over.screen && Hides(over)) {
             for (const Drawn& control : order.controls) {
                 const QRectF hidden = control.place & over.place;
-                if (control.screen && hidden.isValid() &&
+                if (control.screen && control.order < over.order && hidden.isValid() &&
                     hidden.width() * hidden.height() >=
                         0.25 * control.place.width() * control.place.height())
                     tell(QString("%1, of no screen, hides %2")
@@ -234,7 +237,7 @@ QStringList Misplaced() {
         }
     }
     for (const Panel* screen : order.screens) {
-        if (qobject_cast<const UIPopup*>(screen) && screen->CurrentPhase() == Panel::Phase::Shown)
+        if (qobject_cast<const UIPopup*>(screen) && screen->Openness() >= 0.5)
             SeeThrough(order, screen, found);
     }
     return found;

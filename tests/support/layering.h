@@ -11,7 +11,7 @@ namespace zemko::test {
 ///   that covers the page, or a page's item over a popup;
 /// - an item of no screen, such as a tip or an ad, drawn over any screen but the one at the
 ///   bottom, or hiding a control of the screen beneath;
-/// - a popup that lets its page show through once it has shown.
+/// - a popup that lets its page show through, once it is half way in.
 QStringList Misplaced();
 
 /// The animations that run for ever out of the user's sight: hidden, covered by a screen in front

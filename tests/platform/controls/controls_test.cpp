@@ -1,6 +1,7 @@
 #include "platform/controls/picture.h"
 #include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/ui_events.h"
+#include "tests/support/layering.h"
 #include "tests/support/ui_test.h"
 
 namespace zemko {
@@ -71,6 +72,26 @@ TEST_F(ControlsTest, ASpinnerTurnsOnlyWhileItIsInSight) {
 
     page->setVisible(false);
     EXPECT_FALSE(turning());
+}
+
+TEST_F(ControlsTest, APopupIsDrawnSolidOverItsPageAsItComesAndGoes) {
+    Load(R"(ColumnLayout { anchors.fill: parent
+        Repeater { model: 30; Label { text: "A line of the page behind the popup" } } })");
+    for (const char* look : {"PopupCard", "PopupSheet", "PopupPage"}) {
+        const QPointer popup = static_cast<UIPopup*>(
+            Load("UIPopup { id: popup; anchors.fill: parent\n" + QByteArray(look) +
+                 R"( { popup: popup; title: "On top"
+                    Label { text: "The popup's own text" } } })"));
+        Popups::Ins().Show(popup, false);
+        for (const double step : {0.02, 0.04, 0.08, 0.2}) {
+            Advance(step);
+            EXPECT_THAT(test::Misplaced(), testing::IsEmpty()) << look << " at " << step;
+        }
+        popup->Hide();
+        Advance(0.05);
+        EXPECT_THAT(test::Misplaced(), testing::IsEmpty()) << look << " going";
+        ASSERT_TRUE(Eventually([&] { return !popup; }));
+    }
 }
 
 TEST_F(ControlsTest, APictureShowsItsLatestLocalContentOnly) {
