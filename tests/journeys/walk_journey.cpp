@@ -364,6 +364,13 @@ TEST_P(WalkJourney, TheFirstTipsFitTheWindow) {
     ASSERT_TRUE(TextAppears("Words can become pictures too."));
     Advance(1);
     Look("picture-tip");
+    // The hand taps a few times and rests, so that the screen at rest costs nothing to draw.
+    Advance(5);
+    const auto animations = Find("tutorialHand")->findChildren<QObject*>();
+    EXPECT_TRUE(std::ranges::none_of(animations, [](const QObject* animation) {
+        return animation->inherits("QQuickAbstractAnimation") &&
+               animation->property("running").toBool();
+    }));
 
     // What opens over the tip hides it, and it comes back when that has gone.
     RatingDialog::Show();
