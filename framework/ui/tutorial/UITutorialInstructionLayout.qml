@@ -21,9 +21,14 @@ UITutorialInstruction {
         color: root.pointing ? "transparent" : Theme.scrim
     }
 
+    // Over the whole screen only where the remark dims it; elsewhere a tap beside the card reaches
+    // the page, as a tap on another button that ends a tip that is not forced.
     Pressable {
         objectName: "instructionButton"
-        anchors.fill: parent
+        x: dim.visible ? 0 : card.x
+        y: dim.visible ? 0 : card.y
+        width: dim.visible ? root.width : card.width
+        height: dim.visible ? root.height : card.height
         visible: root.clickEnabled
         background: null
         text: root.instruction
