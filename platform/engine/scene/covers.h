@@ -3,6 +3,7 @@
 #include "platform/base/event.h"
 #include "platform/engine/runtime.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 namespace zemko {
@@ -16,6 +17,8 @@ class Covers : public QObject, public Service<Covers> {
     Q_OBJECT
 
 public:
+    Covers();
+
     /// The open screens, from the back to the front, in the order they are drawn.
     static std::vector<Panel*> OpenScreens();
     /// The frontmost open screen that covers `item`, or none. With `anywhere`, one that is drawn
@@ -29,6 +32,10 @@ public:
 
     /// Raised when a screen begins to show, and after one has hidden or gone.
     Event<> changed;
+
+private:
+    /// OpenScreens() until the next change.
+    std::optional<std::vector<QPointer<Panel>>> known;
 };
 
 /// `Sight.seen`, for QML: the item is visible and no screen covers it. An animation that runs only
