@@ -727,7 +727,7 @@ int Run(int argc, char** argv) {
         {"scroll_frame_p99_ms", "a frame flicking a conversation or pictures", 16, {}, {}},
         {"pick_longest_frame_ms", "longest frame picking a photo", 50, {}, {}},
         {"idle_cpu_percent", "of a core, at rest on the main screen", 1, {}, {}},
-        {"idle_tip_cpu_percent", "of a core, at rest under the first tip", 25, {}, {}},
+        {"idle_tip_cpu_percent", "of a core, at rest under the first tip", 1, {}, {}},
         {"rss_mib", "after visiting every page", 200, {}, {}},
         {"rss_growth_percent", "round 20 to 200 of popups", 5, {}, {}},
     };
