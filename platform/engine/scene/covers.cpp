@@ -49,27 +49,17 @@ bool Covers::DrawnAfter(const QQuickItem* a, const QQuickItem* b) {
     return siblings.indexOf(branchA) > siblings.indexOf(branchB);
 }
 
-Covers::Covers() {
-    // Added first, so that every other listener finds the screens as they are now.
-    changed.Add(this, [this] { known.reset(); });
-}
-
 std::vector<Panel*> Covers::OpenScreens() {
-    std::optional<std::vector<QPointer<Panel>>>& known = Ins().known;
-    if (!known) {
-        std::vector<Panel*> found;
-        if (Stage::Ins().Root())
-            found = FindInTree<Panel>(Stage::Ins().Root());
-        std::ranges::stable_sort(found, [](const Panel* a, const Panel* b) {
-            return a != b && (a->isAncestorOf(b) || DrawnAfter(b, a));
-        });
-        known.emplace(found.begin(), found.end());
-    }
     std::vector<Panel*> open;
-    for (Panel* panel : *known) {
-        if (panel && panel->IsOpen() && panel->isVisible())
+    if (!Stage::Ins().Root())
+        return open;
+    for (Panel* panel : FindInTree<Panel>(Stage::Ins().Root())) {
+        if (panel->IsOpen() && panel->isVisible())
             open.push_back(panel);
     }
+    std::ranges::stable_sort(open, [](const Panel* a, const Panel* b) {
+        return a != b && (a->isAncestorOf(b) || DrawnAfter(b, a));
+    });
     return open;
 }
 

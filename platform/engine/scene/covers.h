@@ -3,7 +3,6 @@
 #include "platform/base/event.h"
 #include "platform/engine/runtime.h"
 
-#include <QPointer>
 #include <QQuickItem>
 
 namespace zemko {
@@ -17,8 +16,6 @@ class Covers : public QObject, public Service<Covers> {
     Q_OBJECT
 
 public:
-    Covers();
-
     /// The open screens, from the back to the front, in the order they are drawn.
     static std::vector<Panel*> OpenScreens();
     /// The frontmost open screen that covers `item`, or none. With `anywhere`, one that is drawn
@@ -32,10 +29,6 @@ public:
 
     /// Raised when a screen begins to show, and after one has hidden or gone.
     Event<> changed;
-
-private:
-    /// OpenScreens() until the next change.
-    std::optional<std::vector<QPointer<Panel>>> known;
 };
 
 /// `Sight.seen`, for QML: the item is visible and no screen covers it. An animation that runs only
