@@ -117,6 +117,14 @@ void Rest(double seconds) {
     loop.exec();
 }
 
+/// Process time over `seconds` of rest, as a share of one core.
+double CpuPercentAtRest(double seconds) {
+    const double cpu = CpuSeconds();
+    const auto since = Clock::now();
+    Rest(seconds);
+    return 100 * (CpuSeconds() - cpu) / (Milliseconds(Clock::now() - since) / 1000);
+}
+
 void Note(const char* what, double value) {
     std::fprintf(stderr, "  %s: %.2f\n", what, value);
     std::fflush(stderr);
@@ -372,16 +380,17 @@ void FillPictureHistory(int total) {
 
 class App {
 public:
-    /// No tutorial plays: the users measured here have seen them, and a new user's chat tutorial
-    /// holds every tap elsewhere.
-    App(const QString& dataDir, const QString& modelUrl) {
+    /// No tutorial plays unless asked: the users measured here have seen them, and a new user's
+    /// chat tutorial holds every tap elsewhere.
+    App(const QString& dataDir, const QString& modelUrl, bool tutorials = false) {
         RuntimeOptions options{.dataDir = dataDir};
         options.settings = QJsonObject{{"GlobalConfig", QJsonObject{{"adsEnabled", false}}},
                                        {"LocalServices", QJsonObject{{"modelUrl", modelUrl}}}};
         // Each waits for one that never plays.
-        options.settings["TutorialAsset"] =
-            QJsonObject{{"tutorials", QJsonArray{QJsonObject{{"id", 1}, {"dependOnTutorial", 0}},
-                                                 QJsonObject{{"id", 2}, {"dependOnTutorial", 0}}}}};
+        if (!tutorials)
+            options.settings["TutorialAsset"] = QJsonObject{
+                {"tutorials", QJsonArray{QJsonObject{{"id", 1}, {"dependOnTutorial", 0}},
+                                         QJsonObject{{"id", 2}, {"dependOnTutorial", 0}}}}};
         runtime = std::make_unique<Runtime>(std::move(options));
         Assets::CheckSettings();
         SaveStore::Ins();
@@ -561,11 +570,7 @@ void MeasureLongConversation(std::vector<Figure>& figures, const QString& dataDi
     {
         Click("chatTab");
         Rest(3);
-        const double cpu = CpuSeconds();
-        const auto since = Clock::now();
-        Rest(10);
-        At(figures, "idle_cpu_percent").value =
-            100 * (CpuSeconds() - cpu) / (Milliseconds(Clock::now() - since) / 1000);
+        At(figures, "idle_cpu_percent").value = CpuPercentAtRest(10);
     }
 
     std::fprintf(stderr, "Visiting every page\n");
@@ -655,6 +660,17 @@ void MeasurePictures(std::vector<Figure>& figures, const QString& dataDir, const
     scroll.value = std::max(scroll.value.value_or(0), p99);
 }
 
+/// A new user rests on the chat screen with its first tip up, which points at a suggestion.
+void MeasureFirstTip(std::vector<Figure>& figures) {
+    std::fprintf(stderr, "Resting under the first tip\n");
+    const QTemporaryDir fresh;
+    const App app(fresh.path(), {}, true);
+    WaitForMain();
+    Find("instructionCard");
+    Rest(3);
+    At(figures, "idle_tip_cpu_percent").value = CpuPercentAtRest(10);
+}
+
 void MeasureStreaming(std::vector<Figure>& figures, const QTemporaryDir& many,
                       const QTemporaryDir& few, const QString& modelUrl) {
     // Taken in turns, so that a change in the machine's load affects both alike.
@@ -711,6 +727,7 @@ int Run(int argc, char** argv) {
         {"scroll_frame_p99_ms", "a frame flicking a conversation or pictures", 16, {}, {}},
         {"pick_longest_frame_ms", "longest frame picking a photo", 50, {}, {}},
         {"idle_cpu_percent", "of a core, at rest on the main screen", 1, {}, {}},
+        {"idle_tip_cpu_percent", "of a core, at rest under the first tip", 1, {}, {}},
         {"rss_mib", "after visiting every page", 200, {}, {}},
         {"rss_growth_percent", "round 20 to 200 of popups", 5, {}, {}},
     };
@@ -732,6 +749,7 @@ int Run(int argc, char** argv) {
         MeasurePictures(figures, pictures.path(), WritePhoto(pictures));
     }
     MeasureStreaming(figures, many, few, model.Url());
+    MeasureFirstTip(figures);
 
     Print(figures);
     Write(figures, parser.value(outOption));

@@ -7,6 +7,6 @@ PopupFrame {
     surface.height: Math.min(surface.implicitHeight, height - 2 * Theme.margin)
     surface.x: Math.round((width - surface.width) / 2)
     surface.y: Math.round((height - surface.height) / 2)
-    surface.opacity: popup.openness
+    surface.opacity: Theme.solidOpacity(popup.openness)
     surface.scale: 0.92 + 0.08 * popup.openness
 }

@@ -16,7 +16,7 @@ Rectangle {
     width: parent.width
     height: parent.height
     color: Theme.background
-    opacity: popup.openness
+    opacity: Theme.solidOpacity(popup.openness)
 
     InputBlocker {}
 

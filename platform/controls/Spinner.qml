@@ -1,7 +1,8 @@
 import QtQuick
+import Vela.Engine
 import Vela.Controls
 
-// Turns for as long as it is visible.
+// Turns for as long as it is in sight.
 Item {
     id: spinner
 
@@ -37,7 +38,7 @@ Item {
         }
 
         NumberAnimation on rotation {
-            running: spinner.visible
+            running: spinner.Sight.seen
             from: 0
             to: 360
             duration: 1000

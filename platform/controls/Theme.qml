@@ -45,4 +45,10 @@ QtObject {
     // Milliseconds.
     readonly property int quickMotion: 150
     readonly property int motion: 220
+
+    /// The opacity of a screen's solid surface as it fades in or out, from its openness: solid for
+    /// all but the first frames, so that the page behind never shows through its texts.
+    function solidOpacity(openness) {
+        return Math.min(1, 3 * openness);
+    }
 }

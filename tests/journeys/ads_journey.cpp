@@ -84,6 +84,25 @@ TEST_F(AdsJourney, TheGamesTabShowsANativeAdThatPopupsHide) {
     EXPECT_EQ(Find("gamesNativeAd")->height(), 0);
 }
 
+TEST_F(AdsJourney, TheGamesTabsNativeAdGoesWhileAGameCoversItsPage) {
+    const auto nativeAdShown = [this] { return IsShown("TestNativeAd"); };
+    WaitForMain();
+    Click("gamesTab");
+    Click("IntroduceMiniGame/buttonPlay");
+    ASSERT_TRUE(Appears("ButtonStratGame"));
+    Advance(2);
+    EXPECT_FALSE(nativeAdShown());
+    // Nothing of it is left to catch a tap meant for the game.
+    Click("ButtonStratGame");
+    EXPECT_TRUE(Appears("inputTopic"));
+    for (int presses = 0; presses < 3 && IsShown("MiniGame"); ++presses) {
+        PressKey(Qt::Key_Escape);
+        Advance(0.5);
+    }
+    ASSERT_FALSE(IsShown("MiniGame"));
+    EXPECT_TRUE(Eventually(nativeAdShown));
+}
+
 TEST_F(AdsJourney, InterstitialsKeepTheirCoolDownAndHoldAppOpenAdsBack) {
     WaitForMain();
     Ads::ShowInterstitial(Noted());

@@ -10,6 +10,7 @@
 #include "framework/data/records/user_tutorial.h"
 #include "platform/engine/scene/stage.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/layering.h"
 
 namespace vela::test {
 namespace {
@@ -30,7 +31,16 @@ protected:
     void Look(const QString& screen) {
         EXPECT_THAT(CutChips("chip "), testing::IsEmpty()) << screen.toStdString();
         EXPECT_EQ(StarRowsOutsideControls(), 0) << screen.toStdString();
+        ExpectInPlace(screen);
         Screenshot(QString("walk-%1-%2").arg(screen).arg(GetParam().width()));
+    }
+
+    /// Nothing is drawn over what is in front of it, nothing hides what the user needs, and nothing
+    /// moves where nobody sees it.
+    void ExpectInPlace(const QString& screen) {
+        Stage::Ins().Window()->grabWindow();
+        EXPECT_THAT(Misplaced(), testing::IsEmpty()) << screen.toStdString();
+        EXPECT_THAT(UnseenAnimations(), testing::IsEmpty()) << screen.toStdString();
     }
 
     static bool IsStarIcon(const QQuickItem* item) {
@@ -354,6 +364,48 @@ TEST_P(WalkJourney, TheFirstTipsFitTheWindow) {
     ASSERT_TRUE(TextAppears("Words can become pictures too."));
     Advance(1);
     Look("picture-tip");
+    // The hand taps a few times and rests, so that the screen at rest costs nothing to draw.
+    Advance(5);
+    const auto animations = Find("tutorialHand")->findChildren<QObject*>();
+    EXPECT_TRUE(std::ranges::none_of(animations, [](const QObject* animation) {
+        return animation->inherits("QQuickAbstractAnimation") &&
+               animation->property("running").toBool();
+    }));
+
+    // What opens over the tip hides it, and it comes back when that has gone.
+    RatingDialog::Show();
+    ASSERT_TRUE(Appears("Rating"));
+    Look("picture-tip-rating");
+    Click("ButtonGrating");
+    ASSERT_TRUE(Appears("closeNoticeButton"));
+    Look("picture-tip-store");
+    Click("closeNoticeButton");
+    ASSERT_TRUE(Disappears("closeNoticeButton"));
+    ASSERT_TRUE(Appears("instructionCard"));
+    Look("picture-tip-again");
+    // A tap on the tip is the way out of it.
+    Click("instructionCardButton");
+    EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(2); }));
+    EXPECT_TRUE(Disappears("instructionCard"));
+}
+
+TEST_P(WalkJourney, TheFirstTipsLeaveTheInputInSightWithoutABanner) {
+    SetTutorialsEnabled(true);
+    SetAdsEnabled(false);
+    Restart();
+    WaitForMain();
+    ASSERT_TRUE(TextAppears("Not sure where to start?"));
+    Advance(1);
+    Click("hintButton");
+    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
+    Advance(5);
+    ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
+    ASSERT_TRUE(Appears("chatInput"));
+    OpenTab("voice");
+    OpenTab("chat");
+    ASSERT_TRUE(TextAppears("Words can become pictures too."));
+    Advance(1);
+    Look("picture-tip-no-banner");
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, WalkJourney,

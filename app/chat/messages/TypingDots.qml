@@ -1,4 +1,5 @@
 import QtQuick
+import Vela.Engine
 import Vela.Controls
 
 // Three dots that rise in turn while an answer is awaited.
@@ -31,7 +32,7 @@ Item {
     }
 
     NumberAnimation on phase {
-        running: dots.visible
+        running: dots.Sight.seen
         from: 0
         to: 2 * Math.PI
         duration: 1100

@@ -16,7 +16,7 @@ MiniNotificationPopup {
         height: label.height + 24
         radius: Theme.sheetRadius
         color: Theme.text
-        opacity: root.openness
+        opacity: Theme.solidOpacity(root.openness)
 
         Accessible.role: Accessible.AlertMessage
         Accessible.name: root.message

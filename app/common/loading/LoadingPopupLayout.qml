@@ -7,7 +7,7 @@ import Vela.Ui
 LoadingPopup {
     id: root
 
-    opacity: openness
+    opacity: Theme.solidOpacity(openness)
 
     Rectangle {
         anchors.fill: parent

@@ -6,7 +6,7 @@ import Vela.Image
 ImageFullScenesPopup {
     id: root
 
-    opacity: openness
+    opacity: Theme.solidOpacity(openness)
 
     Rectangle {
         anchors.fill: parent

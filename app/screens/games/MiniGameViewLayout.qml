@@ -10,7 +10,7 @@ MiniGameView {
     name: "MiniGame"
     objectName: "MiniGame"
     miniGameManager: host
-    opacity: openness
+    opacity: Theme.solidOpacity(openness)
 
     Rectangle {
         anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import Vela.Engine
 import Vela.Controls
 import Vela.Features
 
@@ -40,7 +41,7 @@ UIQuestPointReward {
             }
 
             SequentialAnimation on scale {
-                running: root.unlocked && root.canClaim
+                running: root.unlocked && root.canClaim && root.Sight.seen
                 loops: Animation.Infinite
                 onRunningChanged: if (!running) parent.scale = 1
 

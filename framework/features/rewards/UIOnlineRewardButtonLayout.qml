@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vela.Controls
+import Vela.Engine
 import Vela.Features
 import Vela.Ui
 
@@ -40,7 +41,7 @@ UIOnlineRewardButton {
                 border.width: 3
 
                 SequentialAnimation on opacity {
-                    running: root.highlighted
+                    running: root.highlighted && root.Sight.seen
                     loops: Animation.Infinite
 
                     NumberAnimation { to: 0.4; duration: 600 }

@@ -1,13 +1,22 @@
 import QtQuick
+import Vela.Engine
 import Vela.Controls
 import Vela.Ui
 
 UITutorialHand {
     id: root
 
+    // A few taps each time it points, or comes back into sight, and then it rests: on a display,
+    // every frame of a tap is drawn again.
+    readonly property bool tapping: touching && Sight.seen
+
     objectName: "tutorialHand"
-    onGestureChanged: press.running = dragging
+    onGestureChanged: {
+        press.running = dragging;
+        tapping ? tap.restart() : tap.stop();
+    }
     onDragEnded: press.restart()
+    onTappingChanged: tapping ? tap.restart() : tap.stop()
 
     Rectangle {
         id: ripple
@@ -21,11 +30,13 @@ UITutorialHand {
         opacity: 0.6 * (1 - scale)
 
         NumberAnimation on scale {
-            running: root.touching
+            id: tap
+
+            running: false
             from: 0
             to: 1
             duration: 900
-            loops: Animation.Infinite
+            loops: 4
         }
     }
 

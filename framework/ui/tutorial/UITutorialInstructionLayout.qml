@@ -11,6 +11,7 @@ UITutorialInstruction {
     objectName: "tutorialInstruction"
     overlay: dim
     writingSpeed: 0.02
+    cardHeight: card.height
 
     // The focus frame brings a mask of its own.
     Rectangle {
@@ -20,9 +21,14 @@ UITutorialInstruction {
         color: root.pointing ? "transparent" : Theme.scrim
     }
 
+    // Over the whole screen only where the remark dims it; elsewhere a tap beside the card reaches
+    // the page, as a tap on another button that ends a tip that is not forced.
     Pressable {
         objectName: "instructionButton"
-        anchors.fill: parent
+        x: dim.visible ? 0 : card.x
+        y: dim.visible ? 0 : card.y
+        width: dim.visible ? root.width : card.width
+        height: dim.visible ? root.height : card.height
         visible: root.clickEnabled
         background: null
         text: root.instruction
@@ -30,21 +36,12 @@ UITutorialInstruction {
     }
 
     Card {
-        readonly property real margin: 8
-        // Above what it points at where there is room, else below it, clear of the hand too;
-        // where neither side has room, the side with more.
-        readonly property real above: root.clearRect.top - height - margin
-        readonly property real below: Math.max(root.clearRect.bottom + 12, root.focusRect.bottom + 56)
-        readonly property real pointingY: above >= margin ? above
-                                        : below + height <= root.height - margin ? below
-                                        : root.clearRect.top >= root.height - below ? margin
-                                        : root.height - margin - height
+        id: card
 
         objectName: "instructionCard"
         x: 24
-        // A remark that neither points nor dims the page keeps to the top, clear of the page's
-        // newest content, which it is usually about.
-        y: root.pointing ? Math.round(pointingY) : dim.visible ? Math.round((root.height - height) / 2) : 24
+        // A remark that dims the page stands in its middle; any other is placed by the panel.
+        y: root.pointing || !dim.visible ? root.cardY : Math.round((root.height - height) / 2)
         width: root.width - 48
         border.color: Theme.accentText
 
@@ -75,6 +72,17 @@ UITutorialInstruction {
                 font: Theme.captionStrong
                 color: Theme.accentText
             }
+        }
+
+        // While the step waits for what it points at, a tap on the card is a way out of it.
+        Pressable {
+            objectName: "instructionCardButton"
+            anchors.fill: parent
+            anchors.margins: -card.padding
+            visible: !root.clickEnabled
+            background: null
+            text: root.instruction
+            onClicked: root.Dismiss()
         }
     }
 }

@@ -4,11 +4,12 @@
 #include "framework/core/util/list_ext.h"
 #include "framework/data/hub/core_handler.h"
 #include "framework/data/records/user_tutorial.h"
+#include "platform/engine/scene/covers.h"
 #include "platform/engine/scene/ui_events.h"
 
 namespace zemko {
 
-void TutorialManager::StartTutorial(int tutorialId) {
+void TutorialManager::StartTutorial(int tutorialId, QQuickItem* screen) {
     const TutorialDetail* requested = TutorialAsset::Ins().FindTutorial(tutorialId);
     auto steps = TutorialAsset::Ins().FindSteps(tutorialId);
     if (!requested || steps.empty()) {
@@ -26,6 +27,7 @@ void TutorialManager::StartTutorial(int tutorialId) {
     const int resumeAt =
         ListExt::IndexOf(steps, [saved](const TutorialStep* step) { return step->id == saved; });
     tutorial = requested;
+    startedOn = screen;
     tutorialSteps = ListExt::SubList(steps, std::max(resumeAt, 0));
     stepCount = 0;
     if (!Guarded([this] { PrepareOverlay(); })) {
@@ -33,6 +35,8 @@ void TutorialManager::StartTutorial(int tutorialId) {
         return;
     }
     Buttons::Ins().clicked.Add(this, &TutorialManager::OnButtonClicked);
+    Covers::Ins().changed.Add(this, &TutorialManager::FollowCover);
+    FollowCover();
     UserTutorial::Ins().OnDelete.Add(this, &TutorialManager::Abandon);
 
     OnTutorialStart(*requested);
@@ -91,6 +95,7 @@ void TutorialManager::EndTutorial() {
     UserTutorial::Ins().OnTutorialEnd(ended->id);
     tutorial = nullptr;
     currentStep = nullptr;
+    FollowCover();
     CoreHandler::DoAction(ActionDefinition::CompleteTutorial(ended->id), 1);
 }
 
@@ -169,6 +174,7 @@ void TutorialManager::Abandon() {
         ClearOverlay();
     tutorial = nullptr;
     currentStep = nullptr;
+    FollowCover();
 }
 
 } // namespace zemko

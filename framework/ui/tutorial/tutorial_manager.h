@@ -26,7 +26,9 @@ public:
     bool StepRewinding() const { return stepRewinding; }
 
     /// Begins at the saved step, when there is one. Logs an error while another tutorial runs.
-    void StartTutorial(int tutorialId);
+    /// The tutorial is about `screen`, when given: it is out of sight while a screen covers that,
+    /// or what a step points at.
+    void StartTutorial(int tutorialId, QQuickItem* screen = nullptr);
     /// Enters the next step without closing the current one. Throws when there is none.
     void ProcessNextStep(int tutorialId);
     void CloseStep();
@@ -70,6 +72,8 @@ private:
     void FocusOn(UITutorialStepFocus& target);
     void PointAt(QQuickItem* target);
     void OnFocusMoved();
+    /// Hides the overlay while what the tutorial is about is covered, and shows it again after.
+    void FollowCover();
     void OnWritingEnded();
     void OnButtonClicked(const ButtonAction& click);
     void OnGameAction(const ActionData& action);
@@ -96,6 +100,9 @@ private:
     QPointer<UITutorialDialog> dialog;
     QPointer<UITutorialDialog> customDialog;
     QPointer<QQuickItem> focusedButton;
+    /// What the tutorial is about, and what the current step points at.
+    QPointer<QQuickItem> startedOn;
+    QPointer<QQuickItem> pointedAt;
     /// What the instruction keeps clear of, besides the focus.
     QPointer<QQuickItem> keepClear;
     /// The buttons that were on screen when a tutorial that is not forced began.

@@ -1,6 +1,7 @@
 // The half of TutorialManager that drives the overlay.
 
 #include "framework/ui/tutorial/tutorial_manager.h"
+#include "platform/engine/scene/covers.h"
 
 namespace zemko {
 namespace {
@@ -84,6 +85,11 @@ void TutorialManager::PrepareOverlay() {
         instruction = overlay->MakePanel<UITutorialInstruction>(tutorial->defaultInstruction);
         instruction->OnWritingEnded.Add(this, &TutorialManager::OnWritingEnded);
         instruction->OnClicked.Add(this, &TutorialManager::CloseStep);
+        // As a click on any other button would.
+        instruction->OnDismissed.Add(this, [this] {
+            if (NonForceTutorial())
+                EndTutorial();
+        });
     } else {
         Log::Error("Tutorial " + tutorial->name + " isn't set default instruction");
     }
@@ -149,6 +155,7 @@ void TutorialManager::FocusOn(UITutorialStepFocus& target) {
 }
 
 void TutorialManager::PointAt(QQuickItem* target) {
+    pointedAt = target;
     overlay->focus->SetStepConfig(currentStep);
     overlay->focus->FocusToTarget(target);
     if (currentStep->showHandFocus)
@@ -157,6 +164,7 @@ void TutorialManager::PointAt(QQuickItem* target) {
 }
 
 void TutorialManager::OnFocusMoved() {
+    FollowCover();
     if (!instruction)
         return;
     const QRectF clear =
@@ -165,6 +173,14 @@ void TutorialManager::OnFocusMoved() {
     // Otherwise a text that was complete before its target came would keep the click from it.
     if (!instruction->Writing())
         OnWritingEnded();
+}
+
+void TutorialManager::FollowCover() {
+    if (!overlay)
+        return;
+    const QQuickItem* about = pointedAt ? pointedAt.data() : startedOn.data();
+    // Also a screen that does not reach it, such as a notice: the tip would be drawn over it.
+    overlay->setVisible(!tutorial || !about || !Covers::IsCovered(about, true));
 }
 
 void TutorialManager::OnWritingEnded() {
@@ -179,6 +195,7 @@ void TutorialManager::EndStepWaits() {
 
 void TutorialManager::ClearFocus() {
     focusedButton = nullptr;
+    pointedAt = nullptr;
     keepClear = nullptr;
     overlay->focus->Hide();
     overlay->hand->Hide();

@@ -37,8 +37,8 @@ void UITutorialTrigger::TriggerUpdate() {
         if (Covered())
             Clock::Ins().After(WhileActive(), kCoveredRetry, TimeBase::Real,
                                [this] { TriggerUpdate(); });
-        else
-            TutorialManager::Ins().StartTutorial(tutorialId);
+        else // The trigger marks the screen that it stands on.
+            TutorialManager::Ins().StartTutorial(tutorialId, parentItem());
     });
 }
 

@@ -6,7 +6,8 @@
 
 namespace zemko {
 
-/// The visible side of the tutorial player, above all popups. Dialogs and instruction panels are
+/// The visible side of the tutorial player, above the screens. It is hidden while a screen, such
+/// as a popup, covers what its tutorial is about. Dialogs and instruction panels are
 /// made in `container`.
 class TutorialOverlay : public Component {
     Q_OBJECT

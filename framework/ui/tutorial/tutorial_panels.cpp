@@ -2,8 +2,58 @@
 
 #include "framework/core/util/string_ext.h"
 #include "platform/engine/scene/property.h"
+#include "platform/engine/scene/stage.h"
 
 namespace zemko {
+namespace {
+
+constexpr qreal kCardMargin = 8;
+/// How far the pointing hand reaches below what it points at.
+constexpr qreal kHandReach = 56;
+
+/// What the card would hide, in scene coordinates, with what it costs to hide a pixel of it.
+struct Beneath {
+    QRectF place;
+    double cost;
+};
+
+QRectF Box(const QQuickItem* item) {
+    // Not the bounding rectangle, which is only the text of an empty text field.
+    return item->mapRectToScene(QRectF(QPointF(), item->size()));
+}
+
+QRectF SeenPart(const QQuickItem* item) {
+    QRectF place = Box(item);
+    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->clip())
+            place &= Box(above);
+    }
+    return place;
+}
+
+/// The controls and texts of the screens below the popups. A control counts whole, and far more
+/// than a text.
+void CollectBeneath(const QQuickItem* item, std::vector<Beneath>& found) {
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    const bool control = item->inherits("QQuickAbstractButton") ||
+                         item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    if (control && item->isEnabled()) {
+        found.push_back({SeenPart(item), 100});
+        return;
+    }
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+        found.push_back({SeenPart(item), 20});
+    for (const QQuickItem* child : item->childItems())
+        CollectBeneath(child, found);
+}
+
+double Overlap(const QRectF& a, const QRectF& b) {
+    const QRectF common = a & b;
+    return common.isValid() ? common.width() * common.height() : 0;
+}
+
+} // namespace
 
 void UITutorialInstruction::Show(const QString& text, bool showOverlay) {
     if (overlay)
@@ -14,6 +64,7 @@ void UITutorialInstruction::Show(const QString& text, bool showOverlay) {
     showContinueText = true;
     clickEnabled = true;
     DisplayInstruction(text);
+    Place();
 }
 
 void UITutorialInstruction::DisplayInstruction(const QString& text) {
@@ -60,6 +111,61 @@ void UITutorialInstruction::SetFocusRect(QRectF rect, QRectF keepClear) {
     SetProperty(this, clearRect, rect.isEmpty() ? rect : rect.united(keepClear),
                 &UITutorialInstruction::changed);
     SetProperty(this, focusRect, rect, &UITutorialInstruction::changed);
+    Place();
+}
+
+void UITutorialInstruction::SetCardHeight(qreal height) {
+    if (std::exchange(cardHeight, height) != height)
+        Place();
+}
+
+void UITutorialInstruction::OnEnable() {
+    // Covered while it was written, it comes back whole.
+    if (instructionText != instruction)
+        DisplayImmediately();
+    Place();
+}
+
+void UITutorialInstruction::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    Component::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        Place();
+}
+
+// Above what it points at where there is room, else below it, clear of the hand; a remark that
+// points at nothing keeps to the top. From there it moves to where it hides least.
+void UITutorialInstruction::Place() {
+    const qreal lowest = height() - kCardMargin - cardHeight;
+    if (cardHeight <= 0 || lowest < kCardMargin || !isVisible())
+        return;
+    qreal wanted = 24;
+    std::vector<Beneath> beneath;
+    if (!focusRect.isEmpty()) {
+        const qreal above = clearRect.top() - cardHeight - kCardMargin;
+        wanted = above >= kCardMargin ? above : focusRect.bottom() + kHandReach;
+        const QRectF hand = focusRect.adjusted(0, 0, 0, kHandReach);
+        beneath.push_back({mapRectToScene(clearRect.united(hand)), 1000});
+    }
+    const Stage& stage = Stage::Ins();
+    for (const Stage::Layer layer : {Stage::Layer::Scene, Stage::Layer::Persistent})
+        CollectBeneath(stage.LayerItem(layer), beneath);
+
+    const auto cost = [&](qreal y) {
+        const QRectF card = mapRectToScene(QRectF(0, y, width(), cardHeight));
+        double hidden = 0;
+        for (const Beneath& thing : beneath)
+            hidden += Overlap(card, thing.place) * thing.cost;
+        return hidden + std::abs(y - wanted) * width();
+    };
+    qreal best = std::clamp(wanted, kCardMargin, lowest);
+    double bestCost = cost(best);
+    for (qreal y = kCardMargin; y <= lowest; y += 4) {
+        if (const double at = cost(y); at < bestCost) {
+            best = y;
+            bestCost = at;
+        }
+    }
+    SetProperty(this, cardY, std::round(best), &UITutorialInstruction::changed);
 }
 
 void UITutorialInstruction::Click() {

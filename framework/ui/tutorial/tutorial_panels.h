@@ -20,6 +20,10 @@ class UITutorialInstruction : public Component {
     Q_PROPERTY(QRectF clearRect MEMBER clearRect NOTIFY changed)
     Q_PROPERTY(QQuickItem* overlay MEMBER overlay)
     Q_PROPERTY(float writingSpeed MEMBER writingSpeed)
+    /// The card's height, which the layout gives, and its place, where it covers as little as it
+    /// can of the controls and texts beneath, and nothing of what it points at.
+    Q_PROPERTY(qreal cardHeight MEMBER cardHeight WRITE SetCardHeight NOTIFY changed)
+    Q_PROPERTY(qreal cardY MEMBER cardY NOTIFY changed)
 
 public:
     void Show(const QString& text, bool showOverlay);
@@ -32,6 +36,10 @@ public:
     void SetFocusRect(QRectF rect, QRectF keepClear = {});
     void Hide() { setVisible(false); }
     Q_INVOKABLE void Click();
+    /// A tap on the card while the step waits for what it points at: in a tutorial that is not
+    /// forced, the user's way out.
+    Q_INVOKABLE void Dismiss() { Guarded(OnDismissed); }
+    void SetCardHeight(qreal height);
 
     bool Writing() const { return typewriter.IsActive(); }
     bool IsContinueVisible() const { return showContinueText && !Writing(); }
@@ -40,12 +48,18 @@ public:
     float writingSpeed = 0.05f;
     Event<> OnClicked;
     Event<> OnWritingEnded;
+    Event<> OnDismissed;
 
 signals:
     void changed();
 
+protected:
+    void OnEnable() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
 private:
     void Write(double startTime);
+    void Place();
 
     QString instruction;
     QString instructionText;
@@ -54,6 +68,8 @@ private:
     QRectF focusRect;
     QRectF clearRect;
     QQuickItem* overlay = nullptr;
+    qreal cardHeight = 0;
+    qreal cardY = 0;
     Timer typewriter;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engine/scene/panel.h"
 
+#include "platform/engine/scene/covers.h"
 #include "platform/engine/scene/stage.h"
 
 namespace zemko {
@@ -20,6 +21,7 @@ void Panel::AnimateIn(bool instant) {
     phase = Phase::Showing;
     motion.Kill();
     setVisible(true);
+    Guarded(Covers::Ins().changed);
     Guarded(showStarted);
     if (phase != Phase::Showing)
         return;
@@ -42,8 +44,10 @@ void Panel::AnimateOut(bool instant) {
 void Panel::FinishHiding() {
     phase = Phase::Hidden;
     Guarded(hideFinished);
-    if (phase == Phase::Hidden)
-        AfterHidden();
+    if (phase != Phase::Hidden)
+        return;
+    AfterHidden();
+    Guarded(Covers::Ins().changed);
 }
 
 void Panel::MoveTo(qreal target, qreal duration, std::function<void()> arrive) {

@@ -19,6 +19,14 @@ TEST_F(ChatTutorialJourney, AnotherButtonEndsTheChatTutorial) {
     EXPECT_FALSE(ShowsText("Not sure where to start?"));
 }
 
+TEST_F(ChatTutorialJourney, ATapBesideTheTipReachesThePageWhileTheTipIsWritten) {
+    ASSERT_TRUE(Appears("instructionCard"));
+    ASSERT_FALSE(TextOf("instructionText").endsWith("suggestion."));
+    Click("accountButton");
+    EXPECT_TRUE(Appears("Account/pageInfo"));
+    EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
+}
+
 TEST_F(ChatTutorialJourney, TheChatTutorialPointsAtASuggestionAndThePictureTutorialFollowsIt) {
     ASSERT_TRUE(TextAppears("Not sure where to start?"));
     Advance(1);

@@ -1,6 +1,7 @@
 #include "platform/controls/picture.h"
 #include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/ui_events.h"
+#include "tests/support/layering.h"
 #include "tests/support/ui_test.h"
 
 namespace zemko {
@@ -47,6 +48,50 @@ TEST_F(ControlsTest, TakeInputAndDrawInBothThemes) {
             Button { Layout.fillWidth: true; text: "Done" } } })")),
                        false);
     Screenshot("controls-sheet");
+}
+
+TEST_F(ControlsTest, ASpinnerTurnsOnlyWhileItIsInSight) {
+    QQuickItem* page = Load("Item { anchors.fill: parent; Spinner { objectName: \"spinner\" } }");
+    const QQuickItem* spinner = Find("spinner");
+    const auto turning = [spinner] {
+        const auto animations = spinner->findChildren<QObject*>();
+        return std::ranges::any_of(animations, [](const QObject* animation) {
+            return animation->inherits("QQuickAbstractAnimation") &&
+                   animation->property("running").toBool();
+        });
+    };
+    ASSERT_TRUE(turning());
+
+    const QPointer popup = static_cast<UIPopup*>(Load(R"(UIPopup { id: popup; anchors.fill: parent
+        PopupCard { popup: popup; title: "Over the page" } })"));
+    Popups::Ins().Show(popup, false);
+    EXPECT_FALSE(turning());
+    popup->Hide();
+    ASSERT_TRUE(Eventually([&] { return !popup; }));
+    EXPECT_TRUE(turning());
+
+    page->setVisible(false);
+    EXPECT_FALSE(turning());
+}
+
+TEST_F(ControlsTest, APopupIsDrawnSolidOverItsPageAsItComesAndGoes) {
+    Load(R"(ColumnLayout { anchors.fill: parent
+        Repeater { model: 30; Label { text: "A line of the page behind the popup" } } })");
+    for (const char* look : {"PopupCard", "PopupSheet", "PopupPage"}) {
+        const QPointer popup = static_cast<UIPopup*>(
+            Load("UIPopup { id: popup; anchors.fill: parent\n" + QByteArray(look) +
+                 R"( { popup: popup; title: "On top"
+                    Label { text: "The popup's own text" } } })"));
+        Popups::Ins().Show(popup, false);
+        for (const double step : {0.02, 0.04, 0.08, 0.2}) {
+            Advance(step);
+            EXPECT_THAT(test::Misplaced(), testing::IsEmpty()) << look << " at " << step;
+        }
+        popup->Hide();
+        Advance(0.05);
+        EXPECT_THAT(test::Misplaced(), testing::IsEmpty()) << look << " going";
+        ASSERT_TRUE(Eventually([&] { return !popup; }));
+    }
 }
 
 TEST_F(ControlsTest, APictureShowsItsLatestLocalContentOnly) {

@@ -3,6 +3,7 @@
 #include "framework/analytics/tracking_manager.h"
 #include "framework/core/settings/global_config.h"
 #include "framework/monetization/ads/ads.h"
+#include "platform/engine/scene/covers.h"
 #include "platform/engine/scene/stage.h"
 #include "platform/ports/device/display.h"
 
@@ -41,6 +42,8 @@ void UINativeAds::OnEnable() {
         AdsType::NATIVE, WhileActive(), [this](Ads&) { OnNativeAdsUpdated(); }, true);
     if (!GlobalConfig::Ins().adsEnabled)
         return;
+    // The ad is drawn over the screen, so it goes while a screen covers its page, and comes back.
+    Covers::Ins().changed.Add(WhileActive(), [this] { FollowCover(); });
     // A frame later, when the layouts have given `content` its place.
     Clock::Ins().NextFrame(WhileActive(), [this] { UpdateShowingAds(); });
     // The ad is drawn where `content` was when it came, so it is drawn again when a resized window
@@ -65,6 +68,17 @@ void UINativeAds::OnDisable() {
     if (std::exchange(adsShown, false) && Ads::Existing())
         Ads::HideNative({.type = Type()});
     waitAdsForShow = false;
+    heldBack = false;
+}
+
+void UINativeAds::FollowCover() {
+    const bool covered = Covers::IsCovered(this);
+    if (covered && std::exchange(adsShown, false)) {
+        heldBack = true;
+        Ads::HideNative({.type = Type()});
+    } else if (!covered && std::exchange(heldBack, false)) {
+        ShowAds();
+    }
 }
 
 void UINativeAds::UpdateShowingAds() {
@@ -88,6 +102,10 @@ void UINativeAds::OnNativeAdsUpdated() {
 }
 
 void UINativeAds::ShowAds() {
+    if (Covers::IsCovered(this)) {
+        heldBack = true;
+        return;
+    }
     adsShown = true;
     Ads::ShowNative({Type(), ContentRect(), textColor, actionColor});
 }

@@ -22,7 +22,8 @@ private:
     SafeArea* safeArea = nullptr;
 };
 
-/// Has a native ad drawn over `content`, at most one each time it is enabled.
+/// Has a native ad drawn over `content`, at most one each time it is enabled, and none while a
+/// screen covers it.
 class UINativeAds : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -52,6 +53,7 @@ private:
     void UpdateShowingAds();
     void OnNativeAdsUpdated();
     void ShowAds();
+    void FollowCover();
     void UpdateVisibility(bool show);
     AdsRect ContentRect() const;
 
@@ -62,6 +64,8 @@ private:
     bool showing = false;
     bool waitAdsForShow = false;
     bool adsShown = false;
+    /// Shown, or due, while a screen covers it.
+    bool heldBack = false;
     std::array<QMetaObject::Connection, 2> windowResized;
 };
 
