@@ -180,6 +180,139 @@ TEST_F(AccountJourney, TheNextAccountSeesNothingOfTheLastButTheTheme) {
     EXPECT_FALSE(IsShown("userName") && TextOf("userName").contains("Sam"));
 }
 
+/// The ways of becoming the user whom the account card then names.
+class SignInSteps : public AccountJourney {
+public:
+    static constexpr auto kEmail = "sam@example.com";
+
+    void StayGuest() {}
+
+    void SignInByEmail() {
+        MakeVerifiedAccount();
+        LoginPopup::Show();
+        Click("Login/signInByEmailButton");
+        FillEmailForm();
+        WaitForMain();
+    }
+
+    void RegisterByEmail() {
+        RegisterByMail(kEmail, "secret");
+        OpenMailLink(kEmail);
+        // Until then the boot has gone back to the sign-in buttons.
+        Click("signInByEmailButton");
+        FillEmailForm();
+        WaitForMain();
+    }
+
+    void LinkGoogle() { Link("googleButton"); }
+    void LinkPlayGames() { Link("playGamesButton"); }
+    void LinkFacebook() { Link("facebookButton"); }
+
+    void SignInWithGoogle() {
+        LoginPopup::Show();
+        Click("Login/googleButton");
+        Click("test-sam");
+        ASSERT_TRUE(TextAppears("Login success! Welcome"));
+        WaitForMain();
+    }
+
+    /// Linking an account that belongs to somebody else signs in to it instead.
+    void LinkAnotherUsersAccount() {
+        SignInWithGoogle();
+        CloudAuth::Ins().SignOut();
+        Restart();
+        WaitForMain();
+        Link("googleButton", "Login success! Welcome");
+        WaitForMain();
+    }
+
+private:
+    void Link(const QString& button, const QString& told = "Link account success") {
+        LinkAccountPopup::Show();
+        Click("LinkAccount/" + button);
+        Click("test-sam");
+        ASSERT_TRUE(TextAppears(told));
+    }
+
+    void FillEmailForm() {
+        Type("LoginByEmail/emailField", kEmail);
+        Type("LoginByEmail/passwordField", "secret");
+        PressKey(Qt::Key_Return);
+        ASSERT_TRUE(Disappears("LoginByEmail"));
+    }
+
+    /// Made on the server alone, so that the app meets it first at the sign-in.
+    void MakeVerifiedAccount() {
+        const auto call = [this](const QString& action, const QJsonObject& body) {
+            const HttpResponse response = Await(Fetch(HttpRequest::PostJson(
+                Services().Url("/identitytoolkit.googleapis.com/v1/accounts:" + action +
+                               "?key=local"),
+                body)));
+            EXPECT_EQ(response.status, 200) << response.Text().toStdString();
+            return Json::Parse(response.body);
+        };
+        const QJsonValue made = call(
+            "signUp", {{"email", kEmail}, {"password", "secret"}, {"returnSecureToken", true}});
+        call("sendOobCode", {{"requestType", "VERIFY_EMAIL"}, {"idToken", made["idToken"]}});
+        OpenMailLink(kEmail);
+    }
+};
+
+struct SignInPath {
+    const char* name;
+    void (SignInSteps::*steps)();
+    /// Empty for a guest, who is named "Guest" and signed in as nobody.
+    QString email;
+    QString shownName;
+
+    friend void PrintTo(const SignInPath& path, std::ostream* out) { *out << path.name; }
+};
+
+class AccountCardJourney : public SignInSteps, public testing::WithParamInterface<SignInPath> {};
+
+// The name above the line that says who is signed in never says otherwise, then or after a restart.
+TEST_P(AccountCardJourney, NamesTheUserWhoIsSignedIn) {
+    const SignInPath& path = GetParam();
+    (this->*path.steps)();
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "at once");
+        if (restarted)
+            RestartToMain();
+        OpenAccount();
+        EXPECT_EQ(User().email, path.email);
+        EXPECT_TRUE(Eventually([&] { return TextOf("pageInfo/userName") == path.shownName; }))
+            << TextOf("pageInfo/userName").toStdString();
+        if (path.email.isEmpty()) {
+            EXPECT_TRUE(IsShown("objLogin"));
+            EXPECT_FALSE(ShowsText("Signed in as"));
+        } else {
+            EXPECT_TRUE(TextAppears("Signed in as " + path.email));
+            EXPECT_FALSE(IsShown("objLogin"));
+        }
+        Screenshot(QString("account-card-") + path.name);
+        CloseAccount();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AccountCardJourney,
+    testing::Values(
+        SignInPath{"guest", &SignInSteps::StayGuest, "", "Guest"},
+        SignInPath{"email-sign-in", &SignInSteps::SignInByEmail, "sam@example.com", "sam"},
+        SignInPath{"email-register", &SignInSteps::RegisterByEmail, "sam@example.com", "sam"},
+        SignInPath{"google-sign-in", &SignInSteps::SignInWithGoogle, "sam@example.com",
+                   "Sam Okafor"},
+        SignInPath{"link-google", &SignInSteps::LinkGoogle, "sam@example.com", "Sam Okafor"},
+        SignInPath{"link-play-games", &SignInSteps::LinkPlayGames, "sam@example.com", "Sam Okafor"},
+        SignInPath{"link-facebook", &SignInSteps::LinkFacebook, "sam@example.com", "Sam Okafor"},
+        SignInPath{"link-another-users", &SignInSteps::LinkAnotherUsersAccount, "sam@example.com",
+                   "Sam Okafor"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase(name, '-');
+        return name;
+    });
+
 TEST_F(AccountJourney, ADeletionNeedsAnAppleCodeAndTheBackendsYes) {
     // The account page only says why it cannot delete: its button hides itself.
     OpenAccount();

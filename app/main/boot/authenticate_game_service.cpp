@@ -6,6 +6,7 @@
 #include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/loading/loading_popup.h"
+#include "app/screens/account/profile_views.h"
 #include "app/screens/account/user_reset.h"
 #include "app/screens/sign_in/mail_popups.h"
 #include "framework/analytics/tracking_manager.h"
@@ -52,8 +53,7 @@ void HandleRequireClientUpdate() {
 
 void TakeOver(const game_service::UserData& user) {
     GameManager::Ins().CoundAds = user.countAds;
-    const QString name = Authenticate::Auth().CurrentUser().value_or(CloudUser()).displayName;
-    UserProperty::SetLocalName(name.isEmpty() ? UserProperty::Name() : name);
+    NameAfterSignedInUser();
 }
 
 } // namespace
