@@ -19,8 +19,8 @@
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_inventory.h"
 #include "framework/data/store/local_data.h"
+#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/messages.h"
-#include "platform/engine/net/server_failures.h"
 #include "platform/ports/device/native_alerts.h"
 
 namespace vela {
@@ -113,7 +113,8 @@ StepTask AuthenticateGameService::Login() {
     default:
         MiniNotificationPopup::Show(zemko::LocalData::DiskFailing()
                                         ? qtTrId("TXT_AUTH_DISK_FAILING")
-                                        : ServerFailures::TextOr("Error: " + answer.err));
+                                        : FailureText(answer.code == ResponseCode::ANSWER_TOO_LARGE,
+                                                      "Error: " + answer.err));
     }
 }
 
