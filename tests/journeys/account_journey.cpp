@@ -1,8 +1,11 @@
 #include "app/backend/client/game_service.h"
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/ivra_local_data.h"
+#include "app/backend/records/user_chat_save_data.h"
 #include "app/backend/records/user_save_data.h"
 #include "app/common/pictures/upload_image.h"
+#include "app/image/history/history_tab.h"
+#include "app/image/tab/chat_image_manager.h"
 #include "app/screens/account/account_buttons.h"
 #include "app/screens/account/account_tab.h"
 #include "app/screens/account/profile_views.h"
@@ -16,7 +19,10 @@
 namespace vela::test {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class AccountJourney : public ChatJourney {
 protected:
@@ -178,6 +184,95 @@ TEST_F(AccountJourney, TheNextAccountSeesNothingOfTheLastButTheTheme) {
     EXPECT_EQ(UserProperty::DarkTheme().AsInt(), 1);
     EXPECT_FALSE(ThemeMode::Ins().IsDark());
     EXPECT_FALSE(IsShown("userName") && TextOf("userName").contains("Sam"));
+}
+
+class SwitchJourney : public AccountJourney {
+protected:
+    void MakePicture(const QString& prompt) {
+        OpenTab("image");
+        Type("imageInput", prompt);
+        Click("imageSendButton");
+        ASSERT_TRUE(Appears("Image/resultPages"));
+        PressKey(Qt::Key_Escape);
+        ASSERT_TRUE(Disappears("Image"));
+    }
+
+    void SignIn(const QString& account) {
+        LoginPopup::Show();
+        Click("Login/googleButton");
+        Click(account);
+        ASSERT_TRUE(TextAppears("Login success! Welcome"));
+        WaitForMain();
+    }
+
+    /// The prompts that the Image page shows, which must be the ones kept.
+    QStringList ImagePage() {
+        OpenTab("image");
+        QStringList shown;
+        for (const ChatImageData& row : Find<ChatImageManager>("imageChat")->List()->Data()) {
+            if (row.StyleChat == StyleChat::User)
+                shown.append(row.Text);
+        }
+        QStringList kept;
+        for (const ChatImageData& row : UserChatSaveData::Ins().ChatImages) {
+            if (row.StyleChat == StyleChat::User)
+                kept.append(row.Text);
+        }
+        EXPECT_EQ(shown, kept);
+        return shown;
+    }
+
+    /// The pictures that History lists, once it has asked.
+    int History() {
+        Click("historyButton");
+        EXPECT_TRUE(Appears("OSAText"));
+        Click("tabTextToImage");
+        auto* history = qobject_cast<HistoryTab*>(Find("History"));
+        const bool listed = Eventually(
+            [&] { return history->TextGrid()->rowCount() > 0 || ShowsText("No pictures yet"); });
+        EXPECT_TRUE(listed);
+        const int count = history->TextGrid()->rowCount();
+        PressKey(Qt::Key_Escape);
+        EXPECT_TRUE(Disappears("History"));
+        return count;
+    }
+};
+
+// A sign-in to another account keeps what the last user had here, put away: every page shows the
+// records of the user who is signed in, and signing in again brings theirs back.
+TEST_F(SwitchJourney, EveryPageShowsTheRecordsOfTheUserWhoIsSignedIn) {
+    Ask("Hello from the guest");
+    MakePicture("A guest's boat");
+    ASSERT_THAT(ImagePage(), ElementsAre("A guest's boat"));
+
+    SignIn("test-sam");
+    EXPECT_THAT(ImagePage(), IsEmpty());
+    EXPECT_EQ(History(), 0);
+    EXPECT_THAT(Saved(), IsEmpty());
+    Screenshot("switch-image-page");
+    MakePicture("Sam's kite");
+    OpenTab("chat");
+    Ask("Hello from Sam");
+
+    SignIn("test-alex");
+    EXPECT_FALSE(ShowsText("Hello from Sam"));
+    EXPECT_THAT(ImagePage(), IsEmpty());
+    EXPECT_EQ(History(), 0);
+    EXPECT_THAT(Saved(), IsEmpty());
+
+    // The pages that stay open through the sign-in follow it.
+    SignIn("test-sam");
+    EXPECT_THAT(ImagePage(), ElementsAre("Sam's kite"));
+    EXPECT_GT(History(), 0);
+    OpenTab("chat");
+    EXPECT_TRUE(ShowsText("Hello from Sam"));
+    SignIn("test-alex");
+    EXPECT_FALSE(ShowsText("Hello from Sam"));
+    SignIn("test-sam");
+    EXPECT_TRUE(TextAppears("Hello from Sam"));
+    EXPECT_FALSE(ShowsText("Hello from the guest"));
+    RestartToMain();
+    EXPECT_THAT(ImagePage(), ElementsAre("Sam's kite"));
 }
 
 /// The ways of becoming the user whom the account card then names.

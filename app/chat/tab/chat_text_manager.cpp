@@ -9,6 +9,7 @@
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "framework/core/util/list_ext.h"
 #include "framework/data/store/local_data.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -23,6 +24,11 @@ constexpr auto kOutOfCredit = "Not enough credit";
 void ChatTextManager::OnEnable() {
     Init();
     ShowTab();
+    // A sign-in may bring another user's conversation while the tab stays open.
+    GameEvents::Named("GoToMain").Add(WhileActive(), [this] {
+        WatchChatRecord();
+        ShowTab();
+    });
 }
 
 void ChatTextManager::OnDisable() {

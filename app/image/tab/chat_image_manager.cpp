@@ -39,6 +39,13 @@ void ChatImageManager::OnCreate() {
     FeatureImage->styleSelected.Add(this, [this](StyleGenImage kind) { style = kind; });
     GameEvents::Named("Reboot").Add(this, &ChatImageManager::Forget);
     UserChatSaveData::Ins().OnDelete.Add(this, &ChatImageManager::Forget);
+    // A sign-in may bring another user's pictures while the page stays open.
+    GameEvents::Named("GoToMain").Add(this, [this] {
+        if (IsActive()) {
+            UserChatSaveData::Ins().OnDelete.Add(this, &ChatImageManager::Forget);
+            ShowTab();
+        }
+    });
     if (SearchPromtpt_) {
         SearchPromtpt_->hintChosen.Add(this, [this](const QString& hint) {
             SetInputText(hint);
