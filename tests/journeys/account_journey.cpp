@@ -3,6 +3,7 @@
 #include "app/backend/records/ivra_local_data.h"
 #include "app/backend/records/user_chat_save_data.h"
 #include "app/backend/records/user_save_data.h"
+#include "app/chat/companions/ai_lovers_manager.h"
 #include "app/common/pictures/upload_image.h"
 #include "app/image/history/history_tab.h"
 #include "app/image/tab/chat_image_manager.h"
@@ -273,6 +274,18 @@ TEST_F(SwitchJourney, EveryPageShowsTheRecordsOfTheUserWhoIsSignedIn) {
     EXPECT_FALSE(ShowsText("Hello from the guest"));
     RestartToMain();
     EXPECT_THAT(ImagePage(), ElementsAre("Sam's kite"));
+}
+
+TEST_F(SwitchJourney, TheCompanionsAreAskedForAgainForTheNextAccount) {
+    OpenTab("companions");
+    auto* companions = Find<AILoversManager>("companionChat");
+    const auto listed = [&] {
+        return companions->property("listStatus").toInt() == AILoversManager::Loaded;
+    };
+    ASSERT_TRUE(Eventually(listed));
+    SignIn("test-sam");
+    OpenTab("companions");
+    EXPECT_TRUE(Eventually(listed));
 }
 
 /// The ways of becoming the user whom the account card then names.

@@ -24,11 +24,6 @@ constexpr auto kOutOfCredit = "Not enough credit";
 void ChatTextManager::OnEnable() {
     Init();
     ShowTab();
-    // A sign-in may bring another user's conversation while the tab stays open.
-    GameEvents::Named("GoToMain").Add(WhileActive(), [this] {
-        WatchChatRecord();
-        ShowTab();
-    });
 }
 
 void ChatTextManager::OnDisable() {
@@ -179,6 +174,17 @@ Task<> ChatTextManager::RefeshUserCredit() {
 
 void ChatTextManager::WatchChatRecord() {
     UserChatSaveData::Ins().OnDelete.Add(this, &ChatTextManager::OnChatRecordDeleted);
+    GameEvents::Named("GoToMain").Add(this, &ChatTextManager::FollowBackToMain);
+}
+
+void ChatTextManager::FollowBackToMain() {
+    if (IsActive())
+        OnBackToMain();
+}
+
+void ChatTextManager::OnBackToMain() {
+    WatchChatRecord();
+    ShowTab();
 }
 
 void ChatTextManager::OnChatRecordDeleted() {
