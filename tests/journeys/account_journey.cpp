@@ -128,10 +128,10 @@ TEST_F(AccountJourney, APictureOfTheirOwnGivesWayToAPresetAndNothingIsKeptWithou
 TEST_F(AccountJourney, AGuestIsShownTheWayThatKeepsTheirPlanAndThePageFollowsASignIn) {
     OpenAccount();
     EXPECT_EQ(TextOf("pageInfo/userName"), "Guest");
-    EXPECT_TRUE(TextAppears("Link an account to keep your credits and your plan"));
+    EXPECT_TRUE(TextAppears("Link an account to keep your credits, plan and chats"));
     Click("loginButton");
     ASSERT_TRUE(Appears("Login/linkInsteadButton"));
-    EXPECT_TRUE(TextAppears("Signing in opens that account, with its own credits and plan."));
+    EXPECT_TRUE(TextAppears("Signing in opens that account, with its own credits, plan and chats."));
     Click("linkInsteadButton");
     ASSERT_TRUE(Appears("LinkAccount"));
     EXPECT_TRUE(Disappears("Login"));
