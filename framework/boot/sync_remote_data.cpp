@@ -12,7 +12,7 @@
 #include "framework/features/tracks/user_arena.h"
 #include "framework/features/tracks/user_progress.h"
 #include "framework/monetization/offers/user_store.h"
-#include "platform/engine/net/server_failures.h"
+#include "framework/ui/screens/failure_text.h"
 
 namespace zemko {
 
@@ -40,12 +40,16 @@ StepTask SyncRemoteData::FetchDocument() {
     co_await Delay(0.2, TimeBase::Real);
     try {
         co_await RemoteDataManager::GetOrCreate<FirestoreUserData>("Users", UserData::UserId());
-    } catch (...) {
+    } catch (const CloudError& error) {
         if (AuthenticateUser::ReturnWhenSignedOut(*this))
             co_return;
         // Asking again would only fetch the same answer: the step stops here, and says why.
-        if (ServerFailures::LastWasTooLarge())
-            co_return onStatusUpdate(qtTrId("TXT_SERVER_TOO_LARGE"));
+        if (error.TooLarge())
+            co_return onStatusUpdate(TooLargeText());
+        throw;
+    } catch (...) {
+        if (AuthenticateUser::ReturnWhenSignedOut(*this))
+            co_return;
         throw;
     }
     Complete();

@@ -58,7 +58,8 @@ AuthException ToAuthException(const CloudError& error) {
         {"WEAK_PASSWORD", WeakPassword},
     };
     // An explanation may follow the name: "WEAK_PASSWORD : Password should be ...".
-    const AuthError code = error.Status() == 0
+    const AuthError code = error.TooLarge() ? AnswerTooLarge
+                           : error.Status() == 0
                                ? NetworkRequestFailed
                                : codes.value(error.Message().section(' ', 0, 0), Failure);
     return {code, error.Message(), error.Status()};

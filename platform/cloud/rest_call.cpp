@@ -1,7 +1,6 @@
 #include "platform/cloud/rest_call.h"
 
 #include "platform/engine/net/addresses.h"
-#include "platform/engine/net/server_failures.h"
 #include "platform/ports/cloud/cloud_auth.h"
 
 namespace zemko {
@@ -10,7 +9,6 @@ Task<QJsonValue> CallRest(HttpRequest request, double timeout) {
     request.url = Addresses::Resolve(request.url);
     request.timeout = timeout;
     const HttpResponse response = co_await Fetch(std::move(request));
-    ServerFailures::Note(response);
     const QJsonDocument answer = QJsonDocument::fromJson(response.body);
     if (response.result == HttpResponse::Result::ProtocolError) {
         throw RestError(answer["error"]["message"].toString(response.error), response.status,
@@ -19,7 +17,7 @@ Task<QJsonValue> CallRest(HttpRequest request, double timeout) {
     if (response.tooLarge)
         Log::Error("Cloud - " + response.error);
     if (!response.Succeeded())
-        throw RestError(response.error, 0, {});
+        throw RestError(response.error, 0, {}, response.tooLarge);
     if (!answer.isObject())
         throw RestError("The answer is not a JSON object", response.status, {});
     co_return answer.object();

@@ -38,8 +38,8 @@ BOOST_DESCRIBE_STRUCT(CloudSettings, (),
 /// A refusal that named its kind, such as "NOT_FOUND".
 class RestError : public CloudError {
 public:
-    RestError(const QString& message, int status, QString kind)
-        : CloudError(message, status), kind(std::move(kind)) {}
+    RestError(const QString& message, int status, QString kind, bool tooLarge = false)
+        : CloudError(message, status, tooLarge), kind(std::move(kind)) {}
 
     QString kind;
 };

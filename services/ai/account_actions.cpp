@@ -8,6 +8,13 @@ constexpr int kAdsPerDay = 20;
 /// By plan: weekly, monthly, yearly, basic weekly.
 constexpr int kPlanCredits[] = {1000, 6000, 100000, 10};
 
+/// The name a user goes by here: the account's own, else that of its address, as a guest has none.
+QString NameOf(const Identity& user) {
+    if (!user.name.isEmpty())
+        return user.name;
+    return user.email.isEmpty() ? "Guest" : user.email.section('@', 0, 0);
+}
+
 QJsonObject UserRecord(Host& host, const Identity& user) {
     return *host.store.Transact([&](Database& database) {
         return database.First(
@@ -16,7 +23,7 @@ QJsonObject UserRecord(Host& host, const Identity& user) {
                 const auto lastAd = QDateTime::fromSecsSinceEpoch(row.Integer(3), Qt::UTC);
                 return QJsonObject{
                     {"userID", user.userId},
-                    {"name", user.name.isEmpty() ? "Guest" : user.name},
+                    {"name", NameOf(user)},
                     {"countryCode", "US"},
                     {"tokenCredits", row.Integer(0)},
                     {"isSubscription", !row.IsNull(1)},

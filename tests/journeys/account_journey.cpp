@@ -1,8 +1,12 @@
 #include "app/backend/client/game_service.h"
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/ivra_local_data.h"
+#include "app/backend/records/user_chat_save_data.h"
 #include "app/backend/records/user_save_data.h"
+#include "app/chat/companions/ai_lovers_manager.h"
 #include "app/common/pictures/upload_image.h"
+#include "app/image/history/history_tab.h"
+#include "app/image/tab/chat_image_manager.h"
 #include "app/screens/account/account_buttons.h"
 #include "app/screens/account/account_tab.h"
 #include "app/screens/account/profile_views.h"
@@ -16,7 +20,10 @@
 namespace vela::test {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class AccountJourney : public ChatJourney {
 protected:
@@ -121,10 +128,10 @@ TEST_F(AccountJourney, APictureOfTheirOwnGivesWayToAPresetAndNothingIsKeptWithou
 TEST_F(AccountJourney, AGuestIsShownTheWayThatKeepsTheirPlanAndThePageFollowsASignIn) {
     OpenAccount();
     EXPECT_EQ(TextOf("pageInfo/userName"), "Guest");
-    EXPECT_TRUE(TextAppears("Link an account to keep your credits and your plan"));
+    EXPECT_TRUE(TextAppears("Link an account to keep your credits, plan and chats"));
     Click("loginButton");
     ASSERT_TRUE(Appears("Login/linkInsteadButton"));
-    EXPECT_TRUE(TextAppears("Signing in opens that account, with its own credits and plan."));
+    EXPECT_TRUE(TextAppears("Signing in opens that account, with its own credits, plan and chats."));
     Click("linkInsteadButton");
     ASSERT_TRUE(Appears("LinkAccount"));
     EXPECT_TRUE(Disappears("Login"));
@@ -179,6 +186,240 @@ TEST_F(AccountJourney, TheNextAccountSeesNothingOfTheLastButTheTheme) {
     EXPECT_FALSE(ThemeMode::Ins().IsDark());
     EXPECT_FALSE(IsShown("userName") && TextOf("userName").contains("Sam"));
 }
+
+class SwitchJourney : public AccountJourney {
+protected:
+    void MakePicture(const QString& prompt) {
+        OpenTab("image");
+        Type("imageInput", prompt);
+        Click("imageSendButton");
+        ASSERT_TRUE(Appears("Image/resultPages"));
+        PressKey(Qt::Key_Escape);
+        ASSERT_TRUE(Disappears("Image"));
+    }
+
+    void SignIn(const QString& account) {
+        LoginPopup::Show();
+        Click("Login/googleButton");
+        Click(account);
+        ASSERT_TRUE(TextAppears("Login success! Welcome"));
+        WaitForMain();
+    }
+
+    /// The prompts that the Image page shows, which must be the ones kept.
+    QStringList ImagePage() {
+        OpenTab("image");
+        QStringList shown;
+        for (const ChatImageData& row : Find<ChatImageManager>("imageChat")->List()->Data()) {
+            if (row.StyleChat == StyleChat::User)
+                shown.append(row.Text);
+        }
+        QStringList kept;
+        for (const ChatImageData& row : UserChatSaveData::Ins().ChatImages) {
+            if (row.StyleChat == StyleChat::User)
+                kept.append(row.Text);
+        }
+        EXPECT_EQ(shown, kept);
+        return shown;
+    }
+
+    /// The pictures that History lists, once it has asked.
+    int History() {
+        Click("historyButton");
+        EXPECT_TRUE(Appears("OSAText"));
+        Click("tabTextToImage");
+        auto* history = qobject_cast<HistoryTab*>(Find("History"));
+        const bool listed = Eventually(
+            [&] { return history->TextGrid()->rowCount() > 0 || ShowsText("No pictures yet"); });
+        EXPECT_TRUE(listed);
+        const int count = history->TextGrid()->rowCount();
+        PressKey(Qt::Key_Escape);
+        EXPECT_TRUE(Disappears("History"));
+        return count;
+    }
+};
+
+// A sign-in to another account keeps what the last user had here, put away: every page shows the
+// records of the user who is signed in, and signing in again brings theirs back.
+TEST_F(SwitchJourney, EveryPageShowsTheRecordsOfTheUserWhoIsSignedIn) {
+    Ask("Hello from the guest");
+    MakePicture("A guest's boat");
+    ASSERT_THAT(ImagePage(), ElementsAre("A guest's boat"));
+
+    SignIn("test-sam");
+    EXPECT_THAT(ImagePage(), IsEmpty());
+    EXPECT_EQ(History(), 0);
+    EXPECT_THAT(Saved(), IsEmpty());
+    Screenshot("switch-image-page");
+    MakePicture("Sam's kite");
+    OpenTab("chat");
+    Ask("Hello from Sam");
+
+    SignIn("test-alex");
+    EXPECT_FALSE(ShowsText("Hello from Sam"));
+    EXPECT_THAT(ImagePage(), IsEmpty());
+    EXPECT_EQ(History(), 0);
+    EXPECT_THAT(Saved(), IsEmpty());
+
+    // The pages that stay open through the sign-in follow it.
+    SignIn("test-sam");
+    EXPECT_THAT(ImagePage(), ElementsAre("Sam's kite"));
+    EXPECT_GT(History(), 0);
+    OpenTab("chat");
+    EXPECT_TRUE(ShowsText("Hello from Sam"));
+    SignIn("test-alex");
+    EXPECT_FALSE(ShowsText("Hello from Sam"));
+    SignIn("test-sam");
+    EXPECT_TRUE(TextAppears("Hello from Sam"));
+    EXPECT_FALSE(ShowsText("Hello from the guest"));
+    RestartToMain();
+    EXPECT_THAT(ImagePage(), ElementsAre("Sam's kite"));
+}
+
+TEST_F(SwitchJourney, TheCompanionsAreAskedForAgainForTheNextAccount) {
+    OpenTab("companions");
+    auto* companions = Find<AILoversManager>("companionChat");
+    const auto listed = [&] {
+        return companions->property("listStatus").toInt() == AILoversManager::Loaded;
+    };
+    ASSERT_TRUE(Eventually(listed));
+    SignIn("test-sam");
+    OpenTab("companions");
+    EXPECT_TRUE(Eventually(listed));
+}
+
+/// The ways of becoming the user whom the account card then names.
+class SignInSteps : public AccountJourney {
+public:
+    static constexpr auto kEmail = "sam@example.com";
+
+    void StayGuest() {}
+
+    void SignInByEmail() {
+        MakeVerifiedAccount();
+        LoginPopup::Show();
+        Click("Login/signInByEmailButton");
+        FillEmailForm();
+        WaitForMain();
+    }
+
+    void RegisterByEmail() {
+        RegisterByMail(kEmail, "secret");
+        OpenMailLink(kEmail);
+        // Until then the boot has gone back to the sign-in buttons.
+        Click("signInByEmailButton");
+        FillEmailForm();
+        WaitForMain();
+    }
+
+    void LinkGoogle() { Link("googleButton"); }
+    void LinkPlayGames() { Link("playGamesButton"); }
+    void LinkFacebook() { Link("facebookButton"); }
+
+    void SignInWithGoogle() {
+        LoginPopup::Show();
+        Click("Login/googleButton");
+        Click("test-sam");
+        ASSERT_TRUE(TextAppears("Login success! Welcome"));
+        WaitForMain();
+    }
+
+    /// Linking an account that belongs to somebody else signs in to it instead.
+    void LinkAnotherUsersAccount() {
+        SignInWithGoogle();
+        CloudAuth::Ins().SignOut();
+        Restart();
+        WaitForMain();
+        Link("googleButton", "Login success! Welcome");
+        WaitForMain();
+    }
+
+private:
+    void Link(const QString& button, const QString& told = "Link account success") {
+        LinkAccountPopup::Show();
+        Click("LinkAccount/" + button);
+        Click("test-sam");
+        ASSERT_TRUE(TextAppears(told));
+    }
+
+    void FillEmailForm() {
+        Type("LoginByEmail/emailField", kEmail);
+        Type("LoginByEmail/passwordField", "secret");
+        PressKey(Qt::Key_Return);
+        ASSERT_TRUE(Disappears("LoginByEmail"));
+    }
+
+    /// Made on the server alone, so that the app meets it first at the sign-in.
+    void MakeVerifiedAccount() {
+        const auto call = [this](const QString& action, const QJsonObject& body) {
+            const HttpResponse response = Await(Fetch(HttpRequest::PostJson(
+                Services().Url("/identitytoolkit.googleapis.com/v1/accounts:" + action +
+                               "?key=local"),
+                body)));
+            EXPECT_EQ(response.status, 200) << response.Text().toStdString();
+            return Json::Parse(response.body);
+        };
+        const QJsonValue made = call(
+            "signUp", {{"email", kEmail}, {"password", "secret"}, {"returnSecureToken", true}});
+        call("sendOobCode", {{"requestType", "VERIFY_EMAIL"}, {"idToken", made["idToken"]}});
+        OpenMailLink(kEmail);
+    }
+};
+
+struct SignInPath {
+    const char* name;
+    void (SignInSteps::*steps)();
+    /// Empty for a guest, who is named "Guest" and signed in as nobody.
+    QString email;
+    QString shownName;
+
+    friend void PrintTo(const SignInPath& path, std::ostream* out) { *out << path.name; }
+};
+
+class AccountCardJourney : public SignInSteps, public testing::WithParamInterface<SignInPath> {};
+
+// The name above the line that says who is signed in never says otherwise, then or after a restart.
+TEST_P(AccountCardJourney, NamesTheUserWhoIsSignedIn) {
+    const SignInPath& path = GetParam();
+    (this->*path.steps)();
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "at once");
+        if (restarted)
+            RestartToMain();
+        OpenAccount();
+        EXPECT_EQ(User().email, path.email);
+        EXPECT_TRUE(Eventually([&] { return TextOf("pageInfo/userName") == path.shownName; }))
+            << TextOf("pageInfo/userName").toStdString();
+        if (path.email.isEmpty()) {
+            EXPECT_TRUE(IsShown("objLogin"));
+            EXPECT_FALSE(ShowsText("Signed in as"));
+        } else {
+            EXPECT_TRUE(TextAppears("Signed in as " + path.email));
+            EXPECT_FALSE(IsShown("objLogin"));
+        }
+        Screenshot(QString("account-card-") + path.name);
+        CloseAccount();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AccountCardJourney,
+    testing::Values(
+        SignInPath{"guest", &SignInSteps::StayGuest, "", "Guest"},
+        SignInPath{"email-sign-in", &SignInSteps::SignInByEmail, "sam@example.com", "sam"},
+        SignInPath{"email-register", &SignInSteps::RegisterByEmail, "sam@example.com", "sam"},
+        SignInPath{"google-sign-in", &SignInSteps::SignInWithGoogle, "sam@example.com",
+                   "Sam Okafor"},
+        SignInPath{"link-google", &SignInSteps::LinkGoogle, "sam@example.com", "Sam Okafor"},
+        SignInPath{"link-play-games", &SignInSteps::LinkPlayGames, "sam@example.com", "Sam Okafor"},
+        SignInPath{"link-facebook", &SignInSteps::LinkFacebook, "sam@example.com", "Sam Okafor"},
+        SignInPath{"link-another-users", &SignInSteps::LinkAnotherUsersAccount, "sam@example.com",
+                   "Sam Okafor"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase(name, '-');
+        return name;
+    });
 
 TEST_F(AccountJourney, ADeletionNeedsAnAppleCodeAndTheBackendsYes) {
     // The account page only says why it cannot delete: its button hides itself.

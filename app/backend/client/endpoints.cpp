@@ -8,12 +8,12 @@ namespace {
 using StringExt::Format;
 
 template <class T>
-Task<std::optional<T>> Get(const QString& action) {
+Task<Reply<T>> Get(const QString& action) {
     return GameServiceAPI::OrNone(GameServiceAPI::Get<T>(action));
 }
 
 template <class T>
-Task<std::optional<T>> PostOrNone(const QString& action, const PairList& fields) {
+Task<Reply<T>> PostOrNone(const QString& action, const PairList& fields) {
     return GameServiceAPI::OrNone(
         GameServiceAPI::Post<T>(action, GameService::EncryptedForm(fields)));
 }

@@ -12,14 +12,15 @@ namespace vela {
 /// The client of the AI backend, one operation per action.
 ///
 /// An answer comes back as it arrived, whatever its code. After a backend error, which is logged,
-/// an operation that returns an optional gives none, and any other a record with the error's code.
+/// an operation that returns a Reply gives none with the error's code, and any other a record with
+/// that code.
 /// The task throws only for an answer that is not JSON.
 class GameService {
 public:
     using GameServiceAPI = vela::GameServiceAPI;
 
     template <class T>
-    using Answer = Task<std::optional<T>>;
+    using Answer = Task<Reply<T>>;
     /// Unsent. Its body is the text of the answer so far.
     using Stream = std::unique_ptr<WebRequest>;
 

@@ -5,7 +5,6 @@
 #include "framework/core/net/rest_api.h"
 #include "framework/core/settings/global_config.h"
 #include "platform/engine/net/addresses.h"
-#include "platform/engine/net/server_failures.h"
 
 namespace vela {
 namespace {
@@ -98,11 +97,10 @@ Task<QByteArray> GameServiceAPI::Exchange(QString action, HttpRequest request, O
 Task<QByteArray> GameServiceAPI::HandleResponse(QString method, QString action,
                                                 HttpRequest request) {
     const HttpResponse response = co_await Fetch(std::move(request));
-    ServerFailures::Note(response);
     if (response.result == HttpResponse::Result::ProtocolError)
         HandleResponseError(method, action, response);
     if (response.tooLarge)
-        throw GameServiceException(CONNECTION_ERROR, "Answer Too Large: " + response.error);
+        throw GameServiceException(ANSWER_TOO_LARGE, "Answer Too Large: " + response.error);
     if (!response.Succeeded())
         throw GameServiceException(CONNECTION_ERROR,
                                    StringExt::Format("Server Unavailable: [{0}]", response.status));

@@ -58,12 +58,12 @@ public:
     /// The two ends of an endpoint operation: a backend error is logged, and gives either no record
     /// or one that holds only the error's code.
     template <class T>
-    static Task<std::optional<T>> OrNone(Task<T> call) {
+    static Task<Reply<T>> OrNone(Task<T> call) {
         try {
             co_return co_await call;
         } catch (const GameServiceException& error) {
             LogError(error.Message());
-            co_return std::nullopt;
+            co_return Reply<T>(std::nullopt, error.code);
         }
     }
 

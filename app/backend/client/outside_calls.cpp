@@ -5,7 +5,6 @@
 #include "app/backend/config/backend_settings.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/engine/net/addresses.h"
-#include "platform/engine/net/server_failures.h"
 
 namespace vela {
 namespace {
@@ -63,7 +62,6 @@ GameService::Answer<SearchImagePromptResult> GameService::SearchImagePrompt2(QSt
     request.timeout = kTimeoutSeconds;
     try {
         const HttpResponse response = co_await Fetch(request);
-        ServerFailures::Note(response);
         if (!response.Succeeded()) {
             const QString failure =
                 QString("Error: ") +
@@ -71,7 +69,9 @@ GameService::Answer<SearchImagePromptResult> GameService::SearchImagePrompt2(QSt
                                                                         : "ConnectionError") +
                 " - " + response.error;
             (response.tooLarge ? Log::Error : Log::Warning)(failure);
-            co_return std::nullopt;
+            co_return Reply<SearchImagePromptResult>(
+                std::nullopt, response.tooLarge ? ResponseCode::ANSWER_TOO_LARGE
+                                                : ResponseCode::CONNECTION_ERROR);
         }
         co_return co_await RunInBackground(
             [body = response.body, maxImage,

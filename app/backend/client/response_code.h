@@ -9,6 +9,8 @@ namespace vela {
 
 /// The `code` of every backend answer. The client itself makes the negative ones.
 enum class ResponseCode {
+    /// The answer grew past its size limit: the server's fault, not the connection's.
+    ANSWER_TOO_LARGE = -5,
     CONNECTION_ERROR = -4,
     QUEST_CLAIMED = -3,
     EMPTY = -2,
@@ -37,13 +39,13 @@ enum class ResponseCode {
     REQUEST_ERROR = 500,
     UNDER_MAINTENANCE = 503,
 };
-BOOST_DESCRIBE_ENUM(ResponseCode, CONNECTION_ERROR, QUEST_CLAIMED, EMPTY, UNKNOWN_ERROR, SUCCESS,
-                    OUT_OF_CREDIT, FAILED_CREATE_USER, INVENTORY_EMPTY, USER_NOT_FOUND,
-                    FUSE_LIMIT_REACHED, PARENT_NOT_FOUND, ERROR_FUSE_TIME, FAILED_TO_FUSE,
-                    CANNOT_CREATE_MATCH, MATCH_INVALID, TEAM_INVALID, WalletAlreadyLink,
-                    START_MATCH_FAILED, BANNED, NOT_ENOUGHT_CGC, TOKEN_EXPIRED, INVALID_SESSION,
-                    UNVERIFIED_EMAIL, LOGIN_OTHER_DEVICE, OLD_VERSION, REQUEST_ERROR,
-                    UNDER_MAINTENANCE)
+BOOST_DESCRIBE_ENUM(ResponseCode, ANSWER_TOO_LARGE, CONNECTION_ERROR, QUEST_CLAIMED, EMPTY,
+                    UNKNOWN_ERROR, SUCCESS, OUT_OF_CREDIT, FAILED_CREATE_USER, INVENTORY_EMPTY,
+                    USER_NOT_FOUND, FUSE_LIMIT_REACHED, PARENT_NOT_FOUND, ERROR_FUSE_TIME,
+                    FAILED_TO_FUSE, CANNOT_CREATE_MATCH, MATCH_INVALID, TEAM_INVALID,
+                    WalletAlreadyLink, START_MATCH_FAILED, BANNED, NOT_ENOUGHT_CGC, TOKEN_EXPIRED,
+                    INVALID_SESSION, UNVERIFIED_EMAIL, LOGIN_OTHER_DEVICE, OLD_VERSION,
+                    REQUEST_ERROR, UNDER_MAINTENANCE)
 
 class GameServiceException : public Error {
 public:
@@ -71,5 +73,22 @@ struct Result {
 
 /// The answer of actions that have no record of their own; only its `code` tells.
 using ResponeResult = Result<QString>;
+
+/// A call's answer, or none and the code of the error that took its place, so that whoever tells
+/// the failure tells this call's and not another's.
+template <class T>
+class Reply : public std::optional<T> {
+public:
+    using std::optional<T>::optional;
+    Reply(std::optional<T> answer) : std::optional<T>(std::move(answer)) {}
+    Reply(std::nullopt_t, ResponseCode failure) : failure(failure) {}
+
+    /// SUCCESS while there is an answer.
+    ResponseCode Failure() const { return failure; }
+    bool TooLarge() const { return failure == ResponseCode::ANSWER_TOO_LARGE; }
+
+private:
+    ResponseCode failure = ResponseCode::SUCCESS;
+};
 
 } // namespace vela

@@ -9,6 +9,8 @@ namespace vela {
 /// writes only the rows that it changed.
 class UserChatSaveData : public UserRecord<UserChatSaveData> {
 public:
+    UserChatSaveData() { perUser = true; }
+
     void AddChatText(ChatTextData entry);
     /// The task ends when the picture, if there is one, has been stored; the row is saved before
     /// that.

@@ -6,8 +6,8 @@
 #include "app/chat/answers.h"
 #include "app/common/loading/loading_popup.h"
 #include "framework/core/util/list_ext.h"
+#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/background.h"
-#include "platform/engine/net/server_failures.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -57,7 +57,7 @@ Task<> RoleBotSelector::UpDateData() {
         emit catalogueChanged();
         LoadIcon();
     } else {
-        failureText = ServerFailures::TextOr(qtTrId("TXT_CHAT_CHECK_CONNECTION"));
+        failureText = FailureText(answer.TooLarge(), qtTrId("TXT_CHAT_CHECK_CONNECTION"));
     }
     SetProperty(this, status, answer ? Loaded : Failed, &RoleBotSelector::statusChanged);
     LoadingPopup::Dismiss();

@@ -6,7 +6,7 @@
 #include "app/common/loading/loading_popup.h"
 #include "framework/core/util/list_ext.h"
 #include "framework/core/util/string_ext.h"
-#include "platform/engine/net/server_failures.h"
+#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -94,7 +94,7 @@ Task<> AILoversManager::LoadListAiLover() {
     }
     listStatus = owned ? Loaded : Failed;
     if (!owned)
-        failureText = ServerFailures::TextOr(qtTrId("TXT_CHAT_CHECK_CONNECTION"));
+        failureText = FailureText(owned.TooLarge(), qtTrId("TXT_CHAT_CHECK_CONNECTION"));
     emit companionsChanged();
 }
 

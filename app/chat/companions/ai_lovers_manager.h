@@ -59,6 +59,10 @@ private:
     void Chat(const QString& chat, bool addNewChat) override;
     StyleChat AnswerStyle() const override { return StyleChat::BotAILover; }
     void OnChatRecordDeleted() override;
+    void OnBackToMain() override {
+        WatchChatRecord();
+        InitAILovers();
+    }
 
     Task<> LoadStatusConfigLovers();
     Task<> LoadListAiLover();

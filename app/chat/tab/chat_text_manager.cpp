@@ -9,6 +9,7 @@
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "framework/core/util/list_ext.h"
 #include "framework/data/store/local_data.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -173,6 +174,17 @@ Task<> ChatTextManager::RefeshUserCredit() {
 
 void ChatTextManager::WatchChatRecord() {
     UserChatSaveData::Ins().OnDelete.Add(this, &ChatTextManager::OnChatRecordDeleted);
+    GameEvents::Named("GoToMain").Add(this, &ChatTextManager::FollowBackToMain);
+}
+
+void ChatTextManager::FollowBackToMain() {
+    if (IsActive())
+        OnBackToMain();
+}
+
+void ChatTextManager::OnBackToMain() {
+    WatchChatRecord();
+    ShowTab();
 }
 
 void ChatTextManager::OnChatRecordDeleted() {

@@ -55,7 +55,10 @@ protected:
     virtual StyleChat AnswerStyle() const { return StyleChat::Bot; }
     /// The user has logged out. An override calls this.
     virtual void OnChatRecordDeleted();
-    /// Makes sure that the hook above runs for the present user's record.
+    /// The boot has brought the main screen back while the tab stayed open, maybe for another
+    /// user: it shows what that user has.
+    virtual void OnBackToMain();
+    /// Makes sure that the hooks above run for the present user's record.
     void WatchChatRecord();
 
     /// Adds the user's row when asked, and streams the answer into the conversation `key`.
@@ -71,6 +74,7 @@ private:
     void CloseStream();
     void OfferCredit();
     void SetStreaming(bool on);
+    void FollowBackToMain();
 
     UIChatTextOSA* const list = new UIChatTextOSA(this);
     QString inputText;

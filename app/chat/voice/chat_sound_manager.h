@@ -89,6 +89,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Chat(const QString& chat, bool addNewChat) override;
+    void OnBackToMain() override {
+        WatchChatRecord();
+        ShowTabSound();
+    }
 
     void OnChangeLanguage(GameManager&);
     void OnRecognizerFailed(SpeechRecognizer::Failure failure);

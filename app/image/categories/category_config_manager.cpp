@@ -5,9 +5,9 @@
 #include "app/backend/records/file_handler.h"
 #include "app/image/share/picture_source.h"
 #include "framework/core/util/texture_2d_ext.h"
+#include "framework/ui/screens/failure_text.h"
 #include "platform/base/files.h"
 #include "platform/engine/background.h"
-#include "platform/engine/net/server_failures.h"
 
 #include <QDir>
 
@@ -18,19 +18,18 @@ void CategoryConfigManager::LoadCategoryConfig() {
     loading = LoadCategoryIdConfig();
 }
 
-void CategoryConfigManager::Fail() {
-    // Now, while the reason is still the one that the failed call left.
-    failureText = ServerFailures::TextOr(qtTrId("TXT_IMAGE_NO_CATEGORIES"));
+void CategoryConfigManager::Fail(bool tooLarge) {
+    failureText = FailureText(tooLarge, qtTrId("TXT_IMAGE_NO_CATEGORIES"));
     failed();
 }
 
 Task<> CategoryConfigManager::LoadCategoryIdConfig() {
     const auto textTree = co_await GameService::GetTextToImageCategory();
     if (!textTree || !textTree->data)
-        co_return Fail();
+        co_return Fail(textTree.TooLarge());
     const auto imageTree = co_await GameService::GetImageToImageCategory();
     if (!imageTree || !imageTree->data)
-        co_return Fail();
+        co_return Fail(imageTree.TooLarge());
     auto categories = WriteDataToConfig(*textTree->data, CategoryModel::TextToImage);
     std::ranges::move(WriteDataToConfig(*imageTree->data, CategoryModel::ImageToImage),
                       std::back_inserter(categories));

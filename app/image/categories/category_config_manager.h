@@ -51,7 +51,7 @@ public:
     QString failureText;
 
 private:
-    void Fail();
+    void Fail(bool tooLarge);
 
     Task<> loading;
 };

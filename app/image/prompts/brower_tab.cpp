@@ -9,9 +9,9 @@
 #include "framework/core/util/list_ext.h"
 #include "framework/core/util/string_ext.h"
 #include "framework/core/util/texture_2d_ext.h"
+#include "framework/ui/screens/failure_text.h"
 #include "platform/base/files.h"
 #include "platform/engine/background.h"
-#include "platform/engine/net/server_failures.h"
 #include "platform/engine/scene/property.h"
 
 #include <QDir>
@@ -124,7 +124,7 @@ Task<> BrowerTab::LoadImageURL() {
     const QString query = inputPrompt + ' ' + QString::number(indexText);
     const auto answer = co_await GameService::SearchImagePrompt2(query, kMaxImage);
     const QString hint = qtTrId("TXT_BROWSER_EMPTY_HINT");
-    emptyHint = answer ? hint : ServerFailures::TextOr(hint);
+    emptyHint = FailureText(answer.TooLarge(), hint);
     SetProperty(this, loading, false, &BrowerTab::loadingChanged);
     LoadingPopup::Dismiss();
     if (serial != loadSerial)

@@ -15,10 +15,10 @@
 #include "app/image/prompts/search_promtpt.h"
 #include "app/image/viewer/image_ai_drawer_popup.h"
 #include "framework/core/util/texture_2d_ext.h"
+#include "framework/ui/screens/failure_text.h"
 #include "framework/ui/tutorial/tutorial_manager.h"
 #include "platform/base/files.h"
 #include "platform/engine/messages.h"
-#include "platform/engine/net/server_failures.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
@@ -39,6 +39,13 @@ void ChatImageManager::OnCreate() {
     FeatureImage->styleSelected.Add(this, [this](StyleGenImage kind) { style = kind; });
     GameEvents::Named("Reboot").Add(this, &ChatImageManager::Forget);
     UserChatSaveData::Ins().OnDelete.Add(this, &ChatImageManager::Forget);
+    // A sign-in may bring another user's pictures while the page stays open.
+    GameEvents::Named("GoToMain").Add(this, [this] {
+        if (IsActive()) {
+            UserChatSaveData::Ins().OnDelete.Add(this, &ChatImageManager::Forget);
+            ShowTab();
+        }
+    });
     if (SearchPromtpt_) {
         SearchPromtpt_->hintChosen.Add(this, [this](const QString& hint) {
             SetInputText(hint);
@@ -180,18 +187,17 @@ Task<> ChatImageManager::StartJob(QString chat, StyleGenImage kind) {
             foundImgV3 = false;
             loadingImageCourentiner = LoadForImageV3Result(job);
         } else {
-            FailJob(feature);
+            FailJob(feature, answer.code == ResponseCode::ANSWER_TOO_LARGE);
         }
     } catch (const std::exception& error) {
         Log::Error(QString::fromUtf8(error.what()));
-        FailJob(feature);
+        FailJob(feature, false);
     }
     RefeshUserCredit();
 }
 
-void ChatImageManager::FailJob(const QString& feature) {
-    ShowDialog(qtTrId("TXT_IMAGE_NOTIFICATION"),
-               ServerFailures::TextOr(qtTrId("TXT_IMAGE_FAILED")));
+void ChatImageManager::FailJob(const QString& feature, bool tooLarge) {
+    ShowDialog(qtTrId("TXT_IMAGE_NOTIFICATION"), FailureText(tooLarge, qtTrId("TXT_IMAGE_FAILED")));
     LoadingPopup::Dismiss();
     foundImgV3 = true;
     TrackingVelaManager::SendEventError(feature);
@@ -229,7 +235,7 @@ Task<> ChatImageManager::LoadResutImage(WaitGenerateData job) {
     if (isLoadingImageV3 == job.serial)
         co_return;
     isLoadingImageV3 = job.serial;
-    std::optional<ImageProV3Result> answer;
+    Reply<ImageProV3Result> answer;
     try {
         answer = co_await ResultOf(job);
     } catch (const std::exception& error) {
@@ -238,10 +244,10 @@ Task<> ChatImageManager::LoadResutImage(WaitGenerateData job) {
     if (isLoadingImageV3 == job.serial)
         isLoadingImageV3.reset();
     // The next request would only fetch the same answer again.
-    if (!answer && ServerFailures::LastWasTooLarge() && IsForeground(job) && !foundImgV3) {
+    if (answer.TooLarge() && IsForeground(job) && !foundImgV3) {
         loadingImageCourentiner.Cancel();
         currentWaitData.reset();
-        FailJob(SpriteOrigin.isNull() ? "t2ip" : "i2ip");
+        FailJob(SpriteOrigin.isNull() ? "t2ip" : "i2ip", true);
         co_return;
     }
     // An answer for a job that went to the background is the waiting list's to fetch.
@@ -265,7 +271,7 @@ Task<> ChatImageManager::LoadPicture(WaitGenerateData job, ImageDataEnd entry) {
         Texture2DList.push_back(texture);
 }
 
-Task<std::optional<ImageProV3Result>> ChatImageManager::ResultOf(WaitGenerateData job) {
+Task<Reply<ImageProV3Result>> ChatImageManager::ResultOf(WaitGenerateData job) {
     if (Cheat::IsFakeDataAll())
         co_return DataFake::Text2ImageProV3Result(job.prompt);
     co_return co_await GameService::GetImageResultV3(job.key, job.taskId);
@@ -320,14 +326,14 @@ Task<> ChatImageManager::LoadResutImageForWaiting(WaitGenerateData job) {
     if (isLoadingImageV3_Waiting)
         co_return;
     isLoadingImageV3_Waiting = true;
-    std::optional<ImageProV3Result> answer;
+    Reply<ImageProV3Result> answer;
     try {
         answer = co_await ResultOf(job);
     } catch (const std::exception& error) {
         Log::Warning(QString::fromUtf8(error.what()));
     }
     isLoadingImageV3_Waiting = false;
-    if (!answer && ServerFailures::LastWasTooLarge())
+    if (answer.TooLarge())
         co_return GiveUpWaiting(job);
     if (!answer || !answer->data)
         co_return;
@@ -373,7 +379,7 @@ void ChatImageManager::GiveUpWaiting(const WaitGenerateData& job) {
     std::erase_if(CurrChatImageData_Waiting,
                   [&](const ChatImageData& bubble) { return bubble.ID == job.pendingId; });
     list->StopLoading(job.pendingId);
-    MiniNotificationPopup::Show(qtTrId("TXT_SERVER_TOO_LARGE"));
+    MiniNotificationPopup::Show(TooLargeText());
 }
 
 void ChatImageManager::ClearTexture2D() {

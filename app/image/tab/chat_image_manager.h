@@ -80,12 +80,12 @@ private:
     void InputChangeValue(const QString& text);
     Task<> OpenDetailNow(QString recordId, QUrl picture);
     Task<> StartJob(QString chat, StyleGenImage kind);
-    void FailJob(const QString& feature);
+    void FailJob(const QString& feature, bool tooLarge);
     bool IsInsufficientCredit(ResponseCode code);
     Routine LoadForImageV3Result(WaitGenerateData job);
     Task<> LoadResutImage(WaitGenerateData job);
     /// The backend's answer, or the canned one while the developer switch is on.
-    static Task<std::optional<ImageProV3Result>> ResultOf(WaitGenerateData job);
+    static Task<Reply<ImageProV3Result>> ResultOf(WaitGenerateData job);
     Task<> LoadPicture(WaitGenerateData job, ImageDataEnd entry);
     Routine LoadWaitData();
     Task<> LoadResutImageForWaiting(WaitGenerateData job);

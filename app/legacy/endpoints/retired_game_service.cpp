@@ -27,7 +27,7 @@ Task<std::optional<Data>> DataOf(QString action, PairList items = {}) {
 
 template <class T>
 Task<std::optional<T>> Get(QString action, PairList items = {}) {
-    return GameServiceAPI::OrNone(GameServiceAPI::Get<T>(action, items));
+    co_return co_await GameServiceAPI::OrNone(GameServiceAPI::Get<T>(action, items));
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 #include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/loading/loading_popup.h"
+#include "app/screens/account/profile_views.h"
 #include "app/screens/account/user_reset.h"
 #include "app/screens/sign_in/mail_popups.h"
 #include "framework/analytics/tracking_manager.h"
@@ -18,8 +19,8 @@
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_inventory.h"
 #include "framework/data/store/local_data.h"
+#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/messages.h"
-#include "platform/engine/net/server_failures.h"
 #include "platform/ports/device/native_alerts.h"
 
 namespace vela {
@@ -52,8 +53,7 @@ void HandleRequireClientUpdate() {
 
 void TakeOver(const game_service::UserData& user) {
     GameManager::Ins().CoundAds = user.countAds;
-    const QString name = Authenticate::Auth().CurrentUser().value_or(CloudUser()).displayName;
-    UserProperty::SetLocalName(name.isEmpty() ? UserProperty::Name() : name);
+    NameAfterSignedInUser();
 }
 
 } // namespace
@@ -113,7 +113,8 @@ StepTask AuthenticateGameService::Login() {
     default:
         MiniNotificationPopup::Show(zemko::LocalData::DiskFailing()
                                         ? qtTrId("TXT_AUTH_DISK_FAILING")
-                                        : ServerFailures::TextOr("Error: " + answer.err));
+                                        : FailureText(answer.code == ResponseCode::ANSWER_TOO_LARGE,
+                                                      "Error: " + answer.err));
     }
 }
 

@@ -27,10 +27,17 @@ QUrl LocalPicture(const QString& path) {
 
 } // namespace
 
+void NameAfterSignedInUser() {
+    const auto user = Authenticate::Auth().CurrentUser();
+    const QString name = user ? user->displayName : QString();
+    UserProperty::SetLocalName(name.isEmpty() ? UserProperty::Name() : name);
+}
+
 void UIUserName::OnEnable() {
-    UserData::Ins().Subscribe(
-        QString::number(UserProperty::kName), WhileActive(),
-        [this](BaseUserData&) { OnNameChanged(); }, true);
+    for (const int attribute : {UserProperty::kName, UserProperty::kLocalName})
+        UserData::Ins().Subscribe(
+            QString::number(attribute), WhileActive(), [this](BaseUserData&) { OnNameChanged(); },
+            attribute == UserProperty::kName);
     // The next user, after a sign-in, may bring a name of their own.
     GameEvents::Named("GoToMain").Add(WhileActive(), [this] { OnNameChanged(); });
 }

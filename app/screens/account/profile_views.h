@@ -8,6 +8,11 @@ namespace vela {
 
 class UIUserInfoTabItem;
 
+/// Names the profile after the user who is signed in: their cloud account's display name, or else
+/// the name that the backend's login gave. For each login and each link, after which the name of
+/// the last user would contradict the account shown beside it.
+void NameAfterSignedInUser();
+
 /// The user's name. Until one is chosen it is the cloud account's, or else the backend's.
 class UIUserName : public zemko::Component {
     Q_OBJECT

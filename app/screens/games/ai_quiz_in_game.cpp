@@ -9,7 +9,7 @@
 #include "app/screens/games/sound_manager.h"
 #include "framework/core/util/list_ext.h"
 #include "framework/monetization/ads/ads.h"
-#include "platform/engine/net/server_failures.h"
+#include "framework/ui/screens/failure_text.h"
 
 namespace vela {
 namespace {
@@ -141,7 +141,8 @@ Task<> AiQuizInGame::OnShow(QString topic, int maxQestion, QString Languge) {
     if (failed) {
         MiniNotificationPopup::Show(answer.code == ResponseCode::OUT_OF_CREDIT
                                         ? qtTrId("TXT_QUIZ_NO_CREDIT")
-                                        : ServerFailures::TextOr(qtTrId("TXT_QUIZ_NO_QUESTIONS")));
+                                        : FailureText(answer.code == ResponseCode::ANSWER_TOO_LARGE,
+                                                      qtTrId("TXT_QUIZ_NO_QUESTIONS")));
         aiQuizManager->GoHome();
         aiQuizManager->RefeshUserCredit();
         co_return;

@@ -10,8 +10,8 @@
 #include "app/screens/premium/earn_reward_popup.h"
 #include "app/screens/premium/subscription_popup.h"
 #include "framework/data/store/local_data.h"
+#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/messages.h"
-#include "platform/engine/net/server_failures.h"
 
 namespace vela {
 namespace {
@@ -117,8 +117,9 @@ Task<> TabMiniGameManager::LoadGame(MiniGameData game) {
         const bool disk = zemko::LocalData::DiskFailing();
         ConfirmDialog::ShowOneButtonNoQueue(
             qtTrId("TXT_GAMES_ERROR_TITLE"),
-            ServerFailures::TextOr(qtTrId(disk ? "TXT_GAMES_DISK_FAILING" : "TXT_GAMES_ERROR")), {},
-            qtTrId("TXT_GAMES_OK"));
+            FailureText(answer.code == ResponseCode::ANSWER_TOO_LARGE,
+                        qtTrId(disk ? "TXT_GAMES_DISK_FAILING" : "TXT_GAMES_ERROR")),
+            {}, qtTrId("TXT_GAMES_OK"));
         co_return;
     }
     // The play has been charged; the header shows the balance that is left.

@@ -2,6 +2,7 @@
 
 #include "app/backend/manager/game_broker.h"
 #include "app/common/dialogs/mini_notification_popup.h"
+#include "app/screens/account/profile_views.h"
 #include "app/screens/sign_in/mail_popups.h"
 #include "framework/cloud/auth/authenticate.h"
 #include "platform/engine/messages.h"
@@ -50,6 +51,7 @@ void UIAuthLinkNode::OnAuthenticateFailed() {
 
 void UIAuthLinkNode::OnLinkAccountSuccess(const CloudUser& user) {
     MiniNotificationPopup::Show("Link account success, email: " + user.email);
+    NameAfterSignedInUser();
     AuthenticateNode::OnAuthenticateSuccess(user);
     GameBroker::Notify({"AccountLinked"});
 }

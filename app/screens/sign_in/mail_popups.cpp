@@ -6,9 +6,9 @@
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/core/device/open_address.h"
 #include "framework/core/util/string_ext.h"
+#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/net/addresses.h"
-#include "platform/engine/net/server_failures.h"
 
 namespace vela {
 
@@ -24,9 +24,9 @@ bool MailPopup::Check(bool holds, const QString& complaint) {
     return holds;
 }
 
-void MailPopup::Refused(const QString& error) {
+void MailPopup::Refused(const QString& error, bool tooLarge) {
     SetBusy(false);
-    MiniNotificationPopup::Show(ServerFailures::TextOr("Error: " + error));
+    MiniNotificationPopup::Show(FailureText(tooLarge, "Error: " + error));
 }
 
 void LoginByEmailPopup::SignInClick(const QString& email, const QString& password) {
@@ -90,7 +90,7 @@ void LoginByEmailPopup::OnAuthenticateFailed(AuthError code) {
         return;
     }
     if (code != AuthError::UnverifiedEmail)
-        return Refused(EnumName(code));
+        return Refused(EnumName(code), code == AuthError::AnswerTooLarge);
     Hide();
     GameEvents::Raise("Reboot");
 }
@@ -113,8 +113,10 @@ Task<> RegisterWithMailPopup::Register(QString email, QString password, QString 
         MiniNotificationPopup::Show("You need verify email!");
         GameEvents::Raise("Reboot");
         Hide();
+    } catch (const CloudError& error) {
+        Refused(error.Message(), error.TooLarge());
     } catch (const Error& error) {
-        Refused(error.Message());
+        Refused(error.Message(), false);
     }
 }
 
@@ -126,8 +128,10 @@ Task<> ForgotPassPopup::Reset(QString email) {
         co_await Authenticate::SendPasswordResetEmail(email);
         MiniNotificationPopup::Show("Success!");
         Hide();
+    } catch (const CloudError& error) {
+        Refused(error.Message(), error.TooLarge());
     } catch (const Error& error) {
-        Refused(error.Message());
+        Refused(error.Message(), false);
     }
 }
 

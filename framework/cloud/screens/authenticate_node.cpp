@@ -4,6 +4,7 @@
 #include "framework/cloud/screens/email_popups.h"
 #include "framework/cloud/screens/info_popup.h"
 #include "framework/core/util/string_ext.h"
+#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/scene/property.h"
 #include "platform/engine/storage/preferences.h"
 
@@ -13,8 +14,11 @@ void AuthenticateNode::OnEnable() {
     ShowMethods(true);
     Authenticate::authenticateFailed().Add(WhileActive(), [this](AuthError code) {
         // The e-mail form tells of its own failures.
-        if (std::exchange(requesting, false) && Authenticate::DiskAtFault(code))
+        const bool asked = std::exchange(requesting, false);
+        if (asked && Authenticate::DiskAtFault(code))
             InfoPopup::Show(StringExt::ToLocalized("TXT_AUTH_DISK_FAILING"));
+        else if (asked && code == AuthError::AnswerTooLarge)
+            InfoPopup::Show(TooLargeText());
         OnAuthenticateFailed();
     });
     Authenticate::authenticateSuccess().Add(

@@ -2,7 +2,7 @@
 
 #include "framework/cloud/screens/info_popup.h"
 #include "framework/core/util/string_ext.h"
-#include "platform/engine/net/server_failures.h"
+#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/scene/property.h"
 
 namespace zemko {
@@ -25,9 +25,9 @@ void EmailPopup::SetBusy(bool isBusy) {
     SetProperty(this, busy, isBusy, &EmailPopup::busyChanged);
 }
 
-void EmailPopup::Fail(const QString& term) {
+void EmailPopup::Fail(const QString& term, bool tooLarge) {
     SetBusy(false);
-    InfoPopup::Show(ServerFailures::TextOr(StringExt::ToLocalized(term)));
+    InfoPopup::Show(FailureText(tooLarge, StringExt::ToLocalized(term)));
 }
 
 void EmailPopup::Finish(const QString& term) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/screens/base_popup.h"
+#include "platform/ports/cloud/cloud_app.h"
 
 namespace zemko {
 
@@ -45,13 +46,15 @@ protected:
         try {
             co_await request;
             co_return true;
+        } catch (const CloudError& error) {
+            Fail(failureTerm, error.TooLarge());
         } catch (const std::exception&) {
             Fail(failureTerm);
-            co_return false;
         }
+        co_return false;
     }
 
-    void Fail(const QString& term);
+    void Fail(const QString& term, bool tooLarge = false);
     /// Shows a message that takes this popup with it when it is closed.
     void Finish(const QString& term);
 

@@ -47,7 +47,8 @@ void SignInByEmailPopup::OnAuthenticateFailed(AuthError code) {
     StopListening();
     Fail(code == AuthError::UnverifiedEmail ? unverifiedEmailTerm
          : Authenticate::DiskAtFault(code)  ? QString("TXT_AUTH_DISK_FAILING")
-                                            : loginFailedTerm);
+                                            : loginFailedTerm,
+         code == AuthError::AnswerTooLarge);
 }
 
 void SignInByEmailPopup::StopListening() {

@@ -1,7 +1,6 @@
 #include "framework/core/net/rest_api.h"
 
 #include "framework/core/settings/global_config.h"
-#include "platform/engine/net/server_failures.h"
 
 #include <QRegularExpression>
 
@@ -36,12 +35,11 @@ Task<QString> detail::Exchange(HttpRequest request, QString requestUrl, Answer a
     request.timeout = timeOut();
 
     const HttpResponse response = co_await Fetch(std::move(request));
-    ServerFailures::Note(response);
     // Whatever else a failed connection leaves, a body cut at its limit must not pass for whole.
     if (response.tooLarge ||
         (answer == Answer::Text ? !response.Succeeded()
                                 : response.result == HttpResponse::Result::ProtocolError))
-        throw Error("HTTP ERROR " + response.error + ' ' + requestUrl);
+        throw HttpError("HTTP ERROR " + response.error + ' ' + requestUrl, response.tooLarge);
     if (logged)
         LogResponse(method, requestUrl, response.Text());
     co_return response.Text();

@@ -2,11 +2,22 @@
 
 #include "framework/core/net/web_request_builder.h"
 
-/// GET and POST with text or typed answers. A text call throws "HTTP ERROR ..." for a status of 400
-/// or more and for a failed connection. A typed call throws the same for such a status and for an
-/// answer cut at its size limit, and Json::ParseError for a body that is not JSON, which is what a
-/// failed connection leaves.
+/// GET and POST with text or typed answers. A text call throws an HttpError "HTTP ERROR ..." for a
+/// status of 400 or more and for a failed connection. A typed call throws the same for such a
+/// status and for an answer cut at its size limit, and Json::ParseError for a body that is not
+/// JSON, which is what a failed connection leaves.
 namespace zemko::RestAPI {
+
+class HttpError : public Error {
+public:
+    HttpError(const QString& message, bool tooLarge) : Error(message), tooLarge(tooLarge) {}
+
+    /// The answer grew past its size limit, which is the server's fault and not the connection's.
+    bool TooLarge() const { return tooLarge; }
+
+private:
+    bool tooLarge;
+};
 
 using SerializeHelper::Deserialize;
 using SerializeHelper::Serialize;

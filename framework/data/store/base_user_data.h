@@ -55,6 +55,9 @@ public:
     bool saveLocally = true;
     /// Keeps the record through a logout. Set it in the constructor.
     bool preventDelete = false;
+    /// Kept for each user apart: signing in to another account puts the last user's away, and
+    /// brings back what this one had here. Set it in the constructor.
+    bool perUser = false;
 
     /// Raised just before the record is deleted.
     Event<> OnDelete;

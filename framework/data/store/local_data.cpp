@@ -54,11 +54,40 @@ void LocalData::DeleteAll() {
             Guarded([record] { record->OnWillDeleted(); });
     }
     for (const auto& [name, make] : OrderedMap(self.recordTypes)) {
-        const BaseUserData* cached = self.Cached(name);
-        if (cached ? cached->preventDelete : make()->preventDelete)
+        if (self.Flagged(name, make, &BaseUserData::preventDelete))
             continue;
         Guarded([&] { self.store.Delete(EncodeString(name)); });
         // Destroyed only once the map is whole again.
+        const auto record = std::move(self.userDatas[name]);
+        self.userDatas.Remove(name);
+    }
+}
+
+void LocalData::SwitchUser(const QString& previous, const QString& next) {
+    if (previous.isEmpty() || previous == next)
+        return;
+    LocalData& self = Ins();
+    const auto kept = [](const QString& name, const QString& user) {
+        return EncodeString(name + '@' + user);
+    };
+    std::vector<QString> names;
+    for (const auto& [name, make] : OrderedMap(self.recordTypes)) {
+        if (self.Flagged(name, make, &BaseUserData::perUser))
+            names.push_back(name);
+    }
+    // As for a deletion, all are told before any goes.
+    for (const QString& name : names) {
+        if (BaseUserData* record = self.Cached(name)) {
+            Save(*record);
+            Guarded([record] { record->OnWillDeleted(); });
+        }
+    }
+    for (const QString& name : names) {
+        // A record that could not be put away stays as it is, rather than being lost.
+        Guarded([&] {
+            self.store.Move(EncodeString(name), kept(name, previous));
+            self.store.Move(kept(name, next), EncodeString(name));
+        });
         const auto record = std::move(self.userDatas[name]);
         self.userDatas.Remove(name);
     }
@@ -71,6 +100,11 @@ QString LocalData::EncodeString(const QString& id) {
 BaseUserData* LocalData::Cached(const QString& name) const {
     const auto* record = userDatas.Find(name);
     return record ? record->get() : nullptr;
+}
+
+bool LocalData::Flagged(const QString& name, Factory make, bool BaseUserData::*flag) const {
+    const BaseUserData* cached = Cached(name);
+    return cached ? cached->*flag : make().get()->*flag;
 }
 
 BaseUserData& LocalData::Load(const QString& name, Factory make) {

@@ -47,6 +47,12 @@ public:
     /// Deletes every record without `preventDelete`, in memory and on disk.
     static void DeleteAll();
 
+    /// For a sign-in that brings another user than `previous`: puts the records marked `perUser`
+    /// away under `previous`, and brings back those put away under `next`, so that nobody is shown
+    /// another account's records and nothing of theirs is lost. Nothing happens before the first
+    /// user.
+    static void SwitchUser(const QString& previous, const QString& next);
+
     /// The name of the entry that holds the record type named `id`.
     static QString EncodeString(const QString& id);
 
@@ -71,6 +77,7 @@ private:
     }
 
     BaseUserData* Cached(const QString& name) const;
+    bool Flagged(const QString& name, Factory make, bool BaseUserData::*flag) const;
     BaseUserData& Load(const QString& name, Factory make);
     std::unique_ptr<BaseUserData> ReadStored(const QString& name, Factory make);
     BaseUserData& CreateNew(const QString& name, Factory make);

@@ -10,13 +10,17 @@ namespace zemko {
 /// What the tasks of every cloud port throw when a call is refused or gets no answer.
 class CloudError : public Error {
 public:
-    CloudError(const QString& message, int status) : Error(message), status(status) {}
+    CloudError(const QString& message, int status, bool tooLarge = false)
+        : Error(message), status(status), tooLarge(tooLarge) {}
 
     /// The HTTP status of the refusal; 0 when there was no answer.
     int Status() const { return status; }
+    /// The answer grew past its size limit, which is the server's fault and not the connection's.
+    bool TooLarge() const { return tooLarge; }
 
 private:
     int status;
+    bool tooLarge;
 };
 
 enum class DependencyStatus {

@@ -29,18 +29,20 @@ enum class AuthError {
     MissingEmail = 37,
     MissingPassword = 38,
     UnverifiedEmail = 74,
+    /// The service's answer grew past its size limit.
+    AnswerTooLarge = 100,
 };
 BOOST_DESCRIBE_ENUM(AuthError, None, Failure, InvalidCredential, UserDisabled,
                     AccountExistsWithDifferentCredentials, OperationNotAllowed, EmailAlreadyInUse,
                     RequiresRecentLogin, CredentialAlreadyInUse, InvalidEmail, WrongPassword,
                     TooManyRequests, UserNotFound, ProviderAlreadyLinked, InvalidUserToken,
                     UserTokenExpired, NetworkRequestFailed, UserMismatch, WeakPassword,
-                    NoSignedInUser, MissingEmail, MissingPassword, UnverifiedEmail)
+                    NoSignedInUser, MissingEmail, MissingPassword, UnverifiedEmail, AnswerTooLarge)
 
 class AuthException : public CloudError {
 public:
     AuthException(AuthError code, const QString& message, int status = 0)
-        : CloudError(message, status), code(code) {}
+        : CloudError(message, status, code == AuthError::AnswerTooLarge), code(code) {}
 
     AuthError Code() const { return code; }
 

@@ -3,7 +3,6 @@
 #include "framework/core/settings/global_config.h"
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/engine/net/addresses.h"
-#include "platform/engine/net/server_failures.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/test_server.h"
 
@@ -92,10 +91,13 @@ protected:
 
 // The part of a body that fits would otherwise pass for the whole of it.
 TEST_F(SmallBodyHttpTest, AnAnswerPastItsLimitFailsTextAndTypedCallsAlike) {
-    const auto tooLarge = ThrowsMessage<Error>(HasSubstr("longer than 8 bytes"));
+    const auto tooLarge =
+        Throws<RestAPI::HttpError>(AllOf(Property(&RestAPI::HttpError::TooLarge, true),
+                                         Property(&Error::what, HasSubstr("longer than 8 bytes"))));
     EXPECT_THAT([&] { Await(RestAPI::POST<Answer>(server.Url("/x"), {"a", 1})); }, tooLarge);
     EXPECT_THAT([&] { Await(RestAPI::GET(server.Url("/x"))); }, tooLarge);
-    EXPECT_TRUE(ServerFailures::LastWasTooLarge());
+    EXPECT_THAT([&] { Await(RestAPI::GET(kNobody)); },
+                Throws<RestAPI::HttpError>(Property(&RestAPI::HttpError::TooLarge, false)));
 }
 
 TEST_F(HttpTest, TheRequestLogHoldsNoSecrets) {

@@ -1,5 +1,11 @@
+#include "app/chat/bots/role_bot_selector.h"
+#include "app/chat/companions/ai_lovers_manager.h"
+#include "app/screens/sign_in/login_popups.h"
 #include "app/screens/sign_in/mail_popups.h"
 #include "tests/journeys/chat/chat_journey.h"
+#include "tests/support/held_back.h"
+
+#include <future>
 
 namespace vela::test {
 namespace {
@@ -50,6 +56,15 @@ public:
         PressKey(Qt::Key_Return);
     }
 
+    void Register() {
+        LoginPopup::Show();
+        Click("Login/createAccountButton");
+        Type("RegisterWithMail/emailField", "ada@example.com");
+        Type("passwordField", "secret");
+        Type("rePasswordField", "secret");
+        Click("createButton");
+    }
+
     static QByteArray TooLarge() {
         return R"({"code": 0, "err": ")" + QByteArray(kLimit + 1024, 'x') + R"("})";
     }
@@ -88,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"quiz", "generateQuizData", &LargeAnswerJourney::StartQuiz},
                     Case{"categories", "getTextToImageCategory",
                          &LargeAnswerJourney::OpenCategories},
-                    Case{"sign-in", "signInWithPassword", &LargeAnswerJourney::SignIn}),
+                    Case{"sign-in", "signInWithPassword", &LargeAnswerJourney::SignIn},
+                    Case{"register", ":signUp", &LargeAnswerJourney::Register}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::erase(name, '-');
@@ -111,6 +127,69 @@ TEST_F(LargeAnswerJourney, TheStartSaysSoForTheUsersDocumentAndTheBackendsLogin)
         Services().router.ClearOverrides();
         log.Clear();
     }
+}
+
+/// Holds the workers, so that what is handed to them waits until the test lets it go.
+class HeldWorkers {
+public:
+    HeldWorkers() : workers(Runtime::Current().Workers()), threads(workers.maxThreadCount()) {
+        workers.setMaxThreadCount(1);
+        workers.start([held = release.get_future().share()] { held.wait(); });
+    }
+    ~HeldWorkers() { Release(); }
+
+    void Release() {
+        if (std::exchange(released, true))
+            return;
+        release.set_value();
+        workers.setMaxThreadCount(threads);
+    }
+
+private:
+    QThreadPool& workers;
+    const int threads;
+    std::promise<void> release;
+    bool released = false;
+};
+
+class TwoCallsJourney : public LargeAnswerJourney {
+public:
+    // The log says when an answer has arrived, before it is read.
+    TwoCallsJourney() {
+        OverrideSettings("Profiles", R"({"profiles": [{"id": 1, "localServices": true,
+            "authenticateUser": true, "storeRemoteData": true, "logRestApi": true,
+            "debugLog": true}]})");
+    }
+};
+
+// One call's answer is still being read when another's is found too large: each screen tells the
+// failure of its own call.
+TEST_F(TwoCallsJourney, EachScreenTellsTheFailureOfItsOwnCall) {
+    OpenCompanions();
+    auto* companions = Find<AILoversManager>("companionChat");
+    ASSERT_TRUE(Eventually(
+        [&] { return companions->property("listStatus").toInt() == AILoversManager::Loaded; }));
+    Services().router.Override("getBotList", {.status = 500, .body = "{}", .times = 1});
+    OpenBots();
+    auto* bots = Find<RoleBotSelector>("roleBotSelector");
+    const auto failed = [&] { return bots->property("status").toInt() == RoleBotSelector::Failed; };
+    ASSERT_TRUE(Eventually(failed));
+    // Large enough to be read off the main thread, and no JSON.
+    Services().router.Override("getBotList", {.body = QByteArray(64 * 1024, '{')});
+    Services().router.Override("getUserLoverList", {.body = TooLarge()});
+
+    HeldWorkers workers;
+    bots->Retry();
+    ASSERT_TRUE(Eventually([this] { return log.Contains("GET-res - /getBotList"); }))
+        << log.Lines().filter("getBotList").join("\n").left(3000).toStdString();
+    const HeldBack reading;
+    companions->InitAILovers();
+    ASSERT_TRUE(Eventually([&] { return companions->property("failureText") == kTold; }));
+
+    workers.Release();
+    ASSERT_TRUE(Eventually(failed));
+    EXPECT_EQ(bots->property("failureText"), "Check your connection, and try again.");
+    EXPECT_EQ(companions->property("failureText"), kTold);
 }
 
 } // namespace

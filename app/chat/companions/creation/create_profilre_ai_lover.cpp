@@ -8,7 +8,7 @@
 #include "app/chat/companions/popups/choice_popups.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/loading/loading_popup.h"
-#include "platform/engine/net/server_failures.h"
+#include "framework/ui/screens/failure_text.h"
 
 namespace vela {
 namespace {
@@ -135,7 +135,7 @@ Task<> CreateProfilreAILover::Create(ProfilreAILoverData profile) {
         co_return;
     // An empty id would be the key of the general chat.
     if (!created || created->_id.isEmpty()) {
-        Notify(ServerFailures::TextOr(NotificationDefine::TXT_ERR));
+        Notify(FailureText(created.TooLarge(), NotificationDefine::TXT_ERR));
         co_return;
     }
     UserSaveData::Ins().AddAILoverDatas(NewRecord(*created, profile));

@@ -7,7 +7,7 @@
 #include "app/chat/messages/bot_identity.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/loading/loading_popup.h"
-#include "platform/engine/net/server_failures.h"
+#include "framework/ui/screens/failure_text.h"
 
 namespace vela {
 namespace {
@@ -20,9 +20,9 @@ Task<bool> DeleteCompanion(QString botId) {
     const auto answer = co_await AnswerOf(GameService::DeleteLover(botId));
     LoadingPopup::Dismiss();
     if (!answer || answer->code != ResponseCode::SUCCESS) {
-        ConfirmDialog::ShowOneButtonNoQueue(qtTrId("TXT_COMPANION_NOTICE"),
-                                            ServerFailures::TextOr(NotificationDefine::TXT_ERR), {},
-                                            qtTrId("TXT_CHAT_OK"));
+        ConfirmDialog::ShowOneButtonNoQueue(
+            qtTrId("TXT_COMPANION_NOTICE"),
+            FailureText(answer.TooLarge(), NotificationDefine::TXT_ERR), {}, qtTrId("TXT_CHAT_OK"));
         co_return false;
     }
     UserSaveData& record = UserSaveData::Ins();
