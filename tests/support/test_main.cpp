@@ -1,7 +1,10 @@
+#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 int main(int argc, char** argv) {
     const QTemporaryDir runtimeDir;
@@ -17,9 +20,19 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet(kConfig))
         qputenv(kConfig, QFile::encodeName(runtimeDir.filePath("config")));
     qputenv("XDG_CONFIG_HOME", qgetenv(kConfig));
+    // Saved pictures go to the desktop's Pictures folder, which the config folder names.
+    const QString config = QFile::decodeName(qgetenv(kConfig));
+    QFile userDirs(config + "/user-dirs.dirs");
+    if (!userDirs.exists() && QDir().mkpath(config) && userDirs.open(QIODevice::WriteOnly)) {
+        userDirs.write("XDG_PICTURES_DIR=\"" + QFile::encodeName(runtimeDir.filePath("Pictures")) +
+                       "\"\n");
+        userDirs.close();
+    }
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
+    // The usual umask of a desktop, whatever the shell that runs the tests has.
+    umask(S_IWGRP | S_IWOTH);
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
