@@ -116,7 +116,7 @@ UIUserInfoTabItem {
                         Label {
                             objectName: "txtSubCredit"
                             Layout.fillWidth: true
-                            text: qsTrId("TXT_ACCOUNT_PLAN_CREDITS").arg(root.txtSubCredit)
+                            text: root.creditLine
                             font: Theme.caption
                             color: Theme.secondaryText
                         }
