@@ -9,7 +9,14 @@
 int main(int argc, char** argv) {
     const QTemporaryDir runtimeDir;
     // No display and no sound card, whatever the machine has.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen with room for the phone-sized window, which a short screen would make smaller.
+    const QString screens = runtimeDir.filePath("screens.json");
+    QFile screensFile(screens);
+    if (screensFile.open(QIODevice::WriteOnly)) {
+        screensFile.write(R"({"screens": [{"name": "test", "width": 1280, "height": 1000}]})");
+        screensFile.close();
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
