@@ -6,9 +6,9 @@
 #include <QDirIterator>
 #include <QSaveFile>
 
-#include <optional>
-
 #include <sys/stat.h>
+
+#include <optional>
 
 namespace zemko::Files {
 
@@ -67,10 +67,12 @@ QFile::Permissions UsualFileMode() {
     // Before CreatePrivately nothing is known of the user's wishes; owner-only is the safe guess.
     const mode_t mode = 0666 & ~usualMask.value_or(S_IRWXG | S_IRWXO);
     QFile::Permissions permissions;
-    for (const auto& [bit, permission] :
-         {std::pair{S_IRUSR, QFile::ReadOwner}, {S_IWUSR, QFile::WriteOwner},
-          {S_IRGRP, QFile::ReadGroup}, {S_IWGRP, QFile::WriteGroup},
-          {S_IROTH, QFile::ReadOther}, {S_IWOTH, QFile::WriteOther}}) {
+    for (const auto& [bit, permission] : {std::pair{S_IRUSR, QFile::ReadOwner},
+                                          {S_IWUSR, QFile::WriteOwner},
+                                          {S_IRGRP, QFile::ReadGroup},
+                                          {S_IWGRP, QFile::WriteGroup},
+                                          {S_IROTH, QFile::ReadOther},
+                                          {S_IWOTH, QFile::WriteOther}}) {
         if (mode & bit)
             permissions |= permission;
     }

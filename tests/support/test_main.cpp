@@ -3,7 +3,6 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
-
 #include <sys/stat.h>
 
 int main(int argc, char** argv) {

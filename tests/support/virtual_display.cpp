@@ -21,8 +21,8 @@ Reply<T> Take(T* reply) {
 
 VirtualDisplay::VirtualDisplay(QSize screen) {
     server.start("Xvfb", {"-displayfd", "1", "-screen", "0",
-                          QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                          "-nolisten", "tcp"});
+                          QString("%1x%2x24").arg(screen.width()).arg(screen.height()), "-nolisten",
+                          "tcp"});
     while (!name.endsWith('\n') && server.waitForReadyRead(150'000))
         name += server.readAllStandardOutput();
     name = ":" + name.trimmed();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QPoint>
-#include <QSize>
 #include <QProcess>
+#include <QSize>
 
 struct xcb_connection_t;
 

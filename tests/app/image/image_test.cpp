@@ -264,8 +264,8 @@ TEST_F(ImageTest, SavedPicturesGoToThePicturesFolderUnderReadableNames) {
     ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(jpeg.read(3).startsWith("\xFF\xD8\xFF"));
     // The test runs under the usual umask 022, and the app's data stays private meanwhile.
-    constexpr auto kUsual = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                            QFile::ReadOther;
+    constexpr auto kUsual =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     constexpr auto kUsers = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     for (const QString& name : paths) {
         EXPECT_EQ(QFile::permissions(ImageSaver::AlbumPath() + '/' + name) & ~kUsers, kUsual)
