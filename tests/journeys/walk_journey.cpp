@@ -10,6 +10,7 @@
 #include "framework/data/records/user_tutorial.h"
 #include "platform/engine/scene/stage.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/text_fit.h"
 
 namespace vela::test {
 namespace {
@@ -25,12 +26,13 @@ protected:
         Stage::Ins().Window()->resize(GetParam());
     }
 
-    /// Saves what is on screen. No chip has its text cut short, and no row of stars that a tap
-    /// does nothing to looks like a rating to give.
+    /// Saves what is on screen. No text is cut short, and no row of stars that a tap does nothing
+    /// to looks like a rating to give.
     void Look(const QString& screen) {
         EXPECT_THAT(CutChips("chip "), testing::IsEmpty()) << screen.toStdString();
         EXPECT_EQ(StarRowsOutsideControls(), 0) << screen.toStdString();
         Screenshot(QString("walk-%1-%2").arg(screen).arg(GetParam().width()));
+        EXPECT_THAT(CutTexts(Stage::Ins().Root()), testing::IsEmpty()) << screen.toStdString();
     }
 
     static bool IsStarIcon(const QQuickItem* item) {
@@ -280,6 +282,10 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Click("buttonSub");
     ASSERT_TRUE(Appears("Subscription/objButtons1"));
     Look("subscription");
+    Click("weeklyPageTab");
+    ASSERT_TRUE(Appears("Subscription/objButtons0"));
+    Advance(0.5);
+    Look("subscription-weekly");
     Back("Subscription");
     EarnRewardPopup::Show();
     ASSERT_TRUE(Appears("EarnReward"));

@@ -65,9 +65,11 @@ UIUserInfoTabItem {
                             text: root.txtUserId
                             font: Theme.caption
                             color: Theme.secondaryText
-                            // The copy button beside it takes the whole id.
-                            wrapMode: Text.NoWrap
-                            elide: Text.ElideRight
+                            // The copy button beside it takes the whole id; on a narrow card
+                            // the short form goes on over two lines.
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            // The row learns the wrapped height only once it has set the width.
+                            Layout.preferredHeight: contentHeight
                         }
 
                         IconButton {

@@ -6,7 +6,7 @@
     <message id="TXT_IMAGE_WELCOME_TITLE"><source></source><translation>Imagine a picture</translation></message>
     <message id="TXT_IMAGE_WELCOME"><source></source><translation>Describe it in a few words, choose a style, and Vela paints it for you.</translation></message>
     <message id="TXT_IMAGE_INPUT"><source></source><translation>Describe a picture</translation></message>
-    <message id="TXT_IMAGE_INPUT_I2I"><source></source><translation>Say what to change (optional)</translation></message>
+    <message id="TXT_IMAGE_INPUT_I2I"><source></source><translation>Say what to change</translation></message>
     <message id="TXT_IMAGE_SEND"><source></source><translation>Generate</translation></message>
     <message id="TXT_IMAGE_OPTIONS"><source></source><translation>Picture options</translation></message>
     <message id="TXT_IMAGE_AUTHOR"><source></source><translation>Vela</translation></message>
