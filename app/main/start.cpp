@@ -30,12 +30,13 @@ void TellOfStorageFaults() {
     // screen.
     struct Unreadable {
         bool atMain = false;
-        std::vector<QString> pending;
+        std::vector<std::function<void()>> pending;
     };
     auto unreadable = std::make_shared<Unreadable>();
     const auto tell = [unreadable](const QString& notice) {
         if (!unreadable->atMain)
-            return unreadable->pending.push_back(notice);
+            return unreadable->pending.push_back(
+                [notice] { MiniNotificationPopup::Show(8, notice); });
         MiniNotificationPopup::Show(8, notice);
     };
     store.readFailed.Add(&store, [tell](const QString&) { tell(qtTrId("TXT_SAVE_UNREADABLE")); });
@@ -44,8 +45,8 @@ void TellOfStorageFaults() {
     });
     zemko::GameEvents::Named("GoToMain").Add(&store, [unreadable] {
         unreadable->atMain = true;
-        for (const QString& notice : std::exchange(unreadable->pending, {}))
-            MiniNotificationPopup::Show(8, notice);
+        for (const auto& show : std::exchange(unreadable->pending, {}))
+            show();
     });
     zemko::GameEvents::Named("Reboot").Add(&store, [unreadable] { unreadable->atMain = false; });
 }

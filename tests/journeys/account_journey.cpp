@@ -135,7 +135,7 @@ TEST_F(AccountJourney, AGuestIsShownTheWayThatKeepsTheirPlanAndThePageFollowsASi
     Click("loginButton");
     Click("Login/googleButton");
     Click("test-sam");
-    ASSERT_TRUE(TextAppears("Login success! Welcome sam@example.com"));
+    ASSERT_TRUE(TextAppears("Login success! Welcome!"));
     WaitForMain();
     ASSERT_TRUE(IsShown("Account/pageInfo"));
     EXPECT_TRUE(Appears("objLogout"));

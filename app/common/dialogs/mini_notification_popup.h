@@ -18,6 +18,8 @@ class MiniNotificationPopup : public zemko::BasePopup {
 
 public:
     enum class MiniNotiType { Normal, CustomTime, CustomAll };
+    /// A line is cut after this many units, inside a word if need be.
+    static constexpr qsizetype kLineLength = 41;
 
     MiniNotificationPopup() { modal = false; }
 
@@ -29,6 +31,10 @@ public:
 
     /// Breaks the text after every 41 UTF-16 units, or one earlier where that would split a pair.
     static QString InsertNewlines(QString input);
+    /// True when `text` stays on one line, which InsertNewlines would not break.
+    static bool FitsOneLine(const QString& text) {
+        return !text.isEmpty() && text.size() <= kLineLength;
+    }
 
 signals:
     void changed();

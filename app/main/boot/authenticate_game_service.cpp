@@ -111,9 +111,14 @@ StepTask AuthenticateGameService::Login() {
             HandleLoginOtherDevice();
         break;
     default:
-        MiniNotificationPopup::Show(zemko::LocalData::DiskFailing()
-                                        ? qtTrId("TXT_AUTH_DISK_FAILING")
-                                        : ServerFailures::TextOr("Error: " + answer.err));
+        // The backend's own words when they fit the notice's one line, else its code.
+        Log::Warning("The backend's login failed: " + answer.err);
+        MiniNotificationPopup::Show(
+            zemko::LocalData::DiskFailing() ? qtTrId("TXT_AUTH_DISK_FAILING")
+            : MiniNotificationPopup::FitsOneLine(answer.err)
+                ? ServerFailures::TextOr(answer.err)
+                : ServerFailures::TextOr(
+                      qtTrId("TXT_BACKEND_LOGIN_FAILED").arg(static_cast<int>(answer.code))));
     }
 }
 

@@ -163,10 +163,10 @@ Task<> UIUserSettings::UpdateCloudProfile() {
         co_return;
     try {
         co_await Authenticate::Auth().UpdateProfile(UserProperty::LocalName(), user->photoUrl);
-        MiniNotificationPopup::Show("User profile updated successfully.");
+        MiniNotificationPopup::Show(qtTrId("TXT_PROFILE_UPDATED"));
     } catch (const std::exception& error) {
-        MiniNotificationPopup::Show(QString("UpdateUserProfileAsync encountered an error: ") +
-                                    error.what());
+        Log::Warning(QString("UpdateUserProfileAsync encountered an error: ") + error.what());
+        MiniNotificationPopup::Show(qtTrId("TXT_PROFILE_NOT_UPDATED"));
     }
 }
 

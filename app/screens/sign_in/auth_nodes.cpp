@@ -39,17 +39,17 @@ void UIAuthLinkNode::ShowEmailSignIn(std::function<void()>) {
 
 void UIAuthLinkNode::OnAuthenticateSuccess(const CloudUser& user) {
     AuthenticateNode::OnAuthenticateSuccess(user);
-    MiniNotificationPopup::Show("Login success! Welcome " + user.email);
+    MiniNotificationPopup::Show(qtTrId("TXT_LOGIN_WELCOME"));
     GameEvents::Raise("Reboot");
 }
 
 void UIAuthLinkNode::OnAuthenticateFailed() {
-    MiniNotificationPopup::Show("Failed!");
+    MiniNotificationPopup::Show(qtTrId("TXT_AUTH_FAILED"));
     AuthenticateNode::OnAuthenticateFailed();
 }
 
 void UIAuthLinkNode::OnLinkAccountSuccess(const CloudUser& user) {
-    MiniNotificationPopup::Show("Link account success, email: " + user.email);
+    MiniNotificationPopup::Show(qtTrId("TXT_LINK_SUCCESS"));
     AuthenticateNode::OnAuthenticateSuccess(user);
     GameBroker::Notify({"AccountLinked"});
 }

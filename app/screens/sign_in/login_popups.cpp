@@ -12,10 +12,11 @@ void FollowSignIns(UIPopup& popup) {
     Authenticate::authenticateFailed().Add(popup.WhileActive(), [](AuthError code) {
         MiniNotificationPopup::Show(Authenticate::DiskAtFault(code)
                                         ? qtTrId("TXT_AUTH_DISK_FAILING")
-                                        : "Login failed!, error: " + EnumName(code));
+                                        : AuthErrorText(code));
     });
-    Authenticate::authenticateSuccess().Add(popup.WhileActive(), [&popup](const CloudUser& user) {
-        MiniNotificationPopup::Show("Login success! Welcome " + user.email);
+    // The e-mail stays out of the notice, which has one short line; the account shows it.
+    Authenticate::authenticateSuccess().Add(popup.WhileActive(), [&popup](const CloudUser&) {
+        MiniNotificationPopup::Show(qtTrId("TXT_LOGIN_WELCOME"));
         popup.Hide();
         GameEvents::Raise("Reboot");
     });
@@ -30,7 +31,7 @@ void LoginPopup::OnEnable() {
 }
 
 void LoginPopup::DoAuth() {
-    Guarded([] { MiniNotificationPopup::Show("Connect to server!"); });
+    Guarded([] { MiniNotificationPopup::Show(qtTrId("TXT_LOGIN_CONNECTING")); });
 }
 
 void LoginPopup::LinkInsteadClick() {

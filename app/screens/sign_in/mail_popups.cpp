@@ -12,7 +12,21 @@
 
 namespace vela {
 
-constexpr auto kEmailInvalid = "Email invalid!";
+QString AuthErrorText(AuthError code) {
+    // A reason that the user can act on has words of its own; any other gives its number.
+    const QByteArray id = "TXT_AUTH_ERROR_" + EnumName(code).toLatin1();
+    const QString text = qtTrId(id.constData());
+    return text != id ? text : qtTrId("TXT_AUTH_ERROR").arg(static_cast<int>(code));
+}
+
+namespace {
+
+AuthError CodeOf(const Error& error) {
+    const auto* refusal = dynamic_cast<const AuthException*>(&error);
+    return refusal ? refusal->Code() : AuthError::Failure;
+}
+
+} // namespace
 
 void OpenMailbox(std::function<void()> then) {
     OpenAddress(Addresses::Resolve(BackendSettings::Ins().webMailUrl), std::move(then));
@@ -24,18 +38,18 @@ bool MailPopup::Check(bool holds, const QString& complaint) {
     return holds;
 }
 
-void MailPopup::Refused(const QString& error) {
+void MailPopup::Refused(const QString& reason) {
     SetBusy(false);
-    MiniNotificationPopup::Show(ServerFailures::TextOr("Error: " + error));
+    MiniNotificationPopup::Show(ServerFailures::TextOr(reason));
 }
 
 void LoginByEmailPopup::SignInClick(const QString& email, const QString& password) {
     if (IsBusy())
         return;
     if (!StringExt::ValidateEmail(email))
-        return SetError(kEmailInvalid);
+        return SetError(qtTrId("TXT_EMAIL_INVALID"));
     if (password.isEmpty())
-        return SetError("Password empty!");
+        return SetError(qtTrId("TXT_PASSWORD_EMPTY"));
     SetBusy(true);
     AwaitAnswer();
     Authenticate::LoginWithEmail(email, password);
@@ -75,7 +89,7 @@ void LoginByEmailPopup::StopAwaiting() {
 }
 
 void LoginByEmailPopup::OnAuthenticateSuccess() {
-    MiniNotificationPopup::Show("Login success!");
+    MiniNotificationPopup::Show(qtTrId("TXT_LOGIN_SUCCESS"));
     StopAwaiting();
     hideByAuthSuccess = true;
     Hide();
@@ -90,7 +104,7 @@ void LoginByEmailPopup::OnAuthenticateFailed(AuthError code) {
         return;
     }
     if (code != AuthError::UnverifiedEmail)
-        return Refused(EnumName(code));
+        return Refused(AuthErrorText(code));
     Hide();
     GameEvents::Raise("Reboot");
 }
@@ -101,33 +115,34 @@ void RegisterWithMailPopup::OnEnable() {
 }
 
 Task<> RegisterWithMailPopup::Register(QString email, QString password, QString rePassword) {
-    if (IsBusy() || !Check(StringExt::ValidateEmail(email), kEmailInvalid) ||
-        !Check(password.size() >= kMinPasswordLength, "Password weakness!") ||
-        !Check(password == rePassword, "Repassword wrong!"))
+    if (IsBusy() || !Check(StringExt::ValidateEmail(email), qtTrId("TXT_EMAIL_INVALID")) ||
+        !Check(password.size() >= kMinPasswordLength, qtTrId("TXT_AUTH_TOO_SHORT")) ||
+        !Check(password == rePassword, qtTrId("TXT_AUTH_NO_MATCH")))
         co_return;
     SetBusy(true);
     try {
-        const CloudUser user =
-            co_await Authenticate::CreateUserWithEmailAndPassword(email, password);
-        MiniNotificationPopup::Show("Welcome " + user.email);
-        MiniNotificationPopup::Show("You need verify email!");
+        co_await Authenticate::CreateUserWithEmailAndPassword(email, password);
+        MiniNotificationPopup::Show(qtTrId("TXT_MAIL_WELCOME"));
+        MiniNotificationPopup::Show(qtTrId("TXT_MAIL_VERIFY"));
         GameEvents::Raise("Reboot");
         Hide();
     } catch (const Error& error) {
-        Refused(error.Message());
+        Log::Warning(error.Message());
+        Refused(AuthErrorText(CodeOf(error)));
     }
 }
 
 Task<> ForgotPassPopup::Reset(QString email) {
-    if (IsBusy() || !Check(StringExt::ValidateEmail(email), kEmailInvalid))
+    if (IsBusy() || !Check(StringExt::ValidateEmail(email), qtTrId("TXT_EMAIL_INVALID")))
         co_return;
     SetBusy(true);
     try {
         co_await Authenticate::SendPasswordResetEmail(email);
-        MiniNotificationPopup::Show("Success!");
+        MiniNotificationPopup::Show(qtTrId("TXT_MAIL_RESET_SENT"));
         Hide();
     } catch (const Error& error) {
-        Refused(error.Message());
+        Log::Warning(error.Message());
+        Refused(AuthErrorText(CodeOf(error)));
     }
 }
 

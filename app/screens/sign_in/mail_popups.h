@@ -10,6 +10,9 @@ namespace vela {
 /// Opens the web mail of the account service, where its verification and reset mails arrive.
 void OpenMailbox(std::function<void()> then = {});
 
+/// The words of a sign-in's refusal, short enough for one line of a notice.
+QString AuthErrorText(AuthError code);
+
 /// What the app's three e-mail forms share.
 class MailPopup : public zemko::EmailPopup {
     Q_OBJECT
@@ -19,7 +22,7 @@ protected:
     /// Returns `holds`; when it does not, shows the complaint as a notice.
     static bool Check(bool holds, const QString& complaint);
     /// Frees the form, and shows the error as a notice.
-    void Refused(const QString& error);
+    void Refused(const QString& reason);
 };
 
 class LoginByEmailPopup : public MailPopup {

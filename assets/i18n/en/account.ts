@@ -9,6 +9,8 @@
     <message id="TXT_ACCOUNT_COPY_ID"><source></source><translation>Copy the user ID</translation></message>
     <message id="TXT_ACCOUNT_EDIT"><source></source><translation>Edit the profile</translation></message>
     <message id="TXT_ACCOUNT_PLAN_CREDITS"><source></source><translation>%1 credits each period</translation></message>
+    <message id="TXT_PROFILE_UPDATED"><source></source><translation>User profile updated successfully.</translation></message>
+    <message id="TXT_PROFILE_NOT_UPDATED"><source></source><translation>Your profile was not updated</translation></message>
     <message id="TXT_ACCOUNT_NO_PLAN"><source></source><translation>No subscription</translation></message>
     <message id="TXT_ACCOUNT_SIGNED_IN_AS"><source></source><translation>Signed in as %1</translation></message>
     <message id="TXT_ACCOUNT_GUEST"><source></source><translation>You are a guest. Link an account to keep your credits and your plan; signing in opens an account with its own. Chats stay on this device only.</translation></message>

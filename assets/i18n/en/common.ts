@@ -6,7 +6,7 @@
     <message id="TXT_SAVE_FAILED"><source></source><translation>Not saved: the disk is full or read-only</translation></message>
     <message id="TXT_SERVER_TOO_LARGE"><source></source><translation>The server's answer was too large</translation></message>
     <message id="TXT_SAVE_UNREADABLE"><source></source><translation>Saved data was damaged and set aside</translation></message>
-    <message id="TXT_SAVE_ROWS_SET_ASIDE" numerus="yes"><source></source><translation><numerusform>%n damaged message was set aside</numerusform><numerusform>%n damaged messages were set aside</numerusform></translation></message>
+    <message id="TXT_SAVE_ROWS_SET_ASIDE" numerus="yes"><source></source><translation><numerusform>%n damaged message set aside</numerusform><numerusform>%n damaged messages set aside</numerusform></translation></message>
     <message id="TXT_QUIT_TITLE"><source></source><translation>Leave Vela?</translation></message>
     <message id="TXT_QUIT_QUESTION"><source></source><translation>Your conversations are saved on this device.</translation></message>
     <message id="TXT_RATING_TITLE"><source></source><translation>Enjoying Vela?</translation></message>
@@ -22,6 +22,6 @@
     <message id="TXT_COPIED"><source></source><translation>Copied</translation></message>
     <message id="TXT_UPLOAD_SELECT"><source></source><translation>Select an image</translation></message>
     <message id="TXT_UPLOAD_UNREADABLE"><source></source><translation>This picture could not be read.</translation></message>
-    <message id="TXT_UPLOAD_UNSUPPORTED"><source></source><translation>Vela supports image extensions such as HEIC, HEIF, PNG, JPG, and JPEG.</translation></message>
+    <message id="TXT_UPLOAD_UNSUPPORTED"><source></source><translation>Choose a PNG, JPG, HEIC or HEIF picture</translation></message>
 </context>
 </TS>

@@ -146,7 +146,7 @@ TEST_F(UploadImageTest, AFileThatCannotBeReadIsReportedAndTheShownPictureStays) 
     QImage square(100, 100, QImage::Format_RGB32);
     square.fill(Qt::blue);
     upload->LoadImage(square);
-    const QString notice = "Vela supports image extensions";
+    const QString notice = "Choose a PNG, JPG, HEIC or HEIF picture";
     const QString unreadable = "This picture could not be read.";
 
     const QString heic = Write("photo.HEIC", "\0\0\0\x18"
@@ -188,7 +188,7 @@ TEST_F(UploadImageTest, TheDirectLoaderTakesAnyNameAndFailsWithoutANotice) {
     upload->IELoadImage(broken);
     ASSERT_TRUE(Eventually([&] { return picks.size() == 2; }));
     EXPECT_THAT(picks, ElementsAre(Pair(kept, QSize(512, 512)), Pair(broken, QSize(0, 0))));
-    EXPECT_FALSE(ShowsText("Vela supports image extensions"));
+    EXPECT_FALSE(ShowsText("Choose a PNG, JPG, HEIC or HEIF picture"));
     EXPECT_FALSE(ShowsText("This picture could not be read."));
 }
 
