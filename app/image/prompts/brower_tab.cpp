@@ -123,8 +123,8 @@ Task<> BrowerTab::LoadImageURL() {
     const quint64 serial = loadSerial;
     const QString query = inputPrompt + ' ' + QString::number(indexText);
     const auto answer = co_await GameService::SearchImagePrompt2(query, kMaxImage);
-    const QString hint = qtTrId("TXT_BROWSER_EMPTY_HINT");
-    emptyHint = answer ? hint : ServerFailures::TextOr(hint);
+    emptyTitle = qtTrId(answer ? "TXT_BROWSER_EMPTY" : "TXT_BROWSER_FAILED");
+    emptyHint = answer ? QString() : ServerFailures::TextOr(qtTrId("TXT_BROWSER_FAILED_HINT"));
     SetProperty(this, loading, false, &BrowerTab::loadingChanged);
     LoadingPopup::Dismiss();
     if (serial != loadSerial)

@@ -60,7 +60,8 @@
     <message id="TXT_BROWSER_INPUT"><source></source><translation>Words to look for</translation></message>
     <message id="TXT_BROWSER_FIND"><source></source><translation>Search</translation></message>
     <message id="TXT_BROWSER_EMPTY"><source></source><translation>Nothing found</translation></message>
-    <message id="TXT_BROWSER_EMPTY_HINT"><source></source><translation>Try other words, or come back in a moment.</translation></message>
+    <message id="TXT_BROWSER_FAILED"><source></source><translation>The search did not answer</translation></message>
+    <message id="TXT_BROWSER_FAILED_HINT"><source></source><translation>Check the connection, then search again.</translation></message>
     <message id="TXT_BROWSER_WAIT"><source></source><translation>Wait %1 second</translation></message>
     <message id="TXT_BROWSER_PROMPT"><source></source><translation>Prompt: </translation></message>
     <message id="TXT_BROWSER_TRY"><source></source><translation>Try this prompt</translation></message>
