@@ -155,6 +155,7 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Look("bot-chat");
     Click("botChat/backButton");
     OpenTab("image");
+    EXPECT_TRUE(IsShown("imageWelcome")) << "An empty page says what it is for";
     Look("image");
     Click("imageInput");
     ASSERT_TRUE(Appears("featurePanel"));
@@ -178,6 +179,11 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     // A panel taller than the page scrolls rather than slide under the header.
     EXPECT_GE(SceneBox("panelCloseButton").top(), SceneBox("historyButton").bottom());
     ExpectPicturesAbovePanel();
+    // The picture to change lies above the panel's fold, and its strength too but on the
+    // narrowest phone.
+    EXPECT_TRUE(SceneBox("featurePanel").contains(SceneBox("FrameButtonImageDefault")));
+    if (GetParam().width() > 320)
+        EXPECT_TRUE(SceneBox("featurePanel").contains(SceneBox("strenght")));
     Look("image-upload");
     Click("textToImagePage");
     ExpectPicturesAbovePanel();

@@ -45,6 +45,18 @@ bool Scrolls(const QQuickItem* view, Qt::Orientation way) {
                : view->property("contentHeight").toReal() > view->height() + kSlack;
 }
 
+/// A view that scrolls up and down shows that it does: its scroll bar is there to see.
+bool ShowsItScrolls(const QQuickItem* view) {
+    const QList<QQuickItem*> children = view->childItems();
+    return std::ranges::any_of(children, [](const QQuickItem* child) {
+        if (!child->inherits("QQuickScrollBar") || !child->isVisible() ||
+            child->property("orientation").toInt() != Qt::Vertical)
+            return false;
+        const auto* bar = child->property("contentItem").value<QQuickItem*>();
+        return bar && bar->isVisible() && bar->opacity() > 0;
+    });
+}
+
 /// Why the text of `item` cannot be read whole, or nothing.
 QString Cut(const QQuickItem* item) {
     const bool editable = !item->inherits("QQuickText");
@@ -89,6 +101,10 @@ QString Cut(const QQuickItem* item) {
         const QRectF box = parent->mapRectToScene(parent->clipRect());
         if (!parent->clip() || Contains(box, text))
             continue;
+        // Past the fold of a view that gives no sign of it, a text might as well not be there.
+        if (!box.intersects(text) && Scrolls(parent, Qt::Vertical) && !ShowsItScrolls(parent) &&
+            (text.top() >= box.bottom() || text.bottom() <= box.top()))
+            return "hidden past the fold of " + Name(parent) + ", which shows no sign of more";
         if (!box.intersects(text) || scrolledBetween(parent, box))
             return {};
         return "cut by " + Name(parent);
