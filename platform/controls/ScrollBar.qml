@@ -17,7 +17,7 @@ T.ScrollBar {
     contentItem: Rectangle {
         radius: 2
         color: Theme.secondaryText
-        opacity: control.active ? 0.6 : 0.3
+        opacity: control.active ? 0.8 : 0.5
 
         Behavior on opacity {
             NumberAnimation { duration: Theme.motion }
