@@ -76,9 +76,9 @@ TEST_F(FirstStartJourney, AGuestRegistersVerifiesAndSignsInByEmail) {
     Screenshot("login");
     Click("Login/createAccountButton");
     const std::tuple<QString, QString, QString, QString> attempts[] = {
-        {" ada@example.com", "secret", "secret", "Enter a valid e-mail address."},
-        {kEmail, "short", "short", "A password needs at least 6 characters."},
-        {kEmail, "secret", "secreT", "The passwords do not match."},
+        {" ada@example.com", "secret", "secret", "Email invalid!"},
+        {kEmail, "short", "short", "Password weakness!"},
+        {kEmail, "secret", "secreT", "Repassword wrong!"},
         {kEmail, "secret", "secret", "You need verify email!"}};
     for (const auto& [email, password, repeat, notice] : attempts) {
         Type("RegisterWithMail/emailField", email);

@@ -47,9 +47,9 @@ void LoginByEmailPopup::SignInClick(const QString& email, const QString& passwor
     if (IsBusy())
         return;
     if (!StringExt::ValidateEmail(email))
-        return SetError(qtTrId("TXT_EMAIL_INVALID"));
+        return SetError(qtTrId("TXT_MAIL_EMAIL_INVALID"));
     if (password.isEmpty())
-        return SetError(qtTrId("TXT_PASSWORD_EMPTY"));
+        return SetError(qtTrId("TXT_MAIL_PASSWORD_EMPTY"));
     SetBusy(true);
     AwaitAnswer();
     Authenticate::LoginWithEmail(email, password);
@@ -115,9 +115,9 @@ void RegisterWithMailPopup::OnEnable() {
 }
 
 Task<> RegisterWithMailPopup::Register(QString email, QString password, QString rePassword) {
-    if (IsBusy() || !Check(StringExt::ValidateEmail(email), qtTrId("TXT_EMAIL_INVALID")) ||
-        !Check(password.size() >= kMinPasswordLength, qtTrId("TXT_AUTH_TOO_SHORT")) ||
-        !Check(password == rePassword, qtTrId("TXT_AUTH_NO_MATCH")))
+    if (IsBusy() || !Check(StringExt::ValidateEmail(email), qtTrId("TXT_MAIL_EMAIL_INVALID")) ||
+        !Check(password.size() >= kMinPasswordLength, qtTrId("TXT_MAIL_PASSWORD_WEAK")) ||
+        !Check(password == rePassword, qtTrId("TXT_MAIL_PASSWORD_MISMATCH")))
         co_return;
     SetBusy(true);
     try {
@@ -133,7 +133,7 @@ Task<> RegisterWithMailPopup::Register(QString email, QString password, QString 
 }
 
 Task<> ForgotPassPopup::Reset(QString email) {
-    if (IsBusy() || !Check(StringExt::ValidateEmail(email), qtTrId("TXT_EMAIL_INVALID")))
+    if (IsBusy() || !Check(StringExt::ValidateEmail(email), qtTrId("TXT_MAIL_EMAIL_INVALID")))
         co_return;
     SetBusy(true);
     try {

@@ -20,6 +20,10 @@
     <message id="TXT_LOGIN_CONNECTING"><source></source><translation>Connect to server!</translation></message>
     <message id="TXT_AUTH_FAILED"><source></source><translation>Failed!</translation></message>
     <message id="TXT_LINK_SUCCESS"><source></source><translation>Link account success!</translation></message>
+    <message id="TXT_MAIL_EMAIL_INVALID"><source></source><translation>Email invalid!</translation></message>
+    <message id="TXT_MAIL_PASSWORD_EMPTY"><source></source><translation>Password empty!</translation></message>
+    <message id="TXT_MAIL_PASSWORD_WEAK"><source></source><translation>Password weakness!</translation></message>
+    <message id="TXT_MAIL_PASSWORD_MISMATCH"><source></source><translation>Repassword wrong!</translation></message>
     <message id="TXT_MAIL_WELCOME"><source></source><translation>Welcome to Vela!</translation></message>
     <message id="TXT_MAIL_VERIFY"><source></source><translation>You need verify email!</translation></message>
     <message id="TXT_MAIL_RESET_SENT"><source></source><translation>Success!</translation></message>
