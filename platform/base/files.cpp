@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
 namespace zemko::Files {
 
 QByteArray Read(const QString& path) {
@@ -54,8 +56,33 @@ bool KeepPrivate(const QString& folder) {
     return true;
 }
 
+namespace {
+
+// The umask that the process was started with; a second runtime finds the private one in place.
+std::optional<mode_t> usualMask;
+
+} // namespace
+
 void CreatePrivately() {
-    umask(S_IRWXG | S_IRWXO);
+    const mode_t before = umask(S_IRWXG | S_IRWXO);
+    if (!usualMask)
+        usualMask = before;
+}
+
+QFile::Permissions UsualFileMode() {
+    // Before CreatePrivately nothing is known of the user's wishes; owner-only is the safe guess.
+    const mode_t mode = 0666 & ~usualMask.value_or(S_IRWXG | S_IRWXO);
+    QFile::Permissions permissions;
+    for (const auto& [bit, permission] : {std::pair{S_IRUSR, QFile::ReadOwner},
+                                          {S_IWUSR, QFile::WriteOwner},
+                                          {S_IRGRP, QFile::ReadGroup},
+                                          {S_IWGRP, QFile::WriteGroup},
+                                          {S_IROTH, QFile::ReadOther},
+                                          {S_IWOTH, QFile::WriteOther}}) {
+        if (mode & bit)
+            permissions |= permission;
+    }
+    return permissions;
 }
 
 } // namespace zemko::Files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 /// Whole-file reads and writes. Failures throw an Error that names the file.
@@ -19,5 +20,9 @@ bool KeepPrivate(const QString& folder);
 
 /// From now on, whatever this process creates is its user's alone.
 void CreatePrivately();
+
+/// The mode that the user's own umask gives a new file, as it was before CreatePrivately: for a
+/// file made for the user to open elsewhere, such as a saved picture.
+QFile::Permissions UsualFileMode();
 
 } // namespace zemko::Files

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Vela.Controls
 
-// A thin bar that shows while its view moves: `ScrollBar.vertical: ScrollBar {}`.
+// A thin bar, faint at rest so that a view that scrolls shows that there is more, and clear while
+// it moves: `ScrollBar.vertical: ScrollBar {}`.
 T.ScrollBar {
     id: control
 
@@ -16,7 +17,7 @@ T.ScrollBar {
     contentItem: Rectangle {
         radius: 2
         color: Theme.secondaryText
-        opacity: control.active ? 0.6 : 0
+        opacity: control.active ? 0.8 : 0.5
 
         Behavior on opacity {
             NumberAnimation { duration: Theme.motion }

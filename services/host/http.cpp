@@ -48,9 +48,9 @@ std::optional<QString> StorageFault(const std::exception& error) {
         return std::nullopt;
     switch (database->Why()) {
     case DatabaseError::Cause::Full:
-        return "The disk is full, so nothing could be saved.";
+        return "Not saved: the disk is full";
     case DatabaseError::Cause::ReadOnly:
-        return "The disk is read-only, so nothing could be saved.";
+        return "Not saved: the disk is read-only";
     default:
         return std::nullopt;
     }

@@ -178,7 +178,8 @@ TEST_F(PremiumJourney, TheMonthlyPlanRaisesTheCapAndEndsTheBannerForGood) {
     Screenshot("main-subscriber");
 }
 
-// The weekly plan is number 0 and still has a name, a credit line and a cap.
+// The weekly plan is number 0 and still has a name, a credit line and a cap; the basic weekly
+// plan, which gives no credits, is named as the store names it and says what it gives.
 TEST_F(PremiumJourney, TheAccountNamesTheHeldPlanWeeklyIncluded) {
     Click("accountButton");
     ASSERT_TRUE(Appears("Account/NotSubSubscription"));
@@ -186,20 +187,32 @@ TEST_F(PremiumJourney, TheAccountNamesTheHeldPlanWeeklyIncluded) {
     PressKey(Qt::Key_Escape);
     ASSERT_TRUE(Disappears("Account"));
 
-    OpenPlans();
-    Click("weeklyPageTab");
-    ASSERT_TRUE(Appears("Subscription/objButtons0"));
-    Buy("plan0");
-    Click("yesButton");
-    ASSERT_TRUE(Disappears("Subscription"));
+    const struct {
+        const char* card;
+        const char* name;
+        const char* creditLine;
+        int cap;
+    } plans[] = {{"plan3", "Basic weekly", "No banners, and no ads between chats", 10},
+                 {"plan0", "Weekly", "1000 credits each period", 1000}};
+    for (const auto& plan : plans) {
+        SubscriptionPopup::Show();
+        ASSERT_TRUE(Appears("Subscription/objButtons1"));
+        Click("weeklyPageTab");
+        ASSERT_TRUE(Appears("Subscription/objButtons0"));
+        Buy(plan.card);
+        Click("yesButton");
+        ASSERT_TRUE(Disappears("Subscription"));
 
-    Click("accountButton");
-    ASSERT_TRUE(Appears("Account/HaveSubSubscription"));
-    EXPECT_EQ(TextOf("Account/txtSubPlan"), "Weekly");
-    EXPECT_THAT(TextOf("Account/txtSubCredit").toStdString(), testing::HasSubstr("1000"));
-    EXPECT_FALSE(IsShown("Account/NotSubSubscription"));
-    EXPECT_EQ(GameManager::Ins().MaxCredit, 1000);
-    Screenshot("account-weekly-plan");
+        Click("accountButton");
+        ASSERT_TRUE(Appears("Account/HaveSubSubscription"));
+        EXPECT_EQ(TextOf("Account/txtSubPlan"), plan.name);
+        EXPECT_EQ(TextOf("Account/txtSubCredit"), plan.creditLine);
+        EXPECT_FALSE(IsShown("Account/NotSubSubscription"));
+        EXPECT_EQ(GameManager::Ins().MaxCredit, plan.cap);
+        Screenshot(QString("account-%1").arg(plan.card));
+        PressKey(Qt::Key_Escape);
+        ASSERT_TRUE(Disappears("Account"));
+    }
 }
 
 TEST_F(PremiumJourney, AHeldPlanIsMarkedAndAnotherCardChangesIt) {

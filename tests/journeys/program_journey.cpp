@@ -223,6 +223,27 @@ TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigt
     EXPECT_FALSE(QFile::exists(folder.filePath("data/instance.lock")));
 }
 
+// A screen shorter than the phone-sized window gets a window that fits it, foot and input
+// included; a tall one, the phone's size.
+TEST_F(ProgramJourney, TheWindowFitsTheScreen) {
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    for (const auto& [screen, fits] : {std::pair{QSize(1024, 768), QSize(390, 728)},
+                                       std::pair{QSize(1280, 1000), QSize(390, 844)}}) {
+        VirtualDisplay display(screen);
+        ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+        environment.insert("DISPLAY", display.Name());
+        QProcess program;
+        Start(program, Settings(R"({"GlobalConfig": {"selectedProfileId": 2}})"));
+        for (QByteArray output; !output.contains("The first frame is shown");
+             output += program.readAll())
+            ASSERT_TRUE(program.waitForReadyRead(kPatienceMs)) << output.toStdString();
+        EXPECT_EQ(display.SizeOf(display.ShownWindow()), fits) << screen.height();
+        program.terminate();
+        EXPECT_EQ(Finish(program).exitCode, 0);
+    }
+}
+
 using KillFaultsProgram = ProgramJourney;
 
 // The program itself, killed at random moments of its start, which writes the sign-in, the

@@ -11,6 +11,7 @@
 #include "platform/engine/scene/stage.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/layering.h"
+#include "tests/support/text_fit.h"
 
 namespace vela::test {
 namespace {
@@ -26,13 +27,14 @@ protected:
         Stage::Ins().Window()->resize(GetParam());
     }
 
-    /// Saves what is on screen. No chip has its text cut short, and no row of stars that a tap
-    /// does nothing to looks like a rating to give.
+    /// Saves what is on screen. No text is cut short, and no row of stars that a tap does nothing
+    /// to looks like a rating to give.
     void Look(const QString& screen) {
         EXPECT_THAT(CutChips("chip "), testing::IsEmpty()) << screen.toStdString();
         EXPECT_EQ(StarRowsOutsideControls(), 0) << screen.toStdString();
         ExpectInPlace(screen);
         Screenshot(QString("walk-%1-%2").arg(screen).arg(GetParam().width()));
+        EXPECT_THAT(CutTexts(Stage::Ins().Root()), testing::IsEmpty()) << screen.toStdString();
     }
 
     /// Nothing is drawn over what is in front of it, nothing hides what the user needs, and nothing
@@ -163,6 +165,7 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Look("bot-chat");
     Click("botChat/backButton");
     OpenTab("image");
+    EXPECT_TRUE(IsShown("imageWelcome")) << "An empty page says what it is for";
     Look("image");
     Click("imageInput");
     ASSERT_TRUE(Appears("featurePanel"));
@@ -186,6 +189,11 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     // A panel taller than the page scrolls rather than slide under the header.
     EXPECT_GE(SceneBox("panelCloseButton").top(), SceneBox("historyButton").bottom());
     ExpectPicturesAbovePanel();
+    // The picture to change lies above the panel's fold, and its strength too but on the
+    // narrowest phone.
+    EXPECT_TRUE(SceneBox("featurePanel").contains(SceneBox("FrameButtonImageDefault")));
+    if (GetParam().width() > 320)
+        EXPECT_TRUE(SceneBox("featurePanel").contains(SceneBox("strenght")));
     Look("image-upload");
     Click("textToImagePage");
     ExpectPicturesAbovePanel();
@@ -290,6 +298,10 @@ TEST_P(WalkJourney, EveryScreenFitsTheWindow) {
     Click("buttonSub");
     ASSERT_TRUE(Appears("Subscription/objButtons1"));
     Look("subscription");
+    Click("weeklyPageTab");
+    ASSERT_TRUE(Appears("Subscription/objButtons0"));
+    Advance(0.5);
+    Look("subscription-weekly");
     Back("Subscription");
     EarnRewardPopup::Show();
     ASSERT_TRUE(Appears("EarnReward"));

@@ -1,12 +1,21 @@
+#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 int main(int argc, char** argv) {
     const QTemporaryDir runtimeDir;
     // No display and no sound card, whatever the machine has.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen with room for the phone-sized window, which a short screen would make smaller.
+    const QString screens = runtimeDir.filePath("screens.json");
+    QFile screensFile(screens);
+    if (screensFile.open(QIODevice::WriteOnly)) {
+        screensFile.write(R"({"screens": [{"name": "test", "width": 1280, "height": 1000}]})");
+        screensFile.close();
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
@@ -17,9 +26,19 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet(kConfig))
         qputenv(kConfig, QFile::encodeName(runtimeDir.filePath("config")));
     qputenv("XDG_CONFIG_HOME", qgetenv(kConfig));
+    // Saved pictures go to the desktop's Pictures folder, which the config folder names.
+    const QString config = QFile::decodeName(qgetenv(kConfig));
+    QFile userDirs(config + "/user-dirs.dirs");
+    if (!userDirs.exists() && QDir().mkpath(config) && userDirs.open(QIODevice::WriteOnly)) {
+        userDirs.write("XDG_PICTURES_DIR=\"" + QFile::encodeName(runtimeDir.filePath("Pictures")) +
+                       "\"\n");
+        userDirs.close();
+    }
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
+    // The usual umask of a desktop, whatever the shell that runs the tests has.
+    umask(S_IWGRP | S_IWOTH);
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -211,8 +211,8 @@ void UiTest::Drag(const QString& path, QPoint offset) {
     Frames();
 }
 
-void UiTest::Wheel(const QString& path, int notches) {
-    const QPointF at = ReadyToTouch(Find(path));
+void UiTest::Wheel(const QString& path, int notches, QPointF offset) {
+    const QPointF at = ReadyToTouch(Find(path)) + offset;
     QWheelEvent wheel(at, Window()->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(Window(), &wheel);

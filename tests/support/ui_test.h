@@ -58,8 +58,8 @@ protected:
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Drags from the item's centre by `offset`.
     void Drag(const QString& path, QPoint offset);
-    /// Turns the mouse wheel over the item's centre; a notch up is positive.
-    void Wheel(const QString& path, int notches);
+    /// Turns the mouse wheel over the item's centre, or `offset` from it; a notch up is positive.
+    void Wheel(const QString& path, int notches, QPointF offset = {});
 
     /// Saves build/screens/<name>-dark.png and -light.png once pictures and motion have settled.
     void Screenshot(const QString& name);

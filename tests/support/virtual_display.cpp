@@ -19,8 +19,10 @@ Reply<T> Take(T* reply) {
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay() {
-    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1000x24", "-nolisten", "tcp"});
+VirtualDisplay::VirtualDisplay(QSize screen) {
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0",
+                          QString("%1x%2x24").arg(screen.width()).arg(screen.height()), "-nolisten",
+                          "tcp"});
     while (!name.endsWith('\n') && server.waitForReadyRead(150'000))
         name += server.readAllStandardOutput();
     name = ":" + name.trimmed();
@@ -62,6 +64,12 @@ quint32 VirtualDisplay::ShownWindow() const {
         }
     }
     return largest;
+}
+
+QSize VirtualDisplay::SizeOf(quint32 window) const {
+    const auto geometry =
+        Take(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    return geometry ? QSize(geometry->width, geometry->height) : QSize();
 }
 
 // Sent to the program that made the window, which takes them as its own input: the server's

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QSize>
 
 struct xcb_connection_t;
 
@@ -11,7 +12,7 @@ namespace zemko::test {
 /// in another program's window as a person would.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(QSize screen = {1280, 1000});
     Q_DISABLE_COPY_MOVE(VirtualDisplay)
     ~VirtualDisplay();
 
@@ -20,6 +21,7 @@ public:
 
     /// The largest window that is shown; 0 while there is none.
     quint32 ShownWindow() const;
+    QSize SizeOf(quint32 window) const;
     /// Presses and releases the left button at a place in the window.
     void Click(quint32 window, QPoint place);
     /// Types lower-case letters, digits and spaces, then presses Return.

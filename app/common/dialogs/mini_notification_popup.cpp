@@ -19,7 +19,6 @@ MiniNotificationPopup* MiniNotificationPopup::Show(float timeShow, const QString
 }
 
 QString MiniNotificationPopup::InsertNewlines(QString input) {
-    constexpr qsizetype kLineLength = 41;
     for (qsizetype index = kLineLength; index < input.size(); index += kLineLength + 1) {
         if (input[index].isLowSurrogate())
             --index;

@@ -18,6 +18,8 @@ class MiniNotificationPopup : public zemko::BasePopup {
 
 public:
     enum class MiniNotiType { Normal, CustomTime, CustomAll };
+    /// A line is cut after this many units, inside a word if need be.
+    static constexpr qsizetype kLineLength = 41;
 
     MiniNotificationPopup() { modal = false; }
 

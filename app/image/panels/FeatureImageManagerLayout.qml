@@ -80,6 +80,40 @@ FeatureImageManager {
                     }
                 }
 
+                // The picture comes first on the page that uses one, so that a short window shows
+                // it and its strength above the fold.
+                UploadFrame {
+                    Layout.fillWidth: true
+                    visible: root.page.usesPicture
+                    page: root.imageToImage
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: root.page.usesPicture
+                    spacing: 12
+
+                    Label {
+                        text: qsTrId("TXT_IMAGE_STRENGTH")
+                        font: Theme.captionStrong
+                        color: Theme.secondaryText
+                    }
+
+                    StrengthSlider {
+                        objectName: "strenght"
+                        Layout.fillWidth: true
+                        value: root.page.strength
+                        onMoved: root.page.OnChangeSlider(value)
+                    }
+
+                    Label {
+                        objectName: "textStrenght"
+                        Layout.minimumWidth: 44
+                        text: root.page.strengthText
+                        horizontalAlignment: Text.AlignRight
+                    }
+                }
+
                 Spinner {
                     objectName: "objLoading"
                     Layout.alignment: Qt.AlignHCenter
@@ -149,37 +183,6 @@ FeatureImageManager {
                     }
                 }
 
-                UploadFrame {
-                    Layout.fillWidth: true
-                    visible: root.page.usesPicture
-                    page: root.imageToImage
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    visible: root.page.usesPicture
-                    spacing: 12
-
-                    Label {
-                        text: qsTrId("TXT_IMAGE_STRENGTH")
-                        font: Theme.captionStrong
-                        color: Theme.secondaryText
-                    }
-
-                    StrengthSlider {
-                        objectName: "strenght"
-                        Layout.fillWidth: true
-                        value: root.page.strength
-                        onMoved: root.page.OnChangeSlider(value)
-                    }
-
-                    Label {
-                        objectName: "textStrenght"
-                        Layout.minimumWidth: 44
-                        text: root.page.strengthText
-                        horizontalAlignment: Text.AlignRight
-                    }
-                }
             }
         }
     }

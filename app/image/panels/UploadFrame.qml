@@ -9,7 +9,7 @@ UploadImageV2 {
 
     required property ImageToImage page
 
-    implicitHeight: 120
+    implicitHeight: 104
     Component.onCompleted: page.uploadImage = frame
     onLoadedLocalImage: (path, sprite) => frame.page.PictureLoaded(path, sprite)
 

@@ -118,7 +118,8 @@ BrowerTab {
                 width: parent.width - 4 * Theme.margin
                 visible: grid.count === 0 && !root.loading
                 iconName: "lightbulb_outline"
-                title: qsTrId("TXT_BROWSER_EMPTY")
+                objectName: "browserEmpty"
+                title: root.emptyTitle
                 message: root.emptyHint
             }
         }

@@ -123,8 +123,9 @@ Task<> BrowerTab::LoadImageURL() {
     const quint64 serial = loadSerial;
     const QString query = inputPrompt + ' ' + QString::number(indexText);
     const auto answer = co_await GameService::SearchImagePrompt2(query, kMaxImage);
-    const QString hint = qtTrId("TXT_BROWSER_EMPTY_HINT");
-    emptyHint = FailureText(answer.TooLarge(), hint);
+    emptyTitle = qtTrId(answer ? "TXT_BROWSER_EMPTY" : "TXT_BROWSER_FAILED");
+    emptyHint =
+        answer ? QString() : FailureText(answer.TooLarge(), qtTrId("TXT_BROWSER_FAILED_HINT"));
     SetProperty(this, loading, false, &BrowerTab::loadingChanged);
     LoadingPopup::Dismiss();
     if (serial != loadSerial)

@@ -57,7 +57,9 @@ class BrowerTab : public zemko::Component {
     Q_PROPERTY(QString inputPrompt MEMBER inputPrompt NOTIFY inputPromptChanged)
     Q_PROPERTY(bool searchShown MEMBER searchShown NOTIFY searchShownChanged)
     Q_PROPERTY(bool loading READ IsLoading NOTIFY loadingChanged)
-    /// Under the empty grid: where to go from here, or why the search failed.
+    /// The empty grid's title: that nothing matched, or that the search failed.
+    Q_PROPERTY(QString emptyTitle MEMBER emptyTitle NOTIFY loadingChanged)
+    /// Under it, why the search failed; nothing when it only matched nothing.
     Q_PROPERTY(QString emptyHint MEMBER emptyHint NOTIFY loadingChanged)
 
 public:
@@ -103,7 +105,8 @@ private:
     QString inputPrompt;
     bool searchShown = false;
     bool loading = false;
-    QString emptyHint = qtTrId("TXT_BROWSER_EMPTY_HINT");
+    QString emptyTitle = qtTrId("TXT_BROWSER_EMPTY");
+    QString emptyHint;
     quint64 loadSerial = 0;
     double coolDownEnds = 0;
 };

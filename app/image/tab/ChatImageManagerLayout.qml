@@ -14,15 +14,19 @@ ChatImageManager {
 
         objectName: "imageWelcome"
         x: 2 * Theme.margin
-        // Centred in what the panel leaves free.
+        // Centred in what the panel leaves free: with room, the picture above the words; on a
+        // short page, the words alone.
         readonly property real freeHeight: list.height
+        readonly property real wordsHeight: welcomeTitle.height + spacing + welcomeText.height
+        readonly property bool pictured: freeHeight >= 136 + spacing + wordsHeight + 2 * Theme.margin
 
         y: Math.max(Theme.margin, Math.round((freeHeight - height) / 2))
         width: parent.width - 2 * x
-        visible: !root.list.hasMessages && freeHeight > height + 2 * Theme.margin
+        visible: !root.list.hasMessages && freeHeight >= wordsHeight + 2 * Theme.margin
         spacing: 8
 
         Picture {
+            visible: welcome.pictured
             anchors.horizontalCenter: parent.horizontalCenter
             width: 200
             height: 136
@@ -31,6 +35,8 @@ ChatImageManager {
         }
 
         Label {
+            id: welcomeTitle
+
             width: parent.width
             text: qsTrId("TXT_IMAGE_WELCOME_TITLE")
             font: Theme.title
@@ -38,6 +44,8 @@ ChatImageManager {
         }
 
         Label {
+            id: welcomeText
+
             width: parent.width
             text: qsTrId("TXT_IMAGE_WELCOME")
             color: Theme.secondaryText
@@ -100,10 +108,10 @@ ChatImageManager {
     }
 
     // With pictures on the page, the panel and the hints leave a row of them, or on a short phone
-    // two fifths of the page, in sight above themselves.
+    // two fifths of the page, in sight above themselves; on an empty page, room for its welcome.
     readonly property real roomForPanels: root.list.hasMessages
                                           ? Math.round(Math.max(composer.y - 160, composer.y * 0.6))
-                                          : composer.y
+                                          : composer.y - welcome.wordsHeight - 2 * Theme.margin
 
     SearchPromtptLayout {
         id: hints

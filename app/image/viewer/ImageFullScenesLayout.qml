@@ -30,11 +30,21 @@ ImageFullScenesPopup {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        // On the view itself, which would otherwise take the wheel to scroll.
+        // On the view itself, which would otherwise take the wheel to scroll. The spot under the
+        // pointer stays there.
         WheelHandler {
+            id: wheel
+
             objectName: "zoomWheel"
             acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-            onWheel: event => zoom.Wheel(event.angleDelta.y / 120)
+            onWheel: event => {
+                const kept = zoom.WheelAt(event.angleDelta.y / 120,
+                                          view.mapFromItem(null, wheel.point.scenePosition),
+                                          Qt.point(view.contentX, view.contentY),
+                                          Qt.size(view.width, view.height));
+                view.contentX = kept.x;
+                view.contentY = kept.y;
+            }
         }
 
         Picture {

@@ -33,6 +33,20 @@ void UIZoomImage::Wheel(qreal steps) {
     SetScale(scale * std::pow(kWheelStep, steps));
 }
 
+QPointF UIZoomImage::WheelAt(qreal steps, QPointF pointer, QPointF position, QSizeF view) {
+    const qreal before = scale;
+    Wheel(steps);
+    const auto axis = [&](qreal at, qreal scrolled, qreal extent) {
+        const auto offset = [extent](qreal picture) { return std::max(0.0, extent - picture) / 2; };
+        const qreal old = extent * before;
+        const qreal now = extent * scale;
+        const qreal spot = (scrolled + at - offset(old)) / old;
+        return std::clamp(offset(now) + spot * now - at, 0.0, std::max(0.0, now - extent));
+    };
+    return {axis(pointer.x(), position.x(), view.width()),
+            axis(pointer.y(), position.y(), view.height())};
+}
+
 void UIZoomImage::ResetImage() {
     SetScale(1);
 }

@@ -23,6 +23,10 @@ public:
     Q_INVOKABLE void EndPinch();
     /// One step is one notch of the wheel; up zooms in.
     Q_INVOKABLE void Wheel(qreal steps);
+    /// The same, over a view that shows the picture `view` wide at scale 1, centred while it is
+    /// smaller, and scrolled to `position`. Gives the view's new position, which keeps the spot
+    /// of the picture under `pointer` (in the view) under it.
+    Q_INVOKABLE QPointF WheelAt(qreal steps, QPointF pointer, QPointF position, QSizeF view);
     Q_INVOKABLE void ResetImage();
 
     qreal Scale() const { return scale; }

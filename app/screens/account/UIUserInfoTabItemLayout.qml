@@ -55,23 +55,36 @@ UIUserInfoTabItem {
                         }
                     }
 
-                    RowLayout {
+                    // Anchored rather than laid out in a row, so that the row grows with the id
+                    // when it wraps: a row layout learns the wrapped height only at its next pass.
+                    Item {
                         Layout.fillWidth: true
-                        spacing: 4
+                        implicitHeight: Math.max(userId.implicitHeight, copyId.implicitHeight)
 
                         Label {
+                            id: userId
+
                             objectName: "txtUserId"
-                            Layout.fillWidth: true
+                            anchors.left: parent.left
+                            anchors.right: copyId.left
+                            anchors.rightMargin: 4
+                            anchors.verticalCenter: parent.verticalCenter
                             text: root.txtUserId
                             font: Theme.caption
                             color: Theme.secondaryText
-                            // The copy button beside it takes the whole id.
-                            wrapMode: Text.NoWrap
+                            // The copy button beside it takes the whole id; on a narrow card
+                            // the short form goes on below "User ID:".
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                         }
 
                         IconButton {
+                            id: copyId
+
                             objectName: "btnCopyId"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
                             iconName: "content_copy"
                             iconColor: Theme.secondaryText
                             text: qsTrId("TXT_ACCOUNT_COPY_ID")
@@ -116,7 +129,7 @@ UIUserInfoTabItem {
                         Label {
                             objectName: "txtSubCredit"
                             Layout.fillWidth: true
-                            text: qsTrId("TXT_ACCOUNT_PLAN_CREDITS").arg(root.txtSubCredit)
+                            text: root.creditLine
                             font: Theme.caption
                             color: Theme.secondaryText
                         }

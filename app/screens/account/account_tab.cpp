@@ -8,6 +8,7 @@
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/core/settings/global_config.h"
 #include "framework/core/util/string_ext.h"
+#include "framework/data/definitions/iap_package_asset.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
 
@@ -16,21 +17,32 @@ namespace {
 
 struct PlanRow {
     int cap;
+    /// "-" for a plan that gives no credits.
     QString creditLabel;
+    /// Its product, whose package names the plan and says what it gives.
+    QString productId;
 };
 
 std::optional<PlanRow> RowOf(SubscriptionPlan plan) {
     switch (plan) {
     case SubscriptionPlan::Weekly:
-        return PlanRow{1000, "1000"};
+        return PlanRow{1000, "1000", "com.qxrt.velaai.week"};
     case SubscriptionPlan::Monthly:
-        return PlanRow{6000, "6000"};
+        return PlanRow{6000, "6000", "com.qxrt.velaai.month"};
     case SubscriptionPlan::Yearly:
-        return PlanRow{100000, "100,000"};
+        return PlanRow{100000, "100,000", "com.qxrt.velaai.year"};
     case SubscriptionPlan::BasicWeek:
-        return PlanRow{10, "-"};
+        return PlanRow{10, "-", "com.qxrt.velaai.basicweekly"};
     }
     return std::nullopt;
+}
+
+const IAPPackage* PackageOf(const QString& productId) {
+    for (const IAPPackage* package : IAPPackageAsset::Ins().Packages()) {
+        if (package->productId == productId)
+            return package;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -78,11 +90,18 @@ Task<> UIUserInfoTabItem::UpdateUserInfo() {
         const SubscriptionPlan plan = user.SubscriptionPlan();
         const auto row = RowOf(plan);
         GameManager::Ins().SetMaxcredit(static_cast<int>(plan));
-        // The plan's name whenever subscribed, Weekly included.
+        // The plan's name whenever subscribed, Weekly included, as the store's table gives it.
         txtSubPlan = EnumName(plan);
         if (row) {
             txtSubCredit = row->creditLabel;
             framePlan = static_cast<int>(plan);
+            const IAPPackage* package = PackageOf(row->productId);
+            if (package && !package->displayName.isEmpty())
+                txtSubPlan = StringExt::ToLocalized(package->displayName);
+            // A plan without credits says what it gives instead of a dash.
+            creditLine = row->creditLabel != "-" || !package
+                             ? qtTrId("TXT_ACCOUNT_PLAN_CREDITS").arg(row->creditLabel)
+                             : StringExt::ToLocalized(package->description);
         }
     }
     subscribed = user.IsSubscription();

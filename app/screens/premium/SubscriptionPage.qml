@@ -9,6 +9,8 @@ UITabContent {
 
     required property var popup
     required property int page
+    // The height that its cards need, which the popup gives every page.
+    readonly property real cardsHeight: cards.implicitHeight
 
     anchors.fill: parent
 
@@ -20,6 +22,8 @@ UITabContent {
     }
 
     ColumnLayout {
+        id: cards
+
         objectName: "objButtons" + page.page
         width: parent.width
         visible: page.popup.pageReady[page.page] === true

@@ -48,7 +48,8 @@ SubscriptionPopup {
             id: pages
 
             Layout.fillWidth: true
-            implicitHeight: 200
+            // The taller page sets the height, so that neither is cut on a narrow window.
+            implicitHeight: Math.max(120, weeklyPage.cardsHeight, longPage.cardsHeight)
             labelContainer: pageBar
             contentContainer: pageArea
             cursor: pageBar.cursor

@@ -64,7 +64,7 @@ void UIShopManager::RestoreFailed() {
 }
 
 void UIButtonCancelSubscription::OnClick() {
-    Guarded([] { MiniNotificationPopup::Show(3, "Cancel Subscription"); });
+    Guarded([] { MiniNotificationPopup::Show(3, qtTrId("TXT_PREMIUM_CANCEL_NOTICE")); });
 }
 
 void UIButtonRestorePurchase::OnClick() {
@@ -73,7 +73,7 @@ void UIButtonRestorePurchase::OnClick() {
         if (user && user->isAnonymous)
             LoginPopup::Show();
         else
-            MiniNotificationPopup::Show(3, "Restore Purchase");
+            MiniNotificationPopup::Show(3, qtTrId("TXT_PREMIUM_RESTORE_NOTICE"));
     });
 }
 

@@ -14,7 +14,7 @@
     <message id="TXT_AUTH_NEW_PASSWORD"><source></source><translation>New password</translation></message>
     <message id="TXT_AUTH_CONTINUE_WITH"><source></source><translation>Continue with %1</translation></message>
     <message id="TXT_AUTH_GUEST"><source></source><translation>Continue as a guest</translation></message>
-    <message id="TXT_AUTH_DISK_FAILING"><source></source><translation>Not signed in: the disk is full or read-only</translation></message>
+    <message id="TXT_AUTH_DISK_FAILING"><source></source><translation>Not signed in: disk full or read-only</translation></message>
     <message id="TXT_AUTH_SIGN_IN_TITLE"><source></source><translation>Sign in with e-mail</translation></message>
     <message id="TXT_AUTH_SIGN_IN"><source></source><translation>Sign in</translation></message>
     <message id="TXT_AUTH_FORGOT"><source></source><translation>Forgot your password?</translation></message>

@@ -44,7 +44,7 @@
     <message id="TXT_VOICE_TITLE"><source></source><translation>Voice chat</translation></message>
     <message id="TXT_VOICE_WELCOME_TITLE"><source></source><translation>Talk it through</translation></message>
     <message id="TXT_VOICE_WELCOME"><source></source><translation>Tap the microphone and speak, or type. Every answer can be read aloud.</translation></message>
-    <message id="TXT_VOICE_INPUT"><source></source><translation>Speak or type a message</translation></message>
+    <message id="TXT_VOICE_INPUT"><source></source><translation>Speak or type</translation></message>
     <message id="TXT_VOICE_DICTATE"><source></source><translation>Dictate</translation></message>
     <message id="TXT_VOICE_STOP_LISTENING"><source></source><translation>Stop listening</translation></message>
     <message id="TXT_VOICE_LISTENING"><source></source><translation>Listening…</translation></message>

@@ -9,7 +9,7 @@
     <message id="TXT_SESSION_KEY_GONE"><source></source><translation>Signed out: your sign-in key is gone</translation></message>
     <message id="TXT_SESSION_KEY_DAMAGED"><source></source><translation>Signed out: your sign-in key is damaged</translation></message>
     <message id="TXT_SESSION_NOT_KEPT"><source></source><translation>Your sign-in cannot be kept on this PC</translation></message>
-    <message id="TXT_SAVE_ROWS_SET_ASIDE" numerus="yes"><source></source><translation><numerusform>%n damaged message was set aside</numerusform><numerusform>%n damaged messages were set aside</numerusform></translation></message>
+    <message id="TXT_SAVE_ROWS_SET_ASIDE" numerus="yes"><source></source><translation><numerusform>%n damaged message set aside</numerusform><numerusform>%n damaged messages set aside</numerusform></translation></message>
     <message id="TXT_QUIT_TITLE"><source></source><translation>Leave Vela?</translation></message>
     <message id="TXT_QUIT_QUESTION"><source></source><translation>Your conversations are saved on this device.</translation></message>
     <message id="TXT_RATING_TITLE"><source></source><translation>Enjoying Vela?</translation></message>

@@ -6,7 +6,7 @@
     <message id="TXT_IMAGE_WELCOME_TITLE"><source></source><translation>Imagine a picture</translation></message>
     <message id="TXT_IMAGE_WELCOME"><source></source><translation>Describe it in a few words, choose a style, and Vela paints it for you.</translation></message>
     <message id="TXT_IMAGE_INPUT"><source></source><translation>Describe a picture</translation></message>
-    <message id="TXT_IMAGE_INPUT_I2I"><source></source><translation>Say what to change (optional)</translation></message>
+    <message id="TXT_IMAGE_INPUT_I2I"><source></source><translation>Say what to change</translation></message>
     <message id="TXT_IMAGE_SEND"><source></source><translation>Generate</translation></message>
     <message id="TXT_IMAGE_OPTIONS"><source></source><translation>Picture options</translation></message>
     <message id="TXT_IMAGE_AUTHOR"><source></source><translation>Vela</translation></message>
@@ -42,7 +42,7 @@
     <message id="TXT_IMAGE_MAINTENANCE_I2I"><source></source><translation>&lt;size=90%&gt; Image to image Pro is currently under maintenance. We’ll be back shortly</translation></message>
     <message id="TXT_IMAGE_NO_CREDIT_TITLE"><source></source><translation>You are out of credit</translation></message>
     <message id="TXT_IMAGE_NO_CREDIT"><source></source><translation>No picture was made. Your prompt is still in the input, to be sent when you have credit again.</translation></message>
-    <message id="TXT_IMAGE_SAVED"><source></source><translation>Image saved, path: %1</translation></message>
+    <message id="TXT_IMAGE_SAVED"><source></source><translation>Saved to the %1 album in Pictures</translation></message>
     <message id="TXT_IMAGE_SAVE_FAILED"><source></source><translation>Save image failed!</translation></message>
     <message id="TXT_IMAGE_SHARED"><source></source><translation>Image shared</translation></message>
     <message id="TXT_IMAGE_NOT_SHARED"><source></source><translation>Image not shared</translation></message>
@@ -60,7 +60,8 @@
     <message id="TXT_BROWSER_INPUT"><source></source><translation>Words to look for</translation></message>
     <message id="TXT_BROWSER_FIND"><source></source><translation>Search</translation></message>
     <message id="TXT_BROWSER_EMPTY"><source></source><translation>Nothing found</translation></message>
-    <message id="TXT_BROWSER_EMPTY_HINT"><source></source><translation>Try other words, or come back in a moment.</translation></message>
+    <message id="TXT_BROWSER_FAILED"><source></source><translation>The search did not answer</translation></message>
+    <message id="TXT_BROWSER_FAILED_HINT"><source></source><translation>Check the connection, then search again.</translation></message>
     <message id="TXT_BROWSER_WAIT"><source></source><translation>Wait %1 second</translation></message>
     <message id="TXT_BROWSER_PROMPT"><source></source><translation>Prompt: </translation></message>
     <message id="TXT_BROWSER_TRY"><source></source><translation>Try this prompt</translation></message>

@@ -13,6 +13,8 @@
     <message id="TXT_PREMIUM_CURRENT_PLAN"><source></source><translation>Your plan</translation></message>
     <message id="TXT_PREMIUM_GET"><source></source><translation>Get premium</translation></message>
     <message id="TXT_PREMIUM_CANCEL"><source></source><translation>Cancel the subscription</translation></message>
+    <message id="TXT_PREMIUM_CANCEL_NOTICE"><source></source><translation>Cancel Subscription</translation></message>
+    <message id="TXT_PREMIUM_RESTORE_NOTICE"><source></source><translation>Restore Purchase</translation></message>
     <message id="TXT_PREMIUM_RESTORE"><source></source><translation>Restore purchases</translation></message>
     <message id="TXT_PREMIUM_NO_ADS"><source></source><translation>No ads for you</translation></message>
 </context>

@@ -19,9 +19,26 @@ Item {
     signal picked(url file)
     signal cancelled
 
+    // The folder shown, and its path. A folder model of Qt 6.4 keeps telling the folder that it
+    // opened in after it has moved, and lists nothing in a folder that it has left before, so each
+    // folder gets a model of its own.
+    property url shownFolder: root.folder
+    property FolderListModel files: null
+    readonly property string shownPath: decodeURIComponent(shownFolder.toString().replace(/^file:\/\//, "")).replace(/(.)\/+$/, "$1")
+
     function close() {
         visible = false;
     }
+
+    function open(folder) {
+        shownFolder = folder;
+        const left = files;
+        files = listing.createObject(root, { folder: folder });
+        if (left)
+            left.destroy();
+    }
+
+    Component.onCompleted: open(root.folder)
 
     anchors.fill: parent
     focus: true
@@ -40,16 +57,17 @@ Item {
         }
     }
 
-    FolderListModel {
-        id: files
+    Component {
+        id: listing
 
-        folder: root.folder
-        nameFilters: root.nameFilters
-        caseSensitive: false
-        showDirsFirst: true
-        showDotAndDotDot: false
-        showHidden: false
-        sortCaseSensitive: false
+        FolderListModel {
+                nameFilters: root.nameFilters
+            caseSensitive: false
+            showDirsFirst: true
+            showDotAndDotDot: false
+            showHidden: false
+            sortCaseSensitive: false
+        }
     }
 
     Rectangle {
@@ -80,10 +98,10 @@ Item {
 
                 IconButton {
                     objectName: "imagePickerUp"
-                    enabled: files.parentFolder.toString() !== ""
+                    enabled: root.shownPath !== "/"
                     iconName: "arrow_upward"
                     text: qsTrId("TXT_PICKER_UP")
-                    onClicked: files.folder = files.parentFolder
+                    onClicked: root.open("file://" + encodeURI(root.shownPath.slice(0, root.shownPath.lastIndexOf("/")) || "/"))
                 }
 
                 ColumnLayout {
@@ -99,7 +117,7 @@ Item {
                     Label {
                         objectName: "imagePickerFolder"
                         Layout.fillWidth: true
-                        text: decodeURIComponent(files.folder.toString().replace(/^file:\/\//, ""))
+                        text: root.shownPath
                         font: Theme.caption
                         color: Theme.secondaryText
                         // The end of a long path names the folder; its start gives way.
@@ -123,7 +141,7 @@ Item {
                 objectName: "imagePickerRows"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                model: files
+                model: root.files
                 clip: true
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
@@ -142,7 +160,7 @@ Item {
                     height: 56
                     radius: 0
                     text: fileName
-                    onClicked: fileIsDir ? files.folder = fileUrl : root.picked(fileUrl)
+                    onClicked: fileIsDir ? root.open(fileUrl) : root.picked(fileUrl)
 
                     RowLayout {
                         anchors.fill: parent
@@ -182,7 +200,7 @@ Item {
                 Placeholder {
                     anchors.centerIn: parent
                     width: parent.width - 4 * Theme.margin
-                    visible: rows.count === 0 && files.status === FolderListModel.Ready
+                    visible: rows.count === 0 && root.files && root.files.status === FolderListModel.Ready
                     iconName: "image_not_supported"
                     title: qsTrId("TXT_PICKER_EMPTY")
                 }

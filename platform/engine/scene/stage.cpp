@@ -5,6 +5,7 @@
 #include "platform/engine/localization.h"
 
 #include <QDirIterator>
+#include <QScreen>
 
 namespace zemko {
 namespace {
@@ -27,6 +28,25 @@ void ReleaseTextures(QQuickWindow& window) {
         window.releaseResources();
         window.grabWindow();
     }
+}
+
+// Keeps a window that opens at phone size within the free area of its screen, so that its foot
+// and its input are never under a panel or past the edge of a short screen. The frame is known
+// only once the window is shown; a usual title bar is allowed for.
+void FitToScreen(QQuickWindow& window) {
+    constexpr int kTitleBar = 40;
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize room(free.width(), free.height() - kTitleBar);
+    const QSize fitted = window.size().boundedTo(room).expandedTo(window.minimumSize());
+    if (fitted == window.size())
+        return;
+    window.resize(fitted);
+    window.setPosition(free.x() + (free.width() - fitted.width()) / 2,
+                       free.y() + std::max(0, (free.height() - kTitleBar - fitted.height()) / 2) +
+                           kTitleBar);
 }
 
 } // namespace
@@ -78,6 +98,7 @@ QQuickWindow* Stage::OpenWindow(const QString& layout, const QVariantMap& proper
     connect(
         window.get(), &QQuickWindow::frameSwapped, this,
         [] { Log::Info("The first frame is shown"); }, Qt::SingleShotConnection);
+    FitToScreen(*window);
     window->show();
     return window.get();
 }

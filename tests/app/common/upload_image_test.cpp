@@ -222,7 +222,16 @@ TEST_F(UploadImageTest, TheDesktopPickerShowsFoldersAndPicturesAndOpensWhereTheL
     zemko::Stage::Ins().Window()->resize(390, 844);
     Screenshot("image-picker-390");
 
-    Click("pickerRow trip");
+    // The folder line follows the folder shown, into a folder and up again.
+    for (const QString& folder : {photos, photos + "/trip", photos, photos + "/trip"}) {
+        if (folder.endsWith("trip"))
+            Click("pickerRow trip");
+        else if (IsShown("pickerRow beach.JPG"))
+            Click("imagePickerUp");
+        ASSERT_TRUE(Appears(folder.endsWith("trip") ? "pickerRow beach.JPG" : "pickerRow cat.png"))
+            << folder.toStdString();
+        EXPECT_EQ(TextOf("imagePickerFolder"), folder);
+    }
     Click("pickerRow beach.JPG");
     EXPECT_EQ(Await(picked), photos + "/trip/beach.JPG");
     EXPECT_TRUE(Disappears("ImagePicker"));

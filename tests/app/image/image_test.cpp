@@ -15,6 +15,8 @@
 #include "tests/support/engine_test.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QStandardPaths>
 
 namespace vela {
 namespace {
@@ -235,25 +237,42 @@ TEST_F(ImageTest, AnAnswersBubbleWithoutAPictureToComeIsNotMade) {
     EXPECT_EQ(notMade(), expected);
 }
 
-TEST_F(ImageTest, SavedPicturesGetTheirOwnNamesAndFormats) {
+// Saved pictures are the user's: in the desktop's Pictures folder (the test's own, never the
+// real one), under names a person can read, with the mode the user's umask gives.
+TEST_F(ImageTest, SavedPicturesGoToThePicturesFolderUnderReadableNames) {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_FALSE(pictures.startsWith(QDir::homePath()));
+    // The album is named after the app, which is the test program here.
+    const QString app = QGuiApplication::applicationDisplayName();
+    EXPECT_EQ(ImageSaver::AlbumPath(), pictures + '/' + app);
+    QDir(ImageSaver::AlbumPath()).removeRecursively();
+
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     std::vector<QString> paths;
     const auto done = [&](bool success, const QString& path) {
         EXPECT_TRUE(success);
-        paths.push_back(path);
+        paths.push_back(QFileInfo(path).fileName());
     };
+    Clock::Ins().SetNow(QDateTime({2026, 12, 29}, {14, 5, 3}));
     Await(ImageSaver::SaveImage(done, picture, FormatImageSaver::png, " \t "));
     Await(ImageSaver::SaveImage(done, picture, FormatImageSaver::png, ""));
     Await(ImageSaver::SaveImage(done, picture, FormatImageSaver::jpeg, "named"));
-    ASSERT_EQ(paths.size(), 3u);
-    EXPECT_NE(paths[0], paths[1]);
-    EXPECT_TRUE(paths[0].endsWith(".png"));
-    EXPECT_EQ(QFileInfo(paths[2]).fileName(), "named.jpeg");
-    QFile jpeg(paths[2]);
+    EXPECT_THAT(paths, ElementsAre(app + " 2026-12-29 14.05.03.png",
+                                   app + " 2026-12-29 14.05.03 (2).png", "named.jpeg"));
+    QFile jpeg(ImageSaver::AlbumPath() + "/named.jpeg");
     ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(jpeg.read(3).startsWith("\xFF\xD8\xFF"));
+    // The test runs under the usual umask 022, and the app's data stays private meanwhile.
+    constexpr auto kUsual =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    constexpr auto kUsers = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    for (const QString& name : paths) {
+        EXPECT_EQ(QFile::permissions(ImageSaver::AlbumPath() + '/' + name) & ~kUsers, kUsual)
+            << name.toStdString();
+    }
     EXPECT_EQ(QDir(ImageSaver::AlbumPath()).count() - 2, 3u);
+    EXPECT_FALSE(QFileInfo::exists(dataDir.filePath("Pictures")));
 }
 
 } // namespace

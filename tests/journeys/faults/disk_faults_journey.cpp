@@ -50,8 +50,8 @@ protected:
 
 // The services keep their files beside the app's, so a full disk fails their writes as well.
 TEST_F(WholeDiskFaultsJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConnection) {
-    for (const auto& [fault, told] : {std::pair(Fault::Full, "The disk is full"),
-                                      std::pair(Fault::ReadOnly, "The disk is read-only")}) {
+    for (const auto& [fault, told] : {std::pair(Fault::Full, "the disk is full"),
+                                      std::pair(Fault::ReadOnly, "the disk is read-only")}) {
         SCOPED_TRACE(told);
         Ask("Saved before");
         disk.Set(fault);
@@ -68,7 +68,7 @@ TEST_F(WholeDiskFaultsJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConne
         const QStringList texts = Saved();
         ASSERT_GE(texts.size(), 2);
         EXPECT_EQ(texts[texts.size() - 2], "Sent while it fails");
-        EXPECT_TRUE(texts.back().startsWith(told)) << texts.back().toStdString();
+        EXPECT_TRUE(texts.back().contains(told)) << texts.back().toStdString();
     }
 
     // Whatever else breaks an answer off while the disk fails, the disk is what the user can mend.
@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(SignInDiskFaultsJourney, AFailingDiskIsToldAsThatWhileSigningIn) {
-    constexpr auto kTold = "Not signed in: the disk is full or read-only";
+    constexpr auto kTold = "Not signed in: disk full or read-only";
     // A guest's first sign-in, which starts by itself after the intro, and then from the button.
     disk.Set(Fault::ReadOnly);
     ASSERT_TRUE(Appears("skipIntro"));
@@ -127,7 +127,7 @@ TEST_F(SignInDiskFaultsJourney, AFailingDiskIsToldAsThatWhileSigningIn) {
     // read-only at the start is told in a window of its own instead.
     disk.Set(Fault::Full);
     Restart();
-    EXPECT_TRUE(TextAppears("The disk is full"));
+    EXPECT_TRUE(TextAppears("the disk is full"));
     Screenshot("boot-disk-full");
     EXPECT_FALSE(ShowsText("connection"));
     EXPECT_FALSE(ShowsText(qtTrId("TXT_BOOT_OFFLINE")));
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Damage{"OneRow",
                            "key = (SELECT key FROM rows WHERE list = 'ChatTexts' AND copy = 0 "
                            "ORDER BY key LIMIT 1 OFFSET 2) AND list = 'ChatTexts'",
-                           "1 damaged message was set aside"},
+                           "1 damaged message set aside"},
                     Damage{"EveryRow", "1", "damaged and set aside"}),
     [](const auto& info) { return std::string(info.param.name); });
 

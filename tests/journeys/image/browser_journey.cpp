@@ -85,6 +85,9 @@ TEST_F(BrowserJourney, ASearchThatFindsNothingSaysSo) {
     Click("buttonPrompt");
     ASSERT_TRUE(TextAppears("Nothing found"));
     EXPECT_EQ(Grid().rowCount(), 0);
+    // It matched nothing, which is all there is to say: nothing reads as a failure.
+    EXPECT_FALSE(ShowsText("come back in a moment"));
+    EXPECT_EQ(Find("browserEmpty")->property("message").toString(), "");
     // The search folds away, words and all.
     ASSERT_TRUE(Disappears("inputPrompt"));
     Screenshot("browser-nothing-found-390");

@@ -151,11 +151,23 @@ TEST_F(ImageJourney, AnUploadIsNormalisedAndSent) {
     EXPECT_TRUE(picture.contains(fullScreen->mapRectToScene(fullScreen->boundingRect())));
     Screenshot("image-wide-result");
 
-    // The wheel zooms the full-screen picture in and back out.
+    // The wheel zooms the full-screen picture in and back out, and the spot under the pointer
+    // stays under it.
     Click("fullScenesButton");
     QQuickItem* full = Find("fullScenesImage");
     const qreal width = full->width();
-    Wheel("fullScenesView", 2);
+    const QPointF offset(-width / 4, -full->height() / 5);
+    const QPointF pointer = full->mapToScene(full->boundingRect().center()) + offset;
+    const auto spot = [&] {
+        const QPointF at = full->mapFromScene(pointer);
+        return QPointF(at.x() / full->width(), at.y() / full->height());
+    };
+    const QPointF pointed = spot();
+    for (const int notches : {2, 1, -1}) {
+        Wheel("fullScenesView", notches, offset);
+        EXPECT_NEAR(spot().x(), pointed.x(), 0.005) << notches;
+        EXPECT_NEAR(spot().y(), pointed.y(), 0.005) << notches;
+    }
     EXPECT_NEAR(full->width(), width * 1.15 * 1.15, 1);
     Wheel("fullScenesView", -2);
     EXPECT_NEAR(full->width(), width, 1);
