@@ -131,7 +131,8 @@ TEST_F(AccountJourney, AGuestIsShownTheWayThatKeepsTheirPlanAndThePageFollowsASi
     EXPECT_TRUE(TextAppears("Link an account to keep your credits, plan and chats"));
     Click("loginButton");
     ASSERT_TRUE(Appears("Login/linkInsteadButton"));
-    EXPECT_TRUE(TextAppears("Signing in opens that account, with its own credits, plan and chats."));
+    EXPECT_TRUE(
+        TextAppears("Signing in opens that account, with its own credits, plan and chats."));
     Click("linkInsteadButton");
     ASSERT_TRUE(Appears("LinkAccount"));
     EXPECT_TRUE(Disappears("Login"));
