@@ -8,7 +8,7 @@ constexpr qsizetype kBlock = 1000;
 } // namespace
 
 void TextBlocks::SetText(const QString& newText) {
-    if (newText.size() < text.size()) {
+    if (!newText.startsWith(text)) {
         beginResetModel();
         finished.clear();
         lastStart = 0;

@@ -83,6 +83,42 @@ TEST_F(ChatTest, AGrowingAnswerIsCutIntoBlocksOfWhichOnlyTheLastChanges) {
     EXPECT_EQ(shown(), QStringList{"Anew"});
 }
 
+QStringList Blocks(const TextBlocks& blocks) {
+    QStringList texts;
+    for (int row = 0; row < blocks.rowCount(); ++row)
+        texts.append(blocks.data(blocks.index(row), TextBlocks::Block).toString());
+    return texts;
+}
+
+// Blocks that were finished are kept only for a text that goes on from the one they came from.
+TEST_F(ChatTest, BlocksAreKeptOnlyForATextThatExtendsTheLastOne) {
+    const QString before = QString("old words ").repeated(400);
+    const struct {
+        const char* name;
+        QString after;
+    } cases[] = {
+        {"the same", before},
+        {"longer", before + QString("more words ").repeated(300)},
+        {"shorter", before.left(1500)},
+        {"as long, but other", QString("new words ").repeated(400)},
+        {"longer, but other", QString("new words ").repeated(700)},
+        {"other near the end", before.left(3000) + QString(1000, 'z')},
+        {"empty", {}},
+    };
+    for (const auto& [name, after] : cases) {
+        SCOPED_TRACE(name);
+        TextBlocks blocks;
+        blocks.SetText(before);
+        int reset = 0;
+        QObject::connect(&blocks, &TextBlocks::modelReset, [&] { ++reset; });
+        blocks.SetText(after);
+        TextBlocks fresh;
+        fresh.SetText(after);
+        EXPECT_EQ(Blocks(blocks), Blocks(fresh));
+        EXPECT_EQ(reset, after.startsWith(before) ? 0 : 1);
+    }
+}
+
 TEST_F(ChatTest, ABotThatIsUnknownOrHasNoAvatarGetsTheDefaults) {
     EXPECT_EQ(BotIdentity::Of(StyleChat::BotAssistant, "Nobody").name, "Vela");
     for (const QString avatarId : {"", "two", "999"}) {
