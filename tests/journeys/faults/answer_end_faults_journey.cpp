@@ -1,4 +1,5 @@
 #include "app/backend/config/backend_settings.h"
+#include "app/backend/records/file_handler.h"
 #include "app/backend/records/user_chat_save_data.h"
 #include "tests/journeys/image/image_journey.h"
 #include "tests/support/faulty_disk.h"
@@ -252,6 +253,72 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(name, '-');
         return name;
     });
+
+/// A picture job that fails as it is asked for. Its prompt stays, nothing says that it waits,
+/// and the user is told; a finished one keeps its pictures.
+struct PictureEnding {
+    const char* name;
+    /// What the services put in the place of the job's answer; none for a job that finishes.
+    std::optional<zemko::services::RouteOverride> job;
+};
+
+class PictureAnswerEndFaultsJourney : public AnswerEndFaultsJourney,
+                                      public testing::WithParamInterface<PictureEnding> {};
+
+QStringList PicturesSaved() {
+    QStringList found;
+    for (const ChatImageData& row : UserChatSaveData::Ins().ChatImages) {
+        const bool file = QFile::exists(FileHandler::PathOf(row.IDImage));
+        found.append(QString(row.StyleChat == StyleChat::User ? "user" : "bot") +
+                     (row.IsShowLoading ? " waiting" : "") + (row.IsNotMade ? " not made" : "") +
+                     (row.StyleChat != StyleChat::User && file ? " with its picture" : ""));
+    }
+    return found;
+}
+
+TEST_P(PictureAnswerEndFaultsJourney, KeepsThePromptAndSaysThatThePictureWasNotMade) {
+    const bool finishes = !GetParam().job;
+    if (GetParam().job)
+        Services().router.Override("txt2img_v3", *GetParam().job);
+    OpenTab("image");
+    Type("imageInput", "A paper boat");
+    Click("imageSendButton");
+    if (finishes) {
+        ASSERT_TRUE(Appears("Image/resultPages"));
+        Click("Image/closeButton");
+        ASSERT_TRUE(Disappears("resultPages"));
+    } else {
+        ASSERT_TRUE(Appears("ConfirmDialog"));
+        EXPECT_TRUE(ShowsText("Something went wrong"));
+        Click("ConfirmDialog/yesButton");
+    }
+    ASSERT_TRUE(Disappears("LoadingPopup"));
+    Screenshot(QString("picture-end-") + GetParam().name);
+    EXPECT_FALSE(IsShown("botImageRow/Loading"));
+    EXPECT_TRUE(ShowsText("A paper boat"));
+    const QStringList expected =
+        finishes ? QStringList{"user", "bot with its picture", "bot with its picture"}
+                 : QStringList{"user"};
+    EXPECT_EQ(PicturesSaved(), expected);
+
+    Services().router.ClearOverrides();
+    RestartToMain();
+    OpenTab("image");
+    // The newest picture is at the foot, below its prompt.
+    EXPECT_TRUE(finishes ? Appears("botImageRow/saveButton") : TextAppears("A paper boat"));
+    EXPECT_FALSE(IsShown("botImageRow/Loading"));
+    EXPECT_EQ(PicturesSaved(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PictureAnswerEndFaultsJourney,
+    testing::Values(PictureEnding{"finished", {}},
+                    PictureEnding{"brokenfirst", {{.body = R"({"code": 0})", .dropAfterBytes = 0}}},
+                    PictureEnding{"brokenaftersome",
+                                  {{.body = R"({"code": 0, "data": {})", .dropAfterBytes = 8}}},
+                    PictureEnding{"toolarge", {{.status = 413, .body = ""}}},
+                    PictureEnding{"servererror", {{.status = 500, .body = ""}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vela::test
