@@ -3,7 +3,18 @@
 namespace vela {
 namespace {
 
-constexpr qsizetype kBlock = 1000;
+/// Far longer than any word or address, and short enough that wrapping it at words costs little.
+constexpr qsizetype kLongestRun = 500;
+
+bool HasLongRun(QStringView block) {
+    qsizetype run = 0;
+    for (const QChar unit : block) {
+        run = unit.isSpace() ? 0 : run + 1;
+        if (run >= kLongestRun)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -18,28 +29,34 @@ void TextBlocks::SetText(const QString& newText) {
     text = newText;
     // Past a block's length, a block ends at the next line break; by twice that length, at the
     // last space, or else anywhere but within a character.
-    for (qsizetype rest; (rest = text.size() - lastStart) > kBlock;) {
-        qsizetype end = text.indexOf('\n', lastStart + kBlock);
+    std::vector<std::pair<qsizetype, qsizetype>> cuts;
+    qsizetype start = lastStart;
+    for (qsizetype rest; (rest = text.size() - start) > kBlock;) {
+        qsizetype end = QStringView(text).mid(start + kBlock, kBlock + 1).indexOf('\n');
+        end = end < 0 ? -1 : start + kBlock + end;
         qsizetype next = end + 1;
-        if (end < 0 || end - lastStart > 2 * kBlock) {
+        if (end < 0) {
             if (rest <= 2 * kBlock)
                 break;
-            end = text.lastIndexOf(' ', lastStart + 2 * kBlock);
+            end = QStringView(text).mid(start, 2 * kBlock + 1).lastIndexOf(' ');
+            end = end < 0 ? -1 : start + end;
             next = end + 1;
-            if (end <= lastStart + kBlock) {
-                end = next = lastStart + 2 * kBlock -
-                             (text[lastStart + 2 * kBlock].isLowSurrogate() ? 1 : 0);
-            }
+            if (end <= start + kBlock)
+                end = next =
+                    start + 2 * kBlock - (text[start + 2 * kBlock].isLowSurrogate() ? 1 : 0);
         }
-        const int cut = static_cast<int>(finished.size());
-        finished.emplace_back(lastStart, end - lastStart);
-        lastStart = next;
-        emit dataChanged(index(cut), index(cut));
-        beginInsertRows({}, cut + 1, cut + 1);
-        endInsertRows();
+        cuts.emplace_back(start, end - start);
+        start = next;
     }
-    const QModelIndex last = index(static_cast<int>(finished.size()));
-    emit dataChanged(last, last);
+    const int open = static_cast<int>(finished.size());
+    if (cuts.empty())
+        return emit dataChanged(index(open), index(open));
+    // All at once, so that each new block is made with its own text, and not with all the rest.
+    beginInsertRows({}, open + 1, open + static_cast<int>(cuts.size()));
+    finished.insert(finished.end(), cuts.begin(), cuts.end());
+    lastStart = start;
+    endInsertRows();
+    emit dataChanged(index(open), index(open));
 }
 
 int TextBlocks::rowCount(const QModelIndex& parent) const {
@@ -47,11 +64,22 @@ int TextBlocks::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant TextBlocks::data(const QModelIndex& index, int role) const {
-    if (role != Block || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const auto row = static_cast<std::size_t>(index.row());
-    return row < finished.size() ? text.mid(finished[row].first, finished[row].second)
-                                 : text.mid(lastStart);
+    const QStringView block = BlockAt(static_cast<std::size_t>(index.row()));
+    switch (role) {
+    case Block:
+        return block.toString();
+    case Unbroken:
+        return HasLongRun(block);
+    default:
+        return {};
+    }
+}
+
+QStringView TextBlocks::BlockAt(std::size_t row) const {
+    return row < finished.size() ? QStringView(text).mid(finished[row].first, finished[row].second)
+                                 : QStringView(text).mid(lastStart);
 }
 
 } // namespace vela

@@ -94,6 +94,15 @@ protected:
         return waiting ? QString(kWaiting) : text;
     }
 
+    /// Whether the newest answer's bubble shows `text`. A long one is shown in blocks, each cut
+    /// where it had a line break or a space.
+    bool Shows(const QString& text) {
+        const auto squeezed = [](QString shown) {
+            return shown.removeIf([](QChar unit) { return unit.isSpace(); });
+        };
+        return squeezed(NewestAnswerShown()) == squeezed(text);
+    }
+
     static QString NewestSaved() {
         const auto& rows = UserChatSaveData::Ins().ChatTexts;
         return rows.size() == 0 ? QString() : rows[rows.size() - 1].Text;
@@ -203,7 +212,7 @@ TEST_P(ChatAnswerEndFaultsJourney, ShowsSavesAndKeepsWhatCameOrSaysThatNoneCame)
     (this->*ending.ask)();
     ASSERT_FALSE(HasFatalFailure());
     // A stop leaves the waiting text, but not the waiting dots.
-    EXPECT_TRUE(Eventually([&] { return NewestAnswerShown() == expected; }))
+    EXPECT_TRUE(Eventually([&] { return Shows(expected); }))
         << NewestAnswerShown().left(200).toStdString();
     Screenshot(QString("answer-end-") + ending.name);
     Advance(1);
@@ -213,7 +222,7 @@ TEST_P(ChatAnswerEndFaultsJourney, ShowsSavesAndKeepsWhatCameOrSaysThatNoneCame)
                      .IsShowLoading);
 
     RestartToMain();
-    EXPECT_TRUE(Eventually([&] { return NewestAnswerShown() == expected; }))
+    EXPECT_TRUE(Eventually([&] { return Shows(expected); }))
         << NewestAnswerShown().left(200).toStdString();
     EXPECT_EQ(NewestSaved(), expected);
     EXPECT_FALSE(ShowsText(qtTrId("TXT_CHAT_GENERATING")) &&
@@ -228,7 +237,7 @@ TEST_F(AnswerEndFaultsJourney, AnAnswerCutOffByTheEndOfTheRunSaysAtTheNextStartT
     EXPECT_EQ(NewestAnswerShown(), kWaiting);
     RestartToMain();
     Services().router.ClearOverrides();
-    EXPECT_TRUE(Eventually([&] { return NewestAnswerShown() == NotAnswered(); }));
+    EXPECT_TRUE(Eventually([&] { return Shows(NotAnswered()); }));
     EXPECT_EQ(NewestSaved(), NotAnswered());
 }
 
