@@ -103,28 +103,15 @@ Item {
 
         // A growing or a long answer, in blocks: a frame lays out at most the blocks that are
         // new, and never the whole answer.
-        Column {
+        MessageText {
             id: pieces
 
             x: Math.round((parent.width - width) / 2)
             y: 12
             visible: !row.loading && !!row.blocks
-
-            Repeater {
-                model: row.blocks
-
-                Label {
-                    required property string block
-                    required property bool unbroken
-
-                    objectName: "messageBlock"
-                    width: Math.min(Math.ceil(implicitWidth), row.room - 28)
-                    text: block
-                    color: row.fromUser ? Theme.textOnAccent : Theme.text
-                    lineHeight: 1.12
-                    wrapMode: unbroken ? Text.WrapAnywhere : Text.Wrap
-                }
-            }
+            blocks: row.blocks
+            room: row.room - 28
+            color: row.fromUser ? Theme.textOnAccent : Theme.text
         }
 
         TypingDots {

@@ -23,10 +23,10 @@ std::vector<ChatTextData> UIChatTextOSA::History(const QString& key) {
 }
 
 void UIChatTextOSA::InitList(std::vector<ChatTextData> newRows) {
+    ForgetBlocks();
     beginResetModel();
     rows = std::move(newRows);
     endResetModel();
-    ForgetBlocks();
     Scroll();
 }
 

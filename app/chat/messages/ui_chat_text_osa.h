@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/backend/records/chat_rows.h"
-#include "app/chat/messages/text_blocks.h"
+#include "app/common/text/text_blocks.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "app/chat/messages/text_blocks.h"
+#include "app/common/text/text_blocks.h"
 
 namespace vela {
 namespace {
@@ -19,6 +19,8 @@ bool HasLongRun(QStringView block) {
 } // namespace
 
 void TextBlocks::SetText(const QString& newText) {
+    if (newText == text)
+        return;
     if (!newText.startsWith(text)) {
         beginResetModel();
         finished.clear();
@@ -48,6 +50,7 @@ void TextBlocks::SetText(const QString& newText) {
         cuts.emplace_back(start, end - start);
         start = next;
     }
+    emit textChanged();
     const int open = static_cast<int>(finished.size());
     if (cuts.empty())
         return emit dataChanged(index(open), index(open));

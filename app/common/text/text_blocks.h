@@ -10,7 +10,8 @@ namespace vela {
 /// changes, so that a frame lays out that block alone, however long the answer is by then.
 class TextBlocks : public QAbstractListModel {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
 
 public:
     enum Role {
@@ -34,6 +35,9 @@ public:
     QHash<int, QByteArray> roleNames() const override {
         return {{Block, "block"}, {Unbroken, "unbroken"}};
     }
+
+signals:
+    void textChanged();
 
 private:
     QStringView BlockAt(std::size_t row) const;
