@@ -125,7 +125,8 @@ TEST_F(ChatJourney, ALongAnswerWithoutASpaceIsNeverLaidOutWhole) {
     const qint64 size = BackendSettings::Ins().maxAnswerBytes - 1024;
     Services().router.Override("chatWithAI", {.body = QByteArray(size, 'w')});
     Ask("Spell it out");
-    const qsizetype most = 2 * TextBlocks::kBlock;
+    // Two blocks of a thousand characters.
+    constexpr qsizetype most = 2000;
     EXPECT_LE(LongestTextItem(Find("chatList")), most);
     EXPECT_TRUE(ShowsText(QString(most, 'w')));
     Screenshot("chat-unbroken-answer");
