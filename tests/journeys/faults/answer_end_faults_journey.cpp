@@ -145,6 +145,13 @@ public:
         Services().router.ClearOverrides();
     }
     void OutOfHandles() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        GTEST_SKIP() << "The sanitizers need file handles to check memory, and report faults "
+                        "where there are none when the process has no handle left; "
+                        "KillFaultsJourney starves the built program instead";
+#endif
+#endif
         const NoFreeHandles none;
         Question();
     }
@@ -210,6 +217,8 @@ TEST_P(ChatAnswerEndFaultsJourney, ShowsSavesAndKeepsWhatCameOrSaysThatNoneCame)
     const ChatEnding& ending = GetParam();
     const QString expected = Expected(ending);
     (this->*ending.ask)();
+    if (IsSkipped())
+        return;
     ASSERT_FALSE(HasFatalFailure());
     // A stop leaves the waiting text, but not the waiting dots.
     EXPECT_TRUE(Eventually([&] { return Shows(expected); }))
