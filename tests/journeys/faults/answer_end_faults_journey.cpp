@@ -203,6 +203,37 @@ QString NotAnswered() {
     return qtTrId("TXT_CHAT_NOT_ANSWERED");
 }
 
+// The other chat tabs end their answers on the same path.
+TEST_F(AnswerEndFaultsJourney, EveryChatTabSaysSoWhenAnAnswerNeverBegins) {
+    const struct {
+        const char* tab;
+        const char* route;
+        const char* opening;
+    } tabs[] = {
+        {"bots", "chatWithBot", "card Professor Ada"},
+        {"companions", "chatWithLover", "companion Luna"},
+        {"voice", "chatWithAI", nullptr},
+    };
+    for (const auto& [tab, route, opening] : tabs) {
+        SCOPED_TRACE(tab);
+        OpenTab(tab);
+        if (opening) {
+            ASSERT_TRUE(Appears(opening));
+            ASSERT_TRUE(Disappears("LoadingPopup"));
+            Click(opening);
+            ASSERT_TRUE(Appears("chatInput"));
+            ASSERT_TRUE(Disappears("LoadingPopup"));
+        }
+        Services().router.Override(route, {.body = kHalf, .dropAfterBytes = 0});
+        Question();
+        EXPECT_TRUE(Eventually([&] { return Shows(NotAnswered()); }))
+            << NewestAnswerShown().toStdString();
+        EXPECT_EQ(NewestSaved(), NotAnswered());
+        Services().router.ClearOverrides();
+        OpenTab("chat");
+    }
+}
+
 QString Expected(const ChatEnding& ending) {
     const QString text = ending.expected;
     if (text == kCut)
