@@ -47,6 +47,8 @@ constexpr int kSavedMessages = 20'000;
 constexpr int kFewMessages = 20;
 constexpr int kAnswerCharacters = 4'000;
 constexpr int kAnswerPieces = 200;
+// Within BackendSettings.maxAnswerBytes, 128 KiB.
+constexpr int kUnbrokenAnswerBytes = 127 * 1024;
 constexpr int kStarts = 7;
 // Each costs a credit, and a new guest has ten.
 constexpr int kAnswers = 5;
@@ -237,31 +239,36 @@ void SeedConversation(int messages) {
 }
 
 /// A model server that answers every chat with the same long text, piece by piece, as a real one
-/// streams it. The local services put it behind their chat routes.
+/// streams it: by default 4,000 characters in words. The local services put it behind their chat
+/// routes.
 class StreamingModel {
 public:
-    StreamingModel() {
+    explicit StreamingModel(QString piece = " " +
+                                            QString(kAnswerCharacters / kAnswerPieces - 1, 'a'),
+                            int pieces = kAnswerPieces) {
         server.set_keep_alive_max_count(1);
-        server.Post("/v1/chat/completions", [](const auto&, httplib::Response& response) {
-            response.set_chunked_content_provider("text/event-stream", [](std::size_t,
-                                                                          httplib::DataSink& sink) {
-                const QString piece = " " + QString(kAnswerCharacters / kAnswerPieces - 1, 'a');
-                const QByteArray event =
-                    "data: " +
-                    QJsonDocument(
-                        QJsonObject{{"choices", QJsonArray{QJsonObject{
-                                                    {"delta", QJsonObject{{"content", piece}}}}}}})
-                        .toJson(QJsonDocument::Compact) +
-                    "\n\n";
-                for (int index = 0; index < kAnswerPieces; ++index) {
-                    if (!sink.write(event.data(), std::size_t(event.size())))
-                        return false;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(8));
-                }
-                sink.write("data: [DONE]\n\n", 14);
-                sink.done();
-                return true;
-            });
+        server.Post("/v1/chat/completions", [this, piece, pieces](const auto&,
+                                                                  httplib::Response& response) {
+            response.set_chunked_content_provider(
+                "text/event-stream", [this, piece, pieces](std::size_t, httplib::DataSink& sink) {
+                    const QByteArray event =
+                        "data: " +
+                        QJsonDocument(
+                            QJsonObject{
+                                {"choices", QJsonArray{QJsonObject{
+                                                {"delta", QJsonObject{{"content", piece}}}}}}})
+                            .toJson(QJsonDocument::Compact) +
+                        "\n\n";
+                    for (int index = 0; index < pieces; ++index) {
+                        if (!sink.write(event.data(), std::size_t(event.size())))
+                            return false;
+                        std::this_thread::sleep_for(std::chrono::milliseconds(8));
+                    }
+                    sink.write("data: [DONE]\n\n", 14);
+                    sink.done();
+                    ended = Clock::now().time_since_epoch().count();
+                    return true;
+                });
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -273,8 +280,11 @@ public:
     }
 
     QString Url() const { return QString("http://127.0.0.1:%1/v1").arg(port); }
+    /// When the last answer was sent whole.
+    Clock::time_point Ended() const { return Clock::time_point(Clock::duration(ended.load())); }
 
 private:
+    std::atomic<Clock::rep> ended = 0;
     httplib::Server server;
     int port = 0;
     std::thread thread;
@@ -671,6 +681,32 @@ void MeasureFirstTip(std::vector<Figure>& figures) {
     At(figures, "idle_tip_cpu_percent").value = CpuPercentAtRest(10);
 }
 
+/// A new user's answer of 128 KiB without a space, just within the cap, which Qt would lay out in
+/// a time that grows with the square of its length: the longest frame from the send to a second
+/// after its end, and how long a key typed as soon as the input is back takes to show, from the
+/// moment the model sent the end.
+void MeasureUnbrokenAnswer(std::vector<Figure>& figures) {
+    std::fprintf(stderr, "An answer of %d KiB without a space\n", kUnbrokenAnswerBytes / 1024);
+    QString piece;
+    for (int index = 0; index < kUnbrokenAnswerBytes / kAnswerPieces; ++index)
+        piece += QChar('a' + index % 26);
+    const StreamingModel model(piece, kAnswerPieces);
+    const QTemporaryDir folder;
+    App app(folder.path(), model.Url());
+    WaitForMain();
+    Rest(1);
+    FrameProbe& probe = app.Probe();
+    StreamOneAnswer(probe, "Spell it all out");
+    QQuickItem* input = Find("chatInput");
+    input->forceActiveFocus();
+    QTest::keyClick(Stage::Ins().Window(), Qt::Key_H);
+    Require(WaitFor([&] { return input->property("text").toString() == "h"; }, 120),
+            "The typed key never reached the input");
+    At(figures, "unbroken_typing_ms").value = NextFrameMs(probe, model.Ended());
+    Rest(1);
+    At(figures, "unbroken_longest_frame_ms").value = std::ranges::max(probe.Costs());
+}
+
 void MeasureStreaming(std::vector<Figure>& figures, const QTemporaryDir& many,
                       const QTemporaryDir& few, const QString& modelUrl) {
     // Taken in turns, so that a change in the machine's load affects both alike.
@@ -726,6 +762,8 @@ int Run(int argc, char** argv) {
         {"stream_frame_ratio", "its median with 20,000 over with 20", 1.5, {}, {}},
         {"scroll_frame_p99_ms", "a frame flicking a conversation or pictures", 16, {}, {}},
         {"pick_longest_frame_ms", "longest frame picking a photo", 50, {}, {}},
+        {"unbroken_longest_frame_ms", "longest frame of 128 KiB without a space", 50, {}, {}},
+        {"unbroken_typing_ms", "a key typed as that answer ends, until it shows", 1000, {}, {}},
         {"idle_cpu_percent", "of a core, at rest on the main screen", 1, {}, {}},
         {"idle_tip_cpu_percent", "of a core, at rest under the first tip", 1, {}, {}},
         {"rss_mib", "after visiting every page", 200, {}, {}},
@@ -750,6 +788,7 @@ int Run(int argc, char** argv) {
     }
     MeasureStreaming(figures, many, few, model.Url());
     MeasureFirstTip(figures);
+    MeasureUnbrokenAnswer(figures);
 
     Print(figures);
     Write(figures, parser.value(outOption));

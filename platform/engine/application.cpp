@@ -17,6 +17,7 @@
 #include <QStorageInfo>
 
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -68,6 +69,18 @@ void RequireDisplay() {
     if (std::ranges::all_of(variables, qEnvironmentVariableIsEmpty))
         throw Error(
             "There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+// A soft limit of 1,024 open files is soon reached by the local services, which take one for
+// each connection. Raising it to the hard limit needs no privilege; everything here waits with
+// poll(), which has no limit of its own on the numbers.
+void AllowAllOpenFiles() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max)
+        return;
+    files.rlim_cur = files.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0)
+        std::perror("Cannot raise the limit of open files");
 }
 
 enum class FolderLock { Held, Unwritable, InUse };
@@ -130,6 +143,7 @@ int ShowSaveFault(const QString& kind, const QString& reason, const QString& pla
 } // namespace
 
 int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
+    AllowAllOpenFiles();
     QCoreApplication::setApplicationName(info.name);
     QCoreApplication::setApplicationVersion(EngineSettings::Version());
     RuntimeOptions options = ParseCommandLine(argc, argv, info);

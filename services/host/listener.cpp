@@ -3,9 +3,12 @@
 #include "platform/base/log.h"
 
 #include <httplib.h>
+#include <poll.h>
 
+#include <condition_variable>
 #include <future>
 #include <list>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -15,20 +18,74 @@ namespace {
 constexpr auto kLoopback = "127.0.0.1";
 constexpr time_t kSocketTimeoutSeconds = 30;
 
-/// A fixed pool would be used up by subscriptions, which never end.
+/// A fixed pool would be used up by subscriptions, which never end. So each connection has a
+/// thread, up to a number: past it the acceptor waits, and the next connections wait in the
+/// backlog without holding a file handle of the process.
 class ThreadPerConnection final : public httplib::TaskQueue {
 public:
+    explicit ThreadPerConnection(int most) : most(most) {}
+
     void enqueue(std::function<void()> serve) override {
+        {
+            std::unique_lock lock(mutex);
+            ended.wait(lock, [&] { return serving < most; });
+            ++serving;
+        }
         running.remove_if([](const auto& connection) {
             return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
-        running.push_back(std::async(std::launch::async, std::move(serve)));
+        running.push_back(std::async(std::launch::async, [this, serve = std::move(serve)] {
+            serve();
+            const std::scoped_lock lock(mutex);
+            --serving;
+            ended.notify_all();
+        }));
     }
     void shutdown() override { running.clear(); }
 
 private:
+    const int most;
+    std::mutex mutex;
+    std::condition_variable ended;
+    int serving = 0;
     std::list<std::future<void>> running;
 };
+
+/// What the request that this thread serves is refused with before its body is read; each
+/// connection has a thread of its own.
+thread_local int refusal = 0;
+
+/// Takes in what the client still sends after a refusal, for a while, before the connection
+/// closes: a close with bytes unread would reset it, and the client would lose the answer.
+void DrainBeforeClosing(socket_t socket) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kIdleMs = 1000;
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    ::shutdown(socket, SHUT_WR);
+    char discarded[64 * 1024];
+    for (pollfd waiting{.fd = socket, .events = POLLIN}; Clock::now() < end;) {
+        if (::poll(&waiting, 1, kIdleMs) <= 0 ||
+            ::recv(socket, discarded, sizeof discarded, 0) <= 0)
+            return;
+    }
+}
+
+/// Why a request's announced body is refused before it is read: 400 or 413, or 0 when it is not.
+int RefusalOfLength(const httplib::Request& request, qsizetype limit) {
+    const auto lengths = request.headers.equal_range("Content-Length");
+    const auto count = std::distance(lengths.first, lengths.second);
+    if (count == 0)
+        return 0;
+    // Two lengths leave it to each reader which one counts.
+    if (count > 1)
+        return 400;
+    const std::string& text = lengths.first->second;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return 400;
+    bool fits = false;
+    const qulonglong length = QByteArray::fromStdString(text).toULongLong(&fits);
+    return !fits || length > static_cast<qulonglong>(limit) ? 413 : 0;
+}
 
 class SinkStream final : public Stream {
 public:
@@ -63,7 +120,7 @@ Request ToRequest(const httplib::Request& from, QByteArray body) {
 class Listener::Server final : public httplib::Server {
 public:
     Server(Host& host, int wantedPort) : host(host), port(wantedPort) {
-        new_task_queue = [] { return new ThreadPerConnection; };
+        new_task_queue = [&host] { return new ThreadPerConnection(host.options.maxConnections); };
         set_tcp_nodelay(true);
         // The library's default would let a second server share the port.
         set_socket_options([](socket_t socket) {
@@ -82,6 +139,7 @@ public:
         ::listen(svr_sock_, SOMAXCONN);
 
         host.waits.SetStopping(false);
+        watchdog = std::thread([this] { CloseLateHeaders(); });
         acceptor = std::thread([this] { listen_after_bind(); });
         while (!is_running())
             std::this_thread::yield();
@@ -96,7 +154,9 @@ public:
                 ::shutdown(socket, SHUT_RDWR);
         }
         host.waits.SetStopping(true);
+        headersDue.notify_all();
         acceptor.join();
+        watchdog.join();
     }
 
     int Port() const { return port; }
@@ -113,6 +173,16 @@ private:
             .Put(anyPath, withBody)
             .Patch(anyPath, withBody)
             .Delete(anyPath, withBody);
+        // Before the body is read: one of 10^18 bytes is refused at once, not once it has come.
+        set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+            if (refusal == 0)
+                return HandlerResponse::Unhandled;
+            Send(HttpError(refusal, refusal == 413 ? "The body is too large"
+                                                   : "The body's length is not clear")
+                     .ToResponse(),
+                 response);
+            return HandlerResponse::Handled;
+        });
         set_error_handler(HandlerWithResponse([this](const auto&, httplib::Response& response) {
             if (response.has_header("Content-Type"))
                 return HandlerResponse::Unhandled;
@@ -176,29 +246,66 @@ private:
         std::unique_lock lock(mutex);
         if (!closing) {
             sockets.insert(socket);
+            lateHeaders.emplace(socket, Clock::now() + host.options.headerTimeout);
+            headersDue.notify_all();
             lock.unlock();
             httplib::detail::process_client_socket(
                 socket, kSocketTimeoutSeconds, 0, kSocketTimeoutSeconds, 0,
-                [this](httplib::Stream& stream) {
+                [this, socket](httplib::Stream& stream) {
                     bool closed = false;
-                    return process_request(stream, true, closed, [](httplib::Request& request) {
+                    return process_request(stream, true, closed, [&](httplib::Request& request) {
+                        {
+                            const std::scoped_lock headed(mutex);
+                            lateHeaders.erase(socket);
+                        }
+                        refusal = RefusalOfLength(request, host.options.maxBodyBytes);
                         // Compression would hold a streamed answer back until its end.
                         request.headers.erase("Accept-Encoding");
                         request.ranges.clear();
                     });
                 });
+            if (std::exchange(refusal, 0) != 0)
+                DrainBeforeClosing(socket);
             lock.lock();
             sockets.erase(socket);
+            lateHeaders.erase(socket);
         }
         ::shutdown(socket, SHUT_RDWR);
         return ::close(socket) == 0;
     }
 
+    /// The read of a request's head waits only for each next byte, so a client that sends one
+    /// byte now and then would hold its connection, and a file handle, for ever.
+    void CloseLateHeaders() {
+        std::unique_lock lock(mutex);
+        while (!closing) {
+            const auto now = Clock::now();
+            auto next = Clock::time_point::max();
+            for (const auto& [socket, due] : lateHeaders) {
+                if (due <= now)
+                    ::shutdown(socket, SHUT_RDWR);
+                else
+                    next = std::min(next, due);
+            }
+            std::erase_if(lateHeaders, [&](const auto& entry) { return entry.second <= now; });
+            if (next == Clock::time_point::max())
+                headersDue.wait(lock);
+            else
+                headersDue.wait_until(lock, next);
+        }
+    }
+
+    using Clock = std::chrono::steady_clock;
+
     Host& host;
     int port;
     std::thread acceptor;
+    std::thread watchdog;
     std::mutex mutex;
+    std::condition_variable headersDue;
     std::set<socket_t> sockets;
+    /// The connections whose head has not come yet, and when it is due.
+    std::map<socket_t, Clock::time_point> lateHeaders;
     bool closing = false;
 };
 

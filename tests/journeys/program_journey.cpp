@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 namespace vela::test {
 namespace {
@@ -194,10 +195,29 @@ TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigt
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("DISPLAY", display.Name());
 
+    // Started with few file handles, as a desktop's default of 1,024 would be to a busy app: it
+    // takes all that the system allows.
     QProcess first;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    first.setChildProcessModifier([] {
+        rlimit fewer{};
+        getrlimit(RLIMIT_NOFILE, &fewer);
+        fewer.rlim_cur = std::min<rlim_t>(fewer.rlim_max, 256);
+        setrlimit(RLIMIT_NOFILE, &fewer);
+    });
     Start(first, Settings(R"({"GlobalConfig": {"selectedProfileId": 2}})"));
     for (QByteArray output; !output.contains("The first frame is shown"); output += first.readAll())
         ASSERT_TRUE(first.waitForReadyRead(kPatienceMs)) << output.toStdString();
+    QFile limitsFile(QString("/proc/%1/limits").arg(first.processId()));
+    ASSERT_TRUE(limitsFile.open(QIODevice::ReadOnly));
+    const QString limits = QString::fromUtf8(limitsFile.readAll());
+    const auto openFiles = QRegularExpression(R"(Max open files\s+(\S+)\s+(\S+))").match(limits);
+    ASSERT_TRUE(openFiles.hasMatch()) << limits.toStdString();
+    EXPECT_EQ(openFiles.captured(1), openFiles.captured(2));
+    EXPECT_EQ(openFiles.captured(2), files.rlim_max == RLIM_INFINITY
+                                         ? QString("unlimited")
+                                         : QString::number(files.rlim_max));
 
     // A person who opens it again from a menu is shown why, in a window of its own, and nothing in
     // the folder is touched, not even a preferences file that cannot be read.

@@ -34,6 +34,10 @@ bool UserChatSaveData::UpdateChatText(const QString& id, const QString& text) {
     return false;
 }
 
+QString UserChatSaveData::NotAnswered() {
+    return qtTrId("TXT_CHAT_NOT_ANSWERED");
+}
+
 void UserChatSaveData::DeleteText(const QString& personality) {
     ChatTexts.RemoveIf([&](const ChatTextData& row) { return row.Personality == personality; });
     Save();
@@ -49,7 +53,7 @@ void UserChatSaveData::OnLoad() {
             continue;
         ChatTextData& row = ChatTexts.Edit(index);
         row.IsShowLoading = false;
-        row.Text = qtTrId("TXT_CHAT_NOT_ANSWERED");
+        row.Text = NotAnswered();
     }
     for (std::size_t index = 0; index < ChatImages.size(); ++index) {
         const ChatImageData& row = ChatImages[index];

@@ -20,6 +20,9 @@ public:
     /// gone. The search starts at the end, where a running answer is.
     bool UpdateChatText(const QString& id, const QString& text);
 
+    /// What an answer's row says when none of the answer came, and none will.
+    static QString NotAnswered();
+
     /// Removes one conversation.
     void DeleteText(const QString& personality);
 

@@ -15,7 +15,7 @@ Item {
     required property var author
     required property var hints
     required property bool readAloud
-    required property var growing
+    required property var blocks
     property bool dateShown: false
     readonly property real indent: Theme.margin + 40
     readonly property real room: width - indent - 2 * Theme.margin - (speaks ? 40 : 0)
@@ -69,7 +69,7 @@ Item {
     Rectangle {
         id: bubble
 
-        readonly property Item shown: row.growing ? blocks : label
+        readonly property Item shown: row.blocks ? pieces : label
 
         objectName: "bubble"
         x: row.fromUser ? row.width - Theme.margin - width : row.indent
@@ -95,34 +95,23 @@ Item {
             x: Math.round((parent.width - width) / 2)
             y: 12
             width: Math.min(Math.ceil(implicitWidth), row.room - 28)
-            visible: !row.loading && !row.growing
-            text: row.growing ? "" : row.message
+            visible: !row.loading && !row.blocks
+            text: row.blocks ? "" : row.message
             color: row.fromUser ? Theme.textOnAccent : Theme.text
             lineHeight: 1.12
         }
 
-        // A growing answer, in blocks of which only the last changes: a frame then lays out a
-        // block, not the whole answer.
-        Column {
-            id: blocks
+        // A growing or a long answer, in blocks: a frame lays out at most the blocks that are
+        // new, and never the whole answer.
+        MessageText {
+            id: pieces
 
             x: Math.round((parent.width - width) / 2)
             y: 12
-            visible: !row.loading && !!row.growing
-
-            Repeater {
-                model: row.growing
-
-                Label {
-                    required property string block
-
-                    objectName: "messageBlock"
-                    width: Math.min(Math.ceil(implicitWidth), row.room - 28)
-                    text: block
-                    color: Theme.text
-                    lineHeight: 1.12
-                }
-            }
+            visible: !row.loading && !!row.blocks
+            blocks: row.blocks
+            room: row.room - 28
+            color: row.fromUser ? Theme.textOnAccent : Theme.text
         }
 
         TypingDots {

@@ -23,6 +23,7 @@ std::vector<ChatTextData> UIChatTextOSA::History(const QString& key) {
 }
 
 void UIChatTextOSA::InitList(std::vector<ChatTextData> newRows) {
+    ForgetBlocks();
     beginResetModel();
     rows = std::move(newRows);
     endResetModel();
@@ -59,9 +60,9 @@ void UIChatTextOSA::UpdateLastText(const QString& text) {
     At(place).Text = text;
     growing->SetText(text);
     const bool wasLoading = std::exchange(At(place).IsShowLoading, false);
-    // The view shows the blocks, so the whole text is laid out again only at the end.
+    // The view shows the blocks, of which only the last changes.
     emit dataChanged(index(place), index(place),
-                     wasLoading ? QList<int>{Message, Loading, Growing} : QList<int>{Message});
+                     wasLoading ? QList<int>{Message, Loading, Blocks} : QList<int>{Message});
     Scroll();
 }
 
@@ -69,10 +70,16 @@ void UIChatTextOSA::StopUpdateLastText() {
     const int place = IndexOf(answerId);
     if (place >= 0 && At(place).IsShowLoading)
         UpdateLastText(QString(At(place).Text));
+    // A long answer keeps its blocks, which are laid out already; a short one is shown whole.
+    if (place >= 0 && At(place).Text.size() > TextBlocks::kBlock &&
+        growing->Text() == At(place).Text) {
+        longRows.insert(answerId, std::exchange(growing, new TextBlocks(this)));
+    } else {
+        growing->SetText({});
+    }
     answerId.clear();
-    growing->SetText({});
     if (place >= 0)
-        emit dataChanged(index(place), index(place), {Growing});
+        emit dataChanged(index(place), index(place), {Blocks});
 }
 
 void UIChatTextOSA::DeleteItemFinal() {
@@ -125,8 +132,8 @@ QVariant UIChatTextOSA::data(const QModelIndex& index, int role) const {
         return row.IsFirstly ? shownHints : QStringList();
     case ReadAloud:
         return row.Personality == kVoiceConversation;
-    case Growing:
-        return QVariant::fromValue<QObject*>(row.ID == answerId ? growing : nullptr);
+    case Blocks:
+        return QVariant::fromValue<QObject*>(BlocksOf(row));
     default:
         return {};
     }
@@ -135,7 +142,28 @@ QVariant UIChatTextOSA::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> UIChatTextOSA::roleNames() const {
     return {{Message, "message"}, {FromUser, "fromUser"},   {Loading, "loading"},
             {Time, "time"},       {Date, "date"},           {Author, "author"},
-            {Hints, "hints"},     {ReadAloud, "readAloud"}, {Growing, "growing"}};
+            {Hints, "hints"},     {ReadAloud, "readAloud"}, {Blocks, "blocks"}};
+}
+
+TextBlocks* UIChatTextOSA::BlocksOf(const ChatTextData& row) const {
+    if (row.ID == answerId)
+        return growing;
+    if (row.Text.size() <= TextBlocks::kBlock)
+        return nullptr;
+    TextBlocks*& blocks = longRows[row.ID];
+    if (!blocks) {
+        // Owned by the list, like the blocks of the growing answer.
+        blocks = new TextBlocks(const_cast<UIChatTextOSA*>(this));
+        blocks->SetText(row.Text);
+    }
+    return blocks;
+}
+
+void UIChatTextOSA::ForgetBlocks() {
+    // Later, since a view that the reset left behind may still hold them.
+    for (TextBlocks* blocks : std::as_const(longRows))
+        blocks->deleteLater();
+    longRows.clear();
 }
 
 int UIChatTextOSA::NewestWhere(const std::function<bool(const ChatTextData&)>& matches) const {
@@ -151,8 +179,11 @@ void UIChatTextOSA::RemoveAt(int index) {
     if (index < 0)
         return;
     beginRemoveRows({}, index, index);
+    const QString id = At(index).ID;
     rows.erase(rows.end() - 1 - index);
     endRemoveRows();
+    if (TextBlocks* blocks = longRows.take(id))
+        blocks->deleteLater();
 }
 
 } // namespace vela

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/backend/records/chat_rows.h"
-#include "app/chat/messages/text_blocks.h"
+#include "app/common/text/text_blocks.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -31,8 +31,8 @@ public:
         Author,
         Hints,
         ReadAloud,
-        /// The answer's text in blocks while it grows, and null in every other row.
-        Growing,
+        /// The text in blocks, for an answer that grows and for a long text; null for a short one.
+        Blocks,
     };
 
     /// The key of the voice conversation, whose rows can be read aloud.
@@ -85,9 +85,14 @@ private:
     ChatTextData& At(int index) { return rows[rows.size() - 1 - index]; }
     void RemoveAt(int index);
 
+    TextBlocks* BlocksOf(const ChatTextData& row) const;
+    void ForgetBlocks();
+
     std::vector<ChatTextData> rows;
     QString answerId;
-    TextBlocks* const growing = new TextBlocks(this);
+    TextBlocks* growing = new TextBlocks(this);
+    /// Made as a long row is first shown, by the row's id.
+    mutable QHash<QString, TextBlocks*> longRows;
     QStringList shownHints;
 };
 

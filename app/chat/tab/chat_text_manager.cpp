@@ -28,8 +28,16 @@ void ChatTextManager::OnEnable() {
 
 void ChatTextManager::OnDisable() {
     pendingGreeting.Cancel();
-    if (streaming)
-        StopGenerate();
+    if (!streaming)
+        return;
+    // The app ends, or the user with it. Unlike a stop, this is no choice of the user's, and an
+    // answer that has not begun will never come.
+    Guarded([this] {
+        if (answer.isEmpty())
+            answer = UserChatSaveData::NotAnswered();
+        ShowReceived();
+    });
+    StopGenerate();
 }
 
 void ChatTextManager::Init() {
@@ -110,7 +118,12 @@ Task<> ChatTextManager::GetText(QString key) {
     // Stopping destroys the request, which drops this task.
     const HttpResponse response = co_await lastWebRequest->Send();
 
-    if (response.tooLarge) {
+    // However it ended, an answer of which nothing came must not keep the waiting text: that
+    // would pass for the answer, also after a restart. Only a stop keeps it.
+    if (answer.isEmpty()) {
+        answer = UserChatSaveData::NotAnswered();
+        ShowReceived();
+    } else if (response.tooLarge) {
         answer += "\n\n" + qtTrId("TXT_CHAT_ANSWER_TOO_LONG");
         ShowReceived();
     }

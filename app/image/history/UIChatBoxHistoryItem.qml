@@ -1,4 +1,5 @@
 import QtQuick
+import Vela.Common
 import Vela.Controls
 import Vela.Image
 
@@ -38,14 +39,13 @@ Item {
             y: 12
             spacing: 6
 
-            Label {
+            MessageText {
                 id: label
 
-                objectName: row.fromAi ? "TextAi" : "TextUer"
-                width: Math.min(Math.ceil(implicitWidth), row.width * 0.78 - 28)
+                blockName: row.fromAi ? "TextAi" : "TextUer"
+                room: row.width * 0.78 - 28
                 text: row.box.Text
                 color: row.fromAi ? Theme.text : Theme.textOnAccent
-                lineHeight: 1.12
             }
 
             Picture {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vela.Common
 import Vela.Controls
 import Vela.Image
 
@@ -74,15 +75,15 @@ Item {
                 }
             }
 
-            Label {
+            // A long answer of the log in blocks, as in the chat.
+            MessageText {
                 id: label
 
-                objectName: row.fromUser ? "TextUer" : "TextAi"
-                width: Math.min(Math.ceil(implicitWidth), row.width * 0.78 - 28)
-                visible: text !== "" || !row.hasPicture
+                blockName: row.fromUser ? "TextUer" : "TextAi"
+                room: row.width * 0.78 - 28
+                visible: row.message !== "" || !row.hasPicture
                 text: row.message
                 color: row.fromUser ? Theme.textOnAccent : Theme.text
-                lineHeight: 1.12
             }
 
             Label {

@@ -83,6 +83,71 @@ TEST_F(ChatTest, AGrowingAnswerIsCutIntoBlocksOfWhichOnlyTheLastChanges) {
     EXPECT_EQ(shown(), QStringList{"Anew"});
 }
 
+// A piece of many blocks at once makes each new block with its own text: made with all that
+// followed, a block of a long run took seconds to lay out, once for each block.
+TEST_F(ChatTest, BlocksComeWithTheirOwnTextAndSayWhichMayBreakAnywhere) {
+    const QString words = QString("word ").repeated(1000);
+    const QString run(60'000, 'x');
+    TextBlocks blocks;
+    qsizetype longestMade = 0;
+    QObject::connect(
+        &blocks, &TextBlocks::rowsInserted, [&](const QModelIndex&, int first, int last) {
+            for (int row = first; row <= last; ++row)
+                longestMade =
+                    std::max(longestMade,
+                             blocks.data(blocks.index(row), TextBlocks::Block).toString().size());
+        });
+    blocks.SetText(words.left(10));
+    blocks.SetText(words.left(10) + words.mid(10) + run);
+    EXPECT_LE(longestMade, 2 * TextBlocks::kBlock);
+
+    QString whole;
+    std::vector<bool> unbroken;
+    for (int row = 0; row < blocks.rowCount(); ++row) {
+        whole += blocks.data(blocks.index(row), TextBlocks::Block).toString();
+        unbroken.push_back(blocks.data(blocks.index(row), TextBlocks::Unbroken).toBool());
+    }
+    EXPECT_EQ(QString(whole).remove(' ').size(), QString(words + run).remove(' ').size());
+    EXPECT_FALSE(unbroken.front()) << "Words wrap at words";
+    EXPECT_TRUE(unbroken.back());
+}
+
+QStringList Blocks(const TextBlocks& blocks) {
+    QStringList texts;
+    for (int row = 0; row < blocks.rowCount(); ++row)
+        texts.append(blocks.data(blocks.index(row), TextBlocks::Block).toString());
+    return texts;
+}
+
+// Blocks that were finished are kept only for a text that goes on from the one they came from.
+TEST_F(ChatTest, BlocksAreKeptOnlyForATextThatExtendsTheLastOne) {
+    const QString before = QString("old words ").repeated(400);
+    const struct {
+        const char* name;
+        QString after;
+    } cases[] = {
+        {"the same", before},
+        {"longer", before + QString("more words ").repeated(300)},
+        {"shorter", before.left(1500)},
+        {"as long, but other", QString("new words ").repeated(400)},
+        {"longer, but other", QString("new words ").repeated(700)},
+        {"other near the end", before.left(3000) + QString(1000, 'z')},
+        {"empty", {}},
+    };
+    for (const auto& [name, after] : cases) {
+        SCOPED_TRACE(name);
+        TextBlocks blocks;
+        blocks.SetText(before);
+        int reset = 0;
+        QObject::connect(&blocks, &TextBlocks::modelReset, [&] { ++reset; });
+        blocks.SetText(after);
+        TextBlocks fresh;
+        fresh.SetText(after);
+        EXPECT_EQ(Blocks(blocks), Blocks(fresh));
+        EXPECT_EQ(reset, after.startsWith(before) ? 0 : 1);
+    }
+}
+
 TEST_F(ChatTest, ABotThatIsUnknownOrHasNoAvatarGetsTheDefaults) {
     EXPECT_EQ(BotIdentity::Of(StyleChat::BotAssistant, "Nobody").name, "Vela");
     for (const QString avatarId : {"", "two", "999"}) {

@@ -109,6 +109,32 @@ TEST_F(ChatJourney, AnAnswerPastItsLimitEndsWithALineAndTheNextOneComesAsUsual) 
     EXPECT_TRUE(Saved()[1].endsWith(line));
 }
 
+/// The longest text that one item of the list lays out.
+qsizetype LongestTextItem(QQuickItem* item) {
+    qsizetype longest = 0;
+    if (item->objectName() == "messageText" || item->objectName() == "messageBlock")
+        longest = item->property("text").toString().size();
+    for (QQuickItem* child : item->childItems())
+        longest = std::max(longest, LongestTextItem(child));
+    return longest;
+}
+
+// Qt lays out a run without a place to break in a time that grows with its square: in one item, an
+// answer of 128 KiB without a space held the window for half a minute.
+TEST_F(ChatJourney, ALongAnswerWithoutASpaceIsNeverLaidOutWhole) {
+    const qint64 size = BackendSettings::Ins().maxAnswerBytes - 1024;
+    Services().router.Override("chatWithAI", {.body = QByteArray(size, 'w')});
+    Ask("Spell it out");
+    // Two blocks of a thousand characters.
+    constexpr qsizetype most = 2000;
+    EXPECT_LE(LongestTextItem(Find("chatList")), most);
+    EXPECT_TRUE(ShowsText(QString(most, 'w')));
+    Screenshot("chat-unbroken-answer");
+    RestartToMain();
+    EXPECT_TRUE(TextAppears(QString(most, 'w')));
+    EXPECT_LE(LongestTextItem(Find("chatList")), most);
+}
+
 TEST_F(ChatJourney, AHintIsAnsweredForOneCreditAndTheGreetingIsNeverSaved) {
     Screenshot("chat-empty");
     const QString hint = TextOf("hintButton");

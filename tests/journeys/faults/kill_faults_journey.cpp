@@ -10,6 +10,10 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -51,7 +55,9 @@ public:
                             sink.done();
                             return true;
                         }
-                        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                        // Once released, the rest comes at once.
+                        if (!Released())
+                            std::this_thread::sleep_for(std::chrono::milliseconds(60));
                     }
                 });
         });
@@ -64,6 +70,11 @@ public:
         const std::scoped_lock lock(mutex);
         released = finished = false;
         holdFirst = holdingFirst;
+    }
+
+    bool Released() {
+        const std::scoped_lock lock(mutex);
+        return released;
     }
 
     /// Whether an answer was sent whole.
@@ -132,17 +143,27 @@ protected:
     }
 
     /// The texts of the visible rows of that kind.
-    static std::vector<QQuickItem*> RowTexts(QQuickItem* item, const QString& kind,
-                                             bool inRow = false) {
-        std::vector<QQuickItem*> found;
+    /// The text of each visible row of that kind, with the blocks of a long one joined.
+    static QStringList RowTexts(QQuickItem* item, const QString& kind) {
+        QStringList found;
         if (!item->isVisible())
             return found;
-        inRow = inRow || item->objectName() == kind;
-        if (inRow && item->objectName() == "messageText")
-            found.push_back(item);
+        if (item->objectName() == kind)
+            return {TextIn(item)};
         for (QQuickItem* child : item->childItems())
-            std::ranges::move(RowTexts(child, kind, inRow), std::back_inserter(found));
+            found += RowTexts(child, kind);
         return found;
+    }
+
+    static QString TextIn(QQuickItem* item) {
+        if (!item->isVisible())
+            return {};
+        QString text;
+        if (item->objectName() == "messageText" || item->objectName() == "messageBlock")
+            text = item->property("text").toString();
+        for (QQuickItem* child : item->childItems())
+            text += TextIn(child);
+        return text;
     }
 
     /// As the app: "setup" signs in and says where the input is, "check" says what it shows and
@@ -157,8 +178,8 @@ protected:
         }
         for (const ChatTextData& row : UIChatTextOSA::History({}))
             Report("saved", row.Text);
-        for (QQuickItem* text : RowTexts(Find("chatList"), "botRow"))
-            Report("shown", text->property("text").toString());
+        for (const QString& text : RowTexts(Find("chatList"), "botRow"))
+            Report("shown", text);
         Report("waiting", ShowsText(qtTrId("TXT_CHAT_GENERATING")) ? "yes" : "no");
         Screenshot("chat-after-a-kill");
         Report("notAnswered", qtTrId("TXT_CHAT_NOT_ANSWERED"));
@@ -232,9 +253,82 @@ protected:
         }
     }
 
+    /// Signs in as the app would, and writes the settings of the program: the model server, and
+    /// a log that says when it asks for the credit balance (the chat tab is then shown). Returns
+    /// where the chat's input is.
+    QPoint SetUpProgram() {
+        folder = std::make_unique<QTemporaryDir>();
+        model = std::make_unique<ModelServer>();
+        const QStringList input = RunRole("setup").input.split(' ');
+        if (input.size() != 2)
+            return {};
+        QJsonObject settings = options.settings;
+        settings["LocalServices"] = QJsonObject{{"modelUrl", model->Url()}};
+        QJsonArray profiles =
+            zemko::Json::Parse(zemko::Files::Read(":/assets/GameAssets/Profiles.json"))["profiles"]
+                .toArray();
+        for (QJsonValueRef profile : profiles) {
+            QJsonObject logging = profile.toObject();
+            logging["verboseLog"] = logging["logRestApi"] = true;
+            profile = logging;
+        }
+        settings["Profiles"] = QJsonObject{{"profiles", profiles}};
+        settingsFile = folder->filePath("settings.json");
+        zemko::Files::Write(settingsFile, QJsonDocument(settings).toJson());
+        return {input[0].toInt(), input[1].toInt()};
+    }
+
+    /// The built program, in a window of the display, on the test's data folder.
+    class Program {
+    public:
+        Program(const zemko::test::VirtualDisplay& display, QProcessEnvironment environment,
+                const QStringList& arguments, std::function<void()> inChild = {}) {
+            environment.remove("WAYLAND_DISPLAY");
+            environment.insert("QT_QPA_PLATFORM", "xcb");
+            environment.insert("DISPLAY", display.Name());
+            process.setProcessEnvironment(environment);
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            if (inChild)
+                process.setChildProcessModifier(std::move(inChild));
+            process.start(QCoreApplication::applicationDirPath() + "/../vela", arguments);
+        }
+
+        /// Reads its output until `done`, it ends, or `limitMs` has passed.
+        bool WaitFor(const std::function<bool()>& done, int limitMs) {
+            QElapsedTimer since;
+            since.start();
+            while (!done() && process.state() != QProcess::NotRunning &&
+                   since.elapsed() < limitMs) {
+                process.waitForReadyRead(20);
+                output += process.readAll();
+            }
+            return done();
+        }
+
+        /// Clicks the input and types the question until the app says that it is answering: a
+        /// click on the input while it answers would stop the answer.
+        bool Ask(zemko::test::VirtualDisplay& display, quint32 window, QPoint input,
+                 const QString& question) {
+            const auto answering = [&] { return Answers() > 0; };
+            for (int attempt = 0; attempt < 5 && !answering(); ++attempt) {
+                display.Click(window, input);
+                display.TypeLine(window, question);
+                WaitFor(answering, 3000);
+            }
+            return answering();
+        }
+
+        /// How many answers it has begun.
+        qsizetype Answers() const { return output.count("Tab switching is blocked"); }
+
+        QProcess process;
+        QByteArray output;
+    };
+
     // Only the test itself has them.
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<ModelServer> model;
+    QString settingsFile;
 };
 
 TEST_F(KillFaultsJourney, KilledAtRandomMomentsOfAnAnswerItOpensWithAllThatWasSaved) {
@@ -246,27 +340,8 @@ TEST_F(KillFaultsJourney, KilledAtRandomMomentsOfAnAnswerItOpensWithAllThatWasSa
     QRandomGenerator random(seed);
     zemko::test::VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
-    folder = std::make_unique<QTemporaryDir>();
-    model = std::make_unique<ModelServer>();
-
-    const QStringList input = RunRole("setup").input.split(' ');
-    ASSERT_EQ(input.size(), 2) << "The first start did not reach the chat";
-    const QPoint inputCentre(input[0].toInt(), input[1].toInt());
-    // The app as it runs in the test, with a log that says when it asks for the credit balance:
-    // the chat tab is then shown.
-    QJsonObject settings = options.settings;
-    settings["LocalServices"] = QJsonObject{{"modelUrl", model->Url()}};
-    QJsonArray profiles =
-        zemko::Json::Parse(zemko::Files::Read(":/assets/GameAssets/Profiles.json"))["profiles"]
-            .toArray();
-    for (QJsonValueRef profile : profiles) {
-        QJsonObject logging = profile.toObject();
-        logging["verboseLog"] = logging["logRestApi"] = true;
-        profile = logging;
-    }
-    settings["Profiles"] = QJsonObject{{"profiles", profiles}};
-    const QString settingsFile = folder->filePath("settings.json");
-    zemko::Files::Write(settingsFile, QJsonDocument(settings).toJson());
+    const QPoint inputCentre = SetUpProgram();
+    ASSERT_FALSE(inputCentre.isNull()) << "The first start did not reach the chat";
 
     QString fullAnswer;
     for (int index = 0; index < 400; ++index)
@@ -281,41 +356,21 @@ TEST_F(KillFaultsJourney, KilledAtRandomMomentsOfAnAnswerItOpensWithAllThatWasSa
         model->Arm(beforeFirstPiece);
         const qint64 rowsBefore = SavedChat().first;
 
-        QProcess app;
-        QProcessEnvironment environment = Environment();
-        environment.remove("WAYLAND_DISPLAY");
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("DISPLAY", display.Name());
-        app.setProcessEnvironment(environment);
-        app.setProcessChannelMode(QProcess::MergedChannels);
-        app.start(QCoreApplication::applicationDirPath() + "/../vela",
-                  {"--data-dir", folder->path(), "--settings", settingsFile});
-        QByteArray output;
+        Program app(display, Environment(),
+                    {"--data-dir", folder->path(), "--settings", settingsFile});
         const auto waitFor = [&](const std::function<bool()>& done, int limitMs) {
-            QElapsedTimer since;
-            since.start();
-            while (!done() && app.state() != QProcess::NotRunning && since.elapsed() < limitMs) {
-                app.waitForReadyRead(20);
-                output += app.readAll();
-            }
-            return done();
+            return app.WaitFor(done, limitMs);
         };
-        ASSERT_TRUE(waitFor([&] { return output.contains("getUserCredit"); }, 90'000))
-            << output.toStdString();
+        ASSERT_TRUE(waitFor([&] { return app.output.contains("getUserCredit"); }, 90'000))
+            << app.output.toStdString();
         const quint32 window = display.ShownWindow();
         ASSERT_NE(window, 0u);
 
-        // Asks until the app says that it is answering: a click on the input while it answers
-        // would stop the answer. Then waits for the user's row and the answer's to be saved.
-        const auto answering = [&] { return output.contains("Tab switching is blocked"); };
-        for (int attempt = 0; attempt < 5 && !answering(); ++attempt) {
-            display.Click(window, inputCentre);
-            display.TypeLine(window, QString("question %1").arg(kill + 1));
-            waitFor(answering, 3000);
-        }
+        // Then waits for the user's row and the answer's to be saved.
+        app.Ask(display, window, inputCentre, QString("question %1").arg(kill + 1));
         const auto asked = [&] { return SavedChat().first == rowsBefore + 2; };
         waitFor(asked, 30'000);
-        ASSERT_TRUE(asked()) << output.toStdString();
+        ASSERT_TRUE(asked()) << app.output.toStdString();
 
         // The first piece makes the answer's row far longer than the waiting row, whose sealed
         // form is about 250 bytes.
@@ -324,15 +379,15 @@ TEST_F(KillFaultsJourney, KilledAtRandomMomentsOfAnAnswerItOpensWithAllThatWasSa
             waitFor([] { return false; }, random.bounded(50, 500));
             EXPECT_FALSE(started());
         } else {
-            ASSERT_TRUE(waitFor(started, 30'000)) << output.toStdString();
+            ASSERT_TRUE(waitFor(started, 30'000)) << app.output.toStdString();
             waitFor([] { return false; }, random.bounded(0, 1500));
             const bool mid = started() && !model->Finished();
             EXPECT_TRUE(mid) << "The kill did not fall within the answer";
             midAnswer += mid ? 1 : 0;
         }
-        ASSERT_EQ(app.state(), QProcess::Running) << output.toStdString();
-        app.kill();
-        app.waitForFinished();
+        ASSERT_EQ(app.process.state(), QProcess::Running) << app.output.toStdString();
+        app.process.kill();
+        app.process.waitForFinished();
         model->Release();
 
         const Reports next = RunRole("check");
@@ -353,6 +408,114 @@ TEST_F(KillFaultsJourney, KilledAtRandomMomentsOfAnAnswerItOpensWithAllThatWasSa
     }
     EXPECT_EQ(midAnswer, kills);
     std::printf("Kills: %d, of which mid-answer: %d\n", kills + 1, midAnswer);
+}
+
+/// A desktop's usual soft limit of open files.
+constexpr rlim_t kUsualLimit = 1024;
+
+/// The port of the services inside the app of `folder`, which they keep in their data; 0 until
+/// they have started.
+int ServicesPort(const QTemporaryDir& folder) {
+    try {
+        return static_cast<int>(zemko::Database(folder.filePath("services/services.db"))
+                                    .First("SELECT port FROM last_port", {},
+                                           [](const zemko::SqlRow& row) { return row.Integer(0); })
+                                    .value_or(0));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+/// Connections that send the start of a request and never its end, as any program on the machine
+/// could.
+class HeldConnections {
+public:
+    HeldConnections(int port, int count) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int index = 0; index < count; ++index) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (socket < 0)
+                break;
+            held.push_back(socket);
+            if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+                ::send(socket, "GET /probe HTTP/1.1\r\nX-Held: ", 30, MSG_NOSIGNAL);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(HeldConnections)
+    ~HeldConnections() {
+        for (const int socket : held)
+            ::close(socket);
+    }
+
+    int Count() const { return static_cast<int>(held.size()); }
+
+private:
+    std::vector<int> held;
+};
+
+// The built program, started with a desktop's usual limit of 1,024 open files, while a program
+// holds more connections to its services than that. The answer comes, and is kept.
+TEST_F(KillFaultsJourney, ConnectionsHeldOpenToTheServicesNeitherStarveNorStickAnAnswer) {
+    if (qEnvironmentVariableIsSet(kRole))
+        return RunApp();
+    constexpr int kHeld = 1100;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_max < 4 * kUsualLimit)
+        GTEST_SKIP() << "The hard limit of open files here, " << files.rlim_max
+                     << ", leaves no room to hold more connections than the usual soft one";
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    const QPoint input = SetUpProgram();
+    ASSERT_FALSE(input.isNull()) << "The first start did not reach the chat";
+    model->Release();
+
+    Program app(display, Environment(), {"--data-dir", folder->path(), "--settings", settingsFile},
+                [] {
+                    rlimit usual{};
+                    getrlimit(RLIMIT_NOFILE, &usual);
+                    usual.rlim_cur = std::min<rlim_t>(usual.rlim_max, kUsualLimit);
+                    setrlimit(RLIMIT_NOFILE, &usual);
+                });
+    ASSERT_TRUE(app.WaitFor([&] { return app.output.contains("getUserCredit"); }, 90'000))
+        << app.output.toStdString();
+    const quint32 window = display.ShownWindow();
+    ASSERT_NE(window, 0u);
+    const int port = ServicesPort(*folder);
+    ASSERT_GT(port, 0);
+
+    {
+        const HeldConnections held(port, kHeld);
+        ASSERT_EQ(held.Count(), kHeld);
+        const auto ended = [&] {
+            return app.output.lastIndexOf("Tab switching is open") >
+                   app.output.lastIndexOf("Tab switching is blocked");
+        };
+        ASSERT_TRUE(app.Ask(display, window, input, "question under siege"))
+            << app.output.toStdString();
+        // Each held connection is cut off within seconds, a few hundred at a time.
+        EXPECT_TRUE(app.WaitFor(ended, 150'000)) << app.output.right(4000).toStdString();
+    }
+    EXPECT_FALSE(app.output.contains("Out of resources")) << app.output.right(4000).toStdString();
+    app.process.terminate();
+    ASSERT_TRUE(app.process.waitForFinished(60'000));
+
+    const Reports next = RunRole("check");
+    ASSERT_GE(next.saved.size(), 2) << next.saved.join('|').toStdString();
+    EXPECT_EQ(next.saved[next.saved.size() - 2], "question under siege");
+    const QString answer = next.saved.last();
+    EXPECT_TRUE(answer.startsWith(ModelServer::Piece(0))) << answer.toStdString() << "\n"
+                                                          << app.output.right(3000).toStdString();
+    // Shown in blocks, cut where it had a space.
+    const auto squeezed = [](QString text) { return text.remove(' '); };
+    EXPECT_TRUE(std::ranges::any_of(next.shown, [&](const QString& shown) {
+        return squeezed(shown) == squeezed(answer);
+    })) << next.shown.join('|').toStdString();
+    EXPECT_EQ(next.waiting, "no");
 }
 
 } // namespace

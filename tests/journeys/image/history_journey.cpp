@@ -174,5 +174,30 @@ TEST_F(HistoryJourney, TheChatLogIsReadOnceUntilAMessageIsSent) {
         Eventually([&] { return Services().router.Requests("getUserChatLog").size() == 3; }));
 }
 
+/// The longest text that one text item under `item` lays out.
+qsizetype LongestText(QQuickItem* item) {
+    if (!item->isVisible())
+        return 0;
+    qsizetype longest = item->inherits("QQuickText") ? item->property("text").toString().size() : 0;
+    for (QQuickItem* child : item->childItems())
+        longest = std::max(longest, LongestText(child));
+    return longest;
+}
+
+// As in the chat, where one item laid out an answer of 128 KiB without a space for half a minute.
+TEST_F(HistoryJourney, ALongAnswerInTheChatLogIsLaidOutInBlocks) {
+    const QString answer(120 * 1024, 'w');
+    const QJsonArray log{QJsonObject{{"role", "user"}, {"content", "Spell it out"}},
+                         QJsonObject{{"role", "assistant"}, {"content", answer}}};
+    Services().router.Override(
+        "getUserChatLog",
+        {.body = QJsonDocument(QJsonObject{{"code", 0}, {"data", log}}).toJson()});
+    Click("historyButton");
+    ASSERT_TRUE(TextAppears("Spell it out"));
+    Screenshot("history-long-answer");
+    EXPECT_LE(LongestText(Find("OSAText")), 2000);
+    EXPECT_TRUE(ShowsText(QString(2000, 'w')));
+}
+
 } // namespace
 } // namespace vela::test

@@ -1,6 +1,13 @@
 #include "tests/support/services/services_test.h"
 
+#include <QDir>
 #include <QTcpSocket>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace zemko::test {
 namespace {
@@ -8,6 +15,57 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString kDocuments = "/v1/projects/demo-vela/databases/(default)/documents";
+
+/// A connection that sends what no client library would, on the thread of the test. Every wait
+/// ends by a deadline, however busy the machine.
+class RawClient {
+public:
+    explicit RawClient(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    Q_DISABLE_COPY_MOVE(RawClient)
+    ~RawClient() { ::close(socket); }
+
+    bool Connected() const { return connected; }
+    int Handle() const { return closed ? -1 : socket; }
+    void Write(const QByteArray& bytes) {
+        ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+    /// What has come before the server closed the connection, or before `limit` passed.
+    QByteArray ReadToEnd(std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!closed && std::chrono::steady_clock::now() < end)
+            Read(std::chrono::milliseconds(50));
+        return received;
+    }
+
+    /// True once the server has closed it. Waits for `limit` at most.
+    bool Read(std::chrono::milliseconds limit) {
+        pollfd waiting{.fd = socket, .events = POLLIN};
+        if (!closed && ::poll(&waiting, 1, static_cast<int>(limit.count())) > 0) {
+            char bytes[4096];
+            const ssize_t size = ::recv(socket, bytes, sizeof bytes, 0);
+            if (size > 0)
+                received.append(bytes, size);
+            else
+                closed = true;
+        }
+        return closed;
+    }
+
+private:
+    const int socket;
+    bool connected = false;
+    bool closed = false;
+    QByteArray received;
+};
+
+int OpenFileHandles() {
+    return static_cast<int>(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size());
+}
 
 class LocalServicesTest : public ServicesTest {
 protected:
@@ -124,6 +182,80 @@ TEST_F(LocalServicesTest, StoppingWaitsForNoClient) {
     Services().Stop();
     // Waiting for any of them would take 15 s at the least; a loaded machine takes a few.
     EXPECT_LT(stopping.elapsed(), 10'000);
+}
+
+// A length that cannot be trusted is refused at once, before any of the body is waited for.
+TEST_F(LocalServicesTest, ARequestWhoseLengthIsTwiceOrTooLargeIsRefusedBeforeItsBody) {
+    const QByteArray tooLarge = QByteArray::number(Services().options.maxBodyBytes + 1);
+    const struct {
+        int status;
+        QByteArray head;
+    } cases[] = {
+        {400, "POST /probe HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 70\r\n\r\nhello"},
+        {400, "POST /probe HTTP/1.1\r\ncontent-length: 5\r\nContent-Length: 5\r\n\r\nhello"},
+        {400, "POST /probe HTTP/1.1\r\nContent-Length: -1\r\n\r\n"},
+        {400, "POST /probe HTTP/1.1\r\nContent-Length: 5x\r\n\r\nhello"},
+        {413, "POST /probe HTTP/1.1\r\nContent-Length: 1000000000000000000\r\n\r\n"},
+        {413, "POST /probe HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n"},
+        {413, "PATCH /probe HTTP/1.1\r\nContent-Length: " + tooLarge + "\r\n\r\n"},
+        {413, "GET /probe HTTP/1.1\r\nContent-Length: " + tooLarge + "\r\n\r\n"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.head.toStdString());
+        RawClient client(Services().Port());
+        ASSERT_TRUE(client.Connected());
+        client.Write(bad.head);
+        // Far less than the socket's own time-out of 30 s, after which it would end anyway.
+        const QByteArray answer = client.ReadToEnd(std::chrono::seconds(10));
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 " + QByteArray::number(bad.status)))
+            << answer.left(200).toStdString();
+        EXPECT_TRUE(answer.contains(R"("code":)" + QByteArray::number(bad.status)));
+    }
+    EXPECT_EQ(Send("GET", "/probe").status, 200);
+}
+
+// A client that sends its head a byte at a time, or never ends it, is cut off; and however many
+// connect, the services hold only so many connections, and so many file handles.
+TEST_F(LocalServicesTest, HeadsThatNeverEndAreCutOffAndConnectionsAreCapped) {
+    constexpr int kMost = 16;
+    constexpr int kClients = 3 * kMost;
+    const QTemporaryDir folder;
+    const services::LocalServices services({.dataDir = folder.path(),
+                                            .headerTimeout = std::chrono::seconds(1),
+                                            .maxConnections = kMost});
+    const int handlesBefore = OpenFileHandles();
+
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int index = 0; index < kClients; ++index) {
+        clients.push_back(std::make_unique<RawClient>(services.Port()));
+        ASSERT_TRUE(clients.back()->Connected());
+        clients.back()->Write("GET /probe HTTP/1.1\r\nX-Slow: ");
+    }
+    int mostHandles = 0;
+    int open = kClients;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (open > 0 && std::chrono::steady_clock::now() < end) {
+        open = 0;
+        for (const auto& client : clients) {
+            if (!client->Read(std::chrono::milliseconds(0))) {
+                client->Write("x");
+                ++open;
+            }
+        }
+        mostHandles = std::max(mostHandles, OpenFileHandles() - handlesBefore);
+        // Until the services close one, or for the pause of a slow client.
+        std::vector<pollfd> waiting;
+        for (const auto& client : clients)
+            waiting.push_back({.fd = client->Handle(), .events = POLLIN});
+        ::poll(waiting.data(), waiting.size(), 100);
+    }
+    EXPECT_EQ(open, 0) << "Connections that were never cut off";
+    // The clients' own, and the services' for at most the connections that they serve.
+    EXPECT_LE(mostHandles, kClients + kMost + 4);
+
+    RawClient late(services.Port());
+    late.Write("GET /probe HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(late.ReadToEnd(std::chrono::seconds(10)).startsWith("HTTP/1.1 200"));
 }
 
 } // namespace
