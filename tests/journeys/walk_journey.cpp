@@ -8,6 +8,7 @@
 #include "app/screens/sign_in/mail_popups.h"
 #include "framework/core/device/open_address.h"
 #include "framework/data/records/user_tutorial.h"
+#include "platform/controls/theme_mode.h"
 #include "platform/engine/scene/stage.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/layering.h"
@@ -27,22 +28,25 @@ protected:
         Stage::Ins().Window()->resize(GetParam());
     }
 
-    /// Saves what is on screen. No text is cut short, and no row of stars that a tap does nothing
-    /// to looks like a rating to give.
+    /// Saves what is on screen, in each theme. In each, no text is cut short, nothing is out of
+    /// its place, and no row of stars that a tap does nothing to looks like a rating to give.
     void Look(const QString& screen) {
-        EXPECT_THAT(CutChips("chip "), testing::IsEmpty()) << screen.toStdString();
-        EXPECT_EQ(StarRowsOutsideControls(), 0) << screen.toStdString();
-        ExpectInPlace(screen);
-        Screenshot(QString("walk-%1-%2").arg(screen).arg(GetParam().width()));
-        EXPECT_THAT(CutTexts(Stage::Ins().Root()), testing::IsEmpty()) << screen.toStdString();
+        Screenshot(QString("walk-%1-%2").arg(screen).arg(GetParam().width()), [&] {
+            const std::string told =
+                (screen + (ThemeMode::Ins().IsDark() ? " (dark)" : " (light)")).toStdString();
+            EXPECT_THAT(CutChips("chip "), testing::IsEmpty()) << told;
+            EXPECT_EQ(StarRowsOutsideControls(), 0) << told;
+            ExpectInPlace(told);
+            EXPECT_THAT(CutTexts(Stage::Ins().Root()), testing::IsEmpty()) << told;
+        });
     }
 
     /// Nothing is drawn over what is in front of it, nothing hides what the user needs, and nothing
     /// moves where nobody sees it.
-    void ExpectInPlace(const QString& screen) {
+    void ExpectInPlace(const std::string& screen) {
         Stage::Ins().Window()->grabWindow();
-        EXPECT_THAT(Misplaced(), testing::IsEmpty()) << screen.toStdString();
-        EXPECT_THAT(UnseenAnimations(), testing::IsEmpty()) << screen.toStdString();
+        EXPECT_THAT(Misplaced(), testing::IsEmpty()) << screen;
+        EXPECT_THAT(UnseenAnimations(), testing::IsEmpty()) << screen;
     }
 
     static bool IsStarIcon(const QQuickItem* item) {

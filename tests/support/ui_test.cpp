@@ -219,7 +219,7 @@ void UiTest::Wheel(const QString& path, int notches, QPointF offset) {
     Frames();
 }
 
-void UiTest::Screenshot(const QString& name) {
+void UiTest::Screenshot(const QString& name, const std::function<void()>& inEachTheme) {
     QDir().mkpath(VELA_SCREENS_DIR);
     const auto settle = [this] {
         Window()->grabWindow();
@@ -234,6 +234,8 @@ void UiTest::Screenshot(const QString& name) {
         const QString file =
             QString("%1/%2-%3.png").arg(VELA_SCREENS_DIR, name, dark ? "dark" : "light");
         EXPECT_TRUE(Window()->grabWindow().save(file)) << file.toStdString();
+        if (inEachTheme)
+            inEachTheme();
     }
 }
 

@@ -61,8 +61,9 @@ protected:
     /// Turns the mouse wheel over the item's centre, or `offset` from it; a notch up is positive.
     void Wheel(const QString& path, int notches, QPointF offset = {});
 
-    /// Saves build/screens/<name>-dark.png and -light.png once pictures and motion have settled.
-    void Screenshot(const QString& name);
+    /// Saves build/screens/<name>-dark.png and -light.png once pictures and motion have settled,
+    /// and runs `inEachTheme` on what each shows.
+    void Screenshot(const QString& name, const std::function<void()>& inEachTheme = {});
 
 private:
     QPoint ReadyToTouch(QQuickItem* item);
