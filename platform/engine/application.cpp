@@ -106,6 +106,14 @@ void QuitOnSignals(QCoreApplication& application) {
         std::signal(signal, [](int) { eventfd_write(wakeUp, 1); });
 }
 
+/// Reads every setting that the overlay names, in a run of its own that writes nothing, so that a
+/// mistake in it stops the app before there is a data folder, a lock or a save store.
+void CheckSettingsFirst(RuntimeOptions options) {
+    options.readOnly = true;
+    const Runtime checking(std::move(options));
+    Assets::CheckSettings();
+}
+
 /// Why a data folder that could not be locked cannot be written, as the kind of its texts.
 QString WhyUnwritable(QString folder) {
     // Room for a lock file and a few pages of the save store.
@@ -148,6 +156,7 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     QCoreApplication::setApplicationVersion(EngineSettings::Version());
     RuntimeOptions options = ParseCommandLine(argc, argv, info);
     RequireDisplay();
+    CheckSettingsFirst(options);
 
     QLockFile lock(options.dataDir + "/instance.lock");
     const FolderLock locked = LockDataFolder(lock, options.dataDir);
@@ -159,7 +168,6 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     QuitOnSignals(application);
 
     const Runtime runtime(std::move(options));
-    Assets::CheckSettings();
     const QString folder = runtime.DataPath({}).chopped(1);
     if (locked == FolderLock::Unwritable)
         return ShowSaveFault(WhyUnwritable(folder), "Cannot write to the data folder " + folder,

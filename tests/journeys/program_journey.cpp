@@ -88,10 +88,8 @@ TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
         const Outcome outcome = Run(Settings(json));
         EXPECT_EQ(outcome.exitCode, 1) << place;
         EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("mine.json"), HasSubstr(place)));
-        // Found before anything is written.
-        EXPECT_THAT(QDir(folder.filePath("data")).entryList(QDir::Files | QDir::Hidden),
-                    testing::IsEmpty())
-            << place;
+        // Found before anything is written, the data folder included.
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath("data"))) << place;
     }
 }
 
