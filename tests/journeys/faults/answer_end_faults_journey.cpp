@@ -1,7 +1,9 @@
 #include "app/backend/config/backend_settings.h"
 #include "app/backend/records/file_handler.h"
 #include "app/backend/records/user_chat_save_data.h"
+#include "platform/base/files.h"
 #include "tests/journeys/image/image_journey.h"
+#include "tests/support/built_program.h"
 #include "tests/support/faulty_disk.h"
 
 #include <QDir>
@@ -118,25 +120,82 @@ protected:
             ASSERT_TRUE(Eventually([&] { return NewestSaved() == qtTrId("TXT_CHAT_GENERATING"); }));
     }
 
+    static QPoint Centre(QQuickItem* item) {
+        return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
+    }
+
+    /// The item of that name below `item`, shown or not.
+    static QQuickItem* Below(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = Below(child, name))
+                return found;
+        return nullptr;
+    }
+
+    /// The settings of the built program: those of the test, every address at its services, and
+    /// a log that says when an answer begins and ends and what each action answered.
+    QString WriteProgramSettings() {
+        QJsonObject settings = options.settings;
+        QJsonArray profiles =
+            zemko::Json::Parse(zemko::Files::Read(":/assets/GameAssets/Profiles.json"))["profiles"]
+                .toArray();
+        for (QJsonValueRef profile : profiles) {
+            QJsonObject changed = profile.toObject();
+            changed["localServices"] = false;
+            changed["servicesUrl"] = Services().Url();
+            changed["verboseLog"] = changed["logRestApi"] = true;
+            profile = changed;
+        }
+        settings["Profiles"] = QJsonObject{{"profiles", profiles}};
+        const QString file = dataDir.filePath("settings.json");
+        zemko::Files::Write(file, QJsonDocument(settings).toJson());
+        return file;
+    }
+
+    /// Quits the app and runs the built program in its place, in a window of a display of its
+    /// own, on the same data folder and with every address at the test's services. Hands it to
+    /// `use` once it shows the main screen; then quits it as the system would, and starts the
+    /// app again on what it left.
+    ///
+    /// The program shows the test nothing but its log, so what its bubble showed is read where
+    /// it was kept: the next start shows the saved rows as they are, and changes only a row that
+    /// still waited for its answer.
+    void RunProgram(const std::function<void(zemko::test::BuiltProgram&,
+                                             zemko::test::VirtualDisplay&, quint32)>& use) {
+        const QString settings = WriteProgramSettings();
+        StopRuntime();
+        zemko::test::VirtualDisplay display;
+        ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+        {
+            zemko::test::BuiltProgram app(display, QProcessEnvironment::systemEnvironment(),
+                                          {"--data-dir", dataDir.path(), "--settings", settings});
+            ASSERT_TRUE(app.WaitFor([&] { return app.output.contains("getUserCredit"); }, 90'000))
+                << app.output.toStdString();
+            const quint32 window = display.ShownWindow();
+            ASSERT_NE(window, 0u);
+            use(app, display, window);
+            Services().router.ClearOverrides();
+            app.process.terminate();
+            EXPECT_TRUE(app.process.waitForFinished(60'000));
+            EXPECT_EQ(app.process.exitStatus(), QProcess::NormalExit);
+            programOutput = app.output;
+        }
+        StartRuntime();
+        WaitForMain();
+    }
+
+    /// What the program wrote, for a failure.
+    std::string ProgramLog() const { return programOutput.right(4000).toStdString(); }
+
+    QByteArray programOutput;
+
 public:
-    // The ways of the chat's answer to end.
-    void Finished() {
-        Services().router.Override("chatWithAI", {.body = kFinished});
-        Question();
-    }
-    void BrokenFirst() {
-        Services().router.Override("chatWithAI", {.body = kHalf, .dropAfterBytes = 0});
-        Question();
-    }
-    void BrokenAfterSome() {
-        Services().router.Override("chatWithAI", {.body = kHalf, .dropAfterBytes = 8});
-        Question();
-    }
-    void Refused() {
-        Services().Stop();
-        Question();
-        Services().Start();
-    }
+    // The ways of the chat's answer to end that the built program cannot be brought to.
+
+    // Its time-out is five minutes of real time, longer than a test may run; the app's clock is
+    // the test's.
     void TimedOut() {
         Services().router.Override("chatWithAI", {.delay = 10min});
         Question(false);
@@ -144,6 +203,9 @@ public:
         Question();
         Services().router.ClearOverrides();
     }
+    // A program whose handles are taken away from outside ends in an abort of its event loop's
+    // library when a thread next needs one, before its answer could end; the app's handles are
+    // taken by the test itself.
     void OutOfHandles() {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -155,18 +217,7 @@ public:
         const NoFreeHandles none;
         Question();
     }
-    void TooLarge() {
-        Services().router.Override("chatWithAI", {.status = 413, .body = ""});
-        Question();
-    }
-    void ServerError() {
-        Services().router.Override("chatWithAI", {.status = 500, .body = ""});
-        Question();
-    }
-    void ServerErrorWithText() {
-        Services().router.Override("chatWithAI", {.status = 503, .body = kServerText});
-        Question();
-    }
+    // The full disk stands between SQLite and the disk within the test's own process.
     void FullDisk() {
         disk.Set(Fault::Full);
         Services().router.Override("chatWithAI", {.body = kHalf, .dropAfterBytes = 0});
@@ -176,28 +227,17 @@ public:
         // The next save of the record, which takes what could not be written.
         Advance(25);
     }
-    void Stopped() {
-        Services().router.Override("chatWithAI", {.delay = 10min});
-        Question(false);
-        Click("stopButton");
-        ASSERT_TRUE(Appears("chatInput"));
-        Services().router.ClearOverrides();
-    }
-    void CutAtTheCap() {
-        Services().router.Override("chatWithAI", {.body = QByteArray(2 * kCap, 'w')});
-        Question();
-    }
 };
 
-struct ChatEnding {
-    const char* name;
-    void (AnswerEndFaultsJourney::*ask)();
-    /// The bubble, the saved row and the next start all show this: the text, or the id of the
-    /// app's own, or kCut for what was cut at the cap.
-    const char* expected;
-};
-
+/// What the bubble, the saved row and the next start all show: the text, or the id of the app's
+/// own, or kCut for what was cut at the cap.
 constexpr auto kCut = "(cut)";
+
+QString Expected(const QString& text) {
+    if (text == kCut)
+        return QString(kCap, 'w') + "\n\n" + qtTrId("TXT_CHAT_ANSWER_TOO_LONG");
+    return text.startsWith("TXT_") ? qtTrId(text.toUtf8()) : text;
+}
 
 QString NotAnswered() {
     return qtTrId("TXT_CHAT_NOT_ANSWERED");
@@ -234,24 +274,115 @@ TEST_F(AnswerEndFaultsJourney, EveryChatTabSaysSoWhenAnAnswerNeverBegins) {
     }
 }
 
-QString Expected(const ChatEnding& ending) {
-    const QString text = ending.expected;
-    if (text == kCut)
-        return QString(kCap, 'w') + "\n\n" + qtTrId("TXT_CHAT_ANSWER_TOO_LONG");
-    return text.startsWith("TXT_") ? qtTrId(ending.expected) : text;
-}
+/// How the services, or the user, end the chat's answer on the built program.
+struct ChatEnding {
+    enum class How {
+        /// The services answer with `reply`.
+        Answer,
+        /// Nothing listens.
+        Refuse,
+        /// The user clicks the stop button while the answer waits.
+        Stop,
+    };
+
+    const char* name;
+    How how;
+    std::optional<zemko::services::RouteOverride> reply;
+    const char* expected;
+};
 
 class ChatAnswerEndFaultsJourney : public AnswerEndFaultsJourney,
                                    public testing::WithParamInterface<ChatEnding> {};
 
 TEST_P(ChatAnswerEndFaultsJourney, ShowsSavesAndKeepsWhatCameOrSaysThatNoneCame) {
+    using enum ChatEnding::How;
     const ChatEnding& ending = GetParam();
-    const QString expected = Expected(ending);
+    const QString expected = Expected(ending.expected);
+    // Where the program's window has them, as it has the same size as the app's.
+    const QPoint input = Centre(Find("chatInput"));
+    const QPoint stop = Centre(Below(Find("chatInput")->window()->contentItem(), "stopButton"));
+
+    RunProgram(
+        [&](zemko::test::BuiltProgram& app, zemko::test::VirtualDisplay& display, quint32 window) {
+            if (ending.reply)
+                Services().router.Override("chatWithAI", *ending.reply);
+            if (ending.how == Refuse)
+                Services().Stop();
+            ASSERT_TRUE(app.Ask(display, window, input, "how does it end"))
+                << app.output.right(3000).toStdString();
+            if (ending.how == Stop)
+                display.Click(window, stop);
+            EXPECT_TRUE(app.WaitFor([&] { return app.Answered(); }, 60'000))
+                << app.output.right(4000).toStdString();
+            if (ending.how == Refuse)
+                Services().Start();
+            // A request is recorded once it has been answered.
+            if (ending.how == Answer)
+                EXPECT_EQ(Services().router.Requests("chatWithAI").size(), 1u);
+        });
+    ASSERT_FALSE(HasFatalFailure()) << ProgramLog();
+
+    // A stop leaves the waiting text, but not the waiting dots.
+    EXPECT_TRUE(Eventually([&] { return Shows(expected); }))
+        << NewestAnswerShown().left(200).toStdString() << "\n"
+        << ProgramLog();
+    Screenshot(QString("answer-end-") + ending.name);
+    const QStringList saved = ChatJourney::Saved();
+    ASSERT_GE(saved.size(), 2);
+    EXPECT_EQ(saved[saved.size() - 2], "how does it end");
+    EXPECT_EQ(saved.last(), expected);
+    if (expected != qtTrId("TXT_CHAT_GENERATING"))
+        EXPECT_FALSE(ShowsText(qtTrId("TXT_CHAT_GENERATING")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ChatAnswerEndFaultsJourney,
+    testing::Values(
+        ChatEnding{"finished", ChatEnding::How::Answer, {{.body = kFinished}}, kFinished},
+        ChatEnding{"brokenfirst",
+                   ChatEnding::How::Answer,
+                   {{.body = kHalf, .dropAfterBytes = 0}},
+                   "TXT_CHAT_NOT_ANSWERED"},
+        ChatEnding{"brokenaftersome",
+                   ChatEnding::How::Answer,
+                   {{.body = kHalf, .dropAfterBytes = 8}},
+                   "Half and"},
+        ChatEnding{"refused", ChatEnding::How::Refuse, {}, "TXT_CHAT_NOT_ANSWERED"},
+        ChatEnding{"toolarge",
+                   ChatEnding::How::Answer,
+                   {{.status = 413, .body = ""}},
+                   "TXT_CHAT_NOT_ANSWERED"},
+        ChatEnding{"servererror",
+                   ChatEnding::How::Answer,
+                   {{.status = 500, .body = ""}},
+                   "TXT_CHAT_NOT_ANSWERED"},
+        ChatEnding{"servererrortext",
+                   ChatEnding::How::Answer,
+                   {{.status = 503, .body = kServerText}},
+                   kServerText},
+        ChatEnding{"stopped", ChatEnding::How::Stop, {{.delay = 10min}}, "TXT_CHAT_GENERATING"},
+        ChatEnding{
+            "cutatthecap", ChatEnding::How::Answer, {{.body = QByteArray(2 * kCap, 'w')}}, kCut}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// The endings that only the app in the test's process can be brought to; see the reasons at
+/// each way.
+struct InProcessEnding {
+    const char* name;
+    void (AnswerEndFaultsJourney::*ask)();
+    const char* expected;
+};
+
+class InProcessAnswerEndFaultsJourney : public AnswerEndFaultsJourney,
+                                        public testing::WithParamInterface<InProcessEnding> {};
+
+TEST_P(InProcessAnswerEndFaultsJourney, ShowsSavesAndKeepsWhatCameOrSaysThatNoneCame) {
+    const InProcessEnding& ending = GetParam();
+    const QString expected = Expected(ending.expected);
     (this->*ending.ask)();
     if (IsSkipped())
         return;
     ASSERT_FALSE(HasFatalFailure());
-    // A stop leaves the waiting text, but not the waiting dots.
     EXPECT_TRUE(Eventually([&] { return Shows(expected); }))
         << NewestAnswerShown().left(200).toStdString();
     Screenshot(QString("answer-end-") + ending.name);
@@ -265,9 +396,17 @@ TEST_P(ChatAnswerEndFaultsJourney, ShowsSavesAndKeepsWhatCameOrSaysThatNoneCame)
     EXPECT_TRUE(Eventually([&] { return Shows(expected); }))
         << NewestAnswerShown().left(200).toStdString();
     EXPECT_EQ(NewestSaved(), expected);
-    EXPECT_FALSE(ShowsText(qtTrId("TXT_CHAT_GENERATING")) &&
-                 expected != qtTrId("TXT_CHAT_GENERATING"));
+    EXPECT_FALSE(ShowsText(qtTrId("TXT_CHAT_GENERATING")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , InProcessAnswerEndFaultsJourney,
+    testing::Values(
+        InProcessEnding{"timedout", &AnswerEndFaultsJourney::TimedOut, "TXT_CHAT_NOT_ANSWERED"},
+        InProcessEnding{"outofhandles", &AnswerEndFaultsJourney::OutOfHandles,
+                        "TXT_CHAT_NOT_ANSWERED"},
+        InProcessEnding{"fulldisk", &AnswerEndFaultsJourney::FullDisk, "TXT_CHAT_NOT_ANSWERED"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A kill saves nothing after the waiting row; a runtime that ends while the answer waits does
 // the same (the built program is killed in KillFaultsJourney).
@@ -281,30 +420,10 @@ TEST_F(AnswerEndFaultsJourney, AnAnswerCutOffByTheEndOfTheRunSaysAtTheNextStartT
     EXPECT_EQ(NewestSaved(), NotAnswered());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , ChatAnswerEndFaultsJourney,
-    testing::Values(
-        ChatEnding{"finished", &AnswerEndFaultsJourney::Finished, kFinished},
-        ChatEnding{"broken-first", &AnswerEndFaultsJourney::BrokenFirst, "TXT_CHAT_NOT_ANSWERED"},
-        ChatEnding{"broken-after-some", &AnswerEndFaultsJourney::BrokenAfterSome, "Half and"},
-        ChatEnding{"refused", &AnswerEndFaultsJourney::Refused, "TXT_CHAT_NOT_ANSWERED"},
-        ChatEnding{"timed-out", &AnswerEndFaultsJourney::TimedOut, "TXT_CHAT_NOT_ANSWERED"},
-        ChatEnding{"out-of-handles", &AnswerEndFaultsJourney::OutOfHandles,
-                   "TXT_CHAT_NOT_ANSWERED"},
-        ChatEnding{"too-large", &AnswerEndFaultsJourney::TooLarge, "TXT_CHAT_NOT_ANSWERED"},
-        ChatEnding{"server-error", &AnswerEndFaultsJourney::ServerError, "TXT_CHAT_NOT_ANSWERED"},
-        ChatEnding{"server-error-text", &AnswerEndFaultsJourney::ServerErrorWithText, kServerText},
-        ChatEnding{"full-disk", &AnswerEndFaultsJourney::FullDisk, "TXT_CHAT_NOT_ANSWERED"},
-        ChatEnding{"stopped", &AnswerEndFaultsJourney::Stopped, "TXT_CHAT_GENERATING"},
-        ChatEnding{"cut-at-the-cap", &AnswerEndFaultsJourney::CutAtTheCap, kCut}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        std::erase(name, '-');
-        return name;
-    });
-
-/// A picture job that fails as it is asked for. Its prompt stays, nothing says that it waits,
-/// and the user is told; a finished one keeps its pictures.
+/// A picture job that fails as it is asked for, on the built program. Its prompt stays, nothing
+/// says that it waits, and the user is told; a finished one keeps its pictures. A picture has no
+/// stop and no cap of its own, and when nothing listens the page, which asks first whether the
+/// service is up, sends no job at all.
 struct PictureEnding {
     const char* name;
     /// What the services put in the place of the job's answer; none for a job that finishes.
@@ -326,37 +445,47 @@ QStringList PicturesSaved() {
 }
 
 TEST_P(PictureAnswerEndFaultsJourney, KeepsThePromptAndSaysThatThePictureWasNotMade) {
-    const bool finishes = !GetParam().job;
-    if (GetParam().job)
-        Services().router.Override("txt2img_v3", *GetParam().job);
+    const PictureEnding& ending = GetParam();
+    const bool finishes = !ending.job;
+    const QPoint tab = Centre(Find("imageTab"));
     OpenTab("image");
-    Type("imageInput", "A paper boat");
-    Click("imageSendButton");
-    if (finishes) {
-        ASSERT_TRUE(Appears("Image/resultPages"));
-        Click("Image/closeButton");
-        ASSERT_TRUE(Disappears("resultPages"));
-    } else {
-        ASSERT_TRUE(Appears("ConfirmDialog"));
-        EXPECT_TRUE(ShowsText("Something went wrong"));
-        Click("ConfirmDialog/yesButton");
-    }
-    ASSERT_TRUE(Disappears("LoadingPopup"));
-    Screenshot(QString("picture-end-") + GetParam().name);
+    const QPoint input = Centre(Find("imageInput"));
+    const QPoint send = Centre(Find("imageSendButton"));
+
+    RunProgram(
+        [&](zemko::test::BuiltProgram& app, zemko::test::VirtualDisplay& display, quint32 window) {
+            if (ending.job)
+                Services().router.Override("txt2img_v3", *ending.job);
+            const auto asked = [&] { return app.output.contains("txt2img_v3"); };
+            for (int attempt = 0; attempt < 5 && !asked(); ++attempt) {
+                display.Click(window, tab);
+                display.Click(window, input);
+                display.TypeLine(window, "a paper boat");
+                display.Click(window, send);
+                app.WaitFor(asked, 3000);
+            }
+            ASSERT_TRUE(asked()) << app.output.right(3000).toStdString();
+            // A job that fails is told at once, and the balance then asked for again; a finished
+            // one ends once its pictures have come.
+            const auto ended = [&] {
+                const QByteArray since = app.output.mid(app.output.indexOf("txt2img_v3"));
+                const qsizetype pictures = finishes ? since.indexOf(R"("images":[{)") : 0;
+                return pictures >= 0 && since.indexOf("USER CREDIT", pictures) > 0;
+            };
+            EXPECT_TRUE(app.WaitFor(ended, 60'000)) << app.output.right(3000).toStdString();
+        });
+    ASSERT_FALSE(HasFatalFailure()) << ProgramLog();
+
+    OpenTab("image");
+    Screenshot(QString("picture-end-") + ending.name);
+    // The newest picture is at the foot, below its prompt.
+    EXPECT_TRUE(finishes ? Appears("botImageRow/saveButton") : TextAppears("a paper boat"))
+        << ProgramLog();
     EXPECT_FALSE(IsShown("botImageRow/Loading"));
-    EXPECT_TRUE(ShowsText("A paper boat"));
     const QStringList expected =
         finishes ? QStringList{"user", "bot with its picture", "bot with its picture"}
                  : QStringList{"user"};
-    EXPECT_EQ(PicturesSaved(), expected);
-
-    Services().router.ClearOverrides();
-    RestartToMain();
-    OpenTab("image");
-    // The newest picture is at the foot, below its prompt.
-    EXPECT_TRUE(finishes ? Appears("botImageRow/saveButton") : TextAppears("A paper boat"));
-    EXPECT_FALSE(IsShown("botImageRow/Loading"));
-    EXPECT_EQ(PicturesSaved(), expected);
+    EXPECT_EQ(PicturesSaved(), expected) << ProgramLog();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -366,7 +495,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureEnding{"brokenaftersome",
                                   {{.body = R"({"code": 0, "data": {})", .dropAfterBytes = 8}}},
                     PictureEnding{"toolarge", {{.status = 413, .body = ""}}},
-                    PictureEnding{"servererror", {{.status = 500, .body = ""}}}),
+                    PictureEnding{"servererror", {{.status = 500, .body = ""}}},
+                    PictureEnding{"servererrortext", {{.status = 503, .body = kServerText}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,11 +2,10 @@
 #include "platform/base/database.h"
 #include "platform/base/files.h"
 #include "tests/journeys/chat/chat_journey.h"
+#include "tests/support/built_program.h"
 #include "tests/support/soak.h"
 #include "tests/support/test_server.h"
-#include "tests/support/virtual_display.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -278,53 +277,6 @@ protected:
         return {input[0].toInt(), input[1].toInt()};
     }
 
-    /// The built program, in a window of the display, on the test's data folder.
-    class Program {
-    public:
-        Program(const zemko::test::VirtualDisplay& display, QProcessEnvironment environment,
-                const QStringList& arguments, std::function<void()> inChild = {}) {
-            environment.remove("WAYLAND_DISPLAY");
-            environment.insert("QT_QPA_PLATFORM", "xcb");
-            environment.insert("DISPLAY", display.Name());
-            process.setProcessEnvironment(environment);
-            process.setProcessChannelMode(QProcess::MergedChannels);
-            if (inChild)
-                process.setChildProcessModifier(std::move(inChild));
-            process.start(QCoreApplication::applicationDirPath() + "/../vela", arguments);
-        }
-
-        /// Reads its output until `done`, it ends, or `limitMs` has passed.
-        bool WaitFor(const std::function<bool()>& done, int limitMs) {
-            QElapsedTimer since;
-            since.start();
-            while (!done() && process.state() != QProcess::NotRunning &&
-                   since.elapsed() < limitMs) {
-                process.waitForReadyRead(20);
-                output += process.readAll();
-            }
-            return done();
-        }
-
-        /// Clicks the input and types the question until the app says that it is answering: a
-        /// click on the input while it answers would stop the answer.
-        bool Ask(zemko::test::VirtualDisplay& display, quint32 window, QPoint input,
-                 const QString& question) {
-            const auto answering = [&] { return Answers() > 0; };
-            for (int attempt = 0; attempt < 5 && !answering(); ++attempt) {
-                display.Click(window, input);
-                display.TypeLine(window, question);
-                WaitFor(answering, 3000);
-            }
-            return answering();
-        }
-
-        /// How many answers it has begun.
-        qsizetype Answers() const { return output.count("Tab switching is blocked"); }
-
-        QProcess process;
-        QByteArray output;
-    };
-
     // Only the test itself has them.
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<ModelServer> model;
@@ -356,8 +308,8 @@ TEST_F(KillFaultsJourney, KilledAtRandomMomentsOfAnAnswerItOpensWithAllThatWasSa
         model->Arm(beforeFirstPiece);
         const qint64 rowsBefore = SavedChat().first;
 
-        Program app(display, Environment(),
-                    {"--data-dir", folder->path(), "--settings", settingsFile});
+        zemko::test::BuiltProgram app(display, Environment(),
+                                      {"--data-dir", folder->path(), "--settings", settingsFile});
         const auto waitFor = [&](const std::function<bool()>& done, int limitMs) {
             return app.WaitFor(done, limitMs);
         };
@@ -474,13 +426,13 @@ TEST_F(KillFaultsJourney, ConnectionsHeldOpenToTheServicesNeitherStarveNorStickA
     ASSERT_FALSE(input.isNull()) << "The first start did not reach the chat";
     model->Release();
 
-    Program app(display, Environment(), {"--data-dir", folder->path(), "--settings", settingsFile},
-                [] {
-                    rlimit usual{};
-                    getrlimit(RLIMIT_NOFILE, &usual);
-                    usual.rlim_cur = std::min<rlim_t>(usual.rlim_max, kUsualLimit);
-                    setrlimit(RLIMIT_NOFILE, &usual);
-                });
+    zemko::test::BuiltProgram app(
+        display, Environment(), {"--data-dir", folder->path(), "--settings", settingsFile}, [] {
+            rlimit usual{};
+            getrlimit(RLIMIT_NOFILE, &usual);
+            usual.rlim_cur = std::min<rlim_t>(usual.rlim_max, kUsualLimit);
+            setrlimit(RLIMIT_NOFILE, &usual);
+        });
     ASSERT_TRUE(app.WaitFor([&] { return app.output.contains("getUserCredit"); }, 90'000))
         << app.output.toStdString();
     const quint32 window = display.ShownWindow();
@@ -491,10 +443,7 @@ TEST_F(KillFaultsJourney, ConnectionsHeldOpenToTheServicesNeitherStarveNorStickA
     {
         const HeldConnections held(port, kHeld);
         ASSERT_EQ(held.Count(), kHeld);
-        const auto ended = [&] {
-            return app.output.lastIndexOf("Tab switching is open") >
-                   app.output.lastIndexOf("Tab switching is blocked");
-        };
+        const auto ended = [&] { return app.Answered(); };
         ASSERT_TRUE(app.Ask(display, window, input, "question under siege"))
             << app.output.toStdString();
         // Each held connection is cut off within seconds, a few hundred at a time.

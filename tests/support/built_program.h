@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tests/support/virtual_display.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <functional>
+
+namespace zemko::test {
+
+/// The built program, in a window of the display, with the arguments given.
+class BuiltProgram {
+public:
+    BuiltProgram(const VirtualDisplay& display, QProcessEnvironment environment,
+                 const QStringList& arguments, std::function<void()> inChild = {}) {
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", display.Name());
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        if (inChild)
+            process.setChildProcessModifier(std::move(inChild));
+        process.start(QCoreApplication::applicationDirPath() + "/../vela", arguments);
+    }
+
+    /// Reads its output until `done`, it ends, or `limitMs` has passed.
+    bool WaitFor(const std::function<bool()>& done, int limitMs) {
+        QElapsedTimer since;
+        since.start();
+        while (!done() && process.state() != QProcess::NotRunning && since.elapsed() < limitMs) {
+            process.waitForReadyRead(20);
+            output += process.readAll();
+        }
+        return done();
+    }
+
+    /// Clicks the input and types the question until the app says that it is answering: a
+    /// click on the input while it answers would stop the answer.
+    bool Ask(VirtualDisplay& display, quint32 window, QPoint input, const QString& question) {
+        const qsizetype before = Answers();
+        const auto answering = [&] { return Answers() > before; };
+        for (int attempt = 0; attempt < 5 && !answering(); ++attempt) {
+            display.Click(window, input);
+            display.TypeLine(window, question);
+            WaitFor(answering, 3000);
+        }
+        return answering();
+    }
+
+    /// How many answers it has begun.
+    qsizetype Answers() const { return output.count("Tab switching is blocked"); }
+
+    /// Whether the answer that it began last has ended.
+    bool Answered() const {
+        return output.lastIndexOf("Tab switching is open") >
+               output.lastIndexOf("Tab switching is blocked");
+    }
+
+    QProcess process;
+    QByteArray output;
+};
+
+} // namespace zemko::test
