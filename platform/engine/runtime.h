@@ -89,6 +89,10 @@ public:
     using BusyToken = std::shared_ptr<void>;
     BusyToken MarkBusy() const { return busy; }
     bool IsBusy() const { return busy.use_count() > 1; }
+    /// Counts what came in by itself, such as each piece of an open stream. A test whose clock has
+    /// stood still to wait for it lets the clock run again once it has come.
+    void NoteArrival() { ++arrivals; }
+    quint64 Arrivals() const { return arrivals; }
 
     QThreadPool& Workers() { return workers; }
 
@@ -107,6 +111,7 @@ private:
     Clock clock;
     QThreadPool workers;
     BusyToken busy = std::make_shared<char>();
+    quint64 arrivals = 0;
     std::vector<std::pair<TypeKey, std::shared_ptr<void>>> instances;
     std::unordered_map<TypeKey, void*> instanceByType;
     bool paused = false;

@@ -111,7 +111,7 @@ void EngineTest::Advance(double seconds, std::optional<int> framesPerSecond) {
 bool EngineTest::Eventually(const std::function<bool()>& condition) {
     // The clock moves only while the app waits for nothing but the clock, so that a time-out falls
     // where it would on the fastest machine.
-    const double runAheadEnd = Clock::Ins().RealTime() + kRunAheadSeconds;
+    double runAheadEnd = Clock::Ins().RealTime() + kRunAheadSeconds;
     std::optional<QDeadlineTimer> quiet;
     while (!condition()) {
         if (IsWorking()) {
@@ -124,8 +124,13 @@ bool EngineTest::Eventually(const std::function<bool()>& condition) {
         } else if (quiet->hasExpired()) {
             return false;
         } else {
+            const quint64 arrivals = runtime->Arrivals();
             WaitForEvents();
             Step(0);
+            // The app may answer what came late after a delay, as a watch reconnects once its
+            // stream has ended. The quiet time still bounds a failing test.
+            if (runtime->Arrivals() != arrivals)
+                runAheadEnd = Clock::Ins().RealTime() + kRunAheadSeconds;
         }
     }
     return true;

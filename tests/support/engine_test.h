@@ -49,8 +49,9 @@ protected:
     void StartWithinOneDay(double seconds);
 
     /// Runs frames until `condition` holds; false when it never does. The clock runs ahead by at
-    /// most a minute, and stands still while a request or background work is under way, however
-    /// long the machine takes over it.
+    /// most a minute, and by a minute again when something, such as a piece of a stream, arrives
+    /// after that. It stands still while a request or background work is under way, however long
+    /// the machine takes over it.
     [[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 
     /// Runs frames until the task has finished, then returns its result or throws its exception.

@@ -121,6 +121,7 @@ Task<HttpResponse> WebRequest::Send() {
 }
 
 void WebRequest::ReadAvailable() {
+    Runtime::Current().NoteArrival();
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // One byte more than fits tells that the body is too long, without taking in the rest.
     const qint64 room = bodyLimit - response.body.size();

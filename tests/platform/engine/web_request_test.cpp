@@ -56,6 +56,38 @@ TEST_F(WebRequestTest, KeepsAGrowingBodyWhenTheStreamIsCut) {
     EXPECT_EQ(answer.Result().body, "half");
 }
 
+Task<> ReadToTheEndAndWait(WebRequest& request, double seconds, bool& done) {
+    co_await request.Send();
+    co_await Delay(seconds, TimeBase::Real);
+    done = true;
+}
+
+TEST_F(WebRequestTest, AStreamThatEndsLateMayStillBeAnsweredAfterADelay) {
+    server.http.Get("/late", [this](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [this](auto, httplib::DataSink& sink) {
+            goOn.acquire();
+            sink.write("end", 3);
+            sink.done();
+            return true;
+        });
+    });
+    WebRequest request({.url = server.Url("/late"), .staysOpen = true});
+    bool done = false;
+    const Task<> reader = ReadToTheEndAndWait(request, 1, done);
+
+    // The end comes only once the clock has run ahead as far as it goes, as on a busy machine.
+    const double start = Clock::Ins().RealTime();
+    bool ended = false;
+    EXPECT_TRUE(Eventually([&] {
+        if (!ended && Clock::Ins().RealTime() >= start + 60) {
+            ended = true;
+            goOn.release();
+        }
+        return done;
+    }));
+    EXPECT_EQ(request.Response().body, "end");
+}
+
 TEST_F(WebRequestTest, TheTimeOutIsATotal) {
     const Task<HttpResponse> answer = Fetch({.url = server.Url("/stream"), .timeout = 180});
     Advance(179);
