@@ -4,7 +4,6 @@
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/screens/sign_in/mail_popups.h"
 #include "framework/cloud/auth/authenticate.h"
-#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/messages.h"
 
 namespace vela {
@@ -13,8 +12,7 @@ void FollowSignIns(UIPopup& popup) {
     Authenticate::authenticateFailed().Add(popup.WhileActive(), [](AuthError code) {
         MiniNotificationPopup::Show(Authenticate::DiskAtFault(code)
                                         ? qtTrId("TXT_AUTH_DISK_FAILING")
-                                        : FailureText(code == AuthError::AnswerTooLarge,
-                                                      "Login failed!, error: " + EnumName(code)));
+                                        : "Login failed!, error: " + EnumName(code));
     });
     Authenticate::authenticateSuccess().Add(popup.WhileActive(), [&popup](const CloudUser& user) {
         MiniNotificationPopup::Show("Login success! Welcome " + user.email);

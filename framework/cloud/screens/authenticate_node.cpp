@@ -4,7 +4,6 @@
 #include "framework/cloud/screens/email_popups.h"
 #include "framework/cloud/screens/info_popup.h"
 #include "framework/core/util/string_ext.h"
-#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/scene/property.h"
 #include "platform/engine/storage/preferences.h"
 
@@ -17,8 +16,6 @@ void AuthenticateNode::OnEnable() {
         const bool asked = std::exchange(requesting, false);
         if (asked && Authenticate::DiskAtFault(code))
             InfoPopup::Show(StringExt::ToLocalized("TXT_AUTH_DISK_FAILING"));
-        else if (asked && code == AuthError::AnswerTooLarge)
-            InfoPopup::Show(TooLargeText());
         OnAuthenticateFailed();
     });
     Authenticate::authenticateSuccess().Add(

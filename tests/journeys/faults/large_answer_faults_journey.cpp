@@ -129,6 +129,18 @@ TEST_F(LargeAnswerJourney, TheStartSaysSoForTheUsersDocumentAndTheBackendsLogin)
     }
 }
 
+// The login popup tells a failed sign-in in its own words, with the reason's name, and the sign-in
+// buttons inside it add no message of theirs.
+TEST_F(LargeAnswerJourney, TheLoginPopupTellsAFailedSignInInItsOwnWordsOnly) {
+    Services().router.Override("signInWithIdp", {.body = TooLarge()});
+    LoginPopup::Show();
+    Click("Login/googleButton");
+    Click("test-sam");
+    ASSERT_TRUE(TextAppears("Login failed!, error: AnswerTooLarge"));
+    EXPECT_FALSE(ShowsText(kTold));
+    EXPECT_TRUE(IsShown("Login/googleButton"));
+}
+
 /// Holds the workers, so that what is handed to them waits until the test lets it go.
 class HeldWorkers {
 public:
