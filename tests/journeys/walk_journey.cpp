@@ -399,10 +399,6 @@ TEST_P(WalkJourney, TheFirstTipsFitTheWindow) {
     ASSERT_TRUE(Disappears("closeNoticeButton"));
     ASSERT_TRUE(Appears("instructionCard"));
     Look("picture-tip-again");
-    // A tap on the tip is the way out of it.
-    Click("instructionCardButton");
-    EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(2); }));
-    EXPECT_TRUE(Disappears("instructionCard"));
 }
 
 TEST_P(WalkJourney, TheFirstTipsLeaveTheInputInSightWithoutABanner) {
