@@ -382,11 +382,7 @@ TEST_P(WalkJourney, TheFirstTipsFitTheWindow) {
     Look("picture-tip");
     // The hand taps a few times and rests, so that the screen at rest costs nothing to draw.
     Advance(5);
-    const auto animations = Find("tutorialHand")->findChildren<QObject*>();
-    EXPECT_TRUE(std::ranges::none_of(animations, [](const QObject* animation) {
-        return animation->inherits("QQuickAbstractAnimation") &&
-               animation->property("running").toBool();
-    }));
+    EXPECT_THAT(RunningAnimations(Find("tutorialHand")), testing::IsEmpty());
 
     // What opens over the tip hides it, and it comes back when that has gone.
     RatingDialog::Show();
