@@ -178,8 +178,8 @@ TEST_F(PremiumJourney, TheMonthlyPlanRaisesTheCapAndEndsTheBannerForGood) {
     Screenshot("main-subscriber");
 }
 
-// The weekly plan is number 0 and still has a name, a credit line and a cap; the basic weekly
-// plan, which gives no credits, is named as the store names it and says what it gives.
+// Each plan is named and labelled as the account's plan table says, the weekly plan (number 0)
+// included, and the basic weekly plan, which gives no credits, with a dash.
 TEST_F(PremiumJourney, TheAccountNamesTheHeldPlanWeeklyIncluded) {
     Click("accountButton");
     ASSERT_TRUE(Appears("Account/NotSubSubscription"));
@@ -190,23 +190,30 @@ TEST_F(PremiumJourney, TheAccountNamesTheHeldPlanWeeklyIncluded) {
     const struct {
         const char* card;
         const char* name;
-        const char* creditLine;
+        const char* creditLabel;
         int cap;
-    } plans[] = {{"plan3", "Basic weekly", "No banners, and no ads between chats", 10},
-                 {"plan0", "Weekly", "1000 credits each period", 1000}};
+    } plans[] = {{"plan3", "BasicWeek", "-", 10},
+                 {"plan0", "Weekly", "1000", 1000},
+                 {"plan1", "Monthly", "6000", 6000},
+                 {"plan2", "Yearly", "100,000", 100000}};
     for (const auto& plan : plans) {
+        SCOPED_TRACE(plan.name);
+        const bool weekly = plan.cap <= 1000;
         SubscriptionPopup::Show();
         ASSERT_TRUE(Appears("Subscription/objButtons1"));
-        Click("weeklyPageTab");
-        ASSERT_TRUE(Appears("Subscription/objButtons0"));
+        if (weekly) {
+            Click("weeklyPageTab");
+            ASSERT_TRUE(Appears("Subscription/objButtons0"));
+        }
         Buy(plan.card);
         Click("yesButton");
         ASSERT_TRUE(Disappears("Subscription"));
 
         Click("accountButton");
         ASSERT_TRUE(Appears("Account/HaveSubSubscription"));
-        EXPECT_EQ(TextOf("Account/txtSubPlan"), plan.name);
-        EXPECT_EQ(TextOf("Account/txtSubCredit"), plan.creditLine);
+        EXPECT_TRUE(Eventually([&] { return TextOf("Account/txtSubPlan") == plan.name; }))
+            << TextOf("Account/txtSubPlan").toStdString();
+        EXPECT_EQ(TextOf("Account/txtSubCredit"), QString(plan.creditLabel));
         EXPECT_FALSE(IsShown("Account/NotSubSubscription"));
         EXPECT_EQ(GameManager::Ins().MaxCredit, plan.cap);
         Screenshot(QString("account-%1").arg(plan.card));

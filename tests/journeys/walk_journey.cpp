@@ -382,11 +382,7 @@ TEST_P(WalkJourney, TheFirstTipsFitTheWindow) {
     Look("picture-tip");
     // The hand taps a few times and rests, so that the screen at rest costs nothing to draw.
     Advance(5);
-    const auto animations = Find("tutorialHand")->findChildren<QObject*>();
-    EXPECT_TRUE(std::ranges::none_of(animations, [](const QObject* animation) {
-        return animation->inherits("QQuickAbstractAnimation") &&
-               animation->property("running").toBool();
-    }));
+    EXPECT_THAT(RunningAnimations(Find("tutorialHand")), testing::IsEmpty());
 
     // What opens over the tip hides it, and it comes back when that has gone.
     RatingDialog::Show();
@@ -399,10 +395,6 @@ TEST_P(WalkJourney, TheFirstTipsFitTheWindow) {
     ASSERT_TRUE(Disappears("closeNoticeButton"));
     ASSERT_TRUE(Appears("instructionCard"));
     Look("picture-tip-again");
-    // A tap on the tip is the way out of it.
-    Click("instructionCardButton");
-    EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(2); }));
-    EXPECT_TRUE(Disappears("instructionCard"));
 }
 
 TEST_P(WalkJourney, TheFirstTipsLeaveTheInputInSightWithoutABanner) {

@@ -181,12 +181,21 @@ struct Layers {
 
 } // namespace
 
+std::vector<const QObject*> RunningAnimations(const QObject* root) {
+    std::vector<const QObject*> running;
+    for (const QObject* animation : root->findChildren<QObject*>()) {
+        if (animation->inherits("QQuickAbstractAnimation") &&
+            animation->property("running").toBool())
+            running.push_back(animation);
+    }
+    return running;
+}
+
 QStringList UnseenAnimations() {
     const Layers layers;
     QStringList found;
-    for (const QObject* animation : Stage::Ins().Root()->findChildren<QObject*>()) {
-        if (!animation->inherits("QQuickAbstractAnimation") ||
-            !animation->property("running").toBool() || animation->property("loops") != -1)
+    for (const QObject* animation : RunningAnimations(Stage::Ins().Root())) {
+        if (animation->property("loops") != -1)
             continue;
         const QObject* host = animation->parent();
         while (host && !qobject_cast<const QQuickItem*>(host))

@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+#include <vector>
+
+class QObject;
+
 namespace zemko::test {
 
 /// What the stage draws out of its place, found from the item tree as it will be drawn: its paint
@@ -13,6 +17,9 @@ namespace zemko::test {
 ///   bottom, or hiding a control of the screen beneath;
 /// - a popup that lets its page show through, once it is half way in.
 QStringList Misplaced();
+
+/// The animations under `root` that are running now.
+std::vector<const QObject*> RunningAnimations(const QObject* root);
 
 /// The animations that run for ever out of the user's sight: hidden, covered by a screen in front
 /// of theirs, or outside the window.

@@ -1,5 +1,6 @@
 #include "app/common/dialogs/confirm_dialog.h"
 
+#include "framework/core/settings/global_config.h"
 #include "framework/core/util/string_ext.h"
 
 #include <QRegularExpression>
@@ -48,6 +49,9 @@ void TwoButtonDialog::SetParams(const ScreenParams& params) {
         txtYes = given(2);
     if (!given(3).isEmpty())
         txtNo = given(3);
+    // As a notice is, so that a run's log says what the user was told.
+    if (zemko::GlobalConfig::Ins().VerboseLog())
+        Log::Info("Dialog: " + given(0) + " / " + given(1));
     SetTitle(given(0));
     SetContent(given(1));
 }

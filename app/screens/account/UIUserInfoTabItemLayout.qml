@@ -126,12 +126,23 @@ UIUserInfoTabItem {
                             font: Theme.heading
                         }
 
-                        Label {
-                            objectName: "txtSubCredit"
+                        RowLayout {
                             Layout.fillWidth: true
-                            text: root.creditLine
-                            font: Theme.caption
-                            color: Theme.secondaryText
+                            spacing: 4
+
+                            Label {
+                                text: qsTrId("TXT_ACCOUNT_PLAN_CREDITS")
+                                font: Theme.caption
+                                color: Theme.secondaryText
+                            }
+
+                            Label {
+                                objectName: "txtSubCredit"
+                                Layout.fillWidth: true
+                                text: root.txtSubCredit
+                                font: Theme.captionStrong
+                                color: Theme.secondaryText
+                            }
                         }
                     }
                 }

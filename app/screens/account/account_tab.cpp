@@ -8,41 +8,26 @@
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/core/settings/global_config.h"
 #include "framework/core/util/string_ext.h"
-#include "framework/data/definitions/iap_package_asset.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
 namespace {
 
-struct PlanRow {
-    int cap;
-    /// "-" for a plan that gives no credits.
-    QString creditLabel;
-    /// Its product, whose package names the plan and says what it gives.
-    QString productId;
-};
-
-std::optional<PlanRow> RowOf(SubscriptionPlan plan) {
+/// What the plan's credit label says; none for a plan that the table does not know. The cap
+/// beside it is the game manager's (CreditCapOf).
+std::optional<QString> CreditLabelOf(SubscriptionPlan plan) {
     switch (plan) {
     case SubscriptionPlan::Weekly:
-        return PlanRow{1000, "1000", "com.qxrt.velaai.week"};
+        return "1000";
     case SubscriptionPlan::Monthly:
-        return PlanRow{6000, "6000", "com.qxrt.velaai.month"};
+        return "6000";
     case SubscriptionPlan::Yearly:
-        return PlanRow{100000, "100,000", "com.qxrt.velaai.year"};
+        return "100,000";
     case SubscriptionPlan::BasicWeek:
-        return PlanRow{10, "-", "com.qxrt.velaai.basicweekly"};
+        return "-";
     }
     return std::nullopt;
-}
-
-const IAPPackage* PackageOf(const QString& productId) {
-    for (const IAPPackage* package : IAPPackageAsset::Ins().Packages()) {
-        if (package->productId == productId)
-            return package;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -88,20 +73,13 @@ Task<> UIUserInfoTabItem::UpdateUserInfo() {
     txtUserId = "User ID: " + ShortUserId(user.UserID());
     if (user.IsSubscription()) {
         const SubscriptionPlan plan = user.SubscriptionPlan();
-        const auto row = RowOf(plan);
+        const auto creditLabel = CreditLabelOf(plan);
         GameManager::Ins().SetMaxcredit(static_cast<int>(plan));
-        // The plan's name whenever subscribed, Weekly included, as the store's table gives it.
+        // The plan's name whenever subscribed, Weekly included.
         txtSubPlan = EnumName(plan);
-        if (row) {
-            txtSubCredit = row->creditLabel;
+        if (creditLabel) {
+            txtSubCredit = *creditLabel;
             framePlan = static_cast<int>(plan);
-            const IAPPackage* package = PackageOf(row->productId);
-            if (package && !package->displayName.isEmpty())
-                txtSubPlan = StringExt::ToLocalized(package->displayName);
-            // A plan without credits says what it gives instead of a dash.
-            creditLine = row->creditLabel != "-" || !package
-                             ? qtTrId("TXT_ACCOUNT_PLAN_CREDITS").arg(row->creditLabel)
-                             : StringExt::ToLocalized(package->description);
         }
     }
     subscribed = user.IsSubscription();

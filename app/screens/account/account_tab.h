@@ -17,8 +17,6 @@ class UIUserInfoTabItem : public zemko::Component {
     Q_PROPERTY(QString txtUserId MEMBER txtUserId NOTIFY changed)
     Q_PROPERTY(QString txtSubPlan MEMBER txtSubPlan NOTIFY changed)
     Q_PROPERTY(QString txtSubCredit MEMBER txtSubCredit NOTIFY changed)
-    /// What the plan gives, in a line: its credits, or what a plan without credits offers.
-    Q_PROPERTY(QString creditLine MEMBER creditLine NOTIFY changed)
     Q_PROPERTY(QString txtCredits MEMBER txtCredits NOTIFY changed)
     Q_PROPERTY(QString txtEmailLinking MEMBER txtEmailLinking NOTIFY changed)
     /// The SubscriptionPlan whose colour the plan's frame takes; -1 before the first answer.
@@ -57,7 +55,6 @@ private:
     QString txtUserId;
     QString txtSubPlan;
     QString txtSubCredit;
-    QString creditLine;
     QString txtCredits;
     QString txtEmailLinking;
     int framePlan = -1;

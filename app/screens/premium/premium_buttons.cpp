@@ -84,9 +84,9 @@ void ButtonRestorePurchase::OnFirstFrame() {
 
 void UIButtonBuySubscription::SetData(const QString& plan) {
     static const QMap<QString, QString UIButtonBuySubscription::*> titles{
-        {"com.qxrt.velaai.week", &UIButtonBuySubscription::WeeklyTitle},
-        {"com.qxrt.velaai.month", &UIButtonBuySubscription::MonthlyTitle},
-        {"com.qxrt.velaai.year", &UIButtonBuySubscription::YearlyTitle}};
+        {PlanProduct::kWeekly, &UIButtonBuySubscription::WeeklyTitle},
+        {PlanProduct::kMonthly, &UIButtonBuySubscription::MonthlyTitle},
+        {PlanProduct::kYearly, &UIButtonBuySubscription::YearlyTitle}};
     if (titles.contains(plan))
         SetProperty(this, label, this->*titles[plan], &UIButtonBuySubscription::labelChanged);
 }

@@ -7,6 +7,14 @@
 
 namespace vela {
 
+/// The store's products of the four plans, as the plan cards and buttons know them.
+namespace PlanProduct {
+inline constexpr auto kWeekly = "com.qxrt.velaai.week";
+inline constexpr auto kMonthly = "com.qxrt.velaai.month";
+inline constexpr auto kYearly = "com.qxrt.velaai.year";
+inline constexpr auto kBasicWeek = "com.qxrt.velaai.basicweekly";
+} // namespace PlanProduct
+
 /// The store's plans on swipeable pages. It asks the backend which plan the user holds, marks that
 /// one and takes its button away. Only one is open at a time.
 class SubscriptionPopup : public zemko::BasePopup {
@@ -53,10 +61,10 @@ class UIIAPPackageSubInfo : public zemko::UIIAPPackage {
 public:
     QString GetProductId(int id) const;
 
-    QString ProductIdWeekly = "com.qxrt.velaai.week";
-    QString ProductIdMonthly = "com.qxrt.velaai.month";
-    QString ProductIdYear = "com.qxrt.velaai.year";
-    QString ProductIdBasicWeek = "com.qxrt.velaai.basicweekly";
+    QString ProductIdWeekly = PlanProduct::kWeekly;
+    QString ProductIdMonthly = PlanProduct::kMonthly;
+    QString ProductIdYear = PlanProduct::kYearly;
+    QString ProductIdBasicWeek = PlanProduct::kBasicWeek;
 
 protected:
     void UpdateUI() override;
@@ -74,7 +82,7 @@ class UIIAPPackageSubscriptionButton : public zemko::UIIAPButton {
 public:
     QString ProductIdWeekly = "com.qxrt.velaai.weeklys";
     QString ProductIdMonthly = "com.qxrt.velaai.monthly";
-    QString ProductIdYear = "com.qxrt.velaai.year";
+    QString ProductIdYear = PlanProduct::kYearly;
 
 protected:
     void OnPurchaseClicked() override;

@@ -8,7 +8,7 @@
     <message id="TXT_ACCOUNT_NO_NAME"><source></source><translation>Guest</translation></message>
     <message id="TXT_ACCOUNT_COPY_ID"><source></source><translation>Copy the user ID</translation></message>
     <message id="TXT_ACCOUNT_EDIT"><source></source><translation>Edit the profile</translation></message>
-    <message id="TXT_ACCOUNT_PLAN_CREDITS"><source></source><translation>%1 credits each period</translation></message>
+    <message id="TXT_ACCOUNT_PLAN_CREDITS"><source></source><translation>Plan credits:</translation></message>
     <message id="TXT_ACCOUNT_NO_PLAN"><source></source><translation>No subscription</translation></message>
     <message id="TXT_ACCOUNT_SIGNED_IN_AS"><source></source><translation>Signed in as %1</translation></message>
     <message id="TXT_ACCOUNT_GUEST"><source></source><translation>You are a guest. Link an account to keep your credits, plan and chats; signing in opens an account with its own. Chats stay on this device only.</translation></message>

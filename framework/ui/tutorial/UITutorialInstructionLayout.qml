@@ -73,16 +73,12 @@ UITutorialInstruction {
                 color: Theme.accentText
             }
         }
+    }
 
-        // While the step waits for what it points at, a tap on the card is a way out of it.
-        Pressable {
-            objectName: "instructionCardButton"
-            anchors.fill: parent
-            anchors.margins: -card.padding
-            visible: !root.clickEnabled
-            background: null
-            text: root.instruction
-            onClicked: root.Dismiss()
-        }
+    // While the step waits for what it points at, a tap on the card does nothing, and does not
+    // reach what the card may lie over.
+    MouseArea {
+        anchors.fill: card
+        visible: !root.clickEnabled
     }
 }

@@ -85,11 +85,6 @@ void TutorialManager::PrepareOverlay() {
         instruction = overlay->MakePanel<UITutorialInstruction>(tutorial->defaultInstruction);
         instruction->OnWritingEnded.Add(this, &TutorialManager::OnWritingEnded);
         instruction->OnClicked.Add(this, &TutorialManager::CloseStep);
-        // As a click on any other button would.
-        instruction->OnDismissed.Add(this, [this] {
-            if (NonForceTutorial())
-                EndTutorial();
-        });
     } else {
         Log::Error("Tutorial " + tutorial->name + " isn't set default instruction");
     }

@@ -36,9 +36,6 @@ public:
     void SetFocusRect(QRectF rect, QRectF keepClear = {});
     void Hide() { setVisible(false); }
     Q_INVOKABLE void Click();
-    /// A tap on the card while the step waits for what it points at: in a tutorial that is not
-    /// forced, the user's way out.
-    Q_INVOKABLE void Dismiss() { Guarded(OnDismissed); }
     void SetCardHeight(qreal height);
 
     bool Writing() const { return typewriter.IsActive(); }
@@ -48,7 +45,6 @@ public:
     float writingSpeed = 0.05f;
     Event<> OnClicked;
     Event<> OnWritingEnded;
-    Event<> OnDismissed;
 
 signals:
     void changed();

@@ -34,6 +34,32 @@ TEST_F(ChatTest, AnAnswerGoesIntoItsOwnRowWhateverIsAddedAfterIt) {
     EXPECT_THAT(Texts(UIChatTextOSA::History("Ada")), ElementsAre("Elsewhere"));
 }
 
+/// Whether `blocks` are `whole` cut into pieces, each cut dropping a space or a line break, or
+/// nothing, and never splitting a character.
+testing::AssertionResult CutFrom(const QStringList& blocks, const QString& whole) {
+    qsizetype at = 0;
+    for (const QString& block : blocks) {
+        if (!whole.mid(at).startsWith(block) && at < whole.size() &&
+            (whole[at] == ' ' || whole[at] == '\n'))
+            ++at;
+        if (!whole.mid(at).startsWith(block))
+            return testing::AssertionFailure() << "a block that is not the text at " << at;
+        if (!block.isEmpty() && block.front().isLowSurrogate())
+            return testing::AssertionFailure() << "a character split at " << at;
+        at += block.size();
+    }
+    if (at != whole.size())
+        return testing::AssertionFailure() << "blocks end at " << at << " of " << whole.size();
+    return testing::AssertionSuccess();
+}
+
+QStringList Blocks(const TextBlocks& blocks) {
+    QStringList texts;
+    for (int row = 0; row < blocks.rowCount(); ++row)
+        texts.append(blocks.data(blocks.index(row), TextBlocks::Block).toString());
+    return texts;
+}
+
 TEST_F(ChatTest, AGrowingAnswerIsCutIntoBlocksOfWhichOnlyTheLastChanges) {
     // Paragraphs, then a long run without a line break, then one without a space, with a
     // character of two units on the way.
@@ -49,12 +75,7 @@ TEST_F(ChatTest, AGrowingAnswerIsCutIntoBlocksOfWhichOnlyTheLastChanges) {
     QObject::connect(&blocks, &TextBlocks::dataChanged, [&](const QModelIndex& first) {
         changedBeforeLast += first.row() < blocks.rowCount() - 1 ? 1 : 0;
     });
-    const auto shown = [&] {
-        QStringList texts;
-        for (int row = 0; row < blocks.rowCount(); ++row)
-            texts.append(blocks.data(blocks.index(row), TextBlocks::Block).toString());
-        return texts;
-    };
+    const auto shown = [&] { return Blocks(blocks); };
     for (qsizetype size = 0; size <= whole.size(); size += 37) {
         blocks.SetText(whole.left(size));
         const QStringList now = shown();
@@ -67,16 +88,7 @@ TEST_F(ChatTest, AGrowingAnswerIsCutIntoBlocksOfWhichOnlyTheLastChanges) {
     blocks.SetText(whole);
     const QStringList all = shown();
     EXPECT_GT(all.size(), 6);
-    // Each cut drops a line break or a space, or nothing, and never splits a character.
-    QString rebuilt;
-    for (const QString& block : all) {
-        if (!whole.mid(rebuilt.size()).startsWith(block))
-            rebuilt += whole[rebuilt.size()];
-        ASSERT_TRUE(whole.mid(rebuilt.size()).startsWith(block)) << rebuilt.size();
-        EXPECT_FALSE(block.front().isLowSurrogate());
-        rebuilt += block;
-    }
-    EXPECT_EQ(rebuilt, whole);
+    EXPECT_TRUE(CutFrom(all, whole));
     EXPECT_EQ(changedBeforeLast, all.size() - 1) << "each block changed once, as it was finished";
 
     blocks.SetText("Anew");
@@ -101,22 +113,12 @@ TEST_F(ChatTest, BlocksComeWithTheirOwnTextAndSayWhichMayBreakAnywhere) {
     blocks.SetText(words.left(10) + words.mid(10) + run);
     EXPECT_LE(longestMade, 2 * TextBlocks::kBlock);
 
-    QString whole;
     std::vector<bool> unbroken;
-    for (int row = 0; row < blocks.rowCount(); ++row) {
-        whole += blocks.data(blocks.index(row), TextBlocks::Block).toString();
+    for (int row = 0; row < blocks.rowCount(); ++row)
         unbroken.push_back(blocks.data(blocks.index(row), TextBlocks::Unbroken).toBool());
-    }
-    EXPECT_EQ(QString(whole).remove(' ').size(), QString(words + run).remove(' ').size());
+    EXPECT_TRUE(CutFrom(Blocks(blocks), words + run));
     EXPECT_FALSE(unbroken.front()) << "Words wrap at words";
     EXPECT_TRUE(unbroken.back());
-}
-
-QStringList Blocks(const TextBlocks& blocks) {
-    QStringList texts;
-    for (int row = 0; row < blocks.rowCount(); ++row)
-        texts.append(blocks.data(blocks.index(row), TextBlocks::Block).toString());
-    return texts;
 }
 
 // Blocks that were finished are kept only for a text that goes on from the one they came from.

@@ -27,6 +27,20 @@ TEST_F(ChatTutorialJourney, ATapBesideTheTipReachesThePageWhileTheTipIsWritten) 
     EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
 }
 
+// Once written, the tip waits for what it points at: a tap on its card neither ends it nor
+// reaches the page beneath.
+TEST_F(ChatTutorialJourney, ATapOnTheTipsCardLeavesTheTipAsItIs) {
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
+    Advance(1);
+    Click("instructionCard");
+    Advance(1);
+    EXPECT_TRUE(TutorialManager::Ins().IsTutorialPlaying());
+    EXPECT_FALSE(UserTutorial::Ins().IsTutorialPlayed(1));
+    EXPECT_TRUE(IsShown("instructionCard"));
+    Click("hintButton");
+    EXPECT_TRUE(TextAppears("The answer is written as you watch."));
+}
+
 TEST_F(ChatTutorialJourney, TheChatTutorialPointsAtASuggestionAndThePictureTutorialFollowsIt) {
     ASSERT_TRUE(TextAppears("Not sure where to start?"));
     Advance(1);

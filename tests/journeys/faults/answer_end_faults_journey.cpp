@@ -428,6 +428,8 @@ struct PictureEnding {
     const char* name;
     /// What the services put in the place of the job's answer; none for a job that finishes.
     std::optional<zemko::services::RouteOverride> job;
+    /// The id of what the dialog tells the user, for a job that fails.
+    const char* told = nullptr;
 };
 
 class PictureAnswerEndFaultsJourney : public AnswerEndFaultsJourney,
@@ -451,6 +453,10 @@ TEST_P(PictureAnswerEndFaultsJourney, KeepsThePromptAndSaysThatThePictureWasNotM
     OpenTab("image");
     const QPoint input = Centre(Find("imageInput"));
     const QPoint send = Centre(Find("imageSendButton"));
+    const QByteArray told =
+        finishes ? QByteArray("Dialog: ")
+                 : ("Dialog: " + qtTrId("TXT_IMAGE_NOTIFICATION") + " / " + qtTrId(ending.told))
+                       .toUtf8();
 
     RunProgram(
         [&](zemko::test::BuiltProgram& app, zemko::test::VirtualDisplay& display, quint32 window) {
@@ -473,6 +479,9 @@ TEST_P(PictureAnswerEndFaultsJourney, KeepsThePromptAndSaysThatThePictureWasNotM
                 return pictures >= 0 && since.indexOf("USER CREDIT", pictures) > 0;
             };
             EXPECT_TRUE(app.WaitFor(ended, 60'000)) << app.output.right(3000).toStdString();
+            // The program tells its dialogs in its log.
+            const QByteArray since = app.output.mid(app.output.indexOf("txt2img_v3"));
+            EXPECT_EQ(since.contains(told), !finishes) << since.right(3000).toStdString();
         });
     ASSERT_FALSE(HasFatalFailure()) << ProgramLog();
 
@@ -491,12 +500,17 @@ TEST_P(PictureAnswerEndFaultsJourney, KeepsThePromptAndSaysThatThePictureWasNotM
 INSTANTIATE_TEST_SUITE_P(
     , PictureAnswerEndFaultsJourney,
     testing::Values(PictureEnding{"finished", {}},
-                    PictureEnding{"brokenfirst", {{.body = R"({"code": 0})", .dropAfterBytes = 0}}},
+                    PictureEnding{"brokenfirst",
+                                  {{.body = R"({"code": 0})", .dropAfterBytes = 0}},
+                                  "TXT_IMAGE_FAILED"},
                     PictureEnding{"brokenaftersome",
-                                  {{.body = R"({"code": 0, "data": {})", .dropAfterBytes = 8}}},
-                    PictureEnding{"toolarge", {{.status = 413, .body = ""}}},
-                    PictureEnding{"servererror", {{.status = 500, .body = ""}}},
-                    PictureEnding{"servererrortext", {{.status = 503, .body = kServerText}}}),
+                                  {{.body = R"({"code": 0, "data": {})", .dropAfterBytes = 8}},
+                                  "TXT_IMAGE_FAILED"},
+                    PictureEnding{"toolarge", {{.status = 413, .body = ""}}, "TXT_IMAGE_FAILED"},
+                    PictureEnding{"servererror", {{.status = 500, .body = ""}}, "TXT_IMAGE_FAILED"},
+                    PictureEnding{"servererrortext",
+                                  {{.status = 503, .body = kServerText}},
+                                  "TXT_IMAGE_FAILED"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

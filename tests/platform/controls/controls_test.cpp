@@ -53,13 +53,7 @@ TEST_F(ControlsTest, TakeInputAndDrawInBothThemes) {
 TEST_F(ControlsTest, ASpinnerTurnsOnlyWhileItIsInSight) {
     QQuickItem* page = Load("Item { anchors.fill: parent; Spinner { objectName: \"spinner\" } }");
     const QQuickItem* spinner = Find("spinner");
-    const auto turning = [spinner] {
-        const auto animations = spinner->findChildren<QObject*>();
-        return std::ranges::any_of(animations, [](const QObject* animation) {
-            return animation->inherits("QQuickAbstractAnimation") &&
-                   animation->property("running").toBool();
-        });
-    };
+    const auto turning = [spinner] { return !test::RunningAnimations(spinner).empty(); };
     ASSERT_TRUE(turning());
 
     const QPointer popup = static_cast<UIPopup*>(Load(R"(UIPopup { id: popup; anchors.fill: parent
