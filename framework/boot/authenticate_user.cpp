@@ -7,7 +7,6 @@
 #include "framework/core/settings/global_config.h"
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_data.h"
-#include "framework/data/store/local_data.h"
 
 namespace zemko {
 namespace {
@@ -89,7 +88,6 @@ void AuthenticateUser::OnAuthenticateSuccess(const CloudUser& user) {
     signInRequest.Cancel();
 
     if (UserData::UserId() != user.userId) {
-        LocalData::SwitchUser(UserData::UserId(), user.userId);
         UserData::SetUserId(user.userId);
         UserData::SetLinked(!user.isAnonymous);
         UserData::SetUserName(user.displayName);

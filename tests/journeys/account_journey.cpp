@@ -23,7 +23,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 class AccountJourney : public ChatJourney {
 protected:
@@ -128,11 +127,10 @@ TEST_F(AccountJourney, APictureOfTheirOwnGivesWayToAPresetAndNothingIsKeptWithou
 TEST_F(AccountJourney, AGuestIsShownTheWayThatKeepsTheirPlanAndThePageFollowsASignIn) {
     OpenAccount();
     EXPECT_EQ(TextOf("pageInfo/userName"), "Guest");
-    EXPECT_TRUE(TextAppears("Link an account to keep your credits, plan and chats"));
+    EXPECT_TRUE(TextAppears("Link an account to keep your credits and your plan"));
     Click("loginButton");
     ASSERT_TRUE(Appears("Login/linkInsteadButton"));
-    EXPECT_TRUE(
-        TextAppears("Signing in opens that account, with its own credits, plan and chats."));
+    EXPECT_TRUE(TextAppears("Signing in opens that account, with its own credits and plan."));
     Click("linkInsteadButton");
     ASSERT_TRUE(Appears("LinkAccount"));
     EXPECT_TRUE(Disappears("Login"));
@@ -240,41 +238,41 @@ protected:
     }
 };
 
-// A sign-in to another account keeps what the last user had here, put away: every page shows the
-// records of the user who is signed in, and signing in again brings theirs back.
-TEST_F(SwitchJourney, EveryPageShowsTheRecordsOfTheUserWhoIsSignedIn) {
+// A sign-in, to whichever account, keeps what is on this machine, and every page shows it, while
+// History lists what the account signed in has on the server. A logout takes it all away.
+TEST_F(SwitchJourney, EveryPageShowsWhatIsKeptHereWhoeverSignsIn) {
     Ask("Hello from the guest");
     MakePicture("A guest's boat");
     ASSERT_THAT(ImagePage(), ElementsAre("A guest's boat"));
 
+    // The chat tab stays open through it.
+    OpenTab("chat");
     SignIn("test-sam");
-    EXPECT_THAT(ImagePage(), IsEmpty());
-    EXPECT_EQ(History(), 0);
-    EXPECT_THAT(Saved(), IsEmpty());
+    EXPECT_TRUE(TextAppears("Hello from the guest"));
+    EXPECT_THAT(ImagePage(), ElementsAre("A guest's boat"));
+    EXPECT_EQ(History(), 0) << "Sam has made no picture on the server";
     Screenshot("switch-image-page");
     MakePicture("Sam's kite");
     OpenTab("chat");
     Ask("Hello from Sam");
 
     SignIn("test-alex");
-    EXPECT_FALSE(ShowsText("Hello from Sam"));
-    EXPECT_THAT(ImagePage(), IsEmpty());
-    EXPECT_EQ(History(), 0);
-    EXPECT_THAT(Saved(), IsEmpty());
-
-    // The pages that stay open through the sign-in follow it.
-    SignIn("test-sam");
-    EXPECT_THAT(ImagePage(), ElementsAre("Sam's kite"));
-    EXPECT_GT(History(), 0);
-    OpenTab("chat");
     EXPECT_TRUE(ShowsText("Hello from Sam"));
-    SignIn("test-alex");
-    EXPECT_FALSE(ShowsText("Hello from Sam"));
+    EXPECT_TRUE(ShowsText("Hello from the guest"));
+    EXPECT_THAT(ImagePage(), ElementsAre("A guest's boat", "Sam's kite"));
+    EXPECT_EQ(History(), 0);
     SignIn("test-sam");
-    EXPECT_TRUE(TextAppears("Hello from Sam"));
-    EXPECT_FALSE(ShowsText("Hello from the guest"));
+    EXPECT_GT(History(), 0);
     RestartToMain();
-    EXPECT_THAT(ImagePage(), ElementsAre("Sam's kite"));
+    EXPECT_THAT(ImagePage(), ElementsAre("A guest's boat", "Sam's kite"));
+    EXPECT_THAT(Saved(), Contains("Hello from the guest"));
+
+    OpenAccount();
+    ASSERT_TRUE(Appears("objLogout"));
+    Click("logoutButton");
+    WaitForMain();
+    EXPECT_THAT(Saved(), IsEmpty());
+    EXPECT_THAT(ImagePage(), IsEmpty());
 }
 
 TEST_F(SwitchJourney, TheCompanionsAreAskedForAgainForTheNextAccount) {

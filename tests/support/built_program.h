@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/files.h"
+#include "platform/base/json.h"
 #include "tests/support/virtual_display.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,23 @@
 #include <functional>
 
 namespace zemko::test {
+
+/// Writes to `file` the settings of a test for the built program, with every address at the
+/// test's services and a log that says what each action answered.
+inline void WriteProgramSettings(QJsonObject settings, const QString& servicesUrl,
+                                 const QString& file) {
+    QJsonArray profiles =
+        Json::Parse(Files::Read(":/assets/GameAssets/Profiles.json"))["profiles"].toArray();
+    for (QJsonValueRef profile : profiles) {
+        QJsonObject changed = profile.toObject();
+        changed["localServices"] = false;
+        changed["servicesUrl"] = servicesUrl;
+        changed["verboseLog"] = changed["logRestApi"] = true;
+        profile = changed;
+    }
+    settings["Profiles"] = QJsonObject{{"profiles", profiles}};
+    Files::Write(file, QJsonDocument(settings).toJson());
+}
 
 /// The built program, in a window of the display, with the arguments given.
 class BuiltProgram {

@@ -5,6 +5,42 @@
 #include <QFile>
 
 namespace vela {
+namespace {
+
+template <class Row>
+QString IdentityOf(const Row& row) {
+    return row.ID.isEmpty() ? Json::Print(Json::Write(row)) : row.ID;
+}
+
+/// Adds the rows of `copy` that `list` lacks, each among the rows of its time, and keeps the order
+/// of both.
+template <class Row>
+void TakeRowsIn(RowList<Row>& list, const RowList<Row>& copy) {
+    QSet<QString> held;
+    for (const Row& row : list)
+        held.insert(IdentityOf(row));
+    std::vector<Row> missing;
+    for (const Row& row : copy) {
+        if (!held.contains(IdentityOf(row)))
+            missing.push_back(row);
+    }
+    if (missing.empty())
+        return;
+    std::vector<Row> merged;
+    merged.reserve(list.size() + missing.size());
+    auto live = list.begin();
+    for (Row& row : missing) {
+        while (live != list.end() && live->DateTime <= row.DateTime)
+            merged.push_back(*live++);
+        merged.push_back(std::move(row));
+    }
+    merged.insert(merged.end(), live, list.end());
+    list.Clear();
+    for (Row& row : merged)
+        list.Append(std::move(row));
+}
+
+} // namespace
 
 void UserChatSaveData::AddChatText(ChatTextData entry) {
     entry.HasPendingVisualSizeChange = true;
@@ -41,6 +77,13 @@ QString UserChatSaveData::NotAnswered() {
 void UserChatSaveData::DeleteText(const QString& personality) {
     ChatTexts.RemoveIf([&](const ChatTextData& row) { return row.Personality == personality; });
     Save();
+}
+
+bool UserChatSaveData::TakeIn(BaseUserData& copy) {
+    const auto& other = static_cast<const UserChatSaveData&>(copy);
+    TakeRowsIn(ChatTexts, other.ChatTexts);
+    TakeRowsIn(ChatImages, other.ChatImages);
+    return true;
 }
 
 // An answer that was awaited when the last run ended will never come. Its row still holds the

@@ -9,8 +9,6 @@ namespace vela {
 /// writes only the rows that it changed.
 class UserChatSaveData : public UserRecord<UserChatSaveData> {
 public:
-    UserChatSaveData() { perUser = true; }
-
     void AddChatText(ChatTextData entry);
     /// The task ends when the picture, if there is one, has been stored; the row is saved before
     /// that.
@@ -31,6 +29,7 @@ public:
 
 private:
     void OnLoad() override;
+    bool TakeIn(BaseUserData& copy) override;
 
     BOOST_DESCRIBE_CLASS(UserChatSaveData, (), (ChatTexts, ChatImages), (), ())
 };

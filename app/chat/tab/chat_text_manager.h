@@ -56,7 +56,7 @@ protected:
     /// The user has logged out. An override calls this.
     virtual void OnChatRecordDeleted();
     /// The boot has brought the main screen back while the tab stayed open, maybe for another
-    /// user: it shows what that user has.
+    /// account or after a logout: it shows what is kept now.
     virtual void OnBackToMain();
     /// Makes sure that the hooks above run for the present user's record.
     void WatchChatRecord();

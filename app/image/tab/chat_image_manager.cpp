@@ -39,7 +39,7 @@ void ChatImageManager::OnCreate() {
     FeatureImage->styleSelected.Add(this, [this](StyleGenImage kind) { style = kind; });
     GameEvents::Named("Reboot").Add(this, &ChatImageManager::Forget);
     UserChatSaveData::Ins().OnDelete.Add(this, &ChatImageManager::Forget);
-    // A sign-in may bring another user's pictures while the page stays open.
+    // A reboot empties the page; if it stayed open through the boot, it shows what is kept again.
     GameEvents::Named("GoToMain").Add(this, [this] {
         if (IsActive()) {
             UserChatSaveData::Ins().OnDelete.Add(this, &ChatImageManager::Forget);

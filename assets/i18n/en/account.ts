@@ -11,7 +11,7 @@
     <message id="TXT_ACCOUNT_PLAN_CREDITS"><source></source><translation>Plan credits:</translation></message>
     <message id="TXT_ACCOUNT_NO_PLAN"><source></source><translation>No subscription</translation></message>
     <message id="TXT_ACCOUNT_SIGNED_IN_AS"><source></source><translation>Signed in as %1</translation></message>
-    <message id="TXT_ACCOUNT_GUEST"><source></source><translation>You are a guest. Link an account to keep your credits, plan and chats; signing in opens an account with its own. Chats stay on this device only.</translation></message>
+    <message id="TXT_ACCOUNT_GUEST"><source></source><translation>You are a guest. Link an account to keep your credits and your plan; signing in opens an account with its own. Chats stay on this device only.</translation></message>
     <message id="TXT_ACCOUNT_LOGOUT"><source></source><translation>Log out</translation></message>
     <message id="TXT_ACCOUNT_THEME"><source></source><translation>Dark theme</translation></message>
     <message id="TXT_ACCOUNT_SETTINGS"><source></source><translation>Settings</translation></message>

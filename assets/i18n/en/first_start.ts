@@ -7,12 +7,12 @@
     <message id="TXT_INTRO_PRIVACY"><source></source><translation>Privacy Policy</translation></message>
     <message id="TXT_INTRO_TERMS"><source></source><translation>Terms of Use</translation></message>
     <message id="TXT_INTRO_VERSION"><source></source><translation>Version</translation></message>
-    <message id="TXT_LOGIN_HINT"><source></source><translation>Signing in opens that account, with its own credits, plan and chats.</translation></message>
-    <message id="TXT_LOGIN_LINK_HINT"><source></source><translation>To keep the credits, plan and chats you have as a guest, link an account to it instead.</translation></message>
+    <message id="TXT_LOGIN_HINT"><source></source><translation>Signing in opens that account, with its own credits and plan.</translation></message>
+    <message id="TXT_LOGIN_LINK_HINT"><source></source><translation>To keep the credits and plan you have as a guest, link an account to it instead.</translation></message>
     <message id="TXT_LOGIN_SHOW_PASSWORD"><source></source><translation>Show password</translation></message>
     <message id="TXT_LOGIN_HIDE_PASSWORD"><source></source><translation>Hide password</translation></message>
     <message id="TXT_LINK_ACCOUNT"><source></source><translation>Link account</translation></message>
-    <message id="TXT_LINK_HINT"><source></source><translation>Attach a new account to this guest, and its credits, plan and chats stay yours. An account that exists already is opened instead, with its own.</translation></message>
+    <message id="TXT_LINK_HINT"><source></source><translation>Attach a new account to this guest, and its credits and plan stay yours. An account that exists already is opened instead, with its own.</translation></message>
     <message id="TXT_NEW_VERSION"><source></source><translation>New version</translation></message>
     <message id="TXT_NEW_VERSION_DETAIL"><source></source><translation>This version of Vela is too old. Update it to carry on.</translation></message>
     <message id="TXT_UPDATE_NOW"><source></source><translation>Update now</translation></message>

@@ -55,9 +55,6 @@ public:
     bool saveLocally = true;
     /// Keeps the record through a logout. Set it in the constructor.
     bool preventDelete = false;
-    /// Kept for each user apart: signing in to another account puts the last user's away, and
-    /// brings back what this one had here. Set it in the constructor.
-    bool perUser = false;
 
     /// Raised just before the record is deleted.
     Event<> OnDelete;
@@ -71,6 +68,12 @@ protected:
     virtual void OnPause() {}
     virtual void OnQuit() {}
     virtual void OnWillDeleted() { OnDelete(); }
+    /// Takes in a copy of this record that an earlier version kept apart for another user (see
+    /// LocalData), so that nothing of it is lost. It runs before OnLoad(), and again on the next
+    /// start when the run ended before the copy could be deleted, so it adds nothing that the
+    /// record holds already. False when it takes nothing in, as the base does: the copy then stays
+    /// stored until a logout deletes it.
+    virtual bool TakeIn(BaseUserData& /*copy*/) { return false; }
 
 private:
     friend class LocalData;

@@ -7,24 +7,27 @@
 namespace zemko {
 
 LocalData::LocalData() : store(SaveStore::Ins()) {
+    Guarded([this] { FindKeptApart(); });
     Runtime::Current().pauseChanged.Add(this, &LocalData::OnPauseChanged);
     Runtime::Current().quitting.Add(this, &LocalData::OnQuit);
     ScheduleSave(0);
 }
 
-void LocalData::Save(BaseUserData& record) {
+bool LocalData::Save(BaseUserData& record) {
     if (!record.saveLocally)
-        return;
+        return false;
     LocalData& self = Ins();
     try {
         record.WriteTo(self.store, EncodeString(record.TypeName()));
         record.dirty = false;
         self.failing = false;
+        return true;
     } catch (const Error& error) {
         record.dirty = true;
         Log::Error("LocalData failed to save " + record.TypeName() + ": " + error.Message());
         if (!std::exchange(self.failing, true))
             self.saveFailed(error.Message());
+        return false;
     }
 }
 
@@ -54,40 +57,17 @@ void LocalData::DeleteAll() {
             Guarded([record] { record->OnWillDeleted(); });
     }
     for (const auto& [name, make] : OrderedMap(self.recordTypes)) {
-        if (self.Flagged(name, make, &BaseUserData::preventDelete))
+        const BaseUserData* cached = self.Cached(name);
+        if (cached ? cached->preventDelete : make()->preventDelete)
             continue;
-        Guarded([&] { self.store.Delete(EncodeString(name)); });
-        // Destroyed only once the map is whole again.
-        const auto record = std::move(self.userDatas[name]);
-        self.userDatas.Remove(name);
-    }
-}
-
-void LocalData::SwitchUser(const QString& previous, const QString& next) {
-    if (previous.isEmpty() || previous == next)
-        return;
-    LocalData& self = Ins();
-    const auto kept = [](const QString& name, const QString& user) {
-        return EncodeString(name + '@' + user);
-    };
-    std::vector<QString> names;
-    for (const auto& [name, make] : OrderedMap(self.recordTypes)) {
-        if (self.Flagged(name, make, &BaseUserData::perUser))
-            names.push_back(name);
-    }
-    // As for a deletion, all are told before any goes.
-    for (const QString& name : names) {
-        if (BaseUserData* record = self.Cached(name)) {
-            Save(*record);
-            Guarded([record] { record->OnWillDeleted(); });
-        }
-    }
-    for (const QString& name : names) {
-        // A record that could not be put away stays as it is, rather than being lost.
         Guarded([&] {
-            self.store.Move(EncodeString(name), kept(name, previous));
-            self.store.Move(kept(name, next), EncodeString(name));
+            for (const QString& entry : self.KeptApart(name))
+                self.store.Delete(entry);
+            self.store.Delete(EncodeString(name));
         });
+        std::erase_if(self.keptApart,
+                      [&](const auto& kept) { return kept.first.startsWith(name + '@'); });
+        // Destroyed only once the map is whole again.
         const auto record = std::move(self.userDatas[name]);
         self.userDatas.Remove(name);
     }
@@ -102,20 +82,23 @@ BaseUserData* LocalData::Cached(const QString& name) const {
     return record ? record->get() : nullptr;
 }
 
-bool LocalData::Flagged(const QString& name, Factory make, bool BaseUserData::*flag) const {
-    const BaseUserData* cached = Cached(name);
-    return cached ? cached->*flag : make().get()->*flag;
-}
-
 BaseUserData& LocalData::Load(const QString& name, Factory make) {
     if (BaseUserData* cached = Cached(name))
         return *cached;
     recordTypes[name] = make;
     auto stored = ReadStored(name, make);
-    if (!stored)
-        return CreateNew(name, make);
-    BaseUserData& record = *(userDatas[name] = std::move(stored));
+    const bool isNew = !stored;
+    BaseUserData& record = *(userDatas[name] = isNew ? make() : std::move(stored));
+    if (isNew)
+        record.OnInit();
+    const QStringList takenIn = TakeInKeptApart(record, name, make);
     record.OnLoad();
+    // A copy goes only once the record that holds it is on disk; should the run end before,
+    // the next start takes it in again, and finds it all there.
+    if ((isNew || !takenIn.isEmpty()) && Save(record)) {
+        for (const QString& entry : takenIn)
+            Guarded([&] { store.DeleteLive(entry); });
+    }
     return record;
 }
 
@@ -136,12 +119,47 @@ std::unique_ptr<BaseUserData> LocalData::ReadStored(const QString& name, Factory
     }
 }
 
-BaseUserData& LocalData::CreateNew(const QString& name, Factory make) {
-    BaseUserData& record = *(userDatas[name] = make());
-    record.OnInit();
-    record.OnLoad();
-    Save(record);
-    return record;
+// An earlier version kept some records for each user apart: a sign-in to another account put the
+// last user's away under "<type>@<user id>" and showed the next one's. They are one record again.
+void LocalData::FindKeptApart() {
+    for (const QString& entry : store.Entries()) {
+        const auto name = QByteArray::fromBase64Encoding(entry.toLatin1(),
+                                                         QByteArray::AbortOnBase64DecodingErrors);
+        if (name && name.decoded.contains('@'))
+            keptApart.emplace_back(QString::fromLatin1(name.decoded), entry);
+    }
+}
+
+QStringList LocalData::KeptApart(const QString& name) const {
+    QStringList entries;
+    for (const auto& [kept, entry] : keptApart) {
+        if (kept.startsWith(name + '@'))
+            entries.append(entry);
+    }
+    return entries;
+}
+
+QStringList LocalData::TakeInKeptApart(BaseUserData& record, const QString& name, Factory make) {
+    QStringList takenIn;
+    for (const QString& entry : KeptApart(name)) {
+        if (!store.Exists(entry))
+            continue;
+        Guarded([&] {
+            const auto copy = make();
+            try {
+                copy->ReadFrom(store, entry);
+            } catch (const Error& error) {
+                Log::Warning("The kept copy " + entry + " cannot be read: " + error.Message());
+                store.SetAside(entry);
+                return;
+            }
+            if (record.TakeIn(*copy)) {
+                Log::Info("Took " + entry + " into " + name);
+                takenIn.append(entry);
+            }
+        });
+    }
+    return takenIn;
 }
 
 void LocalData::RunHook(void (BaseUserData::*hook)()) {

@@ -35,8 +35,9 @@ public:
         return store ? static_cast<T*>(store->Cached(SimpleTypeName<T>())) : nullptr;
     }
 
-    /// A write that fails is logged, and leaves the record marked as changed.
-    static void Save(BaseUserData& record);
+    /// A write that fails is logged, and leaves the record marked as changed. True when it was
+    /// written.
+    static bool Save(BaseUserData& record);
     /// Writes the changed records or, when `forced`, all of them.
     void SaveAll(bool forced);
 
@@ -44,14 +45,9 @@ public:
     /// request that broke off then is better told as that than as a lost connection.
     static bool DiskFailing();
 
-    /// Deletes every record without `preventDelete`, in memory and on disk.
+    /// Deletes every record without `preventDelete`, in memory and on disk, with the copies kept
+    /// apart for other users.
     static void DeleteAll();
-
-    /// For a sign-in that brings another user than `previous`: puts the records marked `perUser`
-    /// away under `previous`, and brings back those put away under `next`, so that nobody is shown
-    /// another account's records and nothing of theirs is lost. Nothing happens before the first
-    /// user.
-    static void SwitchUser(const QString& previous, const QString& next);
 
     /// The name of the entry that holds the record type named `id`.
     static QString EncodeString(const QString& id);
@@ -77,10 +73,11 @@ private:
     }
 
     BaseUserData* Cached(const QString& name) const;
-    bool Flagged(const QString& name, Factory make, bool BaseUserData::*flag) const;
     BaseUserData& Load(const QString& name, Factory make);
     std::unique_ptr<BaseUserData> ReadStored(const QString& name, Factory make);
-    BaseUserData& CreateNew(const QString& name, Factory make);
+    void FindKeptApart();
+    QStringList KeptApart(const QString& name) const;
+    QStringList TakeInKeptApart(BaseUserData& record, const QString& name, Factory make);
     void RunHook(void (BaseUserData::*hook)());
     void ScheduleSave(double seconds);
     void OnPauseChanged(bool paused);
@@ -89,6 +86,8 @@ private:
     SaveStore& store;
     OrderedMap<QString, Factory> recordTypes;
     OrderedMap<QString, std::unique_ptr<BaseUserData>> userDatas;
+    /// The entries that an earlier version kept apart for each user, by the name they decode to.
+    std::vector<std::pair<QString, QString>> keptApart;
     Timer nextSave;
     bool failing = false;
 };

@@ -86,38 +86,15 @@ void SaveStore::Delete(const QString& entry) {
     database.Execute("DELETE FROM rows WHERE entry = ?", {entry});
 }
 
-void SaveStore::Move(const QString& from, const QString& to) {
-    struct Row {
-        QString list;
-        qint64 key;
-        QByteArray sealed;
-    };
-    std::vector<Row> rows;
-    database.ForEach("SELECT list, key, sealed FROM rows WHERE entry = ? AND copy = 0", {from},
-                     [&](const SqlRow& row) {
-                         rows.push_back({row.Text(0), row.Integer(1), row.Blob(2)});
-                     });
-    if (rows.empty())
-        return;
-    std::vector<std::pair<QString, qint64>> unopened;
-    database.Transaction([&] {
-        database.Execute("DELETE FROM rows WHERE entry = ? AND copy = 0", {to});
-        for (const Row& row : rows) {
-            const auto plain = Sealer().Open(row.sealed, PlaceOf(from, row.list, row.key));
-            if (!plain) {
-                unopened.emplace_back(row.list, row.key);
-                continue;
-            }
-            database.Execute(
-                "INSERT INTO rows VALUES (?, 0, ?, ?, ?)",
-                {to, row.list, row.key, Sealer().Seal(*plain, PlaceOf(to, row.list, row.key))});
-            database.Execute(
-                "DELETE FROM rows WHERE entry = ? AND copy = 0 AND list = ? AND key = ?",
-                {from, row.list, row.key});
-        }
-        if (!unopened.empty())
-            SetAsideRows(from, unopened);
-    });
+void SaveStore::DeleteLive(const QString& entry) {
+    database.Execute("DELETE FROM rows WHERE entry = ? AND copy = 0", {entry});
+}
+
+QStringList SaveStore::Entries() {
+    QStringList entries;
+    database.ForEach("SELECT DISTINCT entry FROM rows ORDER BY entry", {},
+                     [&](const SqlRow& row) { entries.append(row.Text(0)); });
+    return entries;
 }
 
 QJsonValue SaveStore::LoadEntry(const QString& entry, const RowLists& lists,

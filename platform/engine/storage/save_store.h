@@ -58,9 +58,11 @@ public:
     /// Removes the entry, and whatever was set aside of it.
     void Delete(const QString& entry);
 
-    /// Moves an entry to another name, in place of what that name held. Its rows are sealed anew
-    /// for the new place; a row that cannot be opened stays behind, set aside.
-    void Move(const QString& from, const QString& to);
+    /// Removes the entry, but keeps what was set aside of it.
+    void DeleteLive(const QString& entry);
+
+    /// The names of every entry, also of those that are only set aside.
+    QStringList Entries();
 
 private:
     using RowLists = std::vector<std::pair<QString, RowListBase*>>;

@@ -4,6 +4,7 @@
 #include "app/backend/records/file_handler.h"
 #include "app/backend/records/ivra_local_data.h"
 #include "app/backend/records/user_chat_save_data.h"
+#include "platform/base/database.h"
 #include "tests/support/engine_test.h"
 
 #include <QDir>
@@ -40,6 +41,103 @@ TEST_F(AppRecordsTest, AnAnswerUpdatesItsOwnRowAndOneThatNeverCameSaysSoAfterARe
     RegisterAppRecords();
     LocalData::DeleteAll();
     EXPECT_THAT(SavedTexts(), IsEmpty());
+}
+
+/// The save store's rows, by entry.
+qint64 StoredRows(const QString& folder, const QString& entry) {
+    return zemko::Database(folder + "/save.db")
+        .First("SELECT count(*) FROM rows WHERE entry = ? AND copy = 0", {entry},
+               [](const zemko::SqlRow& row) { return row.Integer(0); })
+        .value();
+}
+
+/// An earlier version kept a user's chats apart at each sign-in to another account, as its
+/// store wrote them: under "UserChatSaveData@<user id>".
+class ChatsKeptApartTest : public AppRecordsTest {
+protected:
+    static QString KeptFor(const QString& user) {
+        return LocalData::EncodeString("UserChatSaveData@" + user);
+    }
+
+    /// A message, and a prompt of the picture tab, of `text` at `second`.
+    static ChatTextData Message(const QString& text, int second) {
+        ChatTextData row(text, StyleChat::User, "");
+        row.DateTime = QDateTime::fromSecsSinceEpoch(1'800'000'000 + second);
+        return row;
+    }
+    static ChatImageData Prompt(const QString& text, int second) {
+        ChatImageData row(text, {}, StyleChat::User, false);
+        row.DateTime = QDateTime::fromSecsSinceEpoch(1'800'000'000 + second);
+        return row;
+    }
+
+    static void KeepApart(const QString& user, std::initializer_list<ChatTextData> texts,
+                          std::initializer_list<ChatImageData> images) {
+        UserChatSaveData copy;
+        for (const ChatTextData& row : texts)
+            copy.ChatTexts.Append(row);
+        for (const ChatImageData& row : images)
+            copy.ChatImages.Append(row);
+        SaveStore::Ins().Save(KeptFor(user), copy);
+    }
+
+    static QStringList Prompts() {
+        QStringList texts;
+        for (const ChatImageData& row : UserChatSaveData::Ins().ChatImages)
+            texts << row.Text;
+        return texts;
+    }
+
+    zemko::Database File() { return zemko::Database(dataDir.filePath("save.db")); }
+};
+
+TEST_F(ChatsKeptApartTest, AreTakenIntoTheChatsOnceAndGoOnlyWhenTheyAreSaved) {
+    // The live record already holds the last account's messages.
+    UserChatSaveData::Ins().AddChatText(Message("account at 10", 10));
+    UserChatSaveData::Ins().AddChatText(Message("account at 30", 30));
+    Await(UserChatSaveData::Ins().AddChatImage({}, Prompt("account's kite", 15)));
+    KeepApart("guest-1", {Message("guest at 5", 5), Message("guest at 20", 20)},
+              {Prompt("guest's boat", 8)});
+    KeepApart("guest-2", {Message("second guest at 25", 25), Message("second guest at 40", 40)},
+              {});
+    // The run ends after the save that takes them in, before they are deleted.
+    File().Execute(QString("CREATE TRIGGER crash BEFORE DELETE ON rows WHEN old.entry <> '%1'"
+                           " BEGIN SELECT RAISE(FAIL, 'killed'); END")
+                       .arg(LocalData::EncodeString("UserChatSaveData"))
+                       .toStdString());
+    Restart();
+    const QStringList all{"guest at 5",         "account at 10", "guest at 20",
+                          "second guest at 25", "account at 30", "second guest at 40"};
+    EXPECT_THAT(SavedTexts(), ElementsAreArray(all));
+    EXPECT_THAT(Prompts(), ElementsAre("guest's boat", "account's kite"));
+    EXPECT_GT(StoredRows(dataDir.path(), KeptFor("guest-1")), 0);
+
+    File().Execute("DROP TRIGGER crash");
+    LocalData::Ins().allowSave = false;
+    Restart();
+    EXPECT_THAT(SavedTexts(), ElementsAreArray(all)) << "nothing is taken in twice";
+    EXPECT_THAT(Prompts(), ElementsAre("guest's boat", "account's kite"));
+    for (const char* user : {"guest-1", "guest-2"})
+        EXPECT_EQ(StoredRows(dataDir.path(), KeptFor(user)), 0) << user;
+    Restart();
+    EXPECT_THAT(SavedTexts(), ElementsAreArray(all));
+}
+
+TEST_F(ChatsKeptApartTest, StayWhileTheyCannotBeSavedAndGoWithALogout) {
+    KeepApart("guest-1", {Message("guest at 5", 5)}, {Prompt("guest's boat", 8)});
+    File().Execute(
+        "CREATE TRIGGER full BEFORE INSERT ON rows BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    Restart();
+    EXPECT_THAT(SavedTexts(), ElementsAre("guest at 5"));
+    EXPECT_GT(StoredRows(dataDir.path(), KeptFor("guest-1")), 0);
+
+    RegisterAppRecords();
+    LocalData::DeleteAll();
+    File().Execute("DROP TRIGGER full");
+    Restart();
+    EXPECT_THAT(SavedTexts(), IsEmpty());
+    EXPECT_THAT(Prompts(), IsEmpty());
+    EXPECT_EQ(StoredRows(dataDir.path(), KeptFor("guest-1")), 0);
 }
 
 TEST_F(AppRecordsTest, APictureStaysInItsFolderWhateverItsNameAndIsNeverReplaced) {

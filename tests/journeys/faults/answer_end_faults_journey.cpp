@@ -137,20 +137,8 @@ protected:
     /// The settings of the built program: those of the test, every address at its services, and
     /// a log that says when an answer begins and ends and what each action answered.
     QString WriteProgramSettings() {
-        QJsonObject settings = options.settings;
-        QJsonArray profiles =
-            zemko::Json::Parse(zemko::Files::Read(":/assets/GameAssets/Profiles.json"))["profiles"]
-                .toArray();
-        for (QJsonValueRef profile : profiles) {
-            QJsonObject changed = profile.toObject();
-            changed["localServices"] = false;
-            changed["servicesUrl"] = Services().Url();
-            changed["verboseLog"] = changed["logRestApi"] = true;
-            profile = changed;
-        }
-        settings["Profiles"] = QJsonObject{{"profiles", profiles}};
         const QString file = dataDir.filePath("settings.json");
-        zemko::Files::Write(file, QJsonDocument(settings).toJson());
+        zemko::test::WriteProgramSettings(options.settings, Services().Url(), file);
         return file;
     }
 

@@ -1,6 +1,9 @@
+#include "app/backend/records/user_chat_save_data.h"
+#include "framework/data/records/user_data.h"
 #include "platform/base/database.h"
 #include "platform/base/files.h"
 #include "platform/ports/cloud/cloud_auth.h"
+#include "tests/support/built_program.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/services/services_test.h"
 #include "tests/support/small_disk.h"
@@ -467,6 +470,13 @@ TEST_F(StartFaultsProgram, TheSessionKeyAndItsFolders) {
     });
 }
 
+/// Where an app of that config folder keeps the session key of the data folder.
+QString SessionKeyOf(const QString& appConfig, const QString& dataDir) {
+    return appConfig + "/keys/" +
+           QCryptographicHash::hash(dataDir.toUtf8(), QCryptographicHash::Sha256).toHex().left(16) +
+           "/U2Vzc2lvbiBrZXk.key";
+}
+
 /// The app itself, on the notices of a session key that went wrong, where the user sees them.
 class SessionKeyJourney : public Journey {
 protected:
@@ -478,12 +488,8 @@ TEST_F(SessionKeyJourney, ADamagedKeySignsOutToTheSignInWithANoticeThatSaysWhy) 
     Advance(25);
     StopRuntime();
     // Where the app keeps it, as the program does.
-    const QString key =
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/keys/" +
-        QCryptographicHash::hash(options.dataDir.toUtf8(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(16) +
-        "/U2Vzc2lvbiBrZXk.key";
+    const QString key = SessionKeyOf(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), options.dataDir);
     ASSERT_TRUE(QFile::exists(key));
     zemko::Files::Write(key, QByteArray(16, 'k').toBase64());
 
@@ -497,6 +503,149 @@ TEST_F(SessionKeyJourney, ADamagedKeySignsOutToTheSignInWithANoticeThatSaysWhy) 
     Click("anonymousButton");
     WaitForMain();
     EXPECT_FALSE(ShowsText("Signed out"));
+}
+
+/// One way a guest with earlier chats loses the session key, and whom they go on as.
+struct KeyLoss {
+    const char* name;
+    /// Done to the key file of the built program.
+    std::function<bool(const QString& key)> damage;
+    const char* notice;
+    /// Signs in to another account, else goes on as a guest.
+    bool account = false;
+};
+
+/// The built program, in a window of a display of its own, on the data folder of a guest with
+/// earlier chats whose session key is damaged or gone. In its sign-in the user goes on as a guest,
+/// or signs in to another account; the app then starts on what the program left, and shows every
+/// earlier chat.
+class KeyLossProgram : public SessionKeyJourney {
+protected:
+    struct Places {
+        QPoint guest;
+        QPoint google;
+        QPoint account;
+    };
+
+    /// Where the program's sign-in has its buttons, as its window has the app's size: found in the
+    /// app's own sign-in, after the same loss of its key.
+    Places SignInPlaces() {
+        zemko::Files::Write(OwnKey(), "damaged");
+        StartRuntime();
+        Places places;
+        EXPECT_TRUE(Appears("anonymousButton"));
+        places.guest = Centre(Find("anonymousButton"));
+        places.google = Centre(Find("googleButton"));
+        Click("googleButton");
+        EXPECT_TRUE(Appears("test-sam"));
+        // Where the sheet comes to rest.
+        Advance(2);
+        places.account = Centre(Find("test-sam"));
+        StopRuntime();
+        return places;
+    }
+
+    QString OwnKey() const {
+        return SessionKeyOf(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                            options.dataDir);
+    }
+    QString ProgramKey() const {
+        return SessionKeyOf(qEnvironmentVariable("XDG_CONFIG_HOME") + "/vela", options.dataDir);
+    }
+
+    static QPoint Centre(QQuickItem* item) {
+        return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
+    }
+
+    /// The id of the user that the program signed in last, once it has signed one in after its
+    /// start.
+    static QString SignedIn(const QByteArray& output) {
+        const qsizetype waiting = output.indexOf("Boot - Waiting for a sign-in");
+        const qsizetype at = output.lastIndexOf("OnAuthenticateSuccess ");
+        if (waiting < 0 || at < waiting)
+            return {};
+        const qsizetype from = at + qsizetype(std::strlen("OnAuthenticateSuccess "));
+        return QString::fromLatin1(output.mid(from, output.indexOf('\n', from) - from));
+    }
+
+    QTemporaryDir copies;
+};
+
+const QStringList kEarlierChats{"Earlier chat one", "Earlier chat two", "Earlier chat three"};
+
+TEST_F(KeyLossProgram, AGuestWhoseKeyIsDamagedOrGoneGoesOnWithEveryEarlierChat) {
+    const auto gone = [](const QString& key) { return QFile::remove(key); };
+    const auto damaged = [](const QString& key) {
+        return Replace(key, QByteArray(16, 'k').toBase64());
+    };
+    const KeyLoss rows[] = {
+        {"the key file missing, then on as a guest", gone, "Signed out: your sign-in key is gone"},
+        {"the key file damaged, then on as a guest", damaged,
+         "Signed out: your sign-in key is damaged"},
+        {"the key file missing, then another account", gone, "Signed out: your sign-in key is gone",
+         true},
+        {"the key file damaged, then another account", damaged,
+         "Signed out: your sign-in key is damaged", true},
+    };
+    WaitForMain();
+    const QString guest = zemko::UserData::UserId();
+    ASSERT_FALSE(guest.isEmpty());
+    for (const QString& text : kEarlierChats)
+        UserChatSaveData::Ins().AddChatText(ChatTextData(text, StyleChat::User, ""));
+    const QString settings = copies.filePath("settings.json");
+    zemko::test::WriteProgramSettings(options.settings, Services().Url(), settings);
+    StopRuntime();
+    const QString saved = copies.filePath("guest");
+    ASSERT_EQ(QProcess::execute("cp", {"-a", dataDir.path(), saved}), 0);
+    const QByteArray key = zemko::Files::Read(OwnKey());
+    const Places at = SignInPlaces();
+
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    for (const KeyLoss& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(QDir(dataDir.path()).removeRecursively());
+        ASSERT_EQ(QProcess::execute("cp", {"-a", saved, dataDir.path()}), 0);
+        zemko::Files::Write(ProgramKey(), key);
+        ASSERT_TRUE(row.damage(ProgramKey()));
+        zemko::test::BuiltProgram app(display, QProcessEnvironment::systemEnvironment(),
+                                      {"--data-dir", dataDir.path(), "--settings", settings});
+        const quint32 window = app.WaitFor([&] { return app.output.contains(row.notice); }, 90'000)
+                                   ? display.ShownWindow()
+                                   : 0;
+        // A tap that lands while the sheet or the notice still moves is tried again.
+        const auto signedIn = [&] { return !SignedIn(app.output).isEmpty(); };
+        for (int attempt = 0; window && attempt < 10 && !signedIn(); ++attempt) {
+            if (!row.account) {
+                display.Click(window, at.guest);
+            } else {
+                display.Click(window, at.google);
+                app.WaitFor(signedIn, 1000);
+                display.Click(window, at.account);
+            }
+            app.WaitFor(signedIn, 2000);
+        }
+        const bool atMain =
+            app.WaitFor([&] { return app.output.contains("Boot - Completed"); }, 60'000);
+        app.process.terminate();
+        ASSERT_TRUE(app.process.waitForFinished(60'000));
+        ASSERT_TRUE(atMain) << app.output.right(3000).toStdString();
+        const QString user = SignedIn(app.output);
+        EXPECT_NE(user, guest);
+
+        // The app, on what the program left, with the program's key.
+        zemko::Files::Write(OwnKey(), zemko::Files::Read(ProgramKey()));
+        StartRuntime();
+        WaitForMain();
+        const zemko::CloudUser now = zemko::CloudAuth::Ins().CurrentUser().value();
+        EXPECT_EQ(now.userId, user);
+        EXPECT_EQ(now.isAnonymous, !row.account);
+        for (const QString& text : kEarlierChats)
+            EXPECT_TRUE(TextAppears(text)) << text.toStdString();
+        if (row.account)
+            Screenshot("key-lost-earlier-chats");
+        StopRuntime();
+    }
 }
 
 } // namespace

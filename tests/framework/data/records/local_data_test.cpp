@@ -1,6 +1,5 @@
 #include "framework/core/definitions/data_object.h"
 #include "framework/data/store/base_user_data_group.h"
-#include "framework/data/store/user_record.h"
 #include "platform/base/files.h"
 #include "tests/support/data/records_test.h"
 
@@ -63,74 +62,6 @@ TEST_F(LocalDataTest, AFailedWriteIsLoggedAndMadeUpForByTheAutomaticSave) {
     LocalData::Ins().allowSave = false;
     Restart();
     EXPECT_EQ(UserCurrency::Get("Coin")->Value(), 5);
-}
-
-struct Note {
-    QString text;
-};
-BOOST_DESCRIBE_STRUCT(Note, (), (text))
-
-class UserNotes : public UserRecord<UserNotes> {
-public:
-    UserNotes() { perUser = true; }
-
-    static QStringList Texts() {
-        QStringList texts;
-        for (const Note& note : Ins().notes)
-            texts.append(note.text);
-        return texts;
-    }
-
-    static void Add(const QString& text) {
-        Ins().notes.Append({text});
-        Ins().Save();
-    }
-
-    RowList<Note> notes;
-
-    BOOST_DESCRIBE_CLASS(UserNotes, (), (notes), (), ())
-};
-
-class SwitchUserTest : public LocalDataTest {
-protected:
-    void OnRuntimeStarted() override {
-        LocalDataTest::OnRuntimeStarted();
-        LocalData::Register<UserNotes>();
-    }
-};
-
-TEST_F(SwitchUserTest, PutsTheLastUsersRecordsAwayAndBringsTheNextOnesBack) {
-    UserNotes::Add("Ada's first");
-    UserNotes::Add("Ada's second");
-    UserData::SetUserName("Kept for whoever signs in");
-    LocalData::SwitchUser("", "ada");
-    EXPECT_THAT(UserNotes::Texts(), ElementsAre("Ada's first", "Ada's second")) << "the first user";
-
-    bool told = false;
-    UserNotes::Ins().OnDelete.Add(nullptr, [&] { told = true; });
-    LocalData::SwitchUser("ada", "bob");
-    EXPECT_TRUE(told);
-    EXPECT_THAT(UserNotes::Texts(), IsEmpty());
-    UserNotes::Add("Bob's");
-    EXPECT_EQ(UserData::UserName(), "Kept for whoever signs in");
-
-    Restart();
-    EXPECT_THAT(UserNotes::Texts(), ElementsAre("Bob's"));
-    LocalData::SwitchUser("bob", "ada");
-    EXPECT_THAT(UserNotes::Texts(), ElementsAre("Ada's first", "Ada's second"));
-    LocalData::SwitchUser("ada", "ada");
-    EXPECT_THAT(UserNotes::Texts(), ElementsAre("Ada's first", "Ada's second"));
-
-    // What cannot be opened is not carried along, nor lost.
-    const QString entry = LocalData::EncodeString("UserNotes");
-    OpenFile().Execute("UPDATE rows SET sealed = x'00' WHERE entry = ? AND list = 'notes' AND "
-                       "key = 0",
-                       {entry});
-    LocalData::SwitchUser("ada", "bob");
-    EXPECT_THAT(UserNotes::Texts(), ElementsAre("Bob's"));
-    LocalData::SwitchUser("bob", "ada");
-    EXPECT_THAT(UserNotes::Texts(), ElementsAre("Ada's second"));
-    EXPECT_EQ(StoredRows("copy > 0 AND list = 'notes'"), 1);
 }
 
 const BaseData kOnlyDefinition;
