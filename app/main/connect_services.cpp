@@ -2,6 +2,8 @@
 
 #include "framework/core/settings/global_config.h"
 #include "platform/base/database.h"
+#include "platform/base/files.h"
+#include "platform/base/storage_fault.h"
 #include "platform/cloud/rest_cloud.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/net/addresses.h"
@@ -24,6 +26,9 @@ services::LocalServices& RunningServices() {
         return *given;
     const services::Options options{.dataDir = runtime.DataPath("services"),
                                     .settings = runtime.Options().settings};
+    // Its folder is the app's, and may have been left open to others by an earlier version.
+    if (QFileInfo(options.dataDir).isDir())
+        Files::KeepPrivate(options.dataDir);
     try {
         return runtime.Provide<services::LocalServices>(
             std::make_shared<services::LocalServices>(options));

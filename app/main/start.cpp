@@ -9,6 +9,7 @@
 #include "framework/boot/start_framework.h"
 #include "framework/core/settings/global_config.h"
 #include "framework/data/store/local_data.h"
+#include "platform/cloud/rest_auth.h"
 #include "platform/desktop/device/desktop_device.h"
 #include "platform/desktop/secrets/desktop_secrets.h"
 #include "platform/engine/messages.h"
@@ -71,9 +72,10 @@ void ProvideSecrets() {
     const QString scope = QString::fromLatin1(
         QCryptographicHash::hash(dataDir.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
     auto keyFiles = std::make_shared<zemko::KeyFileSecrets>(
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/keys/" + scope);
-    // A key that cannot be read now may still be good: it is told before anything replaces it.
-    keyFiles->RequireReadable();
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/keys", scope);
+    // A key that cannot be read now may still be good, and one that cannot be set aside is still
+    // there: either is told before anything replaces it.
+    keyFiles->RequireReadable(zemko::RestAuth::kSessionKeyName, zemko::RestAuth::kSessionKeySize);
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         runtime.Provide<zemko::SecretStore>(std::move(keyFiles));
     else

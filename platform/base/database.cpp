@@ -1,5 +1,7 @@
 #include "platform/base/database.h"
 
+#include "platform/base/files.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -62,24 +64,20 @@ DatabaseError::Cause DatabaseError::Why() const {
     }
 }
 
-StorageFault::StorageFault(const DatabaseError& error, QString place)
-    : StorageFault(
-          [&, cause = error.Why()] {
-              using enum DatabaseError::Cause;
-              // A file that can be read, in a folder where its log cannot be made, is read-only.
-              const QFileInfo file(place);
-              if (cause == ReadOnly || (cause == CannotOpen && file.isFile() && file.isReadable() &&
-                                        !QFileInfo(file.path()).isWritable()))
-                  return "READ_ONLY";
-              return cause == Damaged ? "DAMAGED" : cause == Full ? "FULL" : "CANNOT_OPEN";
-          }(),
-          place, error.Message()) {}
-
-Database::Database(const QString& path) : path(path), connection(nullptr, sqlite3_close) {
+Database::Database(const QString& path, const std::function<void(Database&)>& beforeWriting)
+    : path(path), connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(QFile::encodeName(path).constData(), &opened);
     connection.reset(opened);
     Check(result);
+    if (beforeWriting)
+        beforeWriting(*this);
+    // A database of the caller's, then: its log and shared memory, made next, take its mode, so
+    // one that an earlier version left open to others is closed first. What is not a database
+    // fails the read, and stays as it is.
+    Execute("SELECT count(*) FROM sqlite_schema");
+    if (QFileInfo(path).isFile())
+        Files::KeepPrivate(path);
     // A commit then survives the process being killed without waiting for the disk.
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");

@@ -39,21 +39,6 @@ public:
     int code;
 };
 
-/// Saved data that cannot be used, found while the program starts: told in a window of its own in
-/// place of the program, with the file or folder where it is, which stays as it is.
-class StorageFault : public Error {
-public:
-    /// `kind` names the texts that say so: DAMAGED, READ_ONLY, FULL, CANNOT_OPEN or
-    /// KEY_CANNOT_OPEN.
-    StorageFault(QString kind, QString place, const QString& message)
-        : Error(message), kind(std::move(kind)), place(std::move(place)) {}
-    /// For a database at `place` that failed to open.
-    StorageFault(const DatabaseError& error, QString place);
-
-    const QString kind;
-    const QString place;
-};
-
 /// A value for a "?" in a statement.
 class SqlValue {
 public:
@@ -91,7 +76,10 @@ class Database {
 public:
     using Arguments = std::initializer_list<SqlValue>;
 
-    explicit Database(const QString& path);
+    /// `beforeWriting` sees the file before anything is written to it, even the journal mode, and
+    /// may throw to leave it as it is: for a file that may be another program's.
+    explicit Database(const QString& path,
+                      const std::function<void(Database&)>& beforeWriting = {});
 
     /// Runs one statement and returns how many rows it changed.
     int Execute(std::string_view sql, Arguments arguments = {});

@@ -3,12 +3,11 @@
 #include "platform/base/error.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QSaveFile>
 
 #include <sys/stat.h>
 
-#include <optional>
+#include <utility>
 
 namespace zemko::Files {
 
@@ -30,59 +29,65 @@ void Write(const QString& path, const QByteArray& bytes) {
         throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
-bool KeepPrivate(const QString& folder) {
-    constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+void MakeFolders(const QString& path, QFile::Permissions mode) {
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Made one at a time from the top, so that only the folders made here get `mode`.
+    QString made;
+    for (const QString& name : absolute.split('/', Qt::SkipEmptyParts)) {
+        made += '/' + name;
+        if (QFileInfo(made).isDir())
+            continue;
+        if (!QDir().mkdir(made) && !QFileInfo(made).isDir())
+            throw Error("Cannot make the folder " + made);
+        if (!QFile::setPermissions(made, mode))
+            throw Error("Cannot set the mode of the folder " + made);
+    }
+}
+
+bool KeepPrivate(const QString& path) {
+    constexpr auto kOwner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     constexpr auto kOpenToOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    const QFile::Permissions before = QFile::permissions(folder);
-    const bool wasOpen = before & kOpenToOthers;
+    const QFile::Permissions before = QFile::permissions(path);
     // What the owner may not do stays so: a folder that its owner closed is not opened back up.
-    if ((wasOpen && !QFile::setPermissions(folder, before & kOwnerOnly)) ||
-        (QFile::permissions(folder) & kOpenToOthers))
+    if ((before & kOpenToOthers) && !QFile::setPermissions(path, before & kOwner))
         return false;
-    if (!wasOpen)
-        return true;
-    // Files made before this folder was kept private may still be readable to others.
-    for (QDirIterator it(folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-         it.hasNext();) {
-        const QFileInfo entry = it.nextFileInfo();
-        if (entry.isSymLink())
-            continue;
-        QFile::setPermissions(entry.filePath(),
-                              entry.isDir() ? kOwnerOnly : QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return true;
+    return !(QFile::permissions(path) & kOpenToOthers);
 }
 
 namespace {
 
-// The umask that the process was started with; a second runtime finds the private one in place.
-std::optional<mode_t> usualMask;
-
-} // namespace
-
-void CreatePrivately() {
-    const mode_t before = umask(S_IRWXG | S_IRWXO);
-    if (!usualMask)
-        usualMask = before;
-}
-
-QFile::Permissions UsualFileMode() {
-    // Before CreatePrivately nothing is known of the user's wishes; owner-only is the safe guess.
-    const mode_t mode = 0666 & ~usualMask.value_or(S_IRWXG | S_IRWXO);
+QFile::Permissions PermissionsOf(mode_t mode) {
     QFile::Permissions permissions;
     for (const auto& [bit, permission] : {std::pair{S_IRUSR, QFile::ReadOwner},
                                           {S_IWUSR, QFile::WriteOwner},
+                                          {S_IXUSR, QFile::ExeOwner},
                                           {S_IRGRP, QFile::ReadGroup},
                                           {S_IWGRP, QFile::WriteGroup},
+                                          {S_IXGRP, QFile::ExeGroup},
                                           {S_IROTH, QFile::ReadOther},
-                                          {S_IWOTH, QFile::WriteOther}}) {
+                                          {S_IWOTH, QFile::WriteOther},
+                                          {S_IXOTH, QFile::ExeOther}}) {
         if (mode & bit)
             permissions |= permission;
     }
     return permissions;
+}
+
+} // namespace
+
+PrivateCreation::PrivateCreation() : usualMask(::umask(S_IRWXG | S_IRWXO)) {}
+
+PrivateCreation::~PrivateCreation() {
+    ::umask(usualMask);
+}
+
+QFile::Permissions PrivateCreation::UsualFileMode() const {
+    return PermissionsOf(0666 & ~usualMask);
+}
+
+QFile::Permissions PrivateCreation::UsualFolderMode() const {
+    return PermissionsOf(0777 & ~usualMask);
 }
 
 } // namespace zemko::Files

@@ -12,17 +12,29 @@ QByteArray Read(const QString& path);
 /// Writes the file whole or not at all, creating its folders first.
 void Write(const QString& path, const QByteArray& bytes);
 
-/// Makes an existing folder its owner's alone, taking from others what they may do and leaving the
-/// owner's rights as they are, and, when others could enter it until now, every folder (0700) and
-/// file (0600) under it too. Symbolic links are left alone. False when the
-/// file system keeps the folder open to others.
-bool KeepPrivate(const QString& folder);
+/// Makes `path` and whichever of its folders are missing, each with `mode`. Throws when one
+/// cannot be made.
+void MakeFolders(const QString& path, QFile::Permissions mode);
 
-/// From now on, whatever this process creates is its user's alone.
-void CreatePrivately();
+/// Takes from others what they may do with an existing file or folder of the app's, and leaves the
+/// owner's rights as they are. What is inside a folder keeps its modes: the folder alone keeps
+/// others out. False when the file system keeps it open to others.
+bool KeepPrivate(const QString& path);
 
-/// The mode that the user's own umask gives a new file, as it was before CreatePrivately: for a
-/// file made for the user to open elsewhere, such as a saved picture.
-QFile::Permissions UsualFileMode();
+/// While it lives, whatever this process creates is its user's alone. It keeps the modes that the
+/// user's own umask gives, for what is made for the user to open elsewhere, such as a saved
+/// picture, and puts that umask back when it ends. There is one at a time.
+class PrivateCreation {
+public:
+    PrivateCreation();
+    ~PrivateCreation();
+    Q_DISABLE_COPY_MOVE(PrivateCreation)
+
+    QFile::Permissions UsualFileMode() const;
+    QFile::Permissions UsualFolderMode() const;
+
+private:
+    const unsigned usualMask;
+};
 
 } // namespace zemko::Files

@@ -8,9 +8,7 @@ namespace zemko {
 namespace {
 
 const QString kEntry = "CloudSession";
-const QString kKeyName = "Session key";
 constexpr int kExpiryMarginSeconds = 300;
-constexpr int kSessionKeySize = 32;
 
 bool IsTokenRefusal(AuthError code) {
     return code == AuthError::InvalidUserToken || code == AuthError::UserTokenExpired;
@@ -240,7 +238,7 @@ Task<> RestAuth::ObtainSessionKey() {
     SecretStore& secrets = SecretStore::Ins();
     std::optional<QByteArray> key;
     try {
-        key = co_await secrets.Read(kKeyName, kSessionKeySize);
+        key = co_await secrets.Read(kSessionKeyName, kSessionKeySize);
     } catch (const DamagedSecretError& error) {
         Log::Warning(error.Message());
         wasKeyDamaged = true;
@@ -252,7 +250,7 @@ Task<> RestAuth::ObtainSessionKey() {
     if (!key) {
         key = Crypto::SecureRandom(kSessionKeySize);
         try {
-            co_await secrets.Write(kKeyName, *key);
+            co_await secrets.Write(kSessionKeyName, *key);
         } catch (const SecretStoreError& error) {
             // A session is still had for this run; what is saved of one stays as it was.
             Log::Warning("The session key cannot be kept, so no session is: " + error.Message());

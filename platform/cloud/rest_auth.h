@@ -18,6 +18,10 @@ BOOST_DESCRIBE_STRUCT(CloudSession, (), (user, refreshToken, sealedRefreshToken)
 
 class RestAuth final : public CloudAuth, public Trackable {
 public:
+    /// The secret that seals the saved session, under its name in the secret store.
+    static constexpr auto kSessionKeyName = "Session key";
+    static constexpr qsizetype kSessionKeySize = 32;
+
     explicit RestAuth(CloudSettings settings);
 
     std::optional<CloudUser> CurrentUser() const override;

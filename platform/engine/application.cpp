@@ -1,6 +1,7 @@
 #include "platform/engine/application.h"
 
 #include "platform/base/files.h"
+#include "platform/base/storage_fault.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/engine_settings.h"
 #include "platform/engine/localization.h"

@@ -19,13 +19,15 @@ Runtime::Runtime(RuntimeOptions runOptions)
     : options(std::move(runOptions)), clock(options.clockMode) {
     Q_ASSERT(!current);
     // The data folder holds the user's conversations and the session: nobody else may read it.
-    Files::CreatePrivately();
+    // What the run makes there is private by `creation`; the folder itself is closed here, and
+    // each file of the app's where it is opened, what an earlier version made included.
     if (!options.readOnly &&
         (!QDir().mkpath(options.dataDir) || !QFileInfo(options.dataDir).isWritable()))
         throw Error(QString("Cannot write to the data folder %1").arg(options.dataDir));
     options.dataDir = QDir(options.dataDir).absolutePath();
     Log::SetEnabled(true);
-    if (!Files::KeepPrivate(options.dataDir))
+    // A file in its place is someone's, and is left as it is.
+    if (QFileInfo(options.dataDir).isDir() && !Files::KeepPrivate(options.dataDir))
         Log::Warning("Others can still read the data folder " + options.dataDir);
     current = this;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/event.h"
+#include "platform/base/files.h"
 #include "platform/base/random_source.h"
 #include "platform/engine/clock.h"
 
@@ -42,6 +43,8 @@ public:
     static Runtime& Current();
 
     const RuntimeOptions& Options() const { return options; }
+    /// What this run creates is its user's alone; this says what the user's own umask would give.
+    const Files::PrivateCreation& Creation() const { return creation; }
     /// The path of `name` inside the data folder.
     QString DataPath(const QString& name) const { return options.dataDir + '/' + name; }
     Clock& GetClock() { return clock; }
@@ -107,6 +110,8 @@ private:
     void* Store(TypeKey type, std::shared_ptr<void> instance);
     [[noreturn]] static void ThrowMissing(std::type_index type);
 
+    // First, so that the umask is the user's again only once everything of the run has gone.
+    Files::PrivateCreation creation;
     RuntimeOptions options;
     Clock clock;
     QThreadPool workers;

@@ -4,12 +4,10 @@
 #include "framework/core/util/texture_2d_ext.h"
 #include "platform/base/files.h"
 #include "platform/engine/background.h"
-#include "platform/engine/clock.h"
 #include "platform/engine/scene/stage.h"
 #include "platform/ports/device/share_sheet.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -47,56 +45,31 @@ QString ImageSaver::AlbumPath() {
            QGuiApplication::applicationDisplayName();
 }
 
-QString ImageSaver::ReadableName() {
-    return QGuiApplication::applicationDisplayName() + ' ' +
-           Clock::Ins().Now().toLocalTime().toString("yyyy-MM-dd HH.mm.ss");
-}
-
 Task<> ImageSaver::SaveImage(Done done, QImage sprite, FormatImageSaver format, QString name) {
-    const QString extension =
-        '.' + QString::fromLatin1(boost::describe::enum_to_string(format, "png"));
+    if (name.simplified().remove(' ').isEmpty())
+        name = NewName();
+    const QString extension = QString::fromLatin1(boost::describe::enum_to_string(format, "png"));
     const QString album = AlbumPath();
-    const bool given = !name.simplified().remove(' ').isEmpty();
-    const QString stem = album + '/' + (given ? name : ReadableName());
-    QString path = stem + extension;
+    const QString path = album + '/' + name + '.' + extension;
+    bool saved = true;
     try {
-        path = co_await RunInBackground([sprite, format, stem, extension, given] {
+        // The app makes its files for its user alone; a saved picture, and the folders made for
+        // it, are the user's to open anywhere, as any other picture they keep.
+        const Files::PrivateCreation& usual = Runtime::Current().Creation();
+        co_await RunInBackground([sprite, format, album, path, folderMode = usual.UsualFolderMode(),
+                                  fileMode = usual.UsualFileMode()] {
             const QByteArray bytes = Encode(sprite, format);
-            QString path = stem + extension;
-            if (given) {
-                Files::Write(path, bytes);
-            } else {
-                // Two saves within a second get "(2)", "(3)" and on; the file is made new, so a
-                // picture that is there already is never written over.
-                QDir().mkpath(QFileInfo(path).absolutePath());
-                QFile file(path);
-                for (int copy = 2; !file.open(QIODevice::WriteOnly | QIODevice::NewOnly); ++copy) {
-                    if (file.error() != QFileDevice::OpenError || !QFileInfo::exists(path))
-                        throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
-                    path = QString("%1 (%2)%3").arg(stem).arg(copy).arg(extension);
-                    file.setFileName(path);
-                }
-                if (file.write(bytes) != bytes.size() || !file.flush()) {
-                    const QString error = file.errorString();
-                    file.remove();
-                    throw Error(QString("Cannot write %1: %2").arg(path, error));
-                }
-            }
-            // The app makes its files for its user alone; a saved picture is the user's to
-            // open anywhere, as any other picture they keep.
-            QFile::setPermissions(path, Files::UsualFileMode());
-            return path;
+            Files::MakeFolders(album, folderMode);
+            Files::Write(path, bytes);
+            QFile::setPermissions(path, fileMode);
         });
     } catch (const std::exception& error) {
         Log::Warning(QString::fromUtf8(error.what()));
-        Log::Info("Failed to save image to gallery");
-        if (done)
-            done(false, path);
-        co_return;
+        saved = false;
     }
-    Log::Info("Image saved to gallery!");
+    Log::Info(saved ? "Image saved to gallery!" : "Failed to save image to gallery");
     if (done)
-        done(true, path);
+        done(saved, path);
 }
 
 QString ShareImage::CachePath() {
@@ -163,10 +136,9 @@ Task<> PictureButtons::SaveNow() {
         co_return;
     }
     co_await ImageSaver::SaveImage(
-        [](bool success, const QString&) {
+        [](bool success, const QString& path) {
             if (success)
-                MiniNotificationPopup::Show(
-                    3, qtTrId("TXT_IMAGE_SAVED").arg(QGuiApplication::applicationDisplayName()));
+                MiniNotificationPopup::Show(3, qtTrId("TXT_IMAGE_SAVED").arg(path));
             else
                 MiniNotificationPopup::Show(2, qtTrId("TXT_IMAGE_SAVE_FAILED"));
         },

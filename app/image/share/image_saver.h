@@ -13,16 +13,13 @@ enum class FormatImageSaver : qint32 { png, jpg, jpeg };
 BOOST_DESCRIBE_ENUM(FormatImageSaver, png, jpg, jpeg)
 
 /// Saves pictures into the album named after the app, in the desktop's Pictures folder, with the
-/// file mode that the user's umask gives.
+/// modes that the user's umask gives.
 namespace ImageSaver {
 
 using Done = std::function<void(bool success, const QString& path)>;
 
 QString AlbumPath();
-/// "Vela 2026-12-29 14.05.03", from the clock's local time.
-QString ReadableName();
-/// A name that is blank becomes ReadableName(), numbered when that file is there already. `done`
-/// gets the file's path.
+/// A name that is blank becomes a new GUID. `done` gets the file's path.
 Task<> SaveImage(Done done, QImage sprite, FormatImageSaver format, QString name);
 
 } // namespace ImageSaver

@@ -42,7 +42,7 @@
     <message id="TXT_IMAGE_MAINTENANCE_I2I"><source></source><translation>&lt;size=90%&gt; Image to image Pro is currently under maintenance. We’ll be back shortly</translation></message>
     <message id="TXT_IMAGE_NO_CREDIT_TITLE"><source></source><translation>You are out of credit</translation></message>
     <message id="TXT_IMAGE_NO_CREDIT"><source></source><translation>No picture was made. Your prompt is still in the input, to be sent when you have credit again.</translation></message>
-    <message id="TXT_IMAGE_SAVED"><source></source><translation>Saved to the %1 album in Pictures</translation></message>
+    <message id="TXT_IMAGE_SAVED"><source></source><translation>Image saved, path: %1</translation></message>
     <message id="TXT_IMAGE_SAVE_FAILED"><source></source><translation>Save image failed!</translation></message>
     <message id="TXT_IMAGE_SHARED"><source></source><translation>Image shared</translation></message>
     <message id="TXT_IMAGE_NOT_SHARED"><source></source><translation>Image not shared</translation></message>

@@ -1,17 +1,19 @@
 #include "platform/desktop/secrets/desktop_secrets.h"
 
-#include "platform/base/database.h"
 #include "platform/base/files.h"
+#include "platform/base/storage_fault.h"
 #include "platform/engine/clock.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
 #include <qt6keychain/keychain.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace zemko {
@@ -56,7 +58,9 @@ bool IsMissing(const KeychainAnswer& answer) {
 
 } // namespace
 
-KeyFileSecrets::KeyFileSecrets(QString folder) : folder(std::move(folder)) {}
+KeyFileSecrets::KeyFileSecrets(QString folder, const QString& scope)
+    : folders(scope.isEmpty() ? QStringList{folder} : QStringList{folder, folder + '/' + scope}),
+      folder(folders.back()) {}
 
 QString KeyFileSecrets::PathOf(const QString& name) const {
     return folder + '/' +
@@ -78,45 +82,97 @@ std::optional<QString> KeyFileSecrets::WhyUnreadable(const QString& path, bool i
     return std::nullopt;
 }
 
-void KeyFileSecrets::SetAside(const QString& path) {
-    QString aside = path + ".damaged";
-    for (int copy = 2; QFileInfo::exists(aside); ++copy)
-        aside = path + QString(".damaged-%1").arg(copy);
-    if (!QFile::rename(path, aside))
-        throw SecretStoreError("Cannot set the damaged key file " + path + " aside");
-    Log::Warning("The damaged key file " + path + " was set aside as " + aside);
+std::optional<QByteArray> KeyFileSecrets::KeyIn(const QString& path, qsizetype size) {
+    const auto decoded = QByteArray::fromBase64Encoding(Files::Read(path).trimmed(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() != size)
+        return std::nullopt;
+    return decoded.decoded;
 }
 
-void KeyFileSecrets::RequireReadable() const {
+void KeyFileSecrets::SetAside(const QString& path) {
+    const QByteArray from = QFile::encodeName(path);
+    for (int copy = 1;; ++copy) {
+        const QString aside =
+            path + (copy == 1 ? QString(".damaged") : QString(".damaged-%1").arg(copy));
+        const QByteArray to = QFile::encodeName(aside);
+        // Neither follows a link that is there, nor replaces it, as a rename by Qt would.
+        int moved =
+            ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system that cannot: a second name, which is never made through a link either.
+            moved = ::link(from.constData(), to.constData());
+            if (moved == 0 && ::unlink(from.constData()) != 0) {
+                const int why = errno;
+                ::unlink(to.constData());
+                errno = why;
+                moved = -1;
+            }
+        }
+        if (moved == 0) {
+            Log::Warning("The damaged key file " + path + " was set aside as " + aside);
+            return;
+        }
+        if (errno != EEXIST || copy == 100)
+            throw SecretStoreError(QString("Cannot set the damaged key file %1 aside: %2")
+                                       .arg(path, QString::fromLocal8Bit(strerror(errno))));
+    }
+}
+
+bool KeyFileSecrets::KeepFoldersPrivate() const {
+    bool kept = true;
+    for (const QString& path : folders)
+        kept = (!QFileInfo(path).isDir() || Files::KeepPrivate(path)) && kept;
+    return kept;
+}
+
+void KeyFileSecrets::RequireReadable(const QString& name, qsizetype size) {
+    // All is looked at before a mode is changed: what is told in a window stays as it was.
     if (const auto why = WhyUnreadable(folder, true))
         throw StorageFault("KEY_CANNOT_OPEN", folder, *why);
-    if (!QFileInfo::exists(folder))
-        return;
-    Files::KeepPrivate(folder);
-    for (const QString& name :
-         QDir(folder).entryList({"*.key"}, QDir::AllEntries | QDir::System | QDir::Hidden)) {
-        const QString path = folder + '/' + name;
-        if (const auto why = WhyUnreadable(path, false))
-            throw StorageFault("KEY_CANNOT_OPEN", path, *why);
+    if (QFileInfo::exists(folder)) {
+        for (const QString& file :
+             QDir(folder).entryList({"*.key"}, QDir::AllEntries | QDir::System | QDir::Hidden)) {
+            const QString path = folder + '/' + file;
+            if (const auto why = WhyUnreadable(path, false))
+                throw StorageFault("KEY_CANNOT_OPEN", path, *why);
+        }
+        // Set aside now, so that one that cannot be is told before anything is made in its place.
+        const QString path = PathOf(name);
+        try {
+            if (QFileInfo::exists(path) && !KeyIn(path, size)) {
+                SetAside(path);
+                damaged.append(name);
+            }
+        } catch (const SecretStoreError& error) {
+            throw StorageFault("KEY_CANNOT_SET_ASIDE", path, error.Message());
+        } catch (const Error& error) {
+            throw StorageFault("KEY_CANNOT_OPEN", path, error.Message());
+        }
     }
+    if (!KeepFoldersPrivate())
+        Log::Warning("Others can still enter the key folder " + folder);
 }
 
 Task<std::optional<QByteArray>> KeyFileSecrets::Read(QString name, qsizetype size) {
     const QString path = PathOf(name);
+    if (damaged.removeOne(name))
+        throw DamagedSecretError(
+            QString("The key file %1 held no key of %2 bytes, and was set aside")
+                .arg(path)
+                .arg(size));
     for (const auto& why : {WhyUnreadable(folder, true), WhyUnreadable(path, false)})
         if (why)
             throw SecretStoreError(*why);
     if (!QFileInfo::exists(path))
         co_return std::nullopt;
-    QByteArray kept;
+    std::optional<QByteArray> key;
     try {
-        kept = Files::Read(path).trimmed();
+        key = KeyIn(path, size);
     } catch (const Error& error) {
         throw SecretStoreError(error.Message());
     }
-    const auto decoded =
-        QByteArray::fromBase64Encoding(kept, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() != size) {
+    if (!key) {
         try {
             SetAside(path);
         } catch (const SecretStoreError& error) {
@@ -127,7 +183,7 @@ Task<std::optional<QByteArray>> KeyFileSecrets::Read(QString name, qsizetype siz
             QString("The key file %1 holds no key of %2 bytes").arg(path).arg(size));
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    co_return decoded.decoded;
+    co_return key;
 }
 
 Task<> KeyFileSecrets::Write(QString name, QByteArray secret) {
@@ -135,7 +191,7 @@ Task<> KeyFileSecrets::Write(QString name, QByteArray secret) {
     try {
         if (!QDir().mkpath(folder))
             throw Error("Cannot make the folder " + folder);
-        if (!Files::KeepPrivate(folder))
+        if (!KeepFoldersPrivate())
             throw Error("Cannot keep others out of " + folder);
         if (QFileInfo::exists(path))
             SetAside(path);

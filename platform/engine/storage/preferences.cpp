@@ -1,5 +1,7 @@
 #include "platform/engine/storage/preferences.h"
 
+#include "platform/base/files.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -36,9 +38,12 @@ void SetAside(const QString& path) {
 Preferences::Preferences()
     : file(Runtime::Current().DataPath("preferences.ini"), QSettings::IniFormat) {
     // A run that only tells why the data folder cannot be used writes nothing there.
-    if (!Runtime::Current().Options().readOnly && QFile::exists(file.fileName()) &&
-        !ReadsWhole(file.fileName(), file))
+    if (Runtime::Current().Options().readOnly || !QFile::exists(file.fileName()))
+        return;
+    if (!ReadsWhole(file.fileName(), file))
         SetAside(file.fileName());
+    else
+        Files::KeepPrivate(file.fileName());
 }
 
 void Preferences::DeleteKey(const QString& key) {

@@ -1,5 +1,6 @@
 #include "platform/engine/storage/save_store.h"
 
+#include "platform/base/storage_fault.h"
 #include "platform/engine/engine_settings.h"
 
 #include <map>
@@ -34,8 +35,7 @@ void RequireOwnTables(Database& database, const QString& path) {
 }
 
 /// Creates what is missing of the file, and starts deriving the key for it.
-std::future<QByteArray> Prepare(Database& database, const QString& path) {
-    RequireOwnTables(database, path);
+std::future<QByteArray> Prepare(Database& database) {
     // A row written anew leaves none of its old bytes in the file, such as a token that an earlier
     // version sealed under the save password alone.
     database.Execute("PRAGMA secure_delete = FAST");
@@ -67,8 +67,11 @@ constexpr auto kWriteRow = "INSERT INTO rows VALUES (?, 0, ?, ?, ?)"
 } // namespace
 
 SaveStore::SaveStore()
-    : database(Runtime::Current().DataPath("save.db")),
-      pendingKey(Prepare(database, Runtime::Current().DataPath("save.db"))) {}
+    : database(Runtime::Current().DataPath("save.db"),
+               [path = Runtime::Current().DataPath("save.db")](Database& opened) {
+                   RequireOwnTables(opened, path);
+               }),
+      pendingKey(Prepare(database)) {}
 
 bool SaveStore::Exists(const QString& entry) {
     return database

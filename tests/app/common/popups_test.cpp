@@ -245,15 +245,15 @@ private:
 TEST_F(CommonPopupsTest, TheAppsOwnNoticesAreNeverCutInsideAWord) {
     const std::map<QString, QString> longestValues{
         {"TXT_BROWSER_WAIT", "60"},
-        {"TXT_IMAGE_SAVED", "Vela"},
         // Dictation falls back to the language of a model that is there: English alone.
         {"TXT_VOICE_DICTATION_FALLBACK", QLocale("en-US").nativeLanguageName()}};
     const AppNotices notices;
     EXPECT_THAT(notices.untraced, IsEmpty()) << "Give each notice of ours a text id";
     EXPECT_GE(notices.ids.size(), 25u);
     for (const QString& id : notices.ids) {
-        // The app's fixed words for a picture it cannot take stand as they are.
-        if (id == "TXT_UPLOAD_UNSUPPORTED")
+        // The app's fixed words for a picture it cannot take stand as they are, and a saved
+        // picture's notice gives its whole path, which is cut where it must be.
+        if (id == "TXT_UPLOAD_UNSUPPORTED" || id == "TXT_IMAGE_SAVED")
             continue;
         const QByteArray key = id.toUtf8();
         QString text = qtTrId(key.constData());

@@ -19,6 +19,8 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace vela {
 namespace {
 
@@ -239,39 +241,48 @@ TEST_F(ImageTest, AnAnswersBubbleWithoutAPictureToComeIsNotMade) {
 }
 
 // Saved pictures are the user's: in the desktop's Pictures folder (the test's own, never the
-// real one), under names a person can read, with the mode the user's umask gives.
-TEST_F(ImageTest, SavedPicturesGoToThePicturesFolderUnderReadableNames) {
+// real one), each under a new GUID, with the modes the user's umask gives to the files and to the
+// folders that the save makes.
+TEST_F(ImageTest, SavedPicturesGoToThePicturesFolderUnderNewGuids) {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     ASSERT_FALSE(pictures.startsWith(QDir::homePath()));
     // The album is named after the app, which is the test program here.
     const QString app = QGuiApplication::applicationDisplayName();
     EXPECT_EQ(ImageSaver::AlbumPath(), pictures + '/' + app);
-    QDir(ImageSaver::AlbumPath()).removeRecursively();
+    QDir(pictures).removeRecursively();
 
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     std::vector<QString> paths;
     const auto done = [&](bool success, const QString& path) {
         EXPECT_TRUE(success);
-        paths.push_back(QFileInfo(path).fileName());
+        paths.push_back(path);
     };
-    Clock::Ins().SetNow(QDateTime({2026, 12, 29}, {14, 5, 3}));
     Await(ImageSaver::SaveImage(done, picture, FormatImageSaver::png, " \t "));
     Await(ImageSaver::SaveImage(done, picture, FormatImageSaver::png, ""));
     Await(ImageSaver::SaveImage(done, picture, FormatImageSaver::jpeg, "named"));
-    EXPECT_THAT(paths, ElementsAre(app + " 2026-12-29 14.05.03.png",
-                                   app + " 2026-12-29 14.05.03 (2).png", "named.jpeg"));
-    QFile jpeg(ImageSaver::AlbumPath() + "/named.jpeg");
+    const QRegularExpression guid(
+        "^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.png$");
+    ASSERT_EQ(paths.size(), 3u);
+    for (const QString& path : {paths[0], paths[1]}) {
+        EXPECT_EQ(QFileInfo(path).path(), ImageSaver::AlbumPath());
+        EXPECT_TRUE(guid.match(QFileInfo(path).fileName()).hasMatch()) << path.toStdString();
+    }
+    EXPECT_NE(paths[0], paths[1]);
+    EXPECT_EQ(paths[2], ImageSaver::AlbumPath() + "/named.jpeg");
+    QFile jpeg(paths[2]);
     ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(jpeg.read(3).startsWith("\xFF\xD8\xFF"));
     // The test runs under the usual umask 022, and the app's data stays private meanwhile.
-    constexpr auto kUsual =
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    constexpr auto kUsers = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-    for (const QString& name : paths) {
-        EXPECT_EQ(QFile::permissions(ImageSaver::AlbumPath() + '/' + name) & ~kUsers, kUsual)
-            << name.toStdString();
-    }
+    const auto modeOf = [](const QString& path) {
+        struct stat found {};
+        return ::stat(QFile::encodeName(path).constData(), &found) == 0 ? found.st_mode & 07777 : 0;
+    };
+    for (const QString& path : paths)
+        EXPECT_EQ(modeOf(path), 0644u) << path.toStdString();
+    EXPECT_EQ(modeOf(pictures), 0755u);
+    EXPECT_EQ(modeOf(ImageSaver::AlbumPath()), 0755u);
+    EXPECT_EQ(modeOf(dataDir.path()), 0700u);
     EXPECT_EQ(QDir(ImageSaver::AlbumPath()).count() - 2, 3u);
     EXPECT_FALSE(QFileInfo::exists(dataDir.filePath("Pictures")));
 }

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +30,7 @@ constexpr int kShowsWithinMs = 45'000;
 #else
 constexpr int kShowsWithinMs = 15'000;
 #endif
-// The uid and gid of the user that the unreadable rows run as.
+// The uid and gid of the user that the unreadable rows run as, when the tests run as root.
 constexpr int kNobody = 65534;
 
 enum class Sees { Main, SignIn, StorageWindow };
@@ -66,7 +67,8 @@ struct Row {
     Sees sees;
     /// In what the program tells, when given.
     const char* told = "";
-    /// Run as a user that is not root, to whom a mode of 000 means something.
+    /// Run as a user that is not root, to whom a mode of 000 means something: the user that runs
+    /// the tests, or, for root, another.
     bool asUser = false;
     /// Which folder is on a file system of its own, filled to the last byte once the files are
     /// laid out.
@@ -98,6 +100,21 @@ int ModeOf(const QString& path) {
     struct stat found {};
     return ::stat(QFile::encodeName(path).constData(), &found) == 0 ? int(found.st_mode & 07777)
                                                                     : -1;
+}
+
+/// A database of another program, which keeps a rollback journal, as SQLite does unless told
+/// otherwise: the app's own database class would have switched it to a log.
+bool WriteForeignDatabase(const QString& path) {
+    for (const QString& name : {path, path + "-wal", path + "-shm"})
+        QFile::remove(name);
+    sqlite3* database = nullptr;
+    const bool made = sqlite3_open(QFile::encodeName(path).constData(), &database) == SQLITE_OK &&
+                      sqlite3_exec(database,
+                                   "CREATE TABLE rows (name TEXT, value BLOB);"
+                                   "INSERT INTO rows VALUES ('colour', 'blue');",
+                                   nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(database);
+    return made;
 }
 
 bool Immutable(const QString& path) {
@@ -157,9 +174,10 @@ protected:
         keyFile = zemko::Files::Read(secretsDir.filePath("U2Vzc2lvbiBrZXk.key"));
         // Others pass through to the rows' folders, which belong to whoever runs each row.
         ASSERT_TRUE(Mode(rows.path(), 0711));
-        canSwitchUser =
-            QProcess::execute("setpriv", {"--reuid", QString::number(kNobody), "--regid",
-                                          QString::number(kNobody), "--clear-groups", "true"}) == 0;
+        isRoot = ::geteuid() == 0;
+        canSwitchUser = isRoot && QProcess::execute("setpriv", {"--reuid", QString::number(kNobody),
+                                                                "--regid", QString::number(kNobody),
+                                                                "--clear-groups", "true"}) == 0;
     }
 
     /// A copy of the guest's files, for a start of its own.
@@ -167,6 +185,9 @@ protected:
         QDir().mkpath(place.root);
         EXPECT_EQ(QProcess::execute("cp", {"-a", dataDir.path(), place.data()}), 0);
         EXPECT_NO_THROW(zemko::Files::Write(place.keyFile(), keyFile));
+        // As the program makes them, which the rows then change.
+        for (const QString& folder : {place.config(), place.config() + "/keys", place.keys()})
+            EXPECT_TRUE(Mode(folder, 0700));
         QDir().mkpath(place.root + "/runtime");
         QDir().mkpath(place.root + "/home");
         zemko::Files::Write(place.root + "/settings.json",
@@ -177,8 +198,10 @@ protected:
         int index = 0;
         for (const Row& row : table) {
             SCOPED_TRACE(row.name);
-            if (row.asUser && !canSwitchUser) {
-                std::printf("Skipped \"%s\": no user but root can run the program here\n",
+            const bool switchUser = row.asUser && isRoot;
+            if (switchUser && !canSwitchUser) {
+                std::printf("Skipped \"%s\": root reads whatever the modes say, and no other user "
+                            "can run the program here\n",
                             row.name);
                 continue;
             }
@@ -201,7 +224,7 @@ protected:
                 Unlock(place);
                 continue;
             }
-            if (row.asUser)
+            if (switchUser)
                 for (const QString& folder : {place.root, place.configRoot})
                     ASSERT_EQ(
                         QProcess::execute("chown", {"-R", QString("%1:%1").arg(kNobody), folder}),
@@ -210,7 +233,7 @@ protected:
                 disk->Fill();
             const Snapshot before = Snapshot::Of(place.root);
 
-            const auto [sees, output] = Start(place, row.asUser, row.told);
+            const auto [sees, output] = Start(place, switchUser, row.told);
             Unlock(place);
             if (disk)
                 disk->Free();
@@ -222,6 +245,8 @@ protected:
             Kept(before, row.sees == Sees::StorageWindow, place);
             if (row.check)
                 row.check(place);
+            // So that the test's folder can be removed by a user that is not root.
+            QProcess::execute("chmod", {"-R", "u+rwX", root});
         }
     }
 
@@ -290,7 +315,7 @@ protected:
             }
             const auto found = after.entries.find(path);
             ASSERT_NE(found, after.entries.end()) << path.toStdString() << " is gone";
-            EXPECT_EQ(found->second.bytes, entry.bytes) << path.toStdString();
+            EXPECT_TRUE(found->second.bytes == entry.bytes) << path.toStdString() << " was written";
             EXPECT_EQ(found->second.mode, entry.mode) << path.toStdString();
             if (QFileInfo(path).isFile())
                 EXPECT_EQ(found->second.written, entry.written) << path.toStdString();
@@ -305,6 +330,7 @@ protected:
 
     QByteArray keyFile;
     QTemporaryDir rows;
+    bool isRoot = false;
     bool canSwitchUser = false;
 };
 
@@ -312,6 +338,7 @@ const auto kDamagedSave = "is damaged and cannot be read";
 const auto kUnwritable = "cannot be written";
 const auto kCannotOpen = "cannot be opened";
 const auto kKeyCannotOpen = "The key that keeps your sign-in safe cannot be read";
+const auto kKeyCannotSetAside = "The key that keeps your sign-in safe is damaged";
 
 TEST_F(StartFaultsProgram, TheSaveFileAndItsLog) {
     Run({
@@ -321,13 +348,14 @@ TEST_F(StartFaultsProgram, TheSaveFileAndItsLog) {
         {"save.db rubbish",
          [](const Place& at) { return Replace(at.saveFile(), QByteArray(8192, '\x5a')); },
          Sees::StorageWindow, kDamagedSave},
-        {"save.db of another program",
+        // Byte for byte: even its header, which says how it keeps its journal, is not written.
+        {"save.db of another program, with a rollback journal",
+         [](const Place& at) { return WriteForeignDatabase(at.saveFile()); }, Sees::StorageWindow,
+         kDamagedSave, false, Row::Full::None,
          [](const Place& at) {
-             QFile::remove(at.saveFile());
-             zemko::Database(at.saveFile()).Execute("CREATE TABLE rows (name TEXT, value BLOB)");
-             return true;
-         },
-         Sees::StorageWindow, kDamagedSave},
+             EXPECT_EQ(zemko::Files::Read(at.saveFile()).mid(18, 2), QByteArray("\x01\x01", 2));
+             EXPECT_FALSE(QFileInfo::exists(at.saveFile() + "-wal"));
+         }},
         {"save.db a folder", [](const Place& at) { return ReplaceWithFolder(at.saveFile()); },
          Sees::StorageWindow},
         {"save.db unreadable", [](const Place& at) { return Mode(at.saveFile(), 0); },
@@ -467,6 +495,57 @@ TEST_F(StartFaultsProgram, TheSessionKeyAndItsFolders) {
         {"the config folder on a full disk, with no key yet",
          [](const Place& at) { return QDir(at.config() + "/keys").removeRecursively(); },
          Sees::SignIn, "Notice: Your sign-in cannot be kept on this PC", false, Row::Full::Config},
+    });
+}
+
+// What the user keeps beside the app's files, in the folders that the app closes to others, keeps
+// its modes; and a link where a damaged key is set aside is not written through.
+TEST_F(StartFaultsProgram, WhatIsNotTheAppsIsLeftAsItIs) {
+    const auto lay = [](const QString& path, mode_t mode, bool isFolder = false) {
+        return (isFolder ? QDir().mkpath(path) : Write(path, "the user's own\n")) &&
+               Mode(path, mode);
+    };
+    Run({
+        {"a data folder of 0755 with the user's files in it",
+         [&](const Place& at) {
+             return Mode(at.data(), 0755) && lay(at.data() + "/run.sh", 0755) &&
+                    lay(at.data() + "/notes.txt", 0644) && lay(at.data() + "/photos", 0755, true) &&
+                    lay(at.data() + "/photos/beach.txt", 0644);
+         },
+         Sees::Main, "", false, Row::Full::None,
+         [](const Place& at) {
+             EXPECT_EQ(ModeOf(at.data()), 0700);
+             EXPECT_EQ(ModeOf(at.data() + "/run.sh"), 0755);
+             EXPECT_EQ(ModeOf(at.data() + "/notes.txt"), 0644);
+             EXPECT_EQ(ModeOf(at.data() + "/photos"), 0755);
+             EXPECT_EQ(ModeOf(at.data() + "/photos/beach.txt"), 0644);
+         }},
+        {"a key folder of 0755 with an unreadable key",
+         [](const Place& at) { return Mode(at.keys(), 0755) && Mode(at.keyFile(), 0); },
+         Sees::StorageWindow, kKeyCannotOpen, true, Row::Full::None,
+         [](const Place& at) { EXPECT_EQ(ModeOf(at.keyFile()), 0); }},
+        {"the key folders' folder open to others",
+         [](const Place& at) { return Mode(at.config() + "/keys", 0777); }, Sees::Main, "", false,
+         Row::Full::None,
+         [](const Place& at) {
+             EXPECT_EQ(ModeOf(at.config() + "/keys"), 0700);
+             EXPECT_EQ(ModeOf(at.keys()), 0700);
+         }},
+        {"a dangling link at the damaged key's set-aside name",
+         [](const Place& at) {
+             return QDir().mkpath(at.root + "/elsewhere") && Replace(at.keyFile(), "rubbish\n") &&
+                    QFile::link(at.root + "/elsewhere/key", at.keyFile() + ".damaged");
+         },
+         Sees::SignIn, "Notice: Signed out: your sign-in key is damaged", false, Row::Full::None,
+         [](const Place& at) {
+             EXPECT_FALSE(QFileInfo::exists(at.root + "/elsewhere/key"));
+             EXPECT_TRUE(QFileInfo(at.keyFile() + ".damaged").isSymLink());
+         }},
+        {"a damaged key in a key folder that cannot be written",
+         [](const Place& at) {
+             return Replace(at.keyFile(), "rubbish\n") && Mode(at.keys(), 0500);
+         },
+         Sees::StorageWindow, kKeyCannotSetAside, true},
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/backend/client/game_service.h"
 #include "app/backend/records/file_handler.h"
+#include "app/common/dialogs/mini_notification_popup.h"
 #include "app/image/share/image_saver.h"
 #include "tests/journeys/image/image_journey.h"
 
@@ -31,6 +32,14 @@ TEST_F(ImageJourney, APromptBecomesPicturesThatAreViewedSavedAndKept) {
     ASSERT_TRUE(Eventually([] {
         return QDir(ImageSaver::AlbumPath()).entryList({"*.png"}, QDir::Files).size() == 1;
     }));
+    // The notice gives the whole path, cut into lines as every notice is.
+    const QString saved = ImageSaver::AlbumPath() + '/' +
+                          QDir(ImageSaver::AlbumPath()).entryList({"*.png"}, QDir::Files).front();
+    const QString told = MiniNotificationPopup::InsertNewlines("Image saved, path: " + saved);
+    EXPECT_TRUE(TextAppears(told));
+    Screenshot("image-saved");
+    Advance(4);
+    EXPECT_TRUE(Eventually([&] { return !ShowsText(told); }));
 
     // The sheet that says where the picture went is the only answer.
     Click("Image/shareButton");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/base/error.h"
+
+namespace zemko {
+
+class DatabaseError;
+
+/// Saved data that cannot be used, found while the program starts: told in a window of its own in
+/// place of the program, with the file or folder where it is, which stays as it is.
+class StorageFault : public Error {
+public:
+    /// `kind` names the texts that say so: DAMAGED, READ_ONLY, FULL, CANNOT_OPEN, KEY_CANNOT_OPEN
+    /// or KEY_CANNOT_SET_ASIDE.
+    StorageFault(QString kind, QString place, const QString& message)
+        : Error(message), kind(std::move(kind)), place(std::move(place)) {}
+    /// For a database at `place` that failed to open.
+    StorageFault(const DatabaseError& error, QString place);
+
+    const QString kind;
+    const QString place;
+};
+
+} // namespace zemko

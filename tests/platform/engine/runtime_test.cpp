@@ -1,0 +1,36 @@
+#include "tests/support/engine_test.h"
+
+#include <sys/stat.h>
+
+namespace zemko {
+namespace {
+
+using RuntimeTest = test::EngineTest;
+
+mode_t UmaskNow() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// A run creates what it makes for its user alone, knows the modes that the user's own umask
+// gives, and hands that umask back when it ends, so that the next run knows them too. The tests
+// run under the usual umask 022.
+TEST_F(RuntimeTest, CreatesPrivatelyAndGivesTheUsersUmaskBack) {
+    constexpr QFile::Permissions kUsualFile =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    constexpr QFile::Permissions kUsualFolder =
+        kUsualFile | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(UmaskNow(), mode_t(077));
+        EXPECT_EQ(Runtime::Current().Creation().UsualFileMode(), kUsualFile);
+        EXPECT_EQ(Runtime::Current().Creation().UsualFolderMode(), kUsualFolder);
+        StopRuntime();
+        EXPECT_EQ(UmaskNow(), mode_t(022));
+        StartRuntime();
+    }
+}
+
+} // namespace
+} // namespace zemko
