@@ -1,3 +1,4 @@
+#include "tests/services/backend/backend_test.h"
 #include "tests/support/services/services_test.h"
 
 #include <QDir>
@@ -6,8 +7,12 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <condition_variable>
+#include <thread>
 
 namespace zemko::test {
 namespace {
@@ -214,14 +219,14 @@ TEST_F(LocalServicesTest, ARequestWhoseLengthIsTwiceOrTooLargeIsRefusedBeforeIts
     EXPECT_EQ(Send("GET", "/probe").status, 200);
 }
 
-// A client that sends its head a byte at a time, or never ends it, is cut off; and however many
-// connect, the services hold only so many connections, and so many file handles.
-TEST_F(LocalServicesTest, HeadsThatNeverEndAreCutOffAndConnectionsAreCapped) {
+// A client that sends its head or its body a byte at a time is cut off when its request is due;
+// and however many connect, the services hold only so many connections, and so many file handles.
+TEST_F(LocalServicesTest, RequestsThatNeverEndAreCutOffAndConnectionsAreCapped) {
     constexpr int kMost = 16;
     constexpr int kClients = 3 * kMost;
     const QTemporaryDir folder;
     const services::LocalServices services({.dataDir = folder.path(),
-                                            .headerTimeout = std::chrono::seconds(1),
+                                            .requestTimeout = std::chrono::seconds(1),
                                             .maxConnections = kMost});
     const int handlesBefore = OpenFileHandles();
 
@@ -229,7 +234,9 @@ TEST_F(LocalServicesTest, HeadsThatNeverEndAreCutOffAndConnectionsAreCapped) {
     for (int index = 0; index < kClients; ++index) {
         clients.push_back(std::make_unique<RawClient>(services.Port()));
         ASSERT_TRUE(clients.back()->Connected());
-        clients.back()->Write("GET /probe HTTP/1.1\r\nX-Slow: ");
+        clients.back()->Write(index % 2 == 0
+                                  ? "GET /probe HTTP/1.1\r\nX-Slow: "
+                                  : "POST /probe HTTP/1.1\r\nContent-Length: 100000\r\n\r\n");
     }
     int mostHandles = 0;
     int open = kClients;
@@ -256,6 +263,145 @@ TEST_F(LocalServicesTest, HeadsThatNeverEndAreCutOffAndConnectionsAreCapped) {
     RawClient late(services.Port());
     late.Write("GET /probe HTTP/1.1\r\n\r\n");
     EXPECT_TRUE(late.ReadToEnd(std::chrono::seconds(10)).startsWith("HTTP/1.1 200"));
+}
+
+/// A client that opens connections and keeps them as long as the services let it, each one again
+/// as soon as it is closed, on a thread of its own until it is destroyed. Each connection sends
+/// `opening`, and then `trickle` at every pause.
+class SlowClients {
+public:
+    SlowClients(int port, int count, QByteArray opening, QByteArray trickle)
+        : port(port),
+          opening(std::move(opening)),
+          trickle(std::move(trickle)),
+          connections(count),
+          attacking([this] { Attack(); }) {}
+    Q_DISABLE_COPY_MOVE(SlowClients)
+    ~SlowClients() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        attacking.join();
+    }
+
+    /// True once every connection has been opened; waits for `limit` at most.
+    bool WaitUntilOpen(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex);
+        return opened.wait_for(lock, limit, [&] { return allOpen; });
+    }
+
+private:
+    void Open(std::unique_ptr<RawClient>& connection) {
+        connection = std::make_unique<RawClient>(port);
+        connection->Write(opening);
+    }
+
+    void Attack() {
+        constexpr auto kPause = std::chrono::milliseconds(250);
+        for (auto& connection : connections)
+            Open(connection);
+        {
+            const std::scoped_lock lock(mutex);
+            allOpen = true;
+        }
+        opened.notify_all();
+        auto nextTrickle = std::chrono::steady_clock::now() + kPause;
+        for (;;) {
+            {
+                const std::scoped_lock lock(mutex);
+                if (stopping)
+                    return;
+            }
+            std::vector<pollfd> waiting;
+            for (const auto& connection : connections)
+                waiting.push_back({.fd = connection->Handle(), .events = POLLIN});
+            ::poll(waiting.data(), waiting.size(), 50);
+            for (size_t index = 0; index < connections.size(); ++index) {
+                if (waiting[index].revents != 0 && connections[index]->Read(0ms))
+                    Open(connections[index]);
+            }
+            if (!trickle.isEmpty() && std::chrono::steady_clock::now() >= nextTrickle) {
+                for (const auto& connection : connections)
+                    connection->Write(trickle);
+                nextTrickle += kPause;
+            }
+        }
+    }
+
+    const int port;
+    const QByteArray opening;
+    const QByteArray trickle;
+    std::vector<std::unique_ptr<RawClient>> connections;
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool allOpen = false;
+    bool stopping = false;
+    std::thread attacking;
+};
+
+class SlowClientsTest : public services::BackendTest {
+protected:
+    SlowClientsTest() {
+        // The clients' connections and the services' own.
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        enoughFiles = files.rlim_cur >= 2'000;
+
+        services.reset();
+        services.emplace(services::Options{.dataDir = folder.path(), .streamPause = {}});
+        SignIn("ann");
+        // Far longer than an answer may take, so that a client that waits in vain ends.
+        readTimeout = std::chrono::seconds(10);
+    }
+
+    /// How long `request` took to be answered with `status`, or nothing when it was not.
+    template <class Request>
+    static std::optional<std::chrono::milliseconds> Timed(int status, Request request) {
+        const auto start = std::chrono::steady_clock::now();
+        const services::Answer answer = request();
+        if (answer.status != status)
+            return std::nullopt;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+    }
+
+    bool enoughFiles = false;
+};
+
+// However many connections send their request slowly, or never, a fresh request is answered
+// soon, and so is a chat.
+TEST_F(SlowClientsTest, DoNotKeepAFreshRequestWaiting) {
+    if (!enoughFiles)
+        GTEST_SKIP() << "The limit of open files is too low for 600 connections";
+    constexpr auto kAnsweredWithin = std::chrono::seconds(3);
+    const struct {
+        const char* name;
+        int count;
+        QByteArray opening;
+        QByteArray trickle;
+    } attacks[] = {
+        {"300 trickle a body", 300, "POST /probe HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", "x"},
+        {"300 send a length and no body", 300,
+         "POST /probe HTTP/1.1\r\nContent-Length: 1000\r\n\r\n", ""},
+        {"600 send nothing", 600, "", ""},
+    };
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(attack.name);
+        SlowClients clients(services->Port(), attack.count, attack.opening, attack.trickle);
+        ASSERT_TRUE(clients.WaitUntilOpen(30s));
+        std::vector<std::optional<std::chrono::milliseconds>> times;
+        for (int fresh = 0; fresh < 3; ++fresh)
+            times.push_back(Timed(200, [&] { return Get("/probe"); }));
+        times.push_back(Timed(200, [&] { return Act("chatWithAI", {{"chat", "Hi"}}); }));
+        for (const auto& time : times)
+            EXPECT_TRUE(time && *time < kAnsweredWithin) << "Not answered within 3 s";
+        if (std::ranges::all_of(times, [](const auto& time) { return time.has_value(); }))
+            std::printf("While %s: the slowest answer took %lld ms\n", attack.name,
+                        static_cast<long long>(std::ranges::max(times)->count()));
+    }
 }
 
 } // namespace
