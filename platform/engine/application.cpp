@@ -1,6 +1,6 @@
 #include "platform/engine/application.h"
 
-#include "platform/base/files.h"
+#include "platform/base/settings_file.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/engine_settings.h"
 #include "platform/engine/localization.h"
@@ -25,17 +25,6 @@
 
 namespace zemko {
 namespace {
-
-QJsonObject ReadSettingsFile(const QString& path) {
-    try {
-        const QJsonValue settings = Json::Parse(Files::Read(path));
-        if (!settings.isObject())
-            throw Json::ParseError("expected an object with one member per settings type");
-        return settings.toObject();
-    } catch (const Json::ParseError& error) {
-        throw Error(path + ": " + error.Message());
-    }
-}
 
 RuntimeOptions ParseCommandLine(int argc, char** argv, const ApplicationInfo& info) {
     // Not the GUI application yet, so that --help and --version need no display.
