@@ -97,9 +97,11 @@ void QuitOnSignals(QCoreApplication& application) {
 
 /// Reads every setting that the overlay names, in a run of its own that writes nothing, so that a
 /// mistake in it stops the app before there is a data folder, a lock or a save store.
-void CheckSettingsFirst(RuntimeOptions options) {
+void CheckSettingsFirst(RuntimeOptions options, const ApplicationInfo& info) {
     options.readOnly = true;
-    const Runtime checking(std::move(options));
+    Runtime checking(std::move(options));
+    if (info.addSettingsTypes)
+        info.addSettingsTypes(checking.Get<Assets::SettingsTypes>());
     Assets::CheckSettings();
 }
 
@@ -145,7 +147,7 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     QCoreApplication::setApplicationVersion(EngineSettings::Version());
     RuntimeOptions options = ParseCommandLine(argc, argv, info);
     RequireDisplay();
-    CheckSettingsFirst(options);
+    CheckSettingsFirst(options, info);
 
     QLockFile lock(options.dataDir + "/instance.lock");
     const FolderLock locked = LockDataFolder(lock, options.dataDir);

@@ -1,3 +1,4 @@
+#include "app/main/settings_types.h"
 #include "platform/base/database.h"
 #include "platform/base/files.h"
 #include "tests/support/printers.h"
@@ -96,6 +97,19 @@ TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
         EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("mine.json"), HasSubstr(place)));
         // Found before anything is written, the data folder included.
         EXPECT_FALSE(QFileInfo::exists(folder.filePath("data"))) << place;
+    }
+}
+
+// A settings type that the check before the start does not know would be read only once the app
+// has written its data.
+TEST(SettingsTypes, NameEverySettingsFileThatShips) {
+    zemko::Assets::SettingsTypes types;
+    AddSettingsTypes(types);
+    for (const QFileInfo& file : QDir(":/assets/GameAssets").entryInfoList({"*.json"})) {
+        // The first's values are the services' own, whatever they are; the retired chat's settings
+        // are read by the gallery alone.
+        if (file.baseName() != "RemoteConfigValues" && file.baseName() != "ChatControllerSettings")
+            EXPECT_TRUE(types.Has(file.baseName())) << file.baseName().toStdString();
     }
 }
 
