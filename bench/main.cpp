@@ -4,6 +4,7 @@
 #include "app/backend/records/user_chat_save_data.h"
 #include "app/image/history/history_tab.h"
 #include "app/image/viewer/image_ai_drawer_popup.h"
+#include "app/main/settings_types.h"
 #include "app/main/start.h"
 #include "bench/frame_probe.h"
 #include "framework/ui/screens/base_popup.h"
@@ -402,6 +403,7 @@ public:
                 {"tutorials", QJsonArray{QJsonObject{{"id", 1}, {"dependOnTutorial", 0}},
                                          QJsonObject{{"id", 2}, {"dependOnTutorial", 0}}}}};
         runtime = std::make_unique<Runtime>(std::move(options));
+        AddSettingsTypes(runtime->Get<Assets::SettingsTypes>());
         Assets::CheckSettings();
         SaveStore::Ins();
         StartApp();

@@ -1,4 +1,4 @@
-#include "platform/base/files.h"
+#include "platform/base/settings_file.h"
 #include "services/local_services.h"
 
 #include <QCommandLineParser>
@@ -33,7 +33,7 @@ services::Options ParseCommandLine(const QCoreApplication& application) {
     if (!isPort)
         throw Error("The port must be a number from 0 to 65535");
     if (parser.isSet(settings))
-        options.settings = Json::Parse(Files::Read(parser.value(settings))).toObject();
+        options.settings = ReadSettingsFile(parser.value(settings));
     return options;
 }
 

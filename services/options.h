@@ -20,9 +20,10 @@ struct Options {
     /// The pause between the pieces of a streamed answer.
     std::chrono::milliseconds streamPause{30};
     qsizetype maxBodyBytes = 16 * 1024 * 1024;
-    /// A connection that has not sent its request line and headers by then is closed.
-    std::chrono::milliseconds headerTimeout{5000};
-    /// The connections served at once; the next wait to be taken until one ends.
+    /// A connection that has not sent its whole request, head and body, by then is closed.
+    std::chrono::milliseconds requestTimeout{5000};
+    /// The connections held at once. Past it, one that has not sent a whole request is closed for
+    /// a newcomer once it has had a quarter of a second; else the newcomers wait in the backlog.
     int maxConnections = 256;
     /// Keeps every request, secrets included, for Router::Requests().
     bool recordRequests = false;

@@ -16,10 +16,6 @@ using namespace zemko;
 
 namespace {
 
-// The services read their overlay themselves, once they run; a mistake in it stops the start.
-[[maybe_unused]] const bool kSettingsRegistered =
-    Assets::RegisterSettings<services::Settings>("LocalServices");
-
 services::LocalServices& RunningServices() {
     Runtime& runtime = Runtime::Current();
     if (auto* given = runtime.Find<services::LocalServices>())

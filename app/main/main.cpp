@@ -1,3 +1,4 @@
+#include "app/main/settings_types.h"
 #include "app/main/start.h"
 #include "platform/engine/application.h"
 
@@ -6,5 +7,6 @@ int main(int argc, char** argv) {
                                  {.name = "vela",
                                   .displayName = "Vela",
                                   .description = "Chat with AI characters and generate pictures.",
-                                  .start = vela::StartApp});
+                                  .start = vela::StartApp,
+                                  .addSettingsTypes = vela::AddSettingsTypes});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/legacy/chat_v1/chat_controller.h"
+#include "app/main/settings_types.h"
 #include "app/main/start.h"
 #include "platform/engine/application.h"
 
@@ -12,7 +14,12 @@ inline zemko::ApplicationInfo GalleryApplication() {
             .displayName = "Vela Gallery",
             .description = "Try out the views of Vela's framework.",
             .assetRoots = {":/gallery", ":/assets"},
-            .start = [] { StartWithBootScene("GalleryBoot"); }};
+            .start = [] { StartWithBootScene("GalleryBoot"); },
+            .addSettingsTypes =
+                [](zemko::Assets::SettingsTypes& types) {
+                    AddSettingsTypes(types);
+                    types.Add<ChatControllerSettings>();
+                }};
 }
 
 } // namespace vela

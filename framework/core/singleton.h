@@ -77,15 +77,12 @@ public:
     }
 
 protected:
-    SingletonScriptObject() { static_cast<void>(isRegistered); }
+    SingletonScriptObject() = default;
     Q_DISABLE_COPY_MOVE(SingletonScriptObject)
     virtual ~SingletonScriptObject() = default;
 
     /// Runs once after each load.
     virtual void Init() {}
-
-private:
-    static inline const bool isRegistered = Assets::RegisterSettings<T>(T::kAssetName);
 };
 
 } // namespace zemko

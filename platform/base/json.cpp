@@ -1,6 +1,7 @@
 #include "platform/base/json.h"
 
 #include <QJsonDocument>
+#include <QSet>
 
 #include <array>
 #include <charconv>
@@ -43,6 +44,63 @@ QJsonValue Parse(const QByteArray& text) {
     if (document.array().size() != 1)
         throw ParseError("more than one value");
     return document[0];
+}
+
+QJsonValue ParseStrictly(const QByteArray& text) {
+    QJsonValue value = Parse(text);
+    // The text is JSON, so a plain scan finds its keys and numbers.
+    struct Level {
+        bool isObject = false;
+        bool awaitsKey = false;
+        QSet<QString> keys;
+    };
+    std::vector<Level> levels;
+    const auto fail = [&](qsizetype offset, const QString& what) {
+        throw ParseError(what + " at " + DescribePlace(text, offset + 1));
+    };
+    for (qsizetype at = 0; at < text.size();) {
+        const char next = text[at];
+        if (next == '{' || next == '[') {
+            levels.push_back({.isObject = next == '{', .awaitsKey = next == '{'});
+            ++at;
+        } else if (next == '}' || next == ']') {
+            levels.pop_back();
+            ++at;
+        } else if (next == ',') {
+            levels.back().awaitsKey = levels.back().isObject;
+            ++at;
+        } else if (next == '"') {
+            qsizetype end = at + 1;
+            while (text[end] != '"')
+                end += text[end] == '\\' ? 2 : 1;
+            if (!levels.empty() && std::exchange(levels.back().awaitsKey, false)) {
+                const QString key = Parse(text.sliced(at, end + 1 - at)).toString();
+                if (levels.back().keys.contains(key))
+                    fail(at, QString("\"%1\" is given twice").arg(key));
+                levels.back().keys.insert(key);
+            }
+            at = end + 1;
+        } else if (next == '-' || (next >= '0' && next <= '9')) {
+            qsizetype end = at;
+            while (end < text.size() && QByteArrayView("+-.0123456789eE").contains(text[end]))
+                ++end;
+            const QByteArray number = text.sliced(at, end - at);
+            const QByteArray digits = number.startsWith('-') ? number.sliced(1) : number;
+            quint64 whole = 0;
+            if (std::ranges::all_of(digits,
+                                    [](char digit) { return digit >= '0' && digit <= '9'; })) {
+                const auto [last, error] =
+                    std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+                const double real = static_cast<double>(whole);
+                if (error != std::errc() || real >= 0x1p64 || static_cast<quint64>(real) != whole)
+                    fail(at, QString("%1 would be rounded").arg(QString::fromLatin1(number)));
+            }
+            at = end;
+        } else {
+            ++at;
+        }
+    }
+    return value;
 }
 
 QByteArray Print(const QJsonValue& value) {

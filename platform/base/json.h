@@ -36,6 +36,11 @@ public:
 /// Parses any JSON value. Throws a ParseError that gives the line and column.
 QJsonValue Parse(const QByteArray& text);
 
+/// Parses what a person wrote: also throws, with the place, at a member given twice in one object
+/// (where Parse keeps the last) and at a whole number that a double cannot hold exactly (where
+/// Parse rounds it).
+QJsonValue ParseStrictly(const QByteArray& text);
+
 /// Compact JSON text of any value.
 QByteArray Print(const QJsonValue& value);
 
@@ -45,8 +50,8 @@ QJsonValue Merge(const QJsonValue& base, const QJsonValue& overlay);
 /// Follows a read through the document and notes what did not fit, for callers that care.
 class Reader {
 public:
-    /// A strict reader, for what a person wrote, also rejects a member that no field takes and a
-    /// whole number with a fraction.
+    /// A strict reader, for what a person wrote, also rejects a member that no field takes, a
+    /// whole number with a fraction, and a number written as a text.
     explicit Reader(bool isStrict = false) : isStrict(isStrict) {}
 
     /// Each entry is a place and what is wrong there, such as "profiles/2/id: expected a number".
@@ -199,7 +204,8 @@ struct Codec<T> {
                 return detail::ToUnsigned(json);
         }();
         const bool hasFraction = json.isDouble() && json.toDouble() != std::trunc(json.toDouble());
-        if (!number || !std::in_range<T>(*number) || (reader.IsStrict() && hasFraction))
+        if (!number || !std::in_range<T>(*number) ||
+            (reader.IsStrict() && (hasFraction || json.isString())))
             return reader.Reject("expected a whole number");
         value = static_cast<T>(*number);
         return true;
@@ -217,7 +223,7 @@ struct Codec<T> {
 
     static bool Read(const QJsonValue& json, T& value, Reader& reader) {
         const auto number = detail::ToReal(json);
-        if (!number)
+        if (!number || (reader.IsStrict() && json.isString()))
             return reader.Reject("expected a number");
         value = static_cast<T>(*number);
         return true;

@@ -158,9 +158,6 @@ private:
     QString token;
 };
 
-[[maybe_unused]] const bool kSettingsRegistered =
-    Assets::RegisterSettings<CloudSettings>("CloudSettings");
-
 } // namespace
 
 void ProvideRestCloud() {

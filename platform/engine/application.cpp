@@ -1,6 +1,7 @@
 #include "platform/engine/application.h"
 
 #include "platform/base/files.h"
+#include "platform/base/settings_file.h"
 #include "platform/base/storage_fault.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/engine_settings.h"
@@ -26,17 +27,6 @@
 
 namespace zemko {
 namespace {
-
-QJsonObject ReadSettingsFile(const QString& path) {
-    try {
-        const QJsonValue settings = Json::Parse(Files::Read(path));
-        if (!settings.isObject())
-            throw Json::ParseError("expected an object with one member per settings type");
-        return settings.toObject();
-    } catch (const Json::ParseError& error) {
-        throw Error(path + ": " + error.Message());
-    }
-}
 
 RuntimeOptions ParseCommandLine(int argc, char** argv, const ApplicationInfo& info) {
     // Not the GUI application yet, so that --help and --version need no display.
@@ -109,9 +99,11 @@ void QuitOnSignals(QCoreApplication& application) {
 
 /// Reads every setting that the overlay names, in a run of its own that writes nothing, so that a
 /// mistake in it stops the app before there is a data folder, a lock or a save store.
-void CheckSettingsFirst(RuntimeOptions options) {
+void CheckSettingsFirst(RuntimeOptions options, const ApplicationInfo& info) {
     options.readOnly = true;
-    const Runtime checking(std::move(options));
+    Runtime checking(std::move(options));
+    if (info.addSettingsTypes)
+        info.addSettingsTypes(checking.Get<Assets::SettingsTypes>());
     Assets::CheckSettings();
 }
 
@@ -157,7 +149,7 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     QCoreApplication::setApplicationVersion(EngineSettings::Version());
     RuntimeOptions options = ParseCommandLine(argc, argv, info);
     RequireDisplay();
-    CheckSettingsFirst(options);
+    CheckSettingsFirst(options, info);
 
     QLockFile lock(options.dataDir + "/instance.lock");
     const FolderLock locked = LockDataFolder(lock, options.dataDir);

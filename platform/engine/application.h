@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/assets.h"
 #include "platform/engine/runtime.h"
 
 namespace zemko {
@@ -12,6 +13,8 @@ struct ApplicationInfo {
     QStringList assetRoots{":/assets"};
     /// Provides the ports, opens the window and loads the first scene.
     std::function<void()> start;
+    /// Adds the settings types that a --settings file may lay values over.
+    std::function<void(Assets::SettingsTypes&)> addSettingsTypes;
 };
 
 /// All of main(): reads the command line, takes the data folder, and runs one Runtime until the

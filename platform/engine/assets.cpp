@@ -5,17 +5,8 @@
 
 #include <QDir>
 
-#include <functional>
-#include <map>
-
 namespace zemko::Assets {
 namespace {
-
-/// Loaders of the settings types, by name.
-std::map<QString, std::function<void()>>& Registered() {
-    static std::map<QString, std::function<void()>> loaders;
-    return loaders;
-}
 
 QString FindSettings(const QString& typeName) {
     return Find("GameAssets/" + typeName + ".json");
@@ -94,14 +85,13 @@ void CheckSettings() {
         if (FindSettings(typeName).isEmpty())
             throw Error(QString("%1: there are no settings named \"%2\"")
                             .arg(options.settingsName, typeName));
-        if (const auto load = Registered().find(typeName); load != Registered().end())
-            load->second();
+        Runtime::Current().Get<SettingsTypes>().Load(typeName);
     }
 }
 
-bool detail::RegisterSettings(const QString& typeName, std::function<void()> load) {
-    Registered()[typeName] = std::move(load);
-    return true;
+void SettingsTypes::Load(const QString& typeName) const {
+    if (const auto load = loads.find(typeName); load != loads.end())
+        load->second();
 }
 
 bool detail::LoadSettings(const QString& typeName, const SettingsReader& read,

@@ -6,6 +6,9 @@
 #include <QPointF>
 #include <QUrl>
 
+#include <functional>
+#include <map>
+
 /// The files that ship with the app, named by their path below assets/.
 namespace zemko::Assets {
 
@@ -17,15 +20,14 @@ QUrl Url(const QString& name);
 QByteArray Read(const QString& name);
 
 /// Checks that every settings file is JSON, that the overlay names only settings that exist, and
-/// that what it lays over the settings of each registered type fits them. Throws an Error with
-/// the file and the place.
+/// that what it lays over each of the run's SettingsTypes fits them. Throws an Error with the file
+/// and the place.
 void CheckSettings();
 
 namespace detail {
 using SettingsReader = std::function<void(const QJsonValue&, Json::Reader&)>;
 /// `read` fills the settings; `check` reads the overlay alone, strictly, into settings of its own.
 bool LoadSettings(const QString& typeName, const SettingsReader& read, const SettingsReader& check);
-bool RegisterSettings(const QString& typeName, std::function<void()> load);
 } // namespace detail
 
 /// Fills `settings` from GameAssets/<typeName>.json, extended by the files in
@@ -43,15 +45,31 @@ bool LoadSettings(const QString& typeName, T& settings) {
         });
 }
 
-/// Has CheckSettings() read the settings of type T when the overlay names them, so that a mistake
-/// in them stops the program before it writes anything. For a namespace-scope constant.
-template <class T>
-bool RegisterSettings(const QString& typeName) {
-    return detail::RegisterSettings(typeName, [typeName] {
-        T settings{};
-        LoadSettings(typeName, settings);
-    });
-}
+/// The settings types of a program, by name, so that CheckSettings() can read those that the
+/// overlay names before the program writes anything. The run holds them
+/// (`Runtime::Current().Get<Assets::SettingsTypes>()`), and the program adds them as it starts.
+class SettingsTypes {
+public:
+    template <class T>
+    void Add(const QString& typeName) {
+        loads.insert_or_assign(typeName, [typeName] {
+            T settings{};
+            LoadSettings(typeName, settings);
+        });
+    }
+    /// A type that names its asset, as a singleton does.
+    template <class T>
+    void Add() {
+        Add<T>(T::kAssetName);
+    }
+
+    bool Has(const QString& typeName) const { return loads.contains(typeName); }
+    /// Reads the settings named so, with the overlay, when they are among these.
+    void Load(const QString& typeName) const;
+
+private:
+    std::map<QString, std::function<void()>> loads;
+};
 
 } // namespace zemko::Assets
 

@@ -4,12 +4,6 @@
 #include "platform/engine/runtime.h"
 
 namespace zemko {
-namespace {
-
-[[maybe_unused]] const bool kSettingsRegistered =
-    Assets::RegisterSettings<EngineSettings>("EngineSettings");
-
-} // namespace
 
 const EngineSettings& EngineSettings::Ins() {
     Runtime& runtime = Runtime::Current();

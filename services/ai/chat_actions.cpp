@@ -178,7 +178,7 @@ private:
             const auto fault = StorageFault(error);
             if (!fault)
                 throw;
-            return stream.Write(answer.isEmpty() ? fault->toUtf8() + " No credit was used."
+            return stream.Write(answer.isEmpty() ? fault->toUtf8() + ". No credit was used."
                                                  : "\n\n" + fault->toUtf8());
         }
     }

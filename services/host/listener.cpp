@@ -1,14 +1,16 @@
 #include "services/host/listener.h"
 
 #include "platform/base/log.h"
+#include "services/host/pending_request.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 
-#include <condition_variable>
 #include <future>
 #include <list>
-#include <map>
 #include <set>
 #include <thread>
 
@@ -16,49 +18,19 @@ namespace zemko::services {
 namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
+/// For writing an answer, and for taking in what a client still sends after a refusal.
 constexpr time_t kSocketTimeoutSeconds = 30;
+/// A connection that has not sent a whole request may be closed for a newcomer once it has had
+/// this long, which is long enough for any client to send one that it has at hand.
+constexpr auto kGrace = std::chrono::milliseconds(250);
+/// The connections taken from the backlog at a time, before those taken are read.
+constexpr int kAcceptsAtOnce = 64;
 
-/// A fixed pool would be used up by subscriptions, which never end. So each connection has a
-/// thread, up to a number: past it the acceptor waits, and the next connections wait in the
-/// backlog without holding a file handle of the process.
-class ThreadPerConnection final : public httplib::TaskQueue {
-public:
-    explicit ThreadPerConnection(int most) : most(most) {}
-
-    void enqueue(std::function<void()> serve) override {
-        {
-            std::unique_lock lock(mutex);
-            ended.wait(lock, [&] { return serving < most; });
-            ++serving;
-        }
-        running.remove_if([](const auto& connection) {
-            return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        running.push_back(std::async(std::launch::async, [this, serve = std::move(serve)] {
-            serve();
-            const std::scoped_lock lock(mutex);
-            --serving;
-            ended.notify_all();
-        }));
-    }
-    void shutdown() override { running.clear(); }
-
-private:
-    const int most;
-    std::mutex mutex;
-    std::condition_variable ended;
-    int serving = 0;
-    std::list<std::future<void>> running;
-};
-
-/// What the request that this thread serves is refused with before its body is read; each
-/// connection has a thread of its own.
-thread_local int refusal = 0;
+using Clock = std::chrono::steady_clock;
 
 /// Takes in what the client still sends after a refusal, for a while, before the connection
 /// closes: a close with bytes unread would reset it, and the client would lose the answer.
 void DrainBeforeClosing(socket_t socket) {
-    using Clock = std::chrono::steady_clock;
     constexpr int kIdleMs = 1000;
     const auto end = Clock::now() + std::chrono::seconds(10);
     ::shutdown(socket, SHUT_WR);
@@ -70,22 +42,48 @@ void DrainBeforeClosing(socket_t socket) {
     }
 }
 
-/// Why a request's announced body is refused before it is read: 400 or 413, or 0 when it is not.
-int RefusalOfLength(const httplib::Request& request, qsizetype limit) {
-    const auto lengths = request.headers.equal_range("Content-Length");
-    const auto count = std::distance(lengths.first, lengths.second);
-    if (count == 0)
-        return 0;
-    // Two lengths leave it to each reader which one counts.
-    if (count > 1)
-        return 400;
-    const std::string& text = lengths.first->second;
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
-        return 400;
-    bool fits = false;
-    const qulonglong length = QByteArray::fromStdString(text).toULongLong(&fits);
-    return !fits || length > static_cast<qulonglong>(limit) ? 413 : 0;
+void Close(socket_t socket) {
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
 }
+
+std::vector<std::string> LengthsOf(const httplib::Request& request) {
+    std::vector<std::string> lengths;
+    const auto [begin, end] = request.headers.equal_range("Content-Length");
+    for (auto header = begin; header != end; ++header)
+        lengths.push_back(header->second);
+    return lengths;
+}
+
+/// A request that has come whole, read by the library as if from its connection; what the library
+/// writes goes to the connection.
+class GatheredStream final : public httplib::Stream {
+public:
+    GatheredStream(httplib::Stream& connection, const std::string& request)
+        : connection(connection), request(request) {}
+
+    bool is_readable() const override { return position < request.size(); }
+    bool is_writable() const override { return connection.is_writable(); }
+    ssize_t read(char* bytes, size_t size) override {
+        size = std::min(size, request.size() - position);
+        std::copy_n(request.data() + position, size, bytes);
+        position += size;
+        return static_cast<ssize_t>(size);
+    }
+    ssize_t write(const char* bytes, size_t size) override { return connection.write(bytes, size); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        connection.get_remote_ip_and_port(ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        connection.get_local_ip_and_port(ip, port);
+    }
+    socket_t socket() const override { return connection.socket(); }
+
+private:
+    httplib::Stream& connection;
+    const std::string& request;
+    size_t position = 0;
+};
 
 class SinkStream final : public Stream {
 public:
@@ -117,10 +115,13 @@ Request ToRequest(const httplib::Request& from, QByteArray body) {
 
 } // namespace
 
+/// A connection is read by one thread until it has sent a whole request, and only then gets a
+/// thread of its own to be served on; every connection has one deadline for its whole request. So
+/// clients that send slowly, or not at all, hold neither a thread nor, past the listener's limit,
+/// a place that a newcomer needs.
 class Listener::Server final : public httplib::Server {
 public:
     Server(Host& host, int wantedPort) : host(host), port(wantedPort) {
-        new_task_queue = [&host] { return new ThreadPerConnection(host.options.maxConnections); };
         set_tcp_nodelay(true);
         // The library's default would let a second server share the port.
         set_socket_options([](socket_t socket) {
@@ -137,31 +138,37 @@ public:
             throw Error(QString("Cannot listen on %1:%2").arg(kLoopback).arg(wantedPort));
         // The library's backlog of 5 makes a burst of clients wait for a second.
         ::listen(svr_sock_, SOMAXCONN);
+        ::fcntl(svr_sock_, F_SETFL, ::fcntl(svr_sock_, F_GETFL) | O_NONBLOCK);
 
         host.waits.SetStopping(false);
-        watchdog = std::thread([this] { CloseLateHeaders(); });
-        acceptor = std::thread([this] { listen_after_bind(); });
-        while (!is_running())
-            std::this_thread::yield();
+        gatherer = std::thread([this] { Gather(); });
     }
 
     ~Server() override {
-        stop();
         {
             const std::scoped_lock lock(mutex);
             closing = true;
-            for (const socket_t socket : sockets)
+            for (const socket_t socket : served)
                 ::shutdown(socket, SHUT_RDWR);
         }
         host.waits.SetStopping(true);
-        headersDue.notify_all();
-        acceptor.join();
-        watchdog.join();
+        Wake();
+        gatherer.join();
+        serving.clear();
+        ::close(svr_sock_.exchange(INVALID_SOCKET));
+        ::close(wake);
     }
 
     int Port() const { return port; }
 
 private:
+    /// A connection that has not sent a whole request yet.
+    struct Pending {
+        socket_t socket;
+        Clock::time_point taken;
+        PendingRequest request;
+    };
+
     void AddHandlers() {
         const auto anyPath = ".*";
         Get(anyPath, [this](const httplib::Request& request, httplib::Response& response) {
@@ -174,15 +181,17 @@ private:
             .Patch(anyPath, withBody)
             .Delete(anyPath, withBody);
         // Before the body is read: one of 10^18 bytes is refused at once, not once it has come.
-        set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
-            if (refusal == 0)
-                return HandlerResponse::Unhandled;
-            Send(HttpError(refusal, refusal == 413 ? "The body is too large"
-                                                   : "The body's length is not clear")
-                     .ToResponse(),
-                 response);
-            return HandlerResponse::Handled;
-        });
+        set_pre_routing_handler(
+            [this](const httplib::Request& request, httplib::Response& response) {
+                const int refusal = RefusalOfLength(LengthsOf(request), host.options.maxBodyBytes);
+                if (refusal == 0)
+                    return HandlerResponse::Unhandled;
+                Send(HttpError(refusal, refusal == 413 ? "The body is too large"
+                                                       : "The body's length is not clear")
+                         .ToResponse(),
+                     response);
+                return HandlerResponse::Handled;
+            });
         set_error_handler(HandlerWithResponse([this](const auto&, httplib::Response& response) {
             if (response.has_header("Content-Type"))
                 return HandlerResponse::Unhandled;
@@ -240,73 +249,161 @@ private:
                                       });
     }
 
-    // One request per connection, on a socket that the destructor can reach. The library's own loop
-    // keeps stop() waiting for seconds on a connection that is idle.
-    bool process_and_close_socket(socket_t socket) override {
-        std::unique_lock lock(mutex);
-        if (!closing) {
-            sockets.insert(socket);
-            lateHeaders.emplace(socket, Clock::now() + host.options.headerTimeout);
-            headersDue.notify_all();
-            lock.unlock();
-            httplib::detail::process_client_socket(
-                socket, kSocketTimeoutSeconds, 0, kSocketTimeoutSeconds, 0,
-                [this, socket](httplib::Stream& stream) {
-                    bool closed = false;
-                    return process_request(stream, true, closed, [&](httplib::Request& request) {
-                        {
-                            const std::scoped_lock headed(mutex);
-                            lateHeaders.erase(socket);
-                        }
-                        refusal = RefusalOfLength(request, host.options.maxBodyBytes);
-                        // Compression would hold a streamed answer back until its end.
-                        request.headers.erase("Accept-Encoding");
-                        request.ranges.clear();
-                    });
-                });
-            if (std::exchange(refusal, 0) != 0)
-                DrainBeforeClosing(socket);
-            lock.lock();
-            sockets.erase(socket);
-            lateHeaders.erase(socket);
-        }
-        ::shutdown(socket, SHUT_RDWR);
-        return ::close(socket) == 0;
-    }
-
-    /// The read of a request's head waits only for each next byte, so a client that sends one
-    /// byte now and then would hold its connection, and a file handle, for ever.
-    void CloseLateHeaders() {
-        std::unique_lock lock(mutex);
-        while (!closing) {
-            const auto now = Clock::now();
-            auto next = Clock::time_point::max();
-            for (const auto& [socket, due] : lateHeaders) {
-                if (due <= now)
-                    ::shutdown(socket, SHUT_RDWR);
-                else
-                    next = std::min(next, due);
+    /// Takes connections from the backlog and reads them until each has sent a whole request, is
+    /// late, or makes room for a newcomer.
+    void Gather() {
+        std::list<Pending> pending;
+        std::vector<pollfd> waiting;
+        std::vector<std::list<Pending>::iterator> readers;
+        for (;;) {
+            {
+                const std::scoped_lock lock(mutex);
+                if (closing)
+                    break;
             }
-            std::erase_if(lateHeaders, [&](const auto& entry) { return entry.second <= now; });
-            if (next == Clock::time_point::max())
-                headersDue.wait(lock);
-            else
-                headersDue.wait_until(lock, next);
+            const auto now = Clock::now();
+            pending.remove_if([&](const Pending& connection) {
+                const bool late = connection.taken + host.options.requestTimeout <= now;
+                if (late)
+                    Close(connection.socket);
+                return late;
+            });
+            // The oldest is the first that may make room.
+            const bool full = IsFull(pending.size());
+            const bool makesRoom = !pending.empty() && pending.front().taken + kGrace <= now;
+            auto due = Clock::time_point::max();
+            for (const Pending& connection : pending)
+                due = std::min(due, connection.taken + host.options.requestTimeout);
+            if (full && !makesRoom && !pending.empty())
+                due = std::min(due, pending.front().taken + kGrace);
+
+            waiting.assign({{.fd = wake, .events = POLLIN}});
+            const bool accepts = !full || makesRoom;
+            if (accepts)
+                waiting.push_back({.fd = svr_sock_, .events = POLLIN});
+            readers.clear();
+            for (auto connection = pending.begin(); connection != pending.end(); ++connection) {
+                waiting.push_back({.fd = connection->socket, .events = POLLIN});
+                readers.push_back(connection);
+            }
+            const auto wait = due == Clock::time_point::max()
+                                  ? -1
+                                  : std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+            if (::poll(waiting.data(), waiting.size(),
+                       static_cast<int>(std::max<qint64>(wait, 0))) < 0)
+                continue;
+
+            if (waiting.front().revents != 0) {
+                eventfd_t ignored = 0;
+                eventfd_read(wake, &ignored);
+            }
+            const size_t firstReader = accepts ? 2 : 1;
+            for (size_t index = 0; index < readers.size(); ++index) {
+                if (waiting[firstReader + index].revents != 0)
+                    Read(pending, readers[index]);
+            }
+            if (accepts && waiting[1].revents != 0)
+                Accept(pending);
+        }
+        for (const Pending& connection : pending)
+            Close(connection.socket);
+    }
+
+    bool IsFull(size_t pending) {
+        const std::scoped_lock lock(mutex);
+        return static_cast<int>(pending + served.size()) >= host.options.maxConnections;
+    }
+
+    void Accept(std::list<Pending>& pending) {
+        for (int count = 0; count < kAcceptsAtOnce; ++count) {
+            const bool full = IsFull(pending.size());
+            if (full && (pending.empty() || pending.front().taken + kGrace > Clock::now()))
+                return;
+            const socket_t socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (socket == INVALID_SOCKET) {
+                // The backlog keeps the newcomer until a handle is free.
+                if (errno == EMFILE || errno == ENFILE)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return;
+            }
+            if (full) {
+                Close(pending.front().socket);
+                pending.pop_front();
+            }
+            const int on = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            pending.push_back({socket, Clock::now(), PendingRequest(host.options.maxBodyBytes)});
         }
     }
 
-    using Clock = std::chrono::steady_clock;
+    void Read(std::list<Pending>& pending, std::list<Pending>::iterator connection) {
+        char bytes[64 * 1024];
+        const ssize_t size = ::recv(connection->socket, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (size < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        const auto state = size <= 0 ? PendingRequest::State::Broken
+                                     : connection->request.Add(bytes, static_cast<size_t>(size));
+        if (state == PendingRequest::State::Partial) {
+            if (connection->request.TakeContinue())
+                ::send(connection->socket, "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
+            return;
+        }
+        if (state == PendingRequest::State::Whole)
+            Serve(std::move(*connection));
+        else
+            Close(connection->socket);
+        pending.erase(connection);
+    }
+
+    /// One request per connection, on a thread of its own, on a socket that the destructor can
+    /// reach. A fixed pool would be used up by subscriptions, which never end.
+    void Serve(Pending connection) {
+        {
+            const std::scoped_lock lock(mutex);
+            served.insert(connection.socket);
+        }
+        serving.remove_if([](const auto& running) {
+            return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        serving.push_back(
+            std::async(std::launch::async, [this, connection = std::move(connection)] {
+                const socket_t socket = connection.socket;
+                httplib::detail::process_client_socket(
+                    socket, kSocketTimeoutSeconds, 0, kSocketTimeoutSeconds, 0,
+                    [&](httplib::Stream& stream) {
+                        GatheredStream whole(stream, connection.request.Bytes());
+                        bool closed = false;
+                        return process_request(whole, true, closed, [](httplib::Request& request) {
+                            // The gatherer has said "100 Continue" already.
+                            request.headers.erase("Expect");
+                            // Compression would hold a streamed answer back until its end.
+                            request.headers.erase("Accept-Encoding");
+                            request.ranges.clear();
+                        });
+                    });
+                if (connection.request.LeavesBodyUnread())
+                    DrainBeforeClosing(socket);
+                {
+                    const std::scoped_lock lock(mutex);
+                    served.erase(socket);
+                }
+                Close(socket);
+                Wake();
+            }));
+    }
+
+    void Wake() { eventfd_write(wake, 1); }
 
     Host& host;
     int port;
-    std::thread acceptor;
-    std::thread watchdog;
+    const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    std::thread gatherer;
     std::mutex mutex;
-    std::condition_variable headersDue;
-    std::set<socket_t> sockets;
-    /// The connections whose head has not come yet, and when it is due.
-    std::map<socket_t, Clock::time_point> lateHeaders;
+    /// The connections that have sent a whole request and are being served.
+    std::set<socket_t> served;
     bool closing = false;
+    /// Only the gatherer and the destructor, once the gatherer has ended, touch it.
+    std::list<std::future<void>> serving;
 };
 
 Listener::Listener(Host& host, int port) : server(std::make_unique<Server>(host, port)) {}

@@ -1,3 +1,4 @@
+#include "app/main/settings_types.h"
 #include "platform/base/database.h"
 #include "platform/base/files.h"
 #include "tests/support/printers.h"
@@ -13,6 +14,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace vela::test {
 namespace {
@@ -83,13 +85,51 @@ TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
         {R"({"BackendSettings": {"maxAnswerBytes": -5}})", "BackendSettings: maxAnswerBytes"},
         {R"({"CloudSettings": {"timeout": 0}})", "CloudSettings: timeout"},
         {R"({"LocalServices": {"chatModel": "m", "nope": 1}})", "LocalServices: nope"},
-        {R"({"ThirdPartyConfig": {"pushNotiConfig": {"hourToPush": 24}}})", "hourToPush"}};
+        {R"({"ThirdPartyConfig": {"pushNotiConfig": {"hourToPush": 24}}})", "hourToPush"},
+        {R"({"NetSettings": {"maxBodyBytes": "1000"}})", "NetSettings: maxBodyBytes"},
+        {"{\"GlobalConfig\": {\"selectedProfileId\": 3,\n  \"selectedProfileId\": 1}}",
+         "\"selectedProfileId\" is given twice at line 2, column 3"},
+        {R"({"NetSettings": {"maxBodyBytes": 9007199254740993}})",
+         "9007199254740993 would be rounded at line 1, column 34"}};
     for (const auto& [json, place] : cases) {
         const Outcome outcome = Run(Settings(json));
         EXPECT_EQ(outcome.exitCode, 1) << place;
         EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("mine.json"), HasSubstr(place)));
         // Found before anything is written, the data folder included.
         EXPECT_FALSE(QFileInfo::exists(folder.filePath("data"))) << place;
+    }
+}
+
+// A settings type that the check before the start does not know would be read only once the app
+// has written its data.
+TEST(SettingsTypes, NameEverySettingsFileThatShips) {
+    zemko::Assets::SettingsTypes types;
+    AddSettingsTypes(types);
+    for (const QFileInfo& file : QDir(":/assets/GameAssets").entryInfoList({"*.json"})) {
+        // The first's values are the services' own, whatever they are; the retired chat's settings
+        // are read by the gallery alone.
+        if (file.baseName() != "RemoteConfigValues" && file.baseName() != "ChatControllerSettings")
+            EXPECT_TRUE(types.Has(file.baseName())) << file.baseName().toStdString();
+    }
+}
+
+// What cannot be a settings file is refused at once: a pipe would be waited on for ever, and a
+// device read until the memory runs out.
+TEST_F(ProgramJourney, ASettingsFileThatIsNotAFileOrIsTooLargeIsRefusedAtOnce) {
+    const QString pipe = folder.filePath("pipe.json");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString large = folder.filePath("large.json");
+    zemko::Files::Write(large, "{}" + QByteArray(1024 * 1024, ' '));
+    const std::pair<QString, const char*> cases[] = {
+        {pipe, "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {large, "is larger than 1 MiB"},
+    };
+    for (const auto& [path, told] : cases) {
+        const Outcome outcome = Run({"--settings", path});
+        EXPECT_EQ(outcome.exitCode, 1) << told;
+        EXPECT_THAT(outcome.output, HasSubstr(path.toStdString() + ": " + told));
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath("data"))) << told;
     }
 }
 

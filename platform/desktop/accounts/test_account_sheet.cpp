@@ -4,17 +4,6 @@
 #include "platform/engine/scene/property.h"
 
 namespace zemko {
-namespace {
-
-struct TestAccounts {
-    std::vector<TestAccount> accounts;
-};
-BOOST_DESCRIBE_STRUCT(TestAccounts, (), (accounts))
-
-[[maybe_unused]] const bool kSettingsRegistered =
-    Assets::RegisterSettings<TestAccounts>("TestAccounts");
-
-} // namespace
 
 std::vector<TestAccount> TestAccount::All() {
     TestAccounts settings;

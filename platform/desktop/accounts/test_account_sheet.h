@@ -20,6 +20,12 @@ struct TestAccount {
 };
 BOOST_DESCRIBE_STRUCT(TestAccount, (), (id, name, email))
 
+/// The settings "TestAccounts".
+struct TestAccounts {
+    std::vector<TestAccount> accounts;
+};
+BOOST_DESCRIBE_STRUCT(TestAccounts, (), (accounts))
+
 /// Stands in for a provider's sign-in screen.
 class TestAccountSheet : public UIPopup {
     Q_OBJECT

@@ -72,9 +72,6 @@ void RegisterConsentClass(bool consent) {
         });
 }
 
-[[maybe_unused]] const bool kSettingsRegistered =
-    Assets::RegisterSettings<DeviceSettings>("DeviceSettings");
-
 } // namespace
 
 void ProvideDesktopDevice() {

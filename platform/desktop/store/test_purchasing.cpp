@@ -13,9 +13,6 @@ using Reason = PurchaseFailureReason;
 
 constexpr double kBackendTimeout = 15;
 
-[[maybe_unused]] const bool kSettingsRegistered =
-    Assets::RegisterSettings<TestStoreSettings>("TestStore");
-
 } // namespace
 
 void TestPurchasing::Initialize(IStoreListener& newListener, StoreConfiguration newConfiguration) {

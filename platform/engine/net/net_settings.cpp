@@ -4,12 +4,6 @@
 #include "platform/engine/runtime.h"
 
 namespace zemko {
-namespace {
-
-[[maybe_unused]] const bool kSettingsRegistered =
-    Assets::RegisterSettings<NetSettings>("NetSettings");
-
-} // namespace
 
 void NetSettings::CheckValues(Json::Reader& reader) const {
     // Not even the shortest answer would fit a smaller one.

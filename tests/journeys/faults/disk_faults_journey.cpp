@@ -50,8 +50,9 @@ protected:
 
 // The services keep their files beside the app's, so a full disk fails their writes as well.
 TEST_F(WholeDiskFaultsJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConnection) {
-    for (const auto& [fault, told] : {std::pair(Fault::Full, "the disk is full"),
-                                      std::pair(Fault::ReadOnly, "the disk is read-only")}) {
+    for (const auto& [fault, told] :
+         {std::pair(Fault::Full, "Not saved: the disk is full. No credit was used."),
+          std::pair(Fault::ReadOnly, "Not saved: the disk is read-only. No credit was used.")}) {
         SCOPED_TRACE(told);
         Ask("Saved before");
         disk.Set(fault);

@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "tests/journeys/chat/chat_journey.h"
 #include "tests/support/built_program.h"
+#include "tests/support/services/slow_clients.h"
 #include "tests/support/soak.h"
 #include "tests/support/test_server.h"
 
@@ -407,7 +408,8 @@ private:
 };
 
 // The built program, started with a desktop's usual limit of 1,024 open files, while a program
-// holds more connections to its services than that. The answer comes, and is kept.
+// holds more connections to its services than that, and then while hundreds of clients send their
+// requests slowly or not at all. Each answer comes, and is kept.
 TEST_F(KillFaultsJourney, ConnectionsHeldOpenToTheServicesNeitherStarveNorStickAnAnswer) {
     if (qEnvironmentVariableIsSet(kRole))
         return RunApp();
@@ -449,16 +451,32 @@ TEST_F(KillFaultsJourney, ConnectionsHeldOpenToTheServicesNeitherStarveNorStickA
         // Each held connection is cut off within seconds, a few hundred at a time.
         EXPECT_TRUE(app.WaitFor(ended, 150'000)) << app.output.right(4000).toStdString();
     }
+    // Clients that send slowly, or not at all, and connect again as soon as they are cut off.
+    QStringList questions{"question under siege"};
+    for (const zemko::test::SlowAttack& attack : zemko::test::kSlowAttacks) {
+        SCOPED_TRACE(attack.name);
+        zemko::test::SlowClients clients(port, attack.count, attack.opening, attack.trickle);
+        ASSERT_TRUE(clients.WaitUntilOpen(std::chrono::seconds(30)));
+        questions.append(QString("question while ") + attack.name);
+        ASSERT_TRUE(app.Ask(display, window, input, questions.last())) << app.output.toStdString();
+        // A stalled request would be cut off only after 30 s.
+        EXPECT_TRUE(app.WaitFor([&] { return app.Answered(); }, 20'000))
+            << app.output.right(4000).toStdString();
+    }
     EXPECT_FALSE(app.output.contains("Out of resources")) << app.output.right(4000).toStdString();
     app.process.terminate();
     ASSERT_TRUE(app.process.waitForFinished(60'000));
 
     const Reports next = RunRole("check");
-    ASSERT_GE(next.saved.size(), 2) << next.saved.join('|').toStdString();
-    EXPECT_EQ(next.saved[next.saved.size() - 2], "question under siege");
+    for (const QString& question : questions) {
+        const qsizetype asked = next.saved.indexOf(question);
+        ASSERT_TRUE(asked >= 0 && asked + 1 < next.saved.size())
+            << question.toStdString() << ": " << next.saved.join('|').toStdString();
+        EXPECT_TRUE(next.saved[asked + 1].startsWith(ModelServer::Piece(0)))
+            << next.saved[asked + 1].toStdString() << "\n"
+            << app.output.right(3000).toStdString();
+    }
     const QString answer = next.saved.last();
-    EXPECT_TRUE(answer.startsWith(ModelServer::Piece(0))) << answer.toStdString() << "\n"
-                                                          << app.output.right(3000).toStdString();
     // Shown in blocks, cut where it had a space.
     const auto squeezed = [](QString text) { return text.remove(' '); };
     EXPECT_TRUE(std::ranges::any_of(next.shown, [&](const QString& shown) {

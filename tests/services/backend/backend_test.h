@@ -37,7 +37,7 @@ protected:
 
     httplib::Client Client() const {
         httplib::Client client("127.0.0.1", services->Port());
-        client.set_read_timeout(60);
+        client.set_read_timeout(readTimeout);
         client.set_bearer_token_auth(token.toStdString());
         return client;
     }
@@ -73,6 +73,7 @@ protected:
     static QString Base64(const QImage& picture) { return Encode(picture, "png").toBase64(); }
 
     QTemporaryDir folder;
+    std::chrono::seconds readTimeout{60};
     std::optional<LocalServices> services;
     QString token;
 

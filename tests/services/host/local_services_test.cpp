@@ -1,13 +1,11 @@
+#include "tests/services/backend/backend_test.h"
 #include "tests/support/services/services_test.h"
+#include "tests/support/services/slow_clients.h"
 
 #include <QDir>
 #include <QTcpSocket>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 namespace zemko::test {
 namespace {
@@ -15,53 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString kDocuments = "/v1/projects/demo-vela/databases/(default)/documents";
-
-/// A connection that sends what no client library would, on the thread of the test. Every wait
-/// ends by a deadline, however busy the machine.
-class RawClient {
-public:
-    explicit RawClient(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    Q_DISABLE_COPY_MOVE(RawClient)
-    ~RawClient() { ::close(socket); }
-
-    bool Connected() const { return connected; }
-    int Handle() const { return closed ? -1 : socket; }
-    void Write(const QByteArray& bytes) {
-        ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    }
-
-    /// What has come before the server closed the connection, or before `limit` passed.
-    QByteArray ReadToEnd(std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!closed && std::chrono::steady_clock::now() < end)
-            Read(std::chrono::milliseconds(50));
-        return received;
-    }
-
-    /// True once the server has closed it. Waits for `limit` at most.
-    bool Read(std::chrono::milliseconds limit) {
-        pollfd waiting{.fd = socket, .events = POLLIN};
-        if (!closed && ::poll(&waiting, 1, static_cast<int>(limit.count())) > 0) {
-            char bytes[4096];
-            const ssize_t size = ::recv(socket, bytes, sizeof bytes, 0);
-            if (size > 0)
-                received.append(bytes, size);
-            else
-                closed = true;
-        }
-        return closed;
-    }
-
-private:
-    const int socket;
-    bool connected = false;
-    bool closed = false;
-    QByteArray received;
-};
 
 int OpenFileHandles() {
     return static_cast<int>(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size());
@@ -214,14 +165,14 @@ TEST_F(LocalServicesTest, ARequestWhoseLengthIsTwiceOrTooLargeIsRefusedBeforeIts
     EXPECT_EQ(Send("GET", "/probe").status, 200);
 }
 
-// A client that sends its head a byte at a time, or never ends it, is cut off; and however many
-// connect, the services hold only so many connections, and so many file handles.
-TEST_F(LocalServicesTest, HeadsThatNeverEndAreCutOffAndConnectionsAreCapped) {
+// A client that sends its head or its body a byte at a time is cut off when its request is due;
+// and however many connect, the services hold only so many connections, and so many file handles.
+TEST_F(LocalServicesTest, RequestsThatNeverEndAreCutOffAndConnectionsAreCapped) {
     constexpr int kMost = 16;
     constexpr int kClients = 3 * kMost;
     const QTemporaryDir folder;
     const services::LocalServices services({.dataDir = folder.path(),
-                                            .headerTimeout = std::chrono::seconds(1),
+                                            .requestTimeout = std::chrono::seconds(1),
                                             .maxConnections = kMost});
     const int handlesBefore = OpenFileHandles();
 
@@ -229,7 +180,9 @@ TEST_F(LocalServicesTest, HeadsThatNeverEndAreCutOffAndConnectionsAreCapped) {
     for (int index = 0; index < kClients; ++index) {
         clients.push_back(std::make_unique<RawClient>(services.Port()));
         ASSERT_TRUE(clients.back()->Connected());
-        clients.back()->Write("GET /probe HTTP/1.1\r\nX-Slow: ");
+        clients.back()->Write(index % 2 == 0
+                                  ? "GET /probe HTTP/1.1\r\nX-Slow: "
+                                  : "POST /probe HTTP/1.1\r\nContent-Length: 100000\r\n\r\n");
     }
     int mostHandles = 0;
     int open = kClients;
@@ -256,6 +209,59 @@ TEST_F(LocalServicesTest, HeadsThatNeverEndAreCutOffAndConnectionsAreCapped) {
     RawClient late(services.Port());
     late.Write("GET /probe HTTP/1.1\r\n\r\n");
     EXPECT_TRUE(late.ReadToEnd(std::chrono::seconds(10)).startsWith("HTTP/1.1 200"));
+}
+
+class SlowClientsTest : public services::BackendTest {
+protected:
+    SlowClientsTest() {
+        // The clients' connections and the services' own.
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        enoughFiles = files.rlim_cur >= 2'000;
+
+        services.reset();
+        services.emplace(services::Options{.dataDir = folder.path(), .streamPause = {}});
+        SignIn("ann");
+        // Far longer than an answer may take, so that a client that waits in vain ends.
+        readTimeout = std::chrono::seconds(10);
+    }
+
+    /// How long `request` took to be answered with `status`, or nothing when it was not.
+    template <class Request>
+    static std::optional<std::chrono::milliseconds> Timed(int status, Request request) {
+        const auto start = std::chrono::steady_clock::now();
+        const services::Answer answer = request();
+        if (answer.status != status)
+            return std::nullopt;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+    }
+
+    bool enoughFiles = false;
+};
+
+// However many connections send their request slowly, or never, a fresh request is answered
+// soon, and so is a chat.
+TEST_F(SlowClientsTest, DoNotKeepAFreshRequestWaiting) {
+    if (!enoughFiles)
+        GTEST_SKIP() << "The limit of open files is too low for 600 connections";
+    constexpr auto kAnsweredWithin = std::chrono::seconds(3);
+    for (const SlowAttack& attack : kSlowAttacks) {
+        SCOPED_TRACE(attack.name);
+        SlowClients clients(services->Port(), attack.count, attack.opening, attack.trickle);
+        ASSERT_TRUE(clients.WaitUntilOpen(30s));
+        std::vector<std::optional<std::chrono::milliseconds>> times;
+        for (int fresh = 0; fresh < 3; ++fresh)
+            times.push_back(Timed(200, [&] { return Get("/probe"); }));
+        times.push_back(Timed(200, [&] { return Act("chatWithAI", {{"chat", "Hi"}}); }));
+        for (const auto& time : times)
+            EXPECT_TRUE(time && *time < kAnsweredWithin) << "Not answered within 3 s";
+        if (std::ranges::all_of(times, [](const auto& time) { return time.has_value(); }))
+            std::printf("While %s: the slowest answer took %lld ms\n", attack.name,
+                        static_cast<long long>(std::ranges::max(times)->count()));
+    }
 }
 
 } // namespace

@@ -1,0 +1,170 @@
+#include "services/host/pending_request.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+namespace zemko::services {
+namespace {
+
+/// A head, or a chunk's size line, that has not ended by then will not.
+constexpr size_t kMostLineBytes = 64 * 1024;
+
+bool IsSpaceOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool SameName(std::string_view one, std::string_view other) {
+    return one.size() == other.size() &&
+           std::equal(one.begin(), one.end(), other.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+struct Header {
+    std::string_view name;
+    std::string_view value;
+};
+
+/// A header line without its line end, as the library reads it: the name is what comes before the
+/// first ':', the value what follows without the spaces and tabs around it. It keeps no header
+/// with an empty value.
+std::optional<Header> ParseHeader(std::string_view line) {
+    while (!line.empty() && IsSpaceOrTab(line.back()))
+        line.remove_suffix(1);
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && IsSpaceOrTab(value.front()))
+        value.remove_prefix(1);
+    if (value.empty())
+        return std::nullopt;
+    return Header{line.substr(0, colon), value};
+}
+
+} // namespace
+
+int RefusalOfLength(const std::vector<std::string>& lengths, qsizetype maxBodyBytes) {
+    if (lengths.empty())
+        return 0;
+    // Two lengths leave it to each reader which one counts.
+    if (lengths.size() > 1)
+        return 400;
+    const std::string& text = lengths.front();
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return 400;
+    quint64 length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    return error != std::errc() || length > static_cast<quint64>(maxBodyBytes) ? 413 : 0;
+}
+
+PendingRequest::State PendingRequest::Add(const char* data, size_t size) {
+    bytes.append(data, size);
+    if (!headRead) {
+        if (const State head = ReadHead(); head != State::Whole || bodyUnread)
+            return head;
+    }
+    if (chunked)
+        return ReadChunks();
+    return bytes.size() >= bodyStart + wanted ? State::Whole : State::Partial;
+}
+
+size_t PendingRequest::LineEnd() {
+    // What has been looked through already is not again, or a line sent a byte at a time would
+    // take a time that grows with its square.
+    const size_t end = bytes.find('\n', std::max(scanned, searched));
+    searched = end == std::string::npos ? bytes.size() : end;
+    return end;
+}
+
+PendingRequest::State PendingRequest::ReadHead() {
+    // The head ends with the first empty line after the request line.
+    size_t headEnd = 0;
+    for (size_t end; headEnd == 0 && (end = LineEnd()) != std::string::npos; scanned = end + 1) {
+        if (scanned != 0 && std::string_view(bytes).substr(scanned, end + 1 - scanned) == "\r\n")
+            headEnd = end + 1;
+    }
+    if (headEnd == 0)
+        return bytes.size() > kMostLineBytes ? State::Broken : State::Partial;
+
+    std::vector<std::string> lengths;
+    std::optional<std::string_view> encoding;
+    std::optional<std::string_view> expect;
+    const std::string_view head = std::string_view(bytes).substr(0, headEnd - 2);
+    for (size_t start = head.find('\n') + 1; start < head.size();) {
+        const size_t end = head.find('\n', start);
+        if (end == std::string_view::npos)
+            break;
+        const std::string_view line = head.substr(start, end - start + 1);
+        start = end + 1;
+        // The library skips a line that does not end as a line of HTTP does.
+        if (!line.ends_with("\r\n"))
+            continue;
+        const std::optional<Header> header = ParseHeader(line.substr(0, line.size() - 2));
+        if (!header)
+            continue;
+        if (SameName(header->name, "Content-Length"))
+            lengths.emplace_back(header->value);
+        else if (SameName(header->name, "Transfer-Encoding") && !encoding)
+            encoding = header->value;
+        else if (SameName(header->name, "Expect") && !expect)
+            expect = header->value;
+    }
+    headRead = true;
+    bodyStart = headEnd;
+    scanned = headEnd;
+    if (RefusalOfLength(lengths, maxBodyBytes) != 0) {
+        bodyUnread = true;
+        return State::Whole;
+    }
+    chunked = encoding && SameName(*encoding, "chunked");
+    if (!chunked && !lengths.empty())
+        wanted = std::stoull(lengths.front());
+    wantsContinue = expect == "100-continue" && (chunked || wanted > 0);
+    return State::Whole;
+}
+
+PendingRequest::State PendingRequest::ReadChunks() {
+    for (;;) {
+        const size_t end = LineEnd();
+        if (end == std::string::npos)
+            return bytes.size() - scanned > kMostLineBytes ? State::Whole : State::Partial;
+        // After the last chunk, one empty line ends the body.
+        if (lastChunk)
+            return State::Whole;
+        const std::string line = bytes.substr(scanned, end - scanned);
+        char* sizeEnd = nullptr;
+        const unsigned long size = std::strtoul(line.c_str(), &sizeEnd, 16);
+        // What the library refuses is whole as it is: it answers it.
+        if (sizeEnd == line.c_str() || size == ULONG_MAX)
+            return State::Whole;
+        if (size == 0) {
+            lastChunk = true;
+            scanned = end + 1;
+            continue;
+        }
+        // A body over the limit is answered once the library can see that it is.
+        const size_t dataStart = end + 1;
+        if (size > static_cast<size_t>(maxBodyBytes - chunkBytes)) {
+            bodyUnread = true;
+            return chunkBytes + static_cast<qsizetype>(bytes.size() - dataStart) > maxBodyBytes
+                       ? State::Whole
+                       : State::Partial;
+        }
+        const size_t dataEnd = dataStart + size;
+        if (bytes.size() < dataEnd + 2)
+            return State::Partial;
+        chunkBytes += static_cast<qsizetype>(size);
+        scanned = dataEnd + 2;
+        if (std::string_view(bytes).substr(dataEnd, 2) != "\r\n")
+            return State::Whole;
+    }
+}
+
+} // namespace zemko::services

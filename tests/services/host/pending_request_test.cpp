@@ -1,0 +1,54 @@
+#include "services/host/pending_request.h"
+
+#include <gtest/gtest.h>
+
+namespace zemko::services {
+namespace {
+
+using State = PendingRequest::State;
+
+// A request is whole once its head and the body that the head announces have come, however they
+// are cut into pieces, and not before.
+TEST(PendingRequest, IsWholeOnceItsHeadAndBodyHaveCome) {
+    constexpr qsizetype kLimit = 10;
+    const struct {
+        const char* name;
+        std::string bytes;
+        State state;
+        bool bodyUnread = false;
+    } cases[] = {
+        {"a head alone", "GET / HTTP/1.1\r\nHost: a\r\n\r\n", State::Whole},
+        {"a head not ended", "GET / HTTP/1.1\r\nHost: a\r\n", State::Partial},
+        {"a line that is not HTTP's", "GET / HTTP/1.1\r\nHost: a\n\n", State::Partial},
+        {"a body to come", "POST / HTTP/1.1\r\ncontent-length: 5\r\n\r\nabc", State::Partial},
+        {"a body", "POST / HTTP/1.1\r\nContent-Length:  5 \r\n\r\nabcde", State::Whole},
+        {"two lengths", "POST / HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\n",
+         State::Whole, true},
+        {"a length over the limit", "POST / HTTP/1.1\r\nContent-Length: 11\r\n\r\n", State::Whole,
+         true},
+        {"chunks",
+         "POST / HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n3\r\nabc\r\n2;x\r\nde\r\n0\r\n\r\n",
+         State::Whole},
+        {"chunks to come", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n",
+         State::Partial},
+        {"chunks over the limit",
+         "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n6\r\nabcdef\r\n6\r\nabcde",
+         State::Whole, true},
+        {"a head without end", "GET / HTTP/1.1\r\nX: " + std::string(70'000, 'x'), State::Broken},
+    };
+    for (const auto& request : cases) {
+        SCOPED_TRACE(request.name);
+        for (const size_t piece : {request.bytes.size(), size_t{1}}) {
+            PendingRequest pending(kLimit);
+            State state = State::Partial;
+            for (size_t at = 0; at < request.bytes.size() && state == State::Partial; at += piece)
+                state = pending.Add(request.bytes.data() + at,
+                                    std::min(piece, request.bytes.size() - at));
+            EXPECT_EQ(state, request.state) << "in pieces of " << piece;
+            EXPECT_EQ(pending.LeavesBodyUnread(), request.bodyUnread);
+        }
+    }
+}
+
+} // namespace
+} // namespace zemko::services
