@@ -286,11 +286,13 @@ private:
                 waiting.push_back({.fd = connection->socket, .events = POLLIN});
                 readers.push_back(connection);
             }
-            const auto wait = due == Clock::time_point::max()
-                                  ? -1
-                                  : std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
-            if (::poll(waiting.data(), waiting.size(),
-                       static_cast<int>(std::max<qint64>(wait, 0))) < 0)
+            // Without a deadline it sleeps until a connection or the wake comes.
+            const int wait =
+                due == Clock::time_point::max()
+                    ? -1
+                    : static_cast<int>(std::max<qint64>(
+                          std::chrono::ceil<std::chrono::milliseconds>(due - now).count(), 0));
+            if (::poll(waiting.data(), waiting.size(), wait) < 0)
                 continue;
 
             if (waiting.front().revents != 0) {

@@ -7,6 +7,8 @@
 
 #include <sys/resource.h>
 
+#include <thread>
+
 namespace zemko::test {
 namespace {
 
@@ -133,6 +135,22 @@ TEST_F(LocalServicesTest, StoppingWaitsForNoClient) {
     Services().Stop();
     // Waiting for any of them would take 15 s at the least; a loaded machine takes a few.
     EXPECT_LT(stopping.elapsed(), 10'000);
+}
+
+// With no client at all the services sleep: a listener that polled without waiting kept a core
+// busy.
+TEST_F(LocalServicesTest, RestsWhileNoClientComes) {
+    Await(Fetch(HttpRequest::Get(Services().Url("/probe"))));
+    const auto usedMs = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+               (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+    };
+    const auto before = usedMs();
+    // Real time on purpose: what is measured is how the threads wait.
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(usedMs() - before, 200);
 }
 
 // A length that cannot be trusted is refused at once, before any of the body is waited for.
