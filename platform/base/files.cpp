@@ -48,6 +48,9 @@ bool KeepPrivate(const QString& path) {
     constexpr auto kOwner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     constexpr auto kOpenToOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    // A link leads to what is not the app's, and a mode set on it would be set there.
+    if (QFileInfo(path).isSymLink())
+        return true;
     const QFile::Permissions before = QFile::permissions(path);
     // What the owner may not do stays so: a folder that its owner closed is not opened back up.
     if ((before & kOpenToOthers) && !QFile::setPermissions(path, before & kOwner))

@@ -18,7 +18,8 @@ void MakeFolders(const QString& path, QFile::Permissions mode);
 
 /// Takes from others what they may do with an existing file or folder of the app's, and leaves the
 /// owner's rights as they are. What is inside a folder keeps its modes: the folder alone keeps
-/// others out. False when the file system keeps it open to others.
+/// others out. A symbolic link, and what it leads to, are left alone. False when the file system
+/// keeps it open to others.
 bool KeepPrivate(const QString& path);
 
 /// While it lives, whatever this process creates is its user's alone. It keeps the modes that the

@@ -1,7 +1,9 @@
 #include "app/backend/records/user_chat_save_data.h"
 #include "framework/data/records/user_data.h"
+#include "framework/data/store/local_data.h"
 #include "platform/base/database.h"
 #include "platform/base/files.h"
+#include "platform/engine/storage/save_store.h"
 #include "platform/ports/cloud/cloud_auth.h"
 #include "tests/support/built_program.h"
 #include "tests/support/journey/journey.h"
@@ -724,6 +726,52 @@ TEST_F(KeyLossProgram, AGuestWhoseKeyIsDamagedOrGoneGoesOnWithEveryEarlierChat) 
         if (row.account)
             Screenshot("key-lost-earlier-chats");
         StopRuntime();
+    }
+}
+
+// A save.db of the version that kept a guest's chats apart under its id: the built program takes
+// them back into the chats and deletes the copy, and the app then shows each chat once.
+TEST_F(KeyLossProgram, ChatsKeptApartByTheLastVersionComeBackOnce) {
+    WaitForMain();
+    UserChatSaveData::Ins().AddChatText(ChatTextData("The live chat", StyleChat::User, ""));
+    UserChatSaveData copy;
+    for (const QString& text : kEarlierChats)
+        copy.ChatTexts.Append(ChatTextData(text, StyleChat::User, ""));
+    const QString kept = zemko::LocalData::EncodeString("UserChatSaveData@an-earlier-guest");
+    zemko::SaveStore::Ins().Save(kept, copy);
+    const QString settings = copies.filePath("settings.json");
+    zemko::test::WriteProgramSettings(options.settings, Services().Url(), settings);
+    StopRuntime();
+    zemko::Files::Write(ProgramKey(), zemko::Files::Read(OwnKey()));
+
+    {
+        zemko::test::VirtualDisplay display;
+        ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+        zemko::test::BuiltProgram app(display, QProcessEnvironment::systemEnvironment(),
+                                      {"--data-dir", dataDir.path(), "--settings", settings});
+        const bool tookIn =
+            app.WaitFor([&] { return app.output.contains("Took " + kept.toUtf8()); }, 90'000);
+        app.process.terminate();
+        ASSERT_TRUE(app.process.waitForFinished(60'000));
+        ASSERT_TRUE(tookIn) << app.output.right(3000).toStdString();
+    }
+    const auto rowsOf = [&](const QString& entry) {
+        return zemko::Database(dataDir.filePath("save.db"))
+            .First("SELECT count(*) FROM rows WHERE entry = ?", {entry},
+                   [](const zemko::SqlRow& row) { return row.Integer(0); })
+            .value_or(0);
+    };
+    EXPECT_EQ(rowsOf(kept), 0);
+
+    StartRuntime();
+    WaitForMain();
+    QStringList texts;
+    for (const ChatTextData& row : UserChatSaveData::Ins().ChatTexts)
+        texts << row.Text;
+    const QStringList all = QStringList(kEarlierChats) << "The live chat";
+    for (const QString& text : all) {
+        EXPECT_EQ(texts.count(text), 1) << text.toStdString();
+        EXPECT_TRUE(TextAppears(text)) << text.toStdString();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/base/files.h"
 #include "tests/support/engine_test.h"
 
 #include <sys/stat.h>
@@ -30,6 +31,24 @@ TEST_F(RuntimeTest, CreatesPrivatelyAndGivesTheUsersUmaskBack) {
         EXPECT_EQ(UmaskNow(), mode_t(022));
         StartRuntime();
     }
+}
+
+// A file of the app's name that is a link to the user's own: closing it would close theirs.
+TEST_F(RuntimeTest, KeepsWhatALinkLeadsToAsItIs) {
+    const QString mine = dataDir.filePath("mine.ini");
+    const QString link = dataDir.filePath("preferences.ini");
+    const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return status.st_mode & 0777;
+    };
+    Files::Write(mine, "[General]\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(mine).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(mine, link));
+    EXPECT_TRUE(Files::KeepPrivate(link));
+    EXPECT_EQ(modeOf(mine), 0644u);
+    EXPECT_TRUE(Files::KeepPrivate(mine));
+    EXPECT_EQ(modeOf(mine), 0600u);
 }
 
 } // namespace
