@@ -27,18 +27,26 @@ TEST_F(ChatTutorialJourney, ATapBesideTheTipReachesThePageWhileTheTipIsWritten) 
     EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
 }
 
-// Once written, the tip waits for what it points at: a tap on its card neither ends it nor
-// reaches the page beneath.
-TEST_F(ChatTutorialJourney, ATapOnTheTipsCardLeavesTheTipAsItIs) {
+// Once written, the tip waits for what it points at, and its card takes no taps: a tap on it
+// reaches what lies beneath, here a button over the whole page, which ends a tip that is not forced
+// as any other button does.
+TEST_F(ChatTutorialJourney, ATapOnTheTipsCardReachesTheButtonBeneath) {
+    ASSERT_FALSE(TutorialManager::Ins().IsTutorialPlaying());
+    QQuickItem* beneath = Load(R"(Pressable {
+        property int taps: 0
+        objectName: "beneath"
+        anchors.fill: parent
+        z: 100
+        text: "Beneath"
+        onClicked: taps += 1
+    })");
     ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
     Advance(1);
     Click("instructionCard");
-    Advance(1);
-    EXPECT_TRUE(TutorialManager::Ins().IsTutorialPlaying());
-    EXPECT_FALSE(UserTutorial::Ins().IsTutorialPlayed(1));
-    EXPECT_TRUE(IsShown("instructionCard"));
-    Click("hintButton");
-    EXPECT_TRUE(TextAppears("The answer is written as you watch."));
+    EXPECT_EQ(beneath->property("taps").toInt(), 1);
+    EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
+    EXPECT_FALSE(TutorialManager::Ins().IsTutorialPlaying());
+    EXPECT_TRUE(Disappears("instructionCard"));
 }
 
 TEST_F(ChatTutorialJourney, TheChatTutorialPointsAtASuggestionAndThePictureTutorialFollowsIt) {
