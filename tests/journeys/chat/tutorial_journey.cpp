@@ -1,3 +1,4 @@
+#include "app/screens/sign_in/login_popups.h"
 #include "framework/data/records/user_tutorial.h"
 #include "framework/ui/tutorial/tutorial_manager.h"
 #include "platform/engine/messages.h"
@@ -47,6 +48,29 @@ TEST_F(ChatTutorialJourney, ATapOnTheTipsCardReachesTheButtonBeneath) {
     EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
     EXPECT_FALSE(TutorialManager::Ins().IsTutorialPlaying());
     EXPECT_TRUE(Disappears("instructionCard"));
+}
+
+// The first start greets with suggestions; after a logout the chat is empty, and the tip that
+// points at a suggestion waits for one.
+TEST_F(ChatTutorialJourney, TheFirstTipWaitsForASuggestionToPointAt) {
+    ASSERT_TRUE(TextAppears("Not sure where to start?"));
+    LinkAccountPopup::Show();
+    Click("googleButton");
+    Click("test-sam");
+    ASSERT_TRUE(TextAppears("Link account success"));
+    Click("accountButton");
+    ASSERT_TRUE(Appears("Account/objLogout"));
+    Click("logoutButton");
+    WaitForMain();
+    ASSERT_FALSE(UserTutorial::Ins().IsTutorialPlayed(1));
+    Advance(3);
+    EXPECT_FALSE(IsShown("hintButton"));
+    EXPECT_FALSE(TutorialManager::Ins().IsTutorialPlaying());
+    EXPECT_FALSE(ShowsText("Not sure where to start?"));
+
+    RestartToMain();
+    ASSERT_TRUE(TextAppears("Not sure where to start?"));
+    EXPECT_TRUE(IsShown("hintButton"));
 }
 
 TEST_F(ChatTutorialJourney, TheChatTutorialPointsAtASuggestionAndThePictureTutorialFollowsIt) {
