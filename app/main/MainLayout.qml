@@ -92,7 +92,11 @@ MainView {
                         id: generalChat
 
                         anchors.fill: parent
-                        onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onStreamingChanged: {
+                            root.SetNoChangeTab(streaming);
+                            if (!streaming)
+                                tutorials.OnAnswerEnded();
+                        }
                         onMessageSent: {
                             root.ChatSent();
                             tutorials.OnChatMessageSent();

@@ -73,12 +73,38 @@ TEST_F(ChatTutorialJourney, TheFirstTipWaitsForASuggestionToPointAt) {
     EXPECT_TRUE(IsShown("hintButton"));
 }
 
+// The tip about stopping is there while the answer is written, and goes when it is whole.
+TEST_F(ChatTutorialJourney, TheTipAboutStoppingShowsWhileTheAnswerIsWritten) {
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
+    Services().router.Override("chatWithAI", {.delay = std::chrono::minutes(1)});
+    Click("hintButton");
+    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
+    Advance(6);
+    EXPECT_TRUE(ShowsText("The answer is written as you watch."));
+    EXPECT_TRUE(IsShown("stopButton"));
+    Screenshot("chat-tutorial-answer");
+    Services().router.ClearOverrides();
+    ASSERT_TRUE(Appears("chatInput"));
+    EXPECT_FALSE(ShowsText("The answer is written as you watch."));
+    EXPECT_TRUE(UserTutorial::Ins().IsTutorialPlayed(1));
+}
+
+TEST_F(ChatTutorialJourney, TheTipAboutStoppingEndsWithTheStop) {
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
+    Services().router.Override("chatWithAI", {.delay = std::chrono::minutes(1)});
+    Click("hintButton");
+    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
+    Click("stopButton");
+    ASSERT_TRUE(Appears("chatInput"));
+    EXPECT_FALSE(ShowsText("The answer is written as you watch."));
+    EXPECT_TRUE(UserTutorial::Ins().IsTutorialPlayed(1));
+}
+
 TEST_F(ChatTutorialJourney, TheChatTutorialPointsAtASuggestionAndThePictureTutorialFollowsIt) {
     ASSERT_TRUE(TextAppears("Not sure where to start?"));
     Advance(1);
     Screenshot("chat-tutorial");
     Click("hintButton");
-    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
     ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
     EXPECT_FALSE(UserTutorial::Ins().IsTutorialPlayed(2));
 
@@ -121,7 +147,6 @@ TEST_F(TipJourney, ATipWaitsForItsScreenAndLeavesWhatItPointsAtInSight) {
     ASSERT_EQ(greeting->objectName(), "botRow");
     EXPECT_FALSE(SceneBox(Find("instructionCard")).intersects(SceneBox(greeting)));
     Click(hint);
-    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
     ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
     ASSERT_TRUE(Appears("chatInput"));
 
