@@ -89,17 +89,26 @@ MainView {
                     id: chatPage
 
                     ChatTextManagerLayout {
+                        id: generalChat
+
                         anchors.fill: parent
-                        onStreamingChanged: root.SetNoChangeTab(streaming)
+                        onStreamingChanged: {
+                            root.SetNoChangeTab(streaming);
+                            if (!streaming)
+                                tutorials.OnAnswerEnded();
+                        }
                         onMessageSent: {
                             root.ChatSent();
                             tutorials.OnChatMessageSent();
                         }
                     }
 
+                    // Its first tip points at a suggestion, so it waits until one is there: the
+                    // greeting that brings them comes only with the tab's first start in a run.
                     UITutorialTrigger {
                         id: chatTutorial
 
+                        visible: generalChat.list.suggesting
                         activeOnStart: true
                         tutorialId: 1
                     }

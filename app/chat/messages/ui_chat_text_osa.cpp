@@ -107,6 +107,10 @@ bool UIChatTextOSA::HasMessages() const {
     return !std::ranges::all_of(rows, &ChatTextData::IsFirstly);
 }
 
+bool UIChatTextOSA::Suggesting() const {
+    return !shownHints.isEmpty() && std::ranges::any_of(rows, &ChatTextData::IsFirstly);
+}
+
 int UIChatTextOSA::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows.size());
 }

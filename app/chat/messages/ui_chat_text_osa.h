@@ -20,6 +20,8 @@ class UIChatTextOSA : public QAbstractListModel {
     Q_PROPERTY(QStringList textHints MEMBER TextHints)
     /// False while it shows nothing, or only a greeting.
     Q_PROPERTY(bool hasMessages READ HasMessages NOTIFY rowsChanged)
+    /// A greeting with suggestions is in the list.
+    Q_PROPERTY(bool suggesting READ Suggesting NOTIFY rowsChanged)
 
 public:
     enum Role {
@@ -67,6 +69,7 @@ public:
     /// Oldest first.
     const std::vector<ChatTextData>& Data() const { return rows; }
     bool HasMessages() const;
+    bool Suggesting() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -23,6 +23,18 @@ void TutorialController::OnChatMessageSent() {
         player.DoNext();
 }
 
+void TutorialController::OnAnswerEnded() {
+    const UITutorialTrigger* chat = GetTutorialTrigger(TutorialTrigger::Chat);
+    if (!chat)
+        return;
+    const auto steps = TutorialAsset::Ins().FindSteps(chat->tutorialId);
+    TutorialManager& player = TutorialManager::Ins();
+    const TutorialId tutorial(chat->tutorialId);
+    if (!steps.empty() && player.IsPlaying(tutorial) &&
+        !player.IsPlayingStep(tutorial, steps.front()->id))
+        player.CloseStep();
+}
+
 void UITutorialStepFocusExt::OnFirstFrame() {
     UITutorialStepFocus::OnFirstFrame();
     if (StepIds().isEmpty())

@@ -31,6 +31,9 @@ public:
     /// A message was sent, which is what the chat tutorial's first step asks for, whichever way it
     /// was sent: typed, or by a suggestion other than the one that the step points at.
     Q_INVOKABLE void OnChatMessageSent();
+    /// The answer has come whole, or has been stopped: the chat tutorial's steps after the first,
+    /// which are about the answer while it is written, have nothing left to say.
+    Q_INVOKABLE void OnAnswerEnded();
 
 private:
     UITutorialTrigger* ChatTrigger() const { return triggers[0]; }

@@ -12,6 +12,7 @@
 #include "framework/data/store/local_data.h"
 #include "framework/ui/screens/failure_text.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/scene/covers.h"
 
 namespace vela {
 namespace {
@@ -72,13 +73,31 @@ void TabMiniGameManager::OnEnable() {
     Init();
 }
 
+void TabMiniGameManager::OnDisable() {
+    introductionDue.ReleaseOwned();
+}
+
 void TabMiniGameManager::Init() {
     LoadDataGame();
     gameHandler->HideAllItem();
     const std::vector<MiniGameData>& games = GameConfig::Ins().MiniGames;
     gameHandler->AddList(games);
     if (!games.empty())
-        IntroduceMiniGamePopup::Show(games[SharedRandom().Int(0, int(games.size()))]);
+        Introduce(games[SharedRandom().Int(0, int(games.size()))]);
+}
+
+// The tab is enabled behind a page too, when the app starts again under it after a sign-in; the
+// introduction is for the user who sees the tab, so it waits until nothing covers it.
+void TabMiniGameManager::Introduce(const MiniGameData& game) {
+    introductionDue.ReleaseOwned();
+    if (!Covers::IsCovered(this))
+        return IntroduceMiniGamePopup::Show(game);
+    Covers::Ins().changed.Add(&introductionDue, [this, game] {
+        if (Covers::IsCovered(this))
+            return;
+        introductionDue.ReleaseOwned();
+        Guarded([&] { IntroduceMiniGamePopup::Show(game); });
+    });
 }
 
 Task<> TabMiniGameManager::LoadDataGame() {

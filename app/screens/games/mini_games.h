@@ -75,11 +75,16 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void Init();
+    /// At once, or, while a screen covers the tab, once the tab is in front.
+    void Introduce(const MiniGameData& game);
     /// Takes the backend's prices and player counts, which show the next time the tab opens.
     Task<> LoadDataGame();
 
     MiniGameHandler* gameHandler = nullptr;
+    /// Holds the wait for the tab to come in front.
+    Trackable introductionDue;
 };
 
 } // namespace vela

@@ -22,7 +22,8 @@ UITutorialInstruction {
     }
 
     // Over the whole screen only where the remark dims it; elsewhere a tap beside the card reaches
-    // the page, as a tap on another button that ends a tip that is not forced.
+    // the page, as a tap on another button that ends a tip that is not forced. With the click off,
+    // nothing here takes a tap, on the card either.
     Pressable {
         objectName: "instructionButton"
         x: dim.visible ? 0 : card.x
@@ -73,12 +74,5 @@ UITutorialInstruction {
                 color: Theme.accentText
             }
         }
-    }
-
-    // While the step waits for what it points at, a tap on the card does nothing, and does not
-    // reach what the card may lie over.
-    MouseArea {
-        anchors.fill: card
-        visible: !root.clickEnabled
     }
 }

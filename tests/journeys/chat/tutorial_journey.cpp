@@ -1,3 +1,4 @@
+#include "app/screens/sign_in/login_popups.h"
 #include "framework/data/records/user_tutorial.h"
 #include "framework/ui/tutorial/tutorial_manager.h"
 #include "platform/engine/messages.h"
@@ -27,18 +28,76 @@ TEST_F(ChatTutorialJourney, ATapBesideTheTipReachesThePageWhileTheTipIsWritten) 
     EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
 }
 
-// Once written, the tip waits for what it points at: a tap on its card neither ends it nor
-// reaches the page beneath.
-TEST_F(ChatTutorialJourney, ATapOnTheTipsCardLeavesTheTipAsItIs) {
+// Once written, the tip waits for what it points at, and its card takes no taps: a tap on it
+// reaches what lies beneath, here a button over the whole page, which ends a tip that is not forced
+// as any other button does.
+TEST_F(ChatTutorialJourney, ATapOnTheTipsCardReachesTheButtonBeneath) {
+    ASSERT_FALSE(TutorialManager::Ins().IsTutorialPlaying());
+    QQuickItem* beneath = Load(R"(Pressable {
+        property int taps: 0
+        objectName: "beneath"
+        anchors.fill: parent
+        z: 100
+        text: "Beneath"
+        onClicked: taps += 1
+    })");
     ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
     Advance(1);
     Click("instructionCard");
-    Advance(1);
-    EXPECT_TRUE(TutorialManager::Ins().IsTutorialPlaying());
-    EXPECT_FALSE(UserTutorial::Ins().IsTutorialPlayed(1));
-    EXPECT_TRUE(IsShown("instructionCard"));
+    EXPECT_EQ(beneath->property("taps").toInt(), 1);
+    EXPECT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
+    EXPECT_FALSE(TutorialManager::Ins().IsTutorialPlaying());
+    EXPECT_TRUE(Disappears("instructionCard"));
+}
+
+// The first start greets with suggestions; after a logout the chat is empty, and the tip that
+// points at a suggestion waits for one.
+TEST_F(ChatTutorialJourney, TheFirstTipWaitsForASuggestionToPointAt) {
+    ASSERT_TRUE(TextAppears("Not sure where to start?"));
+    LinkAccountPopup::Show();
+    Click("googleButton");
+    Click("test-sam");
+    ASSERT_TRUE(TextAppears("Link account success"));
+    Click("accountButton");
+    ASSERT_TRUE(Appears("Account/objLogout"));
+    Click("logoutButton");
+    WaitForMain();
+    ASSERT_FALSE(UserTutorial::Ins().IsTutorialPlayed(1));
+    Advance(3);
+    EXPECT_FALSE(IsShown("hintButton"));
+    EXPECT_FALSE(TutorialManager::Ins().IsTutorialPlaying());
+    EXPECT_FALSE(ShowsText("Not sure where to start?"));
+
+    RestartToMain();
+    ASSERT_TRUE(TextAppears("Not sure where to start?"));
+    EXPECT_TRUE(IsShown("hintButton"));
+}
+
+// The tip about stopping is there while the answer is written, and goes when it is whole.
+TEST_F(ChatTutorialJourney, TheTipAboutStoppingShowsWhileTheAnswerIsWritten) {
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
+    Services().router.Override("chatWithAI", {.delay = std::chrono::minutes(1)});
     Click("hintButton");
-    EXPECT_TRUE(TextAppears("The answer is written as you watch."));
+    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
+    Advance(6);
+    EXPECT_TRUE(ShowsText("The answer is written as you watch."));
+    EXPECT_TRUE(IsShown("stopButton"));
+    Screenshot("chat-tutorial-answer");
+    Services().router.ClearOverrides();
+    ASSERT_TRUE(Appears("chatInput"));
+    EXPECT_FALSE(ShowsText("The answer is written as you watch."));
+    EXPECT_TRUE(UserTutorial::Ins().IsTutorialPlayed(1));
+}
+
+TEST_F(ChatTutorialJourney, TheTipAboutStoppingEndsWithTheStop) {
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
+    Services().router.Override("chatWithAI", {.delay = std::chrono::minutes(1)});
+    Click("hintButton");
+    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
+    Click("stopButton");
+    ASSERT_TRUE(Appears("chatInput"));
+    EXPECT_FALSE(ShowsText("The answer is written as you watch."));
+    EXPECT_TRUE(UserTutorial::Ins().IsTutorialPlayed(1));
 }
 
 TEST_F(ChatTutorialJourney, TheChatTutorialPointsAtASuggestionAndThePictureTutorialFollowsIt) {
@@ -46,7 +105,6 @@ TEST_F(ChatTutorialJourney, TheChatTutorialPointsAtASuggestionAndThePictureTutor
     Advance(1);
     Screenshot("chat-tutorial");
     Click("hintButton");
-    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
     ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
     EXPECT_FALSE(UserTutorial::Ins().IsTutorialPlayed(2));
 
@@ -89,7 +147,6 @@ TEST_F(TipJourney, ATipWaitsForItsScreenAndLeavesWhatItPointsAtInSight) {
     ASSERT_EQ(greeting->objectName(), "botRow");
     EXPECT_FALSE(SceneBox(Find("instructionCard")).intersects(SceneBox(greeting)));
     Click(hint);
-    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
     ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
     ASSERT_TRUE(Appears("chatInput"));
 

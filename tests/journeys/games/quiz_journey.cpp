@@ -2,8 +2,10 @@
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/user_save_data.h"
 #include "app/screens/games/ai_quiz_in_game.h"
+#include "app/screens/games/mini_games.h"
 #include "app/screens/premium/setting_popup.h"
 #include "framework/monetization/ads/ads.h"
+#include "platform/engine/scene/stage.h"
 #include "tests/journeys/chat/chat_journey.h"
 
 namespace vela::test {
@@ -65,6 +67,46 @@ TEST_F(QuizJourney, AChosenTopicJoinsWhatTheFieldShows) {
     Click("chip History");
     EXPECT_EQ(TextOf("inputTopic"), "HistoryMoo");
     Screenshot("quiz-subject-topic");
+}
+
+// A sign-in starts the app again under the account page, which enables the games tab behind it
+// before the main screen comes back on its first tab. The introduction is for a tab in front.
+TEST_F(QuizJourney, TheIntroductionWaitsUntilTheGamesTabIsInFront) {
+    OpenTab("games");
+    ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+    Click("closeButton");
+    ASSERT_TRUE(Disappears("IntroduceMiniGame"));
+    Click("accountButton");
+    ASSERT_TRUE(Appears("Account/pageInfo"));
+    Click("loginButton");
+    Click("Login/googleButton");
+    Click("test-sam");
+    ASSERT_TRUE(TextAppears("Login success! Welcome sam@example.com"));
+    WaitForMain();
+    ASSERT_TRUE(Appears("Account/objLogout"));
+    Advance(2);
+    EXPECT_FALSE(IsShown("IntroduceMiniGame"));
+    Screenshot("games-behind-account");
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("Account"));
+    Advance(1);
+    EXPECT_FALSE(IsShown("IntroduceMiniGame"));
+    OpenTab("games");
+    ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+    Click("closeButton");
+    ASSERT_TRUE(Disappears("IntroduceMiniGame"));
+
+    // Enabled again behind the page, the tab introduces a game once the page has gone.
+    Click("accountButton");
+    ASSERT_TRUE(Appears("Account/pageInfo"));
+    QQuickItem* games = Stage::Ins().Root()->findChild<TabMiniGameManager*>();
+    games->setVisible(false);
+    games->setVisible(true);
+    Advance(2);
+    EXPECT_FALSE(IsShown("IntroduceMiniGame"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("Account"));
+    EXPECT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
 }
 
 TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
