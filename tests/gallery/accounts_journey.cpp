@@ -96,6 +96,46 @@ TEST_F(AccountsJourney, LeavingBringsTheButtonsBack) {
     EXPECT_TRUE(Clipboard::Paste().contains("/links/"));
 }
 
+class LargeAnswerAccountsJourney : public AccountsJourney {
+protected:
+    static constexpr int kLimit = 1 << 20;
+
+    LargeAnswerAccountsJourney() {
+        OverrideSettings("NetSettings", QJsonObject{{"maxBodyBytes", kLimit}});
+    }
+
+    void AnswerTooLarge(const QString& route) {
+        Services().router.Override(route, {.body = QByteArray(kLimit + 1024, ' ')});
+    }
+};
+
+// Each form says its own words for any failure, also where the server sent too much.
+TEST_F(LargeAnswerAccountsJourney, EachFormTellsATooLargeAnswerInItsOwnWords) {
+    OpenPage("Accounts");
+    Click("signInByEmailButton");
+    AnswerTooLarge("signInWithPassword");
+    Type("SignInByEmail/emailField", email);
+    Type("SignInByEmail/passwordField", "123456");
+    PressKey(Qt::Key_Return);
+    CloseMessage("could not sign you in");
+
+    Click("SignInByEmail/createAccountButton");
+    AnswerTooLarge(":signUp");
+    Type("CreateAccount/emailField", email);
+    Type("passwordField", "123456");
+    Type("rePasswordField", "123456");
+    Click("createButton");
+    CloseMessage("could not create the account");
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("createButton"));
+
+    Click("SignInByEmail/forgotPasswordButton");
+    AnswerTooLarge("sendOobCode");
+    Type("ForgotPasswordPopup/emailField", email);
+    Click("resetButton");
+    CloseMessage("could not send the link");
+}
+
 TEST_F(AccountsJourney, AFriendWhoJoinedEarnsTheInviterOneReward) {
     OpenPage("Accounts");
     Click("inviteButton");

@@ -19,7 +19,6 @@
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_inventory.h"
 #include "framework/data/store/local_data.h"
-#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/messages.h"
 #include "platform/ports/device/native_alerts.h"
 
@@ -113,8 +112,7 @@ StepTask AuthenticateGameService::Login() {
     default:
         MiniNotificationPopup::Show(zemko::LocalData::DiskFailing()
                                         ? qtTrId("TXT_AUTH_DISK_FAILING")
-                                        : FailureText(answer.code == ResponseCode::ANSWER_TOO_LARGE,
-                                                      "Error: " + answer.err));
+                                        : "Error: " + answer.err);
     }
 }
 

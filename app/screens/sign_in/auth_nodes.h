@@ -5,7 +5,8 @@
 
 namespace vela {
 
-/// The app's ways to sign in. It shows no message of its own.
+/// The app's ways to sign in. What hosts it tells its failures, besides the word that the base
+/// has for a failing disk where nothing else would.
 class UIAuthLoginNode : public zemko::AuthenticateNode {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +29,9 @@ class UIAuthLinkNode : public zemko::AuthenticateNode {
     QML_ELEMENT
 
 public:
+    // It tells every failed sign-in itself.
+    UIAuthLinkNode() { tellsDiskFault = false; }
+
     AuthType currentAuthType = AuthType::Google;
 
 signals:

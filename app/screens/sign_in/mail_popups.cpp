@@ -6,7 +6,6 @@
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/core/device/open_address.h"
 #include "framework/core/util/string_ext.h"
-#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/net/addresses.h"
 
@@ -24,9 +23,9 @@ bool MailPopup::Check(bool holds, const QString& complaint) {
     return holds;
 }
 
-void MailPopup::Refused(const QString& error, bool tooLarge) {
+void MailPopup::Refused(const QString& error) {
     SetBusy(false);
-    MiniNotificationPopup::Show(FailureText(tooLarge, "Error: " + error));
+    MiniNotificationPopup::Show("Error: " + error);
 }
 
 void LoginByEmailPopup::SignInClick(const QString& email, const QString& password) {
@@ -90,7 +89,7 @@ void LoginByEmailPopup::OnAuthenticateFailed(AuthError code) {
         return;
     }
     if (code != AuthError::UnverifiedEmail)
-        return Refused(EnumName(code), code == AuthError::AnswerTooLarge);
+        return Refused(EnumName(code));
     Hide();
     GameEvents::Raise("Reboot");
 }
@@ -113,10 +112,8 @@ Task<> RegisterWithMailPopup::Register(QString email, QString password, QString 
         MiniNotificationPopup::Show("You need verify email!");
         GameEvents::Raise("Reboot");
         Hide();
-    } catch (const CloudError& error) {
-        Refused(error.Message(), error.TooLarge());
     } catch (const Error& error) {
-        Refused(error.Message(), false);
+        Refused(error.Message());
     }
 }
 
@@ -128,10 +125,8 @@ Task<> ForgotPassPopup::Reset(QString email) {
         co_await Authenticate::SendPasswordResetEmail(email);
         MiniNotificationPopup::Show("Success!");
         Hide();
-    } catch (const CloudError& error) {
-        Refused(error.Message(), error.TooLarge());
     } catch (const Error& error) {
-        Refused(error.Message(), false);
+        Refused(error.Message());
     }
 }
 

@@ -19,7 +19,7 @@ protected:
     /// Returns `holds`; when it does not, shows the complaint as a notice.
     static bool Check(bool holds, const QString& complaint);
     /// Frees the form, and shows the error as a notice.
-    void Refused(const QString& error, bool tooLarge);
+    void Refused(const QString& error);
 };
 
 class LoginByEmailPopup : public MailPopup {

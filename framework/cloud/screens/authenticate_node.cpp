@@ -14,7 +14,7 @@ void AuthenticateNode::OnEnable() {
     Authenticate::authenticateFailed().Add(WhileActive(), [this](AuthError code) {
         // The e-mail form tells of its own failures.
         const bool asked = std::exchange(requesting, false);
-        if (asked && Authenticate::DiskAtFault(code))
+        if (asked && tellsDiskFault && Authenticate::DiskAtFault(code))
             InfoPopup::Show(StringExt::ToLocalized("TXT_AUTH_DISK_FAILING"));
         OnAuthenticateFailed();
     });

@@ -19,6 +19,10 @@ class AuthenticateNode : public Component {
     Q_PROPERTY(bool anonymousOnDevice MEMBER anonymousOnDevice NOTIFY anonymousOnDeviceChanged)
     /// False from the start of a sign-in until it fails or is left.
     Q_PROPERTY(bool methodsVisible MEMBER methodsVisible NOTIFY methodsVisibleChanged)
+    /// Tells a sign-in from its buttons that failed for a full or read-only disk, where nothing
+    /// else would. Turned off where a popup around it tells its failures, which would be said
+    /// twice.
+    Q_PROPERTY(bool tellsDiskFault MEMBER tellsDiskFault)
 
 public:
     Q_INVOKABLE virtual void Show();
@@ -45,6 +49,8 @@ protected:
     virtual void OnAuthenticateSuccess(const CloudUser& user);
     virtual void OnAuthenticateFailed();
     void ShowMethods(bool shown);
+
+    bool tellsDiskFault = true;
 
 private:
     void OnBackFromSignInByEmail() { ShowMethods(true); }

@@ -2,7 +2,6 @@
 
 #include "framework/cloud/screens/info_popup.h"
 #include "framework/core/util/string_ext.h"
-#include "framework/ui/screens/failure_text.h"
 #include "platform/engine/scene/property.h"
 
 namespace zemko {
@@ -25,9 +24,9 @@ void EmailPopup::SetBusy(bool isBusy) {
     SetProperty(this, busy, isBusy, &EmailPopup::busyChanged);
 }
 
-void EmailPopup::Fail(const QString& term, bool tooLarge) {
+void EmailPopup::Fail(const QString& term) {
     SetBusy(false);
-    InfoPopup::Show(FailureText(tooLarge, StringExt::ToLocalized(term)));
+    InfoPopup::Show(StringExt::ToLocalized(term));
 }
 
 void EmailPopup::Finish(const QString& term) {

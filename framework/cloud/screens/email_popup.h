@@ -46,15 +46,13 @@ protected:
         try {
             co_await request;
             co_return true;
-        } catch (const CloudError& error) {
-            Fail(failureTerm, error.TooLarge());
         } catch (const std::exception&) {
             Fail(failureTerm);
         }
         co_return false;
     }
 
-    void Fail(const QString& term, bool tooLarge = false);
+    void Fail(const QString& term);
     /// Shows a message that takes this popup with it when it is closed.
     void Finish(const QString& term);
 

@@ -47,8 +47,7 @@ void SignInByEmailPopup::OnAuthenticateFailed(AuthError code) {
     StopListening();
     Fail(code == AuthError::UnverifiedEmail ? unverifiedEmailTerm
          : Authenticate::DiskAtFault(code)  ? QString("TXT_AUTH_DISK_FAILING")
-                                            : loginFailedTerm,
-         code == AuthError::AnswerTooLarge);
+                                            : loginFailedTerm);
 }
 
 void SignInByEmailPopup::StopListening() {

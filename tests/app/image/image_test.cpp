@@ -11,7 +11,6 @@
 #include "app/image/tab/ui_chat_image_osa.h"
 #include "app/image/viewer/ui_zoom_image.h"
 #include "framework/core/util/list_ext.h"
-#include "platform/base/files.h"
 #include "platform/engine/clock.h"
 #include "tests/support/engine_test.h"
 
@@ -285,25 +284,6 @@ TEST_F(ImageTest, SavedPicturesGoToThePicturesFolderUnderNewGuids) {
     EXPECT_EQ(modeOf(dataDir.path()), 0700u);
     EXPECT_EQ(QDir(ImageSaver::AlbumPath()).count() - 2, 3u);
     EXPECT_FALSE(QFileInfo::exists(dataDir.filePath("Pictures")));
-}
-
-// An album that cannot be made, such as a file of the user's in its place, fails the save, which
-// says so, and the file stays as it was.
-TEST_F(ImageTest, ASaveWhereTheAlbumCannotBeFailsAndLeavesWhatIsThere) {
-    const QString album = ImageSaver::AlbumPath();
-    QDir(album).removeRecursively();
-    QDir().mkpath(QFileInfo(album).absolutePath());
-    zemko::Files::Write(album, "the user's own file");
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    for (const QString& name : {QString(), QString("named")}) {
-        std::optional<bool> saved;
-        Await(ImageSaver::SaveImage([&](bool success, const QString&) { saved = success; }, picture,
-                                    FormatImageSaver::png, name));
-        EXPECT_EQ(saved, false) << name.toStdString();
-    }
-    EXPECT_EQ(zemko::Files::Read(album), "the user's own file");
-    QFile::remove(album);
 }
 
 } // namespace

@@ -134,6 +134,24 @@ TEST_F(SignInDiskFaultsJourney, AFailingDiskIsToldAsThatWhileSigningIn) {
     EXPECT_FALSE(ShowsText(qtTrId("TXT_BOOT_OFFLINE")));
 }
 
+// The login popup tells a failed sign-in, and its buttons add no message of their own.
+TEST_F(SignInDiskFaultsJourney, TheLoginPopupTellsAFailingDiskOnce) {
+    ASSERT_TRUE(Appears("skipIntro"));
+    Click("skipIntro");
+    WaitForMain();
+    disk.Set(Fault::ReadOnly);
+    // Until the app's next save, which finds the disk failing.
+    Advance(25);
+    LoginPopup::Show();
+    Click("Login/googleButton");
+    Click("test-sam");
+    ASSERT_TRUE(TextAppears("Not signed in: disk full or read-only"));
+    Advance(0.5);
+    Screenshot("login-popup-disk-read-only");
+    EXPECT_FALSE(IsShown("okButton"));
+    EXPECT_TRUE(IsShown("Login/googleButton"));
+}
+
 /// A real small file system, filled up while the app runs. Mounting it takes root, so it is tried
 /// in the long form only, and skipped with a message where the mount is refused.
 class SmallDiskFaultsJourney : public ChatJourney {

@@ -1,5 +1,6 @@
 #include "app/chat/bots/role_bot_selector.h"
 #include "app/chat/companions/ai_lovers_manager.h"
+#include "app/common/dialogs/mini_notification_popup.h"
 #include "app/screens/sign_in/login_popups.h"
 #include "app/screens/sign_in/mail_popups.h"
 #include "tests/journeys/chat/chat_journey.h"
@@ -65,6 +66,13 @@ public:
         Click("createButton");
     }
 
+    void Reset() {
+        LoginByEmailPopup::Show();
+        Click("LoginByEmail/forgotPasswordButton");
+        Type("ForgotPass/emailField", "ada@example.com");
+        Click("resetButton");
+    }
+
     static QByteArray TooLarge() {
         return R"({"code": 0, "err": ")" + QByteArray(kLimit + 1024, 'x') + R"("})";
     }
@@ -74,7 +82,19 @@ struct Case {
     const char* name;
     const char* route;
     void (LargeAnswerJourney::*steps)();
+    /// What is told, where the screen's words for a failure are fixed.
+    QString told = kTold;
 };
+
+/// What the request says of it.
+QString Refusal() {
+    return QString("The answer is longer than %1 bytes").arg(kLimit);
+}
+
+/// A notice that tells an error, cut into lines as every notice is.
+QString ErrorNotice(const QString& error) {
+    return MiniNotificationPopup::InsertNewlines("Error: " + error);
+}
 
 class LargeAnswerFaultsJourney : public LargeAnswerJourney,
                                  public testing::WithParamInterface<Case> {};
@@ -82,10 +102,10 @@ class LargeAnswerFaultsJourney : public LargeAnswerJourney,
 TEST_P(LargeAnswerFaultsJourney, IsToldAsTooLargeAndNotAskedForAgain) {
     Services().router.Override(GetParam().route, {.body = TooLarge()});
     (this->*GetParam().steps)();
-    ASSERT_TRUE(TextAppears(kTold));
+    ASSERT_TRUE(TextAppears(GetParam().told));
     Screenshot(QString("too-large-") + GetParam().name);
     EXPECT_FALSE(ShowsText("connection"));
-    EXPECT_TRUE(log.Contains(QString("longer than %1 bytes").arg(kLimit)));
+    EXPECT_TRUE(log.Contains(Refusal()));
 
     const auto asked = Services().router.Requests(GetParam().route).size();
     Advance(12);
@@ -94,32 +114,37 @@ TEST_P(LargeAnswerFaultsJourney, IsToldAsTooLargeAndNotAskedForAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     , LargeAnswerFaultsJourney,
-    testing::Values(Case{"bots", "getBotList", &LargeAnswerJourney::OpenBots},
-                    Case{"companions", "getUserLoverList", &LargeAnswerJourney::OpenCompanions},
-                    Case{"game", "playGame", &LargeAnswerJourney::PlayGame},
-                    Case{"picture-job", "txt2img_v3", &LargeAnswerJourney::Generate},
-                    Case{"picture-result", "getImageResultV3", &LargeAnswerJourney::Generate},
-                    Case{"prompts", "infinite-prompts", &LargeAnswerJourney::OpenPrompts},
-                    Case{"quiz", "generateQuizData", &LargeAnswerJourney::StartQuiz},
-                    Case{"categories", "getTextToImageCategory",
-                         &LargeAnswerJourney::OpenCategories},
-                    Case{"sign-in", "signInWithPassword", &LargeAnswerJourney::SignIn},
-                    Case{"register", ":signUp", &LargeAnswerJourney::Register}),
+    testing::Values(
+        Case{"bots", "getBotList", &LargeAnswerJourney::OpenBots},
+        Case{"companions", "getUserLoverList", &LargeAnswerJourney::OpenCompanions},
+        Case{"game", "playGame", &LargeAnswerJourney::PlayGame},
+        Case{"picture-job", "txt2img_v3", &LargeAnswerJourney::Generate},
+        Case{"picture-result", "getImageResultV3", &LargeAnswerJourney::Generate},
+        Case{"prompts", "infinite-prompts", &LargeAnswerJourney::OpenPrompts},
+        Case{"quiz", "generateQuizData", &LargeAnswerJourney::StartQuiz},
+        Case{"categories", "getTextToImageCategory", &LargeAnswerJourney::OpenCategories},
+        Case{"sign-in", "signInWithPassword", &LargeAnswerJourney::SignIn, "Error: AnswerTooLarge"},
+        Case{"register", ":signUp", &LargeAnswerJourney::Register, ErrorNotice(Refusal())},
+        Case{"reset", "sendOobCode", &LargeAnswerJourney::Reset, ErrorNotice(Refusal())}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::erase(name, '-');
         return name;
     });
 
-// At the start, where the splash would wait for ever.
+// At the start, where the splash would wait for ever. The backend's login tells its error as it
+// tells any other.
 TEST_F(LargeAnswerJourney, TheStartSaysSoForTheUsersDocumentAndTheBackendsLogin) {
-    for (const char* route : {"documents/Users/", "/login"}) {
+    for (const auto& [route, told] :
+         {std::pair<const char*, QString>("documents/Users/", kTold),
+          std::pair<const char*, QString>("/login",
+                                          ErrorNotice("Answer Too Large: " + Refusal()))}) {
         SCOPED_TRACE(route);
         Services().router.Override(route, {.body = TooLarge()});
         Restart();
-        ASSERT_TRUE(TextAppears(kTold));
+        ASSERT_TRUE(TextAppears(told));
         Screenshot(QString("too-large-start-") + (route[0] == '/' ? "login" : "document"));
-        EXPECT_TRUE(log.Contains(QString("longer than %1 bytes").arg(kLimit)));
+        EXPECT_TRUE(log.Contains(Refusal()));
         EXPECT_FALSE(IsShown("Main"));
         const auto asked = Services().router.Requests(route).size();
         Advance(12);

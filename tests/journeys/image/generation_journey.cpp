@@ -2,6 +2,7 @@
 #include "app/backend/records/file_handler.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/image/share/image_saver.h"
+#include "platform/base/files.h"
 #include "tests/journeys/image/image_journey.h"
 
 #include <QDir>
@@ -36,10 +37,12 @@ TEST_F(ImageJourney, APromptBecomesPicturesThatAreViewedSavedAndKept) {
     const QString saved = ImageSaver::AlbumPath() + '/' +
                           QDir(ImageSaver::AlbumPath()).entryList({"*.png"}, QDir::Files).front();
     const QString told = MiniNotificationPopup::InsertNewlines("Image saved, path: " + saved);
-    EXPECT_TRUE(TextAppears(told));
+    ASSERT_TRUE(TextAppears(told));
+    const double shown = Clock::Ins().RealTime();
     Screenshot("image-saved");
-    Advance(4);
-    EXPECT_TRUE(Eventually([&] { return !ShowsText(told); }));
+    // For its 3 s.
+    EXPECT_TRUE(ShowsTextAt(told, shown, 2.5));
+    EXPECT_FALSE(ShowsTextAt(told, shown, 3.5));
 
     // The sheet that says where the picture went is the only answer.
     Click("Image/shareButton");
@@ -73,6 +76,27 @@ TEST_F(ImageJourney, APromptBecomesPicturesThatAreViewedSavedAndKept) {
     Screenshot("image-restarted");
     ASSERT_TRUE(Appears("botImageRow/saveButton"));
     EXPECT_THAT(Saved(), SizeIs(3));
+}
+
+// An album that cannot be made, such as a file of the user's in its place, fails the save, which
+// says so for its 2 s, and the file stays as it was.
+TEST_F(ImageJourney, ASaveWhereTheAlbumCannotBeFailsAndLeavesWhatIsThere) {
+    const QString album = ImageSaver::AlbumPath();
+    QDir(album).removeRecursively();
+    QDir().mkpath(QFileInfo(album).absolutePath());
+    zemko::Files::Write(album, "the user's own file");
+    Generate("A lighthouse on a cliff at dawn");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    ASSERT_TRUE(Disappears("LoadingPopup"));
+    Click("saveImageButton");
+    constexpr auto kFailed = "Save image failed!";
+    ASSERT_TRUE(TextAppears(kFailed));
+    const double shown = Clock::Ins().RealTime();
+    Screenshot("image-save-failed");
+    EXPECT_TRUE(ShowsTextAt(kFailed, shown, 1.5));
+    EXPECT_FALSE(ShowsTextAt(kFailed, shown, 2.5));
+    EXPECT_EQ(zemko::Files::Read(album), "the user's own file");
+    QFile::remove(album);
 }
 
 TEST_F(ImageJourney, AHintFillsThePromptAndTheBackKeyClosesTheHints) {

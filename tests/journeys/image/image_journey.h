@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backend/records/user_chat_save_data.h"
+#include "platform/engine/clock.h"
 #include "platform/ports/device/image_gallery.h"
 #include "tests/journeys/chat/chat_journey.h"
 
@@ -29,6 +30,12 @@ protected:
     void Generate(const QString& prompt) {
         Type("imageInput", prompt);
         Click("imageSendButton");
+    }
+
+    /// Whether the text is on screen `seconds` after `since`, a reading of the clock's real time.
+    bool ShowsTextAt(const QString& text, double since, double seconds) {
+        Advance(since + seconds - Clock::Ins().RealTime());
+        return ShowsText(text);
     }
 
     std::shared_ptr<PickedFile> gallery = std::make_shared<PickedFile>();
