@@ -120,6 +120,20 @@ void Database::Transaction(const std::function<void()>& work) {
     }
 }
 
+void Database::RequireOwnTables(const std::map<QString, QString>& own, const QString& whose) {
+    ForEach("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", {},
+            [&](const SqlRow& table) {
+                QStringList columns;
+                ForEach("SELECT name FROM pragma_table_info(?)", {table.Text(0)},
+                        [&](const SqlRow& column) { columns.append(column.Text(0)); });
+                const auto found = own.find(table.Text(0));
+                if (found == own.end() || columns.join(' ') != found->second)
+                    throw DatabaseError(QString("%1 holds a table that is not %2: %3 (%4)")
+                                            .arg(path, whose, table.Text(0), columns.join(", ")),
+                                        SQLITE_NOTADB);
+            });
+}
+
 Database::Statement Database::TakeStatement(const std::string& sql) {
     if (auto idle = idleStatements.extract(sql))
         return std::move(idle.mapped());

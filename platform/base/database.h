@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,11 @@ public:
 
     /// Runs `work` wholly or, when it throws, not at all. Transactions nest.
     void Transaction(const std::function<void()>& work);
+
+    /// Throws a DatabaseError that counts the file as damaged when it holds a table that `own`
+    /// does not name, with its columns in order and apart by spaces. For `beforeWriting`: a file of
+    /// another program, or of a version that laid its tables out otherwise, is not written into.
+    void RequireOwnTables(const std::map<QString, QString>& own, const QString& whose);
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace zemko::Files {
@@ -20,6 +23,10 @@ QByteArray Read(const QString& path) {
 }
 
 void Write(const QString& path, const QByteArray& bytes) {
+    // QSaveFile writes where a link leads.
+    if (IsLink(path))
+        throw Error(
+            QString("Cannot write %1: it is a link, which is not written through").arg(path));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // Unbuffered, and flushed before the commit: the commit does not see a flush that fails, and
@@ -27,6 +34,59 @@ void Write(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+bool IsLink(const QString& path) {
+    struct stat found {};
+    return ::lstat(QFile::encodeName(path).constData(), &found) == 0 && S_ISLNK(found.st_mode);
+}
+
+bool Exists(const QString& path) {
+    struct stat found {};
+    return ::lstat(QFile::encodeName(path).constData(), &found) == 0 || errno != ENOENT;
+}
+
+int RenameWithoutReplacing(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot: a second name, which is never made through a link either.
+    if (::link(source.constData(), target.constData()) != 0)
+        return errno;
+    if (::unlink(source.constData()) != 0) {
+        const int why = errno;
+        ::unlink(target.constData());
+        return why;
+    }
+    return 0;
+}
+
+bool CopyToNew(const QString& from, const QString& to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    // Made here or not at all: O_EXCL fails on a link at the name, and never follows it.
+    const QByteArray target = QFile::encodeName(to);
+    const int made = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made < 0)
+        return false;
+    QFile copy;
+    bool copied =
+        copy.open(made, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    if (!copied)
+        ::close(made);
+    while (copied && !source.atEnd()) {
+        const QByteArray block = source.read(64 * 1024);
+        copied = source.error() == QFileDevice::NoError && copy.write(block) == block.size();
+    }
+    copy.close();
+    if (!copied)
+        ::unlink(target.constData());
+    return copied;
 }
 
 void MakeFolders(const QString& path, QFile::Permissions mode) {

@@ -9,8 +9,23 @@ namespace zemko::Files {
 
 QByteArray Read(const QString& path);
 
-/// Writes the file whole or not at all, creating its folders first.
+/// Writes the file whole or not at all, creating its folders first. A link at `path` is not
+/// written through, and throws.
 void Write(const QString& path, const QByteArray& bytes);
+
+/// Whether there is a symbolic link at `path` itself, whether or not it leads anywhere.
+bool IsLink(const QString& path);
+
+/// Whether anything is at `path` itself: a dangling link counts.
+bool Exists(const QString& path);
+
+/// Renames `from` to `to` unless something is at `to` already, a link included, which is neither
+/// replaced nor followed. Returns 0, or the errno of the failure: EEXIST when `to` is taken.
+int RenameWithoutReplacing(const QString& from, const QString& to);
+
+/// Copies `from` to a file made anew at `to`, owner-only; false when `to` is taken (even by a
+/// link, which is not followed) or the copy fails, which leaves nothing at `to`.
+bool CopyToNew(const QString& from, const QString& to);
 
 /// Makes `path` and whichever of its folders are missing, each with `mode`. Throws when one
 /// cannot be made.

@@ -10,8 +10,9 @@ class DatabaseError;
 /// place of the program, with the file or folder where it is, which stays as it is.
 class StorageFault : public Error {
 public:
-    /// `kind` names the texts that say so: DAMAGED, READ_ONLY, FULL, CANNOT_OPEN, KEY_CANNOT_OPEN
-    /// or KEY_CANNOT_SET_ASIDE.
+    /// `kind` names the texts that say so: DAMAGED, READ_ONLY, FULL, CANNOT_OPEN, LINK (a link at
+    /// the name of a file of the app's), NOT_YOURS (a data folder of another user), SHARED (one
+    /// that others share), KEY_CANNOT_OPEN or KEY_CANNOT_SET_ASIDE.
     StorageFault(QString kind, QString place, const QString& message)
         : Error(message), kind(std::move(kind)), place(std::move(place)) {}
     /// For a database at `place` that failed to open.

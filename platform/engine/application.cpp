@@ -20,6 +20,7 @@
 
 #include <sys/eventfd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -74,13 +75,71 @@ void AllowAllOpenFiles() {
         std::perror("Cannot raise the limit of open files");
 }
 
+// The names that the app's own files and folders have in the data folder. It writes only where they
+// are its own: SQLite, QSettings and QLockFile would open what a link there leads to.
+constexpr const char* kOwnNames[] = {"instance.lock",
+                                     "save.db",
+                                     "save.db-wal",
+                                     "save.db-shm",
+                                     "preferences.ini",
+                                     "analytics.jsonl",
+                                     "services",
+                                     "services/services.db",
+                                     "services/services.db-wal",
+                                     "services/services.db-shm"};
+
+/// Why the data folder cannot be used, looked at before anything is written there: it belongs to
+/// another user, others share it, or a link is at one of the app's names in it. What is refused
+/// is left exactly as it is. A folder of the user's that others may write in is closed to them
+/// here, and refused only when it stays open.
+std::optional<StorageFault> RefuseDataFolder(const QString& dataDir) {
+    // A link to the folder leads to the folder that is used, which is looked at.
+    struct stat found {};
+    if (::stat(QFile::encodeName(dataDir).constData(), &found) != 0 || !S_ISDIR(found.st_mode))
+        return std::nullopt;
+    const QString place = QDir(dataDir).absolutePath();
+    if (found.st_uid != ::geteuid())
+        return StorageFault("NOT_YOURS", place,
+                            QString("The data folder %1 belongs to another user (uid %2)")
+                                .arg(place)
+                                .arg(found.st_uid));
+    // Such as the system's temporary folder, whose mode is everyone's to rely on.
+    if (found.st_mode & S_ISVTX)
+        return StorageFault("SHARED", place,
+                            QString("The data folder %1 is shared with other users: it is sticky, "
+                                    "of mode %2")
+                                .arg(place)
+                                .arg(found.st_mode & 07777, 4, 8, QChar('0')));
+    for (const char* name : kOwnNames) {
+        const QString path = place + '/' + name;
+        if (Files::IsLink(path))
+            return StorageFault("LINK", path,
+                                path + " is a link, and the app writes only files of its own");
+    }
+    if ((found.st_mode & (S_IWGRP | S_IWOTH)) &&
+        !Files::KeepPrivate(QFileInfo(place).canonicalFilePath()))
+        return StorageFault("SHARED", place,
+                            QString("Others may write in the data folder %1, of mode %2, and it "
+                                    "cannot be closed to them")
+                                .arg(place)
+                                .arg(found.st_mode & 07777, 4, 8, QChar('0')));
+    return std::nullopt;
+}
+
 enum class FolderLock { Held, Unwritable, InUse };
 
 /// Anything but Held is told once there is a window to tell it in.
 FolderLock LockDataFolder(QLockFile& lock, const QString& dataDir) {
+    // The folder, and the lock in it, are the user's alone from the start.
+    const Files::PrivateCreation creating;
     // Only a lock whose process has ended is stale, however old it is.
     lock.setStaleLockTime(0);
-    if (!QDir().mkpath(dataDir) || (!lock.tryLock() && lock.error() != QLockFile::LockFailedError))
+    try {
+        Files::MakeFolders(dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } catch (const Error&) {
+        return FolderLock::Unwritable;
+    }
+    if (!lock.tryLock() && lock.error() != QLockFile::LockFailedError)
         return FolderLock::Unwritable;
     return lock.isLocked() ? FolderLock::Held : FolderLock::InUse;
 }
@@ -151,8 +210,10 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     RequireDisplay();
     CheckSettingsFirst(options, info);
 
+    const std::optional<StorageFault> refused = RefuseDataFolder(options.dataDir);
     QLockFile lock(options.dataDir + "/instance.lock");
-    const FolderLock locked = LockDataFolder(lock, options.dataDir);
+    const FolderLock locked =
+        refused ? FolderLock::Unwritable : LockDataFolder(lock, options.dataDir);
     // A folder that another instance holds is not written either, though it could be.
     options.readOnly = locked != FolderLock::Held;
 
@@ -162,6 +223,8 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
 
     const Runtime runtime(std::move(options));
     const QString folder = runtime.DataPath({}).chopped(1);
+    if (refused)
+        return ShowSaveFault(refused->kind, refused->Message(), refused->place, info);
     if (locked == FolderLock::Unwritable)
         return ShowSaveFault(WhyUnwritable(folder), "Cannot write to the data folder " + folder,
                              folder, info);

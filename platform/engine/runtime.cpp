@@ -26,8 +26,10 @@ Runtime::Runtime(RuntimeOptions runOptions)
         throw Error(QString("Cannot write to the data folder %1").arg(options.dataDir));
     options.dataDir = QDir(options.dataDir).absolutePath();
     Log::SetEnabled(true);
-    // A file in its place is someone's, and is left as it is.
-    if (QFileInfo(options.dataDir).isDir() && !Files::KeepPrivate(options.dataDir))
+    // A file in its place is someone's, and is left as it is; a link to a folder leads to the
+    // folder that is used, which is closed.
+    const QFileInfo folder(options.dataDir);
+    if (!options.readOnly && folder.isDir() && !Files::KeepPrivate(folder.canonicalFilePath()))
         Log::Warning("Others can still read the data folder " + options.dataDir);
     current = this;
 }

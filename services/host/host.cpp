@@ -1,5 +1,7 @@
 #include "services/host/host.h"
 
+#include "platform/base/files.h"
+
 #include <QDir>
 
 namespace zemko::services {
@@ -12,14 +14,45 @@ QString PrepareDatabasePath(const QString& dataDir) {
     // It holds the signing key, and mails whose links open an account.
     if (isNew)
         QFile::setPermissions(dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return dataDir + "/services.db";
+    const QString path = dataDir + "/services.db";
+    // SQLite opens a link, and makes its log beside where it leads.
+    for (const QString& name : {path, path + "-wal", path + "-shm"})
+        if (Files::IsLink(name))
+            throw Error(name + " is a link, which is not written through");
+    return path;
+}
+
+/// Every table that a service makes, with its columns. A services.db that holds any other is
+/// another program's, or of a version that laid them out otherwise, and is not written into: a
+/// service that adds a table lists it here.
+void RequireOwnTables(Database& database) {
+    database.RequireOwnTables({{"account_providers", "provider raw_id email user"},
+                               {"account_secrets", "digest purpose user expires"},
+                               {"accounts", "id account"},
+                               {"ai_companions", "id user record"},
+                               {"ai_files", "name bytes"},
+                               {"ai_messages", "user partner role content"},
+                               {"ai_pictures", "user job file origin prompt created polls"},
+                               {"ai_selections", "name count"},
+                               {"ai_users", "id credits plan ads lastAd paidQuizzes"},
+                               {"deadlines", "user id due"},
+                               {"documents", "path collection fields"},
+                               {"last_port", "id port"},
+                               {"push_devices", "installation token"},
+                               {"push_topics", "token topic"},
+                               {"realtime", "path value"},
+                               {"score_players", "board user name metadata"},
+                               {"scores", "board span period user value"},
+                               {"short_links", "id link"},
+                               {"signing_key", "id key"}},
+                              "the local services'");
 }
 
 } // namespace
 
 Host::Host(Options options)
     : options(std::move(options)),
-      store(PrepareDatabasePath(this->options.dataDir)),
+      store(PrepareDatabasePath(this->options.dataDir), RequireOwnTables),
       port(this->options.port) {}
 
 QString Host::Url(const QString& path) const {

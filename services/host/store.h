@@ -9,7 +9,9 @@ namespace zemko::services {
 /// The database that all services share, for any thread. Each service makes its own tables.
 class Store {
 public:
-    explicit Store(const QString& path) : database(path) {}
+    /// `beforeWriting` sees the file first, as for a Database.
+    explicit Store(const QString& path, const std::function<void(Database&)>& beforeWriting = {})
+        : database(path, beforeWriting) {}
 
     /// Runs `work(Database&)` alone and in one transaction, and returns its result. When it throws,
     /// nothing it wrote is kept. Calls nest. Keep slow work outside.

@@ -5,9 +5,15 @@
 
 #include <QJsonDocument>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace zemko {
 
-AnalyticsJournal::AnalyticsJournal() : file(Runtime::Current().DataPath("analytics.jsonl")) {}
+AnalyticsJournal::AnalyticsJournal() : path(Runtime::Current().DataPath("analytics.jsonl")) {}
 
 void AnalyticsJournal::Append(const QString& sdk, const QString& event,
                               const QJsonObject& parameters) {
@@ -15,17 +21,32 @@ void AnalyticsJournal::Append(const QString& sdk, const QString& event,
                             {"sdk", sdk},
                             {"event", event},
                             {"parameters", parameters}};
-    const bool written = (file.isOpen() || file.open(QIODevice::Append | QIODevice::Unbuffered)) &&
-                         file.write(Json::Print(entry) + '\n') >= 0;
+    QString why;
+    const bool written = (file.isOpen() || Open(why)) && file.write(Json::Print(entry) + '\n') >= 0;
     if (!written && !std::exchange(failed, true))
-        Log::Error("Cannot write " + file.fileName() + ": " + file.errorString());
+        Log::Error("Cannot write " + path + ": " + (why.isEmpty() ? file.errorString() : why));
+}
+
+bool AnalyticsJournal::Open(QString& why) {
+    // Appended to only where it is a file of the app's: a link at its name is not followed.
+    const int opened = ::open(QFile::encodeName(path).constData(),
+                              O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (opened < 0) {
+        why = errno == ELOOP ? QString("it is a link, which is not written through")
+                             : QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    if (file.open(opened, QIODevice::Append | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(opened);
+    return false;
 }
 
 std::vector<QJsonObject> AnalyticsJournal::Entries() const {
     std::vector<QJsonObject> entries;
-    if (!file.exists())
+    if (!QFile::exists(path))
         return entries;
-    for (const QByteArray& line : Files::Read(file.fileName()).split('\n')) {
+    for (const QByteArray& line : Files::Read(path).split('\n')) {
         if (const auto entry = QJsonDocument::fromJson(line); entry.isObject())
             entries.push_back(entry.object());
     }

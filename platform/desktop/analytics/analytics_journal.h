@@ -19,6 +19,10 @@ public:
     std::vector<QJsonObject> Entries() const;
 
 private:
+    bool Open(QString& why);
+
+    const QString path;
+    /// Opened by its descriptor, and so without a name of its own.
     QFile file;
     bool failed = false;
 };

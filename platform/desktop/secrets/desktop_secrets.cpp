@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <fcntl.h>
 #include <qt6keychain/keychain.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,13 +70,17 @@ QString KeyFileSecrets::PathOf(const QString& name) const {
 
 std::optional<QString> KeyFileSecrets::WhyUnreadable(const QString& path, bool isFolder) {
     struct stat found {};
-    if (::stat(QFile::encodeName(path).constData(), &found) != 0)
+    // A key file's own name is looked at: a link there is not the app's, and is not followed.
+    const QByteArray name = QFile::encodeName(path);
+    if ((isFolder ? ::stat(name.constData(), &found) : ::lstat(name.constData(), &found)) != 0)
         return errno == ENOENT
                    ? std::nullopt
                    : std::optional(path + ": " + QString::fromLocal8Bit(strerror(errno)));
+    if (S_ISLNK(found.st_mode))
+        return path + " is a link, which is neither read nor written through";
     if (isFolder ? !S_ISDIR(found.st_mode) : !S_ISREG(found.st_mode))
         return path + (isFolder ? " is not a folder" : " is not a file");
-    if (::access(QFile::encodeName(path).constData(), isFolder ? R_OK | X_OK : R_OK) != 0)
+    if (::access(name.constData(), isFolder ? R_OK | X_OK : R_OK) != 0)
         return path + ": " + QString::fromLocal8Bit(strerror(errno));
     return std::nullopt;
 }
@@ -91,31 +94,17 @@ std::optional<QByteArray> KeyFileSecrets::KeyIn(const QString& path, qsizetype s
 }
 
 void KeyFileSecrets::SetAside(const QString& path) {
-    const QByteArray from = QFile::encodeName(path);
     for (int copy = 1;; ++copy) {
         const QString aside =
             path + (copy == 1 ? QString(".damaged") : QString(".damaged-%1").arg(copy));
-        const QByteArray to = QFile::encodeName(aside);
-        // Neither follows a link that is there, nor replaces it, as a rename by Qt would.
-        int moved =
-            ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            // A file system that cannot: a second name, which is never made through a link either.
-            moved = ::link(from.constData(), to.constData());
-            if (moved == 0 && ::unlink(from.constData()) != 0) {
-                const int why = errno;
-                ::unlink(to.constData());
-                errno = why;
-                moved = -1;
-            }
-        }
-        if (moved == 0) {
+        const int failure = Files::RenameWithoutReplacing(path, aside);
+        if (failure == 0) {
             Log::Warning("The damaged key file " + path + " was set aside as " + aside);
             return;
         }
-        if (errno != EEXIST || copy == 100)
+        if (failure != EEXIST || copy == 100)
             throw SecretStoreError(QString("Cannot set the damaged key file %1 aside: %2")
-                                       .arg(path, QString::fromLocal8Bit(strerror(errno))));
+                                       .arg(path, QString::fromLocal8Bit(strerror(failure))));
     }
 }
 
@@ -140,7 +129,7 @@ void KeyFileSecrets::RequireReadable(const QString& name, qsizetype size) {
         // Set aside now, so that one that cannot be is told before anything is made in its place.
         const QString path = PathOf(name);
         try {
-            if (QFileInfo::exists(path) && !KeyIn(path, size)) {
+            if (Files::Exists(path) && !KeyIn(path, size)) {
                 SetAside(path);
                 damaged.append(name);
             }
@@ -164,7 +153,7 @@ Task<std::optional<QByteArray>> KeyFileSecrets::Read(QString name, qsizetype siz
     for (const auto& why : {WhyUnreadable(folder, true), WhyUnreadable(path, false)})
         if (why)
             throw SecretStoreError(*why);
-    if (!QFileInfo::exists(path))
+    if (!Files::Exists(path))
         co_return std::nullopt;
     std::optional<QByteArray> key;
     try {
@@ -182,7 +171,7 @@ Task<std::optional<QByteArray>> KeyFileSecrets::Read(QString name, qsizetype siz
         throw DamagedSecretError(
             QString("The key file %1 holds no key of %2 bytes").arg(path).arg(size));
     }
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    // Its mode stays as it is: what its owner closed stays closed.
     co_return key;
 }
 
@@ -193,7 +182,10 @@ Task<> KeyFileSecrets::Write(QString name, QByteArray secret) {
             throw Error("Cannot make the folder " + folder);
         if (!KeepFoldersPrivate())
             throw Error("Cannot keep others out of " + folder);
-        if (QFileInfo::exists(path))
+        // A link at its name is not the app's: it is neither set aside nor written through.
+        if (Files::IsLink(path))
+            throw Error(path + " is a link, which is not written through");
+        if (Files::Exists(path))
             SetAside(path);
         Files::Write(path, secret.toBase64() + '\n');
         if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))

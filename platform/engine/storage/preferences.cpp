@@ -21,13 +21,13 @@ bool ReadsWhole(const QString& path, const QSettings& settings) {
 
 /// Keeps the bytes of a file that could not be read whole beside it, under a name not yet taken.
 void SetAside(const QString& path) {
+    // A name taken by a link, even one that leads nowhere, is not written through.
     QString aside = path + ".damaged";
-    for (int copy = 2; QFile::exists(aside); ++copy)
+    for (int copy = 2; Files::Exists(aside) && copy <= 100; ++copy)
         aside = QString("%1.damaged-%2").arg(path).arg(copy);
     // Copied where it can be read, so that the keys that could be read stay in use; moved where it
     // cannot, so that the first write does not replace what nobody could read.
-    QFile file(path);
-    if (file.copy(aside) || QFile::rename(path, aside))
+    if (Files::CopyToNew(path, aside) || Files::RenameWithoutReplacing(path, aside) == 0)
         Log::Warning("The preferences could not be read whole, and were kept as " + aside);
     else
         Log::Error("The preferences could not be read whole, nor kept aside: " + path);
@@ -40,6 +40,9 @@ Preferences::Preferences()
     // A run that only tells why the data folder cannot be used writes nothing there.
     if (Runtime::Current().Options().readOnly || !QFile::exists(file.fileName()))
         return;
+    // Told at the start; a link made meanwhile is not written through either (see Set).
+    if (Files::IsLink(file.fileName()))
+        return;
     if (!ReadsWhole(file.fileName(), file))
         SetAside(file.fileName());
     else
@@ -47,13 +50,26 @@ Preferences::Preferences()
 }
 
 void Preferences::DeleteKey(const QString& key) {
+    if (!IsOwnFile())
+        return;
     file.remove(key);
     Flush();
 }
 
 void Preferences::Set(const QString& key, const QVariant& value) {
+    if (!IsOwnFile())
+        return;
     file.setValue(key, value);
     Flush();
+}
+
+bool Preferences::IsOwnFile() const {
+    // QSettings writes where a link leads, and writes a change later by itself: nothing is changed
+    // in it while a link is at the file's name.
+    if (!Files::IsLink(file.fileName()))
+        return true;
+    Log::Error("Cannot write " + file.fileName() + ": it is a link, which is not written through");
+    return false;
 }
 
 void Preferences::Flush() {

@@ -30,6 +30,7 @@ public:
 
 private:
     void Set(const QString& key, const QVariant& value);
+    bool IsOwnFile() const;
     void Flush();
 
     QSettings file;

@@ -1,9 +1,6 @@
 #include "platform/engine/storage/save_store.h"
 
-#include "platform/base/storage_fault.h"
 #include "platform/engine/engine_settings.h"
-
-#include <map>
 
 namespace zemko {
 namespace {
@@ -13,25 +10,6 @@ constexpr int kKeyIterations = 30'000;
 
 QByteArray FirstBlob(const SqlRow& row) {
     return row.Blob(0);
-}
-
-/// A file of another program, or of a version that laid its tables out otherwise, is not written
-/// into.
-void RequireOwnTables(Database& database, const QString& path) {
-    const std::map<QString, QString> own{{"rows", "entry copy list key sealed"},
-                                         {"salt", "id bytes"}};
-    database.ForEach(
-        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", {},
-        [&](const SqlRow& table) {
-            QStringList columns;
-            database.ForEach("SELECT name FROM pragma_table_info(?)", {table.Text(0)},
-                             [&](const SqlRow& column) { columns.append(column.Text(0)); });
-            const auto found = own.find(table.Text(0));
-            if (found == own.end() || columns.join(' ') != found->second)
-                throw StorageFault("DAMAGED", path,
-                                   QString("%1 holds a table that is not the app's: %2 (%3)")
-                                       .arg(path, table.Text(0), columns.join(", ")));
-        });
 }
 
 /// Creates what is missing of the file, and starts deriving the key for it.
@@ -68,8 +46,9 @@ constexpr auto kWriteRow = "INSERT INTO rows VALUES (?, 0, ?, ?, ?)"
 
 SaveStore::SaveStore()
     : database(Runtime::Current().DataPath("save.db"),
-               [path = Runtime::Current().DataPath("save.db")](Database& opened) {
-                   RequireOwnTables(opened, path);
+               [](Database& opened) {
+                   opened.RequireOwnTables(
+                       {{"rows", "entry copy list key sealed"}, {"salt", "id bytes"}}, "the app's");
                }),
       pendingKey(Prepare(database)) {}
 

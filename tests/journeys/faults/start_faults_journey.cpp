@@ -34,6 +34,8 @@ constexpr int kShowsWithinMs = 15'000;
 #endif
 // The uid and gid of the user that the unreadable rows run as, when the tests run as root.
 constexpr int kNobody = 65534;
+// A user who is neither root nor the one that runs a row, who owns the data folder in a row.
+constexpr int kAnotherUser = 65533;
 
 enum class Sees { Main, SignIn, StorageWindow };
 
@@ -77,6 +79,11 @@ struct Row {
     enum class Full { None, Data, Config } full = Full::None;
     /// What else must hold afterwards.
     std::function<void(const Place&)> check = {};
+    /// What must hold while the program runs, once it shows what it shows.
+    std::function<void(const Place&)> whileRunning = {};
+    /// The data folder, and what is at its own names, belong to another user, and the program runs
+    /// as the user of `asUser`.
+    bool anotherOwner = false;
 };
 
 bool Write(const QString& path, const QByteArray& bytes) {
@@ -121,6 +128,25 @@ bool WriteForeignDatabase(const QString& path) {
 
 bool Immutable(const QString& path) {
     return QProcess::execute("chattr", {"+i", path}) == 0;
+}
+
+/// A file of the user's, outside the folders of the app.
+QString UsersFile(const Place& at) {
+    return at.root + "/elsewhere/mine.txt";
+}
+
+const QByteArray kUsersBytes = "[General]\nthe user's own=1\n";
+
+/// A link at `path`, in place of whatever was there, to a file of the user's.
+bool LinkToTheUsersFile(const Place& at, const QString& path) {
+    return Write(UsersFile(at), kUsersBytes) && (!QFileInfo::exists(path) || QFile::remove(path)) &&
+           QFile::link(UsersFile(at), path);
+}
+
+/// The user's file keeps its bytes, and the link stays a link.
+void KeptTheUsersFile(const Place& at, const QString& link) {
+    EXPECT_EQ(zemko::Files::Read(UsersFile(at)), kUsersBytes);
+    EXPECT_TRUE(zemko::Files::IsLink(link)) << link.toStdString();
 }
 
 /// Every file and folder under `folder`, with what it holds and when it was last written.
@@ -200,7 +226,13 @@ protected:
         int index = 0;
         for (const Row& row : table) {
             SCOPED_TRACE(row.name);
-            const bool switchUser = row.asUser && isRoot;
+            const bool switchUser = (row.asUser || row.anotherOwner) && isRoot;
+            if (row.anotherOwner && !isRoot) {
+                std::printf("Skipped \"%s\": only root can give a folder to another user, and the "
+                            "tests do not run as root here\n",
+                            row.name);
+                continue;
+            }
             if (switchUser && !canSwitchUser) {
                 std::printf("Skipped \"%s\": root reads whatever the modes say, and no other user "
                             "can run the program here\n",
@@ -222,7 +254,7 @@ protected:
             LayOut(place);
             const bool damaged = row.damage(place);
             if (!damaged) {
-                std::printf("Skipped \"%s\": it cannot be done on this file system\n", row.name);
+                std::printf("Skipped \"%s\": it cannot be done on this machine\n", row.name);
                 Unlock(place);
                 continue;
             }
@@ -231,11 +263,15 @@ protected:
                     ASSERT_EQ(
                         QProcess::execute("chown", {"-R", QString("%1:%1").arg(kNobody), folder}),
                         0);
+            if (row.anotherOwner)
+                ASSERT_EQ(QProcess::execute("chown", {"-h", QString("%1:%1").arg(kAnotherUser),
+                                                      place.data(), place.preferences()}),
+                          0);
             if (disk)
                 disk->Fill();
             const Snapshot before = Snapshot::Of(place.root);
 
-            const auto [sees, output] = Start(place, switchUser, row.told);
+            const auto [sees, output] = Start(place, switchUser, row);
             Unlock(place);
             if (disk)
                 disk->Free();
@@ -255,7 +291,8 @@ protected:
     /// Starts the program, and says what it showed first, if anything, within 15 s, and what it
     /// told until it had told `told`.
     std::pair<std::optional<Sees>, std::string> Start(const Place& place, bool asUser,
-                                                      const char* told) {
+                                                      const Row& row) {
+        const char* told = row.told;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("XDG_CONFIG_HOME", place.configRoot + "/config");
@@ -297,6 +334,10 @@ protected:
                since.elapsed() < kShowsWithinMs) {
             running.waitForReadyRead(50);
             output += running.readAll();
+        }
+        if (row.whileRunning) {
+            EXPECT_EQ(running.state(), QProcess::Running);
+            row.whileRunning(place);
         }
         running.terminate();
         EXPECT_TRUE(running.waitForFinished(60'000));
@@ -405,6 +446,14 @@ TEST_F(StartFaultsProgram, TheLocalServicesData) {
         {"services.db in an immutable folder",
          [](const Place& at) { return Immutable(at.data() + "/services"); }, Sees::StorageWindow,
          kUnwritable},
+        // Byte for byte, as another program's save.db.
+        {"services.db of another program, with a rollback journal",
+         [](const Place& at) { return WriteForeignDatabase(at.services()); }, Sees::StorageWindow,
+         kDamagedSave, false, Row::Full::None,
+         [](const Place& at) {
+             EXPECT_EQ(zemko::Files::Read(at.services()).mid(18, 2), QByteArray("\x01\x01", 2));
+             EXPECT_FALSE(QFileInfo::exists(at.services() + "-wal"));
+         }},
     });
 }
 
@@ -430,8 +479,18 @@ TEST_F(StartFaultsProgram, ThePreferencesAndTheDataFolder) {
              return Write(at.preferences(), "[General]\n") && Mode(at.preferences(), 0);
          },
          Sees::Main, "", true},
+        // Made private, and its lock too, not closed once made.
         {"the data folder missing",
-         [](const Place& at) { return QDir(at.data()).removeRecursively(); }, Sees::SignIn},
+         [](const Place& at) { return QDir(at.data()).removeRecursively(); },
+         Sees::SignIn,
+         "",
+         false,
+         Row::Full::None,
+         {},
+         [](const Place& at) {
+             EXPECT_EQ(ModeOf(at.data()), 0700);
+             EXPECT_EQ(ModeOf(at.data() + "/instance.lock"), 0600);
+         }},
         {"the data folder a file",
          [](const Place& at) {
              return QDir(at.data()).removeRecursively() && Write(at.data(), "x");
@@ -549,6 +608,90 @@ TEST_F(StartFaultsProgram, WhatIsNotTheAppsIsLeftAsItIs) {
          },
          Sees::StorageWindow, kKeyCannotSetAside, true},
     });
+}
+
+const auto kLinkAtPreferences = "preferences.ini is a link";
+
+// A link at one of the app's own names, and a data folder that the app cannot keep to its user,
+// are told in the storage window and left as they are: nothing is written through the link, and
+// the folder keeps its mode.
+TEST_F(StartFaultsProgram, ALinkAtTheAppsNamesOrAFolderOfOthersIsToldAndLeftAsItIs) {
+    Run({
+        {"a link at preferences.ini to a file of the user's",
+         [](const Place& at) { return LinkToTheUsersFile(at, at.preferences()); },
+         Sees::StorageWindow, kLinkAtPreferences, false, Row::Full::None,
+         [](const Place& at) { KeptTheUsersFile(at, at.preferences()); }},
+        {"a link at analytics.jsonl to a file of the user's",
+         [](const Place& at) { return LinkToTheUsersFile(at, at.data() + "/analytics.jsonl"); },
+         Sees::StorageWindow, "analytics.jsonl is a link", false, Row::Full::None,
+         [](const Place& at) { KeptTheUsersFile(at, at.data() + "/analytics.jsonl"); }},
+        {"a dangling link at the key's name",
+         [](const Place& at) {
+             return QFile::remove(at.keyFile()) &&
+                    QFile::link(at.root + "/elsewhere/key", at.keyFile());
+         },
+         Sees::StorageWindow, "U2Vzc2lvbiBrZXk.key is a link", false, Row::Full::None,
+         [](const Place& at) {
+             EXPECT_FALSE(QFileInfo::exists(at.root + "/elsewhere/key"));
+             EXPECT_TRUE(zemko::Files::IsLink(at.keyFile()));
+         }},
+        // Root reads a key of any mode, and leaves the mode as it is.
+        {"a key of mode 000, read as root",
+         [this](const Place& at) { return isRoot && Mode(at.keyFile(), 0); }, Sees::Main, "", false,
+         Row::Full::None, [](const Place& at) { EXPECT_EQ(ModeOf(at.keyFile()), 0); }},
+        {"another user's data folder of 0777 with a link at preferences.ini, started as an "
+         "ordinary user",
+         [](const Place& at) {
+             return Mode(at.data(), 0777) && LinkToTheUsersFile(at, at.preferences());
+         },
+         Sees::StorageWindow,
+         "belongs to another user",
+         false,
+         Row::Full::None,
+         [](const Place& at) {
+             KeptTheUsersFile(at, at.preferences());
+             EXPECT_EQ(ModeOf(at.data()), 0777);
+         },
+         {},
+         true},
+        // As the system's temporary folder is; here it belongs to whoever runs the tests, root
+        // where they run as root.
+        {"a shared data folder of mode 1777",
+         [](const Place& at) { return Mode(at.data(), 01777); }, Sees::StorageWindow,
+         "is shared with other users", false, Row::Full::None,
+         [](const Place& at) { EXPECT_EQ(ModeOf(at.data()), 01777); }},
+        {"a data folder given as a link to a folder of 0755",
+         [](const Place& at) {
+             return QFile::rename(at.data(), at.root + "/kept") && Mode(at.root + "/kept", 0755) &&
+                    QFile::link(at.root + "/kept", at.data());
+         },
+         Sees::Main, "", false, Row::Full::None,
+         [](const Place& at) {
+             EXPECT_EQ(ModeOf(at.root + "/kept"), 0700);
+             EXPECT_TRUE(zemko::Files::IsLink(at.data()));
+         }},
+    });
+}
+
+// The local services on their own, on another program's database: they say why and end with an
+// error, and the file keeps every byte, its journal's too.
+TEST(ServicesProgramStart, AnotherProgramsDatabaseIsToldAndLeftAsItIs) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("services.db");
+    ASSERT_TRUE(WriteForeignDatabase(path));
+    const QByteArray before = zemko::Files::Read(path);
+    QProcess services;
+    services.setProcessChannelMode(QProcess::MergedChannels);
+    services.start(QCoreApplication::applicationDirPath() + "/../vela-services",
+                   {"--data-dir", folder.path()});
+    ASSERT_TRUE(services.waitForFinished(60'000));
+    EXPECT_EQ(services.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(services.exitCode(), EXIT_FAILURE);
+    EXPECT_THAT(services.readAll().toStdString(),
+                HasSubstr(path.toStdString() + " holds a table that is not the local services': "
+                                               "rows (name, value)"));
+    EXPECT_EQ(zemko::Files::Read(path), before);
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
 }
 
 /// Where an app of that config folder keeps the session key of the data folder.

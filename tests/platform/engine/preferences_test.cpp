@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace zemko {
 namespace {
@@ -54,6 +56,37 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadWholeIsKeptAsideAndNotWrittenOver) 
         if (bytes.contains("kept=1") && readable)
             EXPECT_EQ(Preferences::Ins().GetInt("kept"), 1);
     }
+}
+
+// A link at the file's name, or at the name its damaged copy would take, leads out of the data
+// folder: neither is written through, and each link stays as it is.
+TEST_F(PreferencesTest, NothingIsWrittenThroughALinkAtItsNames) {
+    const QString path = dataDir.filePath("preferences.ini");
+    QTemporaryDir elsewhere;
+    const QString users = elsewhere.filePath("users.ini");
+    const QString nowhere = elsewhere.filePath("nowhere");
+    const QByteArray theirs = "[General]\nmine=1\n";
+
+    StopRuntime();
+    Files::Write(users, theirs);
+    ASSERT_TRUE(QFile::link(users, path));
+    StartRuntime();
+    Preferences::Ins().SetInt("added", 2);
+    Preferences::Ins().DeleteKey("mine");
+    StopRuntime();
+    EXPECT_EQ(Files::Read(users), theirs);
+    EXPECT_TRUE(Files::IsLink(path));
+
+    // A damaged file, with a dangling link at its first set-aside name.
+    ASSERT_TRUE(QFile::remove(path));
+    Files::Write(path, "[General]\nkept=1\n\xff\n");
+    ASSERT_TRUE(QFile::link(nowhere, path + ".damaged"));
+    StartRuntime();
+    Preferences::Ins().SetInt("added", 2);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_TRUE(Files::IsLink(path + ".damaged"));
+    EXPECT_EQ(Files::Read(path + ".damaged-2"), QByteArray("[General]\nkept=1\n\xff\n"));
+    EXPECT_EQ(Preferences::Ins().GetInt("added"), 2);
 }
 
 } // namespace

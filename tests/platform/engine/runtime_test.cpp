@@ -1,6 +1,8 @@
 #include "platform/base/files.h"
 #include "tests/support/engine_test.h"
 
+#include <QDir>
+
 #include <sys/stat.h>
 
 namespace zemko {
@@ -49,6 +51,23 @@ TEST_F(RuntimeTest, KeepsWhatALinkLeadsToAsItIs) {
     EXPECT_EQ(modeOf(mine), 0644u);
     EXPECT_TRUE(Files::KeepPrivate(mine));
     EXPECT_EQ(modeOf(mine), 0600u);
+}
+
+// A data folder given as a link is the folder it leads to, which is closed as one given directly;
+// the link itself stays a link.
+TEST_F(RuntimeTest, ClosesTheFolderThatALinkedDataFolderLeadsTo) {
+    StopRuntime();
+    const QString folder = dataDir.filePath("kept");
+    const QString link = dataDir.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    ASSERT_TRUE(QFile::link(folder, link));
+    options.dataDir = link;
+    StartRuntime();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_TRUE(Files::IsLink(link));
 }
 
 } // namespace
