@@ -25,6 +25,15 @@ struct Options {
     /// The connections held at once. Past it, one that has not sent a whole request is closed for
     /// a newcomer once it has had a quarter of a second; else the newcomers wait in the backlog.
     int maxConnections = 256;
+    /// The event streams open at once, a share of the connections so that a short request always
+    /// finds a place; and those of one user, which are as many as the app opens and a few more.
+    /// One past either is refused at once.
+    int maxStreams = 64;
+    int maxStreamsPerUser = 4;
+    /// The bytes held at once for requests that have not come whole, or are being served, beyond
+    /// the first 64 KiB of each. One that would pass it waits for room; when its time is up while
+    /// it waits, it is refused with 503. It must be more than `maxBodyBytes`.
+    qsizetype maxHeldRequestBytes = 64 * 1024 * 1024;
     /// Keeps every request, secrets included, for Router::Requests().
     bool recordRequests = false;
 };

@@ -35,9 +35,12 @@ void AddRealtime(Host& host) {
             throw HttpError(403, "Permission denied");
         if (request.Header("accept") != "text/event-stream")
             return Response::Json(host.realtime.Get(path));
-        return Response::Streamed(
-            "text/event-stream",
-            std::bind_front(StreamChanges, std::ref(host), path, user.expires));
+        // Held for as long as the stream is open.
+        const StreamPlaces::Place place = host.streams.Take(user.userId);
+        return Response::Streamed("text/event-stream",
+                                  [&host, path, expires = user.expires, place](Stream& stream) {
+                                      return StreamChanges(host, path, expires, stream);
+                                  });
     });
 }
 

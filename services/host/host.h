@@ -3,6 +3,7 @@
 #include "services/host/id_tokens.h"
 #include "services/host/realtime_values.h"
 #include "services/host/router.h"
+#include "services/host/stream_places.h"
 #include "services/options.h"
 
 namespace zemko::services {
@@ -33,6 +34,7 @@ public:
     IdTokens tokens{store, clock};
     RealtimeValues realtime{store, waits};
     Router router{waits, options.recordRequests};
+    StreamPlaces streams{options.maxStreams, options.maxStreamsPerUser};
 
 protected:
     std::atomic<int> port;

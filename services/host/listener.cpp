@@ -7,6 +7,7 @@
 #include <httplib.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 
 #include <future>
@@ -18,7 +19,7 @@ namespace zemko::services {
 namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
-/// For writing an answer, and for taking in what a client still sends after a refusal.
+/// For writing an answer.
 constexpr time_t kSocketTimeoutSeconds = 30;
 /// A connection that has not sent a whole request may be closed for a newcomer once it has had
 /// this long, which is long enough for any client to send one that it has at hand.
@@ -28,19 +29,16 @@ constexpr int kAcceptsAtOnce = 64;
 
 using Clock = std::chrono::steady_clock;
 
-/// Takes in what the client still sends after a refusal, for a while, before the connection
-/// closes: a close with bytes unread would reset it, and the client would lose the answer.
-void DrainBeforeClosing(socket_t socket) {
-    constexpr int kIdleMs = 1000;
-    const auto end = Clock::now() + std::chrono::seconds(10);
-    ::shutdown(socket, SHUT_WR);
-    char discarded[64 * 1024];
-    for (pollfd waiting{.fd = socket, .events = POLLIN}; Clock::now() < end;) {
-        if (::poll(&waiting, 1, kIdleMs) <= 0 ||
-            ::recv(socket, discarded, sizeof discarded, 0) <= 0)
-            return;
-    }
-}
+/// A refused client may still be sending its body: what it sends is taken in for so long, or until
+/// it pauses for a second, before the connection closes, since a close with bytes unread would
+/// reset it and the client would lose the answer.
+constexpr auto kDrainTime = std::chrono::seconds(10);
+constexpr auto kDrainPause = std::chrono::seconds(1);
+/// And no more than a body's worth.
+constexpr size_t kMostDrainedBytes = 16 * 1024 * 1024;
+/// What one read takes at most. Each connection may hold as much without room from the budget, so
+/// that a short request never waits for room.
+constexpr size_t kReadBytes = 64 * 1024;
 
 void Close(socket_t socket) {
     ::shutdown(socket, SHUT_RDWR);
@@ -113,6 +111,56 @@ Request ToRequest(const httplib::Request& from, QByteArray body) {
     return request;
 }
 
+/// An answer that the gatherer writes itself, to a connection that it refuses.
+std::string Refusal(int status, const char* reason, const QString& message) {
+    const services::Response answer = HttpError(status, message).ToResponse();
+    return "HTTP/1.1 " + std::to_string(status) + ' ' + reason +
+           "\r\nContent-Type: " + answer.contentType.toStdString() +
+           "\r\nContent-Length: " + std::to_string(answer.body.size()) +
+           "\r\nConnection: close\r\n\r\n" + answer.body.toStdString();
+}
+
+/// Room taken from the listener's budget for the bytes of requests, given back when it goes.
+class Room {
+public:
+    explicit Room(std::atomic<qint64>& held) : held(&held) {}
+    Room(Room&& other) noexcept : held(other.held), bytes(std::exchange(other.bytes, 0)) {}
+    Room& operator=(Room&&) = delete;
+    ~Room() { *held -= bytes; }
+
+    /// Grows it to `wanted` bytes, unless that would take the room in use past `budget`.
+    bool GrowTo(qint64 wanted, qint64 budget) {
+        if (wanted <= bytes)
+            return true;
+        for (qint64 inUse = *held; inUse + wanted - bytes <= budget;) {
+            if (held->compare_exchange_weak(inUse, inUse + wanted - bytes)) {
+                bytes = wanted;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// To what was used of it.
+    void ShrinkTo(qint64 used) {
+        if (used < bytes)
+            *held -= std::exchange(bytes, used) - used;
+    }
+
+private:
+    std::atomic<qint64>* held;
+    qint64 bytes = 0;
+};
+
+/// The room from the budget that a request needs to hold so many bytes.
+qint64 RoomFor(size_t bytes) {
+    return static_cast<qint64>(bytes > kReadBytes ? bytes - kReadBytes : 0);
+}
+
+void NameThread(const char* name) {
+    pthread_setname_np(pthread_self(), name);
+}
+
 } // namespace
 
 /// A connection is read by one thread until it has sent a whole request, and only then gets a
@@ -155,6 +203,8 @@ public:
         Wake();
         gatherer.join();
         serving.clear();
+        for (const socket_t socket : answered)
+            Close(socket);
         ::close(svr_sock_.exchange(INVALID_SOCKET));
         ::close(wake);
     }
@@ -167,6 +217,18 @@ private:
         socket_t socket;
         Clock::time_point taken;
         PendingRequest request;
+        /// What its bytes take of the budget, until it has been served.
+        Room room;
+        /// Whether it was not read last time for want of room.
+        bool waitsForRoom = false;
+    };
+
+    /// A connection that has been answered, whose client may still be sending; it holds no place.
+    struct Draining {
+        socket_t socket;
+        Clock::time_point end;
+        Clock::time_point pauseEnd;
+        size_t left = kMostDrainedBytes;
     };
 
     void AddHandlers() {
@@ -250,23 +312,38 @@ private:
     }
 
     /// Takes connections from the backlog and reads them until each has sent a whole request, is
-    /// late, or makes room for a newcomer.
+    /// late, or makes room for a newcomer; and takes in what refused clients still send.
     void Gather() {
+        NameThread("services-listen");
         std::list<Pending> pending;
+        std::list<Draining> draining;
         std::vector<pollfd> waiting;
         std::vector<std::list<Pending>::iterator> readers;
+        std::vector<std::list<Draining>::iterator> drained;
         for (;;) {
             {
                 const std::scoped_lock lock(mutex);
                 if (closing)
                     break;
+                for (const socket_t socket : answered)
+                    StartDraining(draining, socket);
+                answered.clear();
             }
             const auto now = Clock::now();
-            pending.remove_if([&](const Pending& connection) {
+            pending.remove_if([&](Pending& connection) {
                 const bool late = connection.taken + host.options.requestTimeout <= now;
-                if (late)
+                if (late && connection.waitsForRoom)
+                    Refuse(draining, connection.socket, 503, "Service Unavailable",
+                           "The services are busy; try again later");
+                else if (late)
                     Close(connection.socket);
                 return late;
+            });
+            draining.remove_if([&](const Draining& connection) {
+                const bool over = connection.end <= now || connection.pauseEnd <= now;
+                if (over)
+                    Close(connection.socket);
+                return over;
             });
             // The oldest is the first that may make room.
             const bool full = IsFull(pending.size());
@@ -274,6 +351,8 @@ private:
             auto due = Clock::time_point::max();
             for (const Pending& connection : pending)
                 due = std::min(due, connection.taken + host.options.requestTimeout);
+            for (const Draining& connection : draining)
+                due = std::min({due, connection.end, connection.pauseEnd});
             if (full && !makesRoom && !pending.empty())
                 due = std::min(due, pending.front().taken + kGrace);
 
@@ -283,8 +362,21 @@ private:
                 waiting.push_back({.fd = svr_sock_, .events = POLLIN});
             readers.clear();
             for (auto connection = pending.begin(); connection != pending.end(); ++connection) {
+                // One that would take the bytes in use past the budget is not read until there
+                // is room for what it sends next.
+                const size_t capacity =
+                    connection->request.CapacityFor(connection->request.Wants(kReadBytes));
+                connection->waitsForRoom =
+                    !connection->room.GrowTo(RoomFor(capacity), host.options.maxHeldRequestBytes);
+                if (connection->waitsForRoom)
+                    continue;
                 waiting.push_back({.fd = connection->socket, .events = POLLIN});
                 readers.push_back(connection);
+            }
+            drained.clear();
+            for (auto connection = draining.begin(); connection != draining.end(); ++connection) {
+                waiting.push_back({.fd = connection->socket, .events = POLLIN});
+                drained.push_back(connection);
             }
             // Without a deadline it sleeps until a connection or the wake comes.
             const int wait =
@@ -304,10 +396,17 @@ private:
                 if (waiting[firstReader + index].revents != 0)
                     Read(pending, readers[index]);
             }
+            const size_t firstDrained = firstReader + readers.size();
+            for (size_t index = 0; index < drained.size(); ++index) {
+                if (waiting[firstDrained + index].revents != 0)
+                    Drain(draining, drained[index]);
+            }
             if (accepts && waiting[1].revents != 0)
                 Accept(pending);
         }
         for (const Pending& connection : pending)
+            Close(connection.socket);
+        for (const Draining& connection : draining)
             Close(connection.socket);
     }
 
@@ -334,17 +433,20 @@ private:
             }
             const int on = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            pending.push_back({socket, Clock::now(), PendingRequest(host.options.maxBodyBytes)});
+            pending.push_back({socket, Clock::now(), PendingRequest(host.options.maxBodyBytes),
+                               Room(heldRequestBytes)});
         }
     }
 
     void Read(std::list<Pending>& pending, std::list<Pending>::iterator connection) {
-        char bytes[64 * 1024];
-        const ssize_t size = ::recv(connection->socket, bytes, sizeof bytes, MSG_DONTWAIT);
+        char bytes[kReadBytes];
+        const ssize_t size =
+            ::recv(connection->socket, bytes, connection->request.Wants(kReadBytes), MSG_DONTWAIT);
         if (size < 0 && (errno == EAGAIN || errno == EINTR))
             return;
         const auto state = size <= 0 ? PendingRequest::State::Broken
                                      : connection->request.Add(bytes, static_cast<size_t>(size));
+        connection->room.ShrinkTo(RoomFor(connection->request.Capacity()));
         if (state == PendingRequest::State::Partial) {
             if (connection->request.TakeContinue())
                 ::send(connection->socket, "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
@@ -355,6 +457,41 @@ private:
         else
             Close(connection->socket);
         pending.erase(connection);
+    }
+
+    /// Answers a connection that has not sent a whole request, and takes in what it still sends.
+    void Refuse(std::list<Draining>& draining, socket_t socket, int status, const char* reason,
+                const QString& message) {
+        const std::string answer = Refusal(status, reason, message);
+        ::send(socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        ::shutdown(socket, SHUT_WR);
+        StartDraining(draining, socket);
+    }
+
+    /// The answer has been written. The oldest that drains is closed to keep them to the limit of
+    /// connections, since they hold file handles.
+    void StartDraining(std::list<Draining>& draining, socket_t socket) {
+        if (static_cast<int>(draining.size()) >= host.options.maxConnections) {
+            Close(draining.front().socket);
+            draining.pop_front();
+        }
+        const auto now = Clock::now();
+        draining.push_back({socket, now + kDrainTime, now + kDrainPause});
+    }
+
+    void Drain(std::list<Draining>& draining, std::list<Draining>::iterator connection) {
+        char discarded[kReadBytes];
+        const ssize_t size = ::recv(connection->socket, discarded,
+                                    std::min(sizeof discarded, connection->left), MSG_DONTWAIT);
+        if (size < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (size > 0 && static_cast<size_t>(size) < connection->left) {
+            connection->left -= static_cast<size_t>(size);
+            connection->pauseEnd = Clock::now() + kDrainPause;
+            return;
+        }
+        Close(connection->socket);
+        draining.erase(connection);
     }
 
     /// One request per connection, on a thread of its own, on a socket that the destructor can
@@ -368,8 +505,10 @@ private:
             return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         serving.push_back(
-            std::async(std::launch::async, [this, connection = std::move(connection)] {
+            std::async(std::launch::async, [this, connection = std::move(connection)]() mutable {
+                NameThread("services-serve");
                 const socket_t socket = connection.socket;
+                const bool bodyUnread = connection.request.LeavesBodyUnread();
                 httplib::detail::process_client_socket(
                     socket, kSocketTimeoutSeconds, 0, kSocketTimeoutSeconds, 0,
                     [&](httplib::Stream& stream) {
@@ -383,13 +522,21 @@ private:
                             request.ranges.clear();
                         });
                     });
-                if (connection.request.LeavesBodyUnread())
-                    DrainBeforeClosing(socket);
+                {
+                    // Its bytes, and their room, go first.
+                    const Pending done = std::move(connection);
+                }
                 {
                     const std::scoped_lock lock(mutex);
                     served.erase(socket);
+                    // The gatherer takes in the rest of the body, and the place is free at once.
+                    if (bodyUnread && !closing) {
+                        ::shutdown(socket, SHUT_WR);
+                        answered.push_back(socket);
+                    } else {
+                        Close(socket);
+                    }
                 }
-                Close(socket);
                 Wake();
             }));
     }
@@ -403,7 +550,11 @@ private:
     std::mutex mutex;
     /// The connections that have sent a whole request and are being served.
     std::set<socket_t> served;
+    /// Those served whose client may still be sending, for the gatherer to drain.
+    std::vector<socket_t> answered;
     bool closing = false;
+    /// The room in use of `maxHeldRequestBytes`.
+    std::atomic<qint64> heldRequestBytes = 0;
     /// Only the gatherer and the destructor, once the gatherer has ended, touch it.
     std::list<std::future<void>> serving;
 };

@@ -64,7 +64,22 @@ int RefusalOfLength(const std::vector<std::string>& lengths, qsizetype maxBodyBy
     return error != std::errc() || length > static_cast<quint64>(maxBodyBytes) ? 413 : 0;
 }
 
+size_t PendingRequest::Wants(size_t most) const {
+    return headRead && !chunked ? std::min(most, bodyStart + wanted - bytes.size()) : most;
+}
+
+size_t PendingRequest::CapacityFor(size_t size) const {
+    const size_t needed = bytes.size() + size;
+    if (needed <= bytes.capacity())
+        return bytes.capacity();
+    const size_t known = headRead && !chunked ? bodyStart + wanted : 0;
+    return std::max({needed, known, 2 * bytes.capacity()});
+}
+
 PendingRequest::State PendingRequest::Add(const char* data, size_t size) {
+    // As much as the listener has made room for, and no more.
+    if (size > bytes.capacity() - bytes.size())
+        bytes.reserve(CapacityFor(size));
     bytes.append(data, size);
     if (!headRead) {
         if (const State head = ReadHead(); head != State::Whole || bodyUnread)

@@ -24,6 +24,13 @@ public:
     /// Takes what came, and says how far the request is.
     State Add(const char* data, size_t size);
 
+    /// The most bytes worth taking at once, of `most`: those of a body of known length end with it.
+    size_t Wants(size_t most) const;
+    /// The bytes it holds once `size` more have come: a body of known length takes its room at
+    /// once, and the rest grows in doublings.
+    size_t CapacityFor(size_t size) const;
+    size_t Capacity() const { return bytes.capacity(); }
+
     /// What came, the whole request once it is whole.
     const std::string& Bytes() const { return bytes; }
     /// True once the head has asked to hear "100 Continue" before it sends its body; it is asked

@@ -451,17 +451,34 @@ TEST_F(KillFaultsJourney, ConnectionsHeldOpenToTheServicesNeitherStarveNorStickA
         // Each held connection is cut off within seconds, a few hundred at a time.
         EXPECT_TRUE(app.WaitFor(ended, 150'000)) << app.output.right(4000).toStdString();
     }
-    // Clients that send slowly, or not at all, and connect again as soon as they are cut off.
+    // Clients that send slowly, or not at all, hold streams or bodies, and connect again as soon
+    // as they are cut off.
     QStringList questions{"question under siege"};
     for (const zemko::test::SlowAttack& attack : zemko::test::kSlowAttacks) {
         SCOPED_TRACE(attack.name);
-        zemko::test::SlowClients clients(port, attack.count, attack.opening, attack.trickle);
+        const auto openings = attack.Openings(port);
+        ASSERT_TRUE(openings) << "No user could sign up";
+        // The services run in the app's process.
+        const zemko::test::MemoryGrowth memory(app.process.processId());
+        zemko::test::SlowClients clients(port, attack.count, *openings, attack.trickle,
+                                         attack.sendsOnAfterTheEnd);
         ASSERT_TRUE(clients.WaitUntilOpen(std::chrono::seconds(30)));
+        const auto fresh = zemko::test::TimeAFreshRequest(port);
+        EXPECT_TRUE(fresh && *fresh < std::chrono::seconds(3)) << "Not answered within 3 s";
         questions.append(QString("question while ") + attack.name);
         ASSERT_TRUE(app.Ask(display, window, input, questions.last())) << app.output.toStdString();
         // A stalled request would be cut off only after 30 s.
         EXPECT_TRUE(app.WaitFor([&] { return app.Answered(); }, 20'000))
             << app.output.right(4000).toStdString();
+        if (attack.mostGrowthBytes > 0) {
+            zemko::test::WaitUntilSent(clients, attack.count * openings->front().size(),
+                                       std::chrono::seconds(10));
+            EXPECT_LT(memory.MostBytes(), attack.mostGrowthBytes);
+        }
+        std::printf("While %s: a fresh request took %s, and the app grew by %lld MiB\n",
+                    attack.name,
+                    fresh ? qPrintable(QString("%1 ms").arg(fresh->count())) : "over 10 s",
+                    static_cast<long long>(memory.MostBytes() >> 20));
     }
     EXPECT_FALSE(app.output.contains("Out of resources")) << app.output.right(4000).toStdString();
     app.process.terminate();

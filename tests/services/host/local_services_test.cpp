@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -119,7 +120,7 @@ TEST_F(LocalServicesTest, StoppingWaitsForNoClient) {
     Services().router.Override("/probe", {.delay = 1h});
     Services().router.ClearRequests();
 
-    QByteArrayList openings(20, subscribe);
+    QByteArrayList openings(Services().options.maxStreamsPerUser, subscribe);
     openings << ""
              << "POST /half HTTP/1.1\r\nContent-Length: 9\r\n\r\nx"
              << "GET /probe HTTP/1.1\r\n\r\n";
@@ -128,7 +129,9 @@ TEST_F(LocalServicesTest, StoppingWaitsForNoClient) {
         clients[index].connectToHost("127.0.0.1", Services().Port());
         clients[index].write(openings[index]);
     }
-    ASSERT_TRUE(Eventually([&] { return Services().router.Requests().size() == 21; }));
+    ASSERT_TRUE(Eventually([&] {
+        return Services().router.Requests().size() == static_cast<size_t>(openings.size() - 2);
+    }));
 
     QElapsedTimer stopping;
     stopping.start();
@@ -137,20 +140,103 @@ TEST_F(LocalServicesTest, StoppingWaitsForNoClient) {
     EXPECT_LT(stopping.elapsed(), 10'000);
 }
 
-// With no client at all the services sleep: a listener that polled without waiting kept a core
-// busy.
+/// The processor time that the listener's own threads have used.
+std::chrono::milliseconds ListenerTime() {
+    qint64 ticks = 0;
+    const QDir tasks("/proc/self/task");
+    for (const QString& thread : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(thread + "/comm"));
+        QFile stat(tasks.filePath(thread + "/stat"));
+        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("services-") ||
+            !stat.open(QIODevice::ReadOnly))
+            continue;
+        // After the name in brackets: the state, and the user and system times at 12 and 13.
+        const QByteArray fields = stat.readAll();
+        const QList<QByteArray> times = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+        ticks += times.value(11).toLongLong() + times.value(12).toLongLong();
+    }
+    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+// With no client at all the listener sleeps: one that polled without waiting kept a core busy.
 TEST_F(LocalServicesTest, RestsWhileNoClientComes) {
     Await(Fetch(HttpRequest::Get(Services().Url("/probe"))));
-    const auto usedMs = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
-               (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-    };
-    const auto before = usedMs();
+    const auto before = ListenerTime();
     // Real time on purpose: what is measured is how the threads wait.
     std::this_thread::sleep_for(1s);
-    EXPECT_LT(usedMs() - before, 200);
+    EXPECT_LT(ListenerTime() - before, 200ms);
+}
+
+// Event streams have a share of the connections of their own, and each user a few of them: one
+// past either is refused at once, and a place comes back when its stream ends.
+TEST_F(LocalServicesTest, EventStreamsAreHeldToAShareAndAFewForEachUser) {
+    const QTemporaryDir folder;
+    services::LocalServices services(
+        {.dataDir = folder.path(), .maxStreams = 3, .maxStreamsPerUser = 2});
+    Users users;
+    for (int index = 0; index < 4; ++index) {
+        const auto user = SignUpAnonymously(services.Port());
+        ASSERT_TRUE(user);
+        users.push_back(*user);
+    }
+    std::vector<std::unique_ptr<RawClient>> streams;
+    const auto open = [&](const std::pair<QByteArray, QByteArray>& user) {
+        streams.push_back(std::make_unique<RawClient>(services.Port()));
+        streams.back()->Write(EventStreams({user}).front());
+        return streams.back()->ReadUntil("event: put", 10s);
+    };
+    const struct {
+        size_t user;
+        QByteArray status;
+    } cases[] = {{0, "200"}, {0, "200"}, {0, "429"}, {1, "200"}, {2, "503"}};
+    for (const auto& stream : cases) {
+        const QByteArray answer = open(users[stream.user]);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 " + stream.status)) << answer.toStdString();
+        // A refusal ends the connection.
+        if (stream.status != "200")
+            EXPECT_TRUE(streams.back()->Read(10s));
+    }
+
+    // The tokens expire, and the streams end.
+    services.clock.Advance(61min);
+    services.realtime.Set("sessionID/" + users[3].second, "news");
+    for (const size_t held : {0, 1, 3})
+        EXPECT_TRUE(streams[held]->ReadToEnd(10s).contains("auth_revoked"));
+    const auto renewed = SignUpAnonymously(services.Port());
+    ASSERT_TRUE(renewed);
+    EXPECT_TRUE(open(*renewed).startsWith("HTTP/1.1 200"));
+}
+
+// Requests that have not come whole hold no more bytes than the budget: one that would pass it
+// waits for room, and is refused with 503 when its time is up first.
+TEST_F(LocalServicesTest, BodiesNotYetWholeAreHeldWithinABudget) {
+    const QTemporaryDir folder;
+    const services::LocalServices services(
+        {.dataDir = folder.path(), .requestTimeout = 2s, .maxHeldRequestBytes = 128 * 1024});
+    // Room for one, and not two. No route takes it: what counts is that it is served.
+    const QByteArray body =
+        "POST /probe HTTP/1.1\r\nContent-Length: 150000\r\n\r\n" + QByteArray(150'000 - 1, 'x');
+    const auto send = [&] {
+        std::array<std::unique_ptr<RawClient>, 2> clients;
+        for (auto& client : clients) {
+            client = std::make_unique<RawClient>(services.Port());
+            client->Write(body);
+        }
+        return clients;
+    };
+
+    const auto whole = send();
+    for (const auto& client : whole)
+        client->Write("x");
+    for (const auto& client : whole)
+        EXPECT_TRUE(client->ReadToEnd(10s).startsWith("HTTP/1.1 404"));
+
+    const auto halfSent = send();
+    QByteArrayList answers;
+    for (const auto& client : halfSent)
+        answers.append(client->ReadToEnd(10s).left(12));
+    std::ranges::sort(answers);
+    EXPECT_EQ(answers, QByteArrayList({"", "HTTP/1.1 503"}));
 }
 
 // A length that cannot be trusted is refused at once, before any of the body is waited for.
@@ -260,15 +346,20 @@ protected:
     bool enoughFiles = false;
 };
 
-// However many connections send their request slowly, or never, a fresh request is answered
-// soon, and so is a chat.
+// However many connections send their request slowly, or never, or hold streams or bodies, a
+// fresh request is answered soon, and so is a chat; and bodies that never end are held within a
+// bound.
 TEST_F(SlowClientsTest, DoNotKeepAFreshRequestWaiting) {
     if (!enoughFiles)
         GTEST_SKIP() << "The limit of open files is too low for 600 connections";
     constexpr auto kAnsweredWithin = std::chrono::seconds(3);
     for (const SlowAttack& attack : kSlowAttacks) {
         SCOPED_TRACE(attack.name);
-        SlowClients clients(services->Port(), attack.count, attack.opening, attack.trickle);
+        const auto openings = attack.Openings(services->Port());
+        ASSERT_TRUE(openings) << "No user could sign up";
+        const MemoryGrowth memory(QCoreApplication::applicationPid());
+        SlowClients clients(services->Port(), attack.count, *openings, attack.trickle,
+                            attack.sendsOnAfterTheEnd);
         ASSERT_TRUE(clients.WaitUntilOpen(30s));
         std::vector<std::optional<std::chrono::milliseconds>> times;
         for (int fresh = 0; fresh < 3; ++fresh)
@@ -279,6 +370,12 @@ TEST_F(SlowClientsTest, DoNotKeepAFreshRequestWaiting) {
         if (std::ranges::all_of(times, [](const auto& time) { return time.has_value(); }))
             std::printf("While %s: the slowest answer took %lld ms\n", attack.name,
                         static_cast<long long>(std::ranges::max(times)->count()));
+        if (attack.mostGrowthBytes > 0) {
+            WaitUntilSent(clients, attack.count * openings->front().size(), 10s);
+            EXPECT_LT(memory.MostBytes(), attack.mostGrowthBytes);
+            std::printf("While %s: the process grew by %lld MiB at the most\n", attack.name,
+                        static_cast<long long>(memory.MostBytes() >> 20));
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,10 +11,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -34,11 +40,24 @@ public:
     void Write(const QByteArray& bytes) {
         ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     }
+    /// What it could send without waiting.
+    qsizetype WriteSome(const char* bytes, qsizetype size) {
+        return ::send(socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
 
     /// What has come before the server closed the connection, or before `limit` passed.
     QByteArray ReadToEnd(std::chrono::milliseconds limit) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!closed && std::chrono::steady_clock::now() < end)
+            Read(std::chrono::milliseconds(50));
+        return received;
+    }
+
+    /// What has come once it holds `text`, or the server has closed the connection, or `limit`
+    /// has passed.
+    QByteArray ReadUntil(const QByteArray& text, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!closed && !received.contains(text) && std::chrono::steady_clock::now() < end)
             Read(std::chrono::milliseconds(50));
         return received;
     }
@@ -66,13 +85,18 @@ private:
 
 /// A client that opens connections and keeps them as long as the services let it, each one again
 /// as soon as it is closed, on a thread of its own until it is destroyed. Each connection sends
-/// `opening`, and then `trickle` at every pause.
+/// its opening, as fast as the services take it, and then `trickle` at every pause; with
+/// `sendsOnAfterTheEnd`, also once the services have answered and ended their side, until they
+/// close the connection.
 class SlowClients {
 public:
-    SlowClients(int port, int count, QByteArray opening, QByteArray trickle)
+    /// The connections take the openings in turn.
+    SlowClients(int port, int count, std::vector<QByteArray> openings, QByteArray trickle,
+                bool sendsOnAfterTheEnd = false)
         : port(port),
-          opening(std::move(opening)),
+          openings(std::move(openings)),
           trickle(std::move(trickle)),
+          sendsOnAfterTheEnd(sendsOnAfterTheEnd),
           connections(count),
           attacking([this] { Attack(); }) {}
     Q_DISABLE_COPY_MOVE(SlowClients)
@@ -90,16 +114,43 @@ public:
         return opened.wait_for(lock, limit, [&] { return allOpen; });
     }
 
+    /// The bytes sent so far.
+    qint64 Sent() const { return sent; }
+
 private:
-    void Open(std::unique_ptr<RawClient>& connection) {
-        connection = std::make_unique<RawClient>(port);
-        connection->Write(opening);
+    struct Connection {
+        std::unique_ptr<RawClient> client;
+        const QByteArray* opening = nullptr;
+        qsizetype sent = 0;
+
+        bool Opened() const { return sent == opening->size(); }
+    };
+
+    void Open(size_t index) {
+        Connection& connection = connections[index];
+        connection.client = std::make_unique<RawClient>(port);
+        connection.opening = &openings[index % openings.size()];
+        connection.sent = 0;
+        Push(connection);
+    }
+
+    /// Sends what it can of the opening without waiting.
+    void Push(Connection& connection) {
+        while (!connection.Opened()) {
+            const qsizetype written =
+                connection.client->WriteSome(connection.opening->constData() + connection.sent,
+                                             connection.opening->size() - connection.sent);
+            if (written <= 0)
+                return;
+            connection.sent += written;
+            sent += written;
+        }
     }
 
     void Attack() {
         constexpr auto kPause = std::chrono::milliseconds(250);
-        for (auto& connection : connections)
-            Open(connection);
+        for (size_t index = 0; index < connections.size(); ++index)
+            Open(index);
         {
             const std::scoped_lock lock(mutex);
             allOpen = true;
@@ -113,26 +164,40 @@ private:
                     return;
             }
             std::vector<pollfd> waiting;
-            for (const auto& connection : connections)
-                waiting.push_back({.fd = connection->Handle(), .events = POLLIN});
+            for (const Connection& connection : connections) {
+                waiting.push_back(
+                    {.fd = connection.client->Handle(),
+                     .events = static_cast<short>(POLLIN | (connection.Opened() ? 0 : POLLOUT))});
+            }
             ::poll(waiting.data(), waiting.size(), 50);
             for (size_t index = 0; index < connections.size(); ++index) {
-                if (waiting[index].revents != 0 &&
-                    connections[index]->Read(std::chrono::milliseconds(0)))
-                    Open(connections[index]);
+                Connection& connection = connections[index];
+                if ((waiting[index].revents & POLLOUT) != 0)
+                    Push(connection);
+                if ((waiting[index].revents & ~POLLOUT) != 0 &&
+                    connection.client->Read(std::chrono::milliseconds(0)) && !sendsOnAfterTheEnd)
+                    Open(index);
             }
             if (!trickle.isEmpty() && std::chrono::steady_clock::now() >= nextTrickle) {
-                for (const auto& connection : connections)
-                    connection->Write(trickle);
+                for (size_t index = 0; index < connections.size(); ++index) {
+                    // A write fails once the services have closed the connection.
+                    if (connections[index].Opened() &&
+                        connections[index].client->WriteSome(trickle.constData(), trickle.size()) <
+                            0 &&
+                        errno != EAGAIN)
+                        Open(index);
+                }
                 nextTrickle += kPause;
             }
         }
     }
 
     const int port;
-    const QByteArray opening;
+    const std::vector<QByteArray> openings;
     const QByteArray trickle;
-    std::vector<std::unique_ptr<RawClient>> connections;
+    const bool sendsOnAfterTheEnd;
+    std::vector<Connection> connections;
+    std::atomic<qint64> sent = 0;
     std::mutex mutex;
     std::condition_variable opened;
     bool allOpen = false;
@@ -140,19 +205,154 @@ private:
     std::thread attacking;
 };
 
-/// The slow clients that the local services must outlast: however many run, a fresh request is
-/// answered at once.
+/// A new anonymous user of the services on `port`: its ID token and its id, or nothing when the
+/// services did not answer.
+inline std::optional<std::pair<QByteArray, QByteArray>> SignUpAnonymously(int port) {
+    RawClient client(port);
+    client.Write("POST /identitytoolkit.googleapis.com/v1/accounts:signUp?key=any HTTP/1.1\r\n"
+                 "Content-Type: application/json\r\nContent-Length: 2\r\n\r\n{}");
+    const QByteArray answer = client.ReadToEnd(std::chrono::seconds(10));
+    const QJsonObject user =
+        QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
+    if (!user.contains("idToken"))
+        return std::nullopt;
+    return std::pair(user["idToken"].toString().toUtf8(), user["localId"].toString().toUtf8());
+}
+
+/// How long a fresh request to the services at `port` took to be answered, or nothing when it was
+/// not within 10 s.
+inline std::optional<std::chrono::milliseconds> TimeAFreshRequest(int port) {
+    const auto start = std::chrono::steady_clock::now();
+    RawClient client(port);
+    client.Write("GET /probe HTTP/1.1\r\n\r\n");
+    const QByteArray answer = client.ReadToEnd(std::chrono::seconds(10));
+    if (!answer.startsWith("HTTP/1.1 200") || !answer.endsWith("\r\n\r\nok"))
+        return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start);
+}
+
+/// Waits until the clients have sent all their openings, or for `limit` at most.
+inline void WaitUntilSent(const SlowClients& clients, qint64 bytes,
+                          std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (clients.Sent() < bytes && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+/// The resident memory of process `pid`, in bytes; 0 once it has gone.
+inline qint64 ResidentBytes(qint64 pid) {
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+
+/// The most resident memory that process `pid` had while it lived, above what it had at first.
+class MemoryGrowth {
+public:
+    explicit MemoryGrowth(qint64 pid)
+        : pid(pid), first(ResidentBytes(pid)), watching([this] { Watch(); }) {}
+    Q_DISABLE_COPY_MOVE(MemoryGrowth)
+    ~MemoryGrowth() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        stopped.notify_all();
+        watching.join();
+    }
+
+    qint64 MostBytes() const { return most - first; }
+
+private:
+    void Watch() {
+        std::unique_lock lock(mutex);
+        do
+            most = std::max(most.load(), ResidentBytes(pid));
+        while (!stopped.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping; }));
+    }
+
+    const qint64 pid;
+    const qint64 first;
+    std::atomic<qint64> most = 0;
+    std::mutex mutex;
+    std::condition_variable stopped;
+    bool stopping = false;
+    std::thread watching;
+};
+
+/// New users of the services: their ID tokens and their ids.
+using Users = std::vector<std::pair<QByteArray, QByteArray>>;
+
+/// The clients that the local services must outlast: however many run, a fresh request is
+/// answered at once, and the services' memory stays within a bound.
 struct SlowAttack {
     const char* name;
     int count;
-    QByteArray opening;
+    /// What the connections send first, in turn, given `tokens` new users.
+    std::function<std::vector<QByteArray>(const Users& users)> openings;
     QByteArray trickle;
+    bool sendsOnAfterTheEnd = false;
+    int tokens = 0;
+    /// How much the process of the services may grow by while it runs; 0 when that is not watched.
+    qint64 mostGrowthBytes = 0;
+
+    /// Signs the users up first, on the services at `port`. Nothing when they would not.
+    std::optional<std::vector<QByteArray>> Openings(int port) const {
+        Users users;
+        for (int index = 0; index < tokens; ++index) {
+            const auto user = SignUpAnonymously(port);
+            if (!user)
+                return std::nullopt;
+            users.push_back(*user);
+        }
+        return openings(users);
+    }
 };
+
+inline std::function<std::vector<QByteArray>(const Users&)> Just(QByteArray opening) {
+    return [opening](const Users&) { return std::vector{opening}; };
+}
+
+/// Each connection asks for the event stream of one of the users, in turn.
+inline std::vector<QByteArray> EventStreams(const Users& users) {
+    std::vector<QByteArray> openings;
+    for (const auto& [token, userId] : users)
+        openings.push_back("GET /realtime/sessionID/" + userId + ".json?auth=" + token +
+                           " HTTP/1.1\r\nAccept: text/event-stream\r\n\r\n");
+    return openings;
+}
+
+/// A body of the largest size that the services take, sent but its last byte.
+inline std::vector<QByteArray> HalfSentBody(const Users&) {
+    constexpr qsizetype kBodyBytes = 16 * 1024 * 1024;
+    return {"POST /probe HTTP/1.1\r\nContent-Length: " + QByteArray::number(kBodyBytes) +
+            "\r\n\r\n" + QByteArray(kBodyBytes - 1, 'x')};
+}
+
+// The app is asked a question named after each, typed in small letters.
 inline const SlowAttack kSlowAttacks[] = {
-    {"300 trickle a body", 300, "POST /probe HTTP/1.1\r\nContent-Length: 100000\r\n\r\n", "x"},
-    {"300 send a length and no body", 300, "POST /probe HTTP/1.1\r\nContent-Length: 1000\r\n\r\n",
-     ""},
-    {"600 send nothing", 600, "", ""},
+    {"300 trickle a body", 300, Just("POST /probe HTTP/1.1\r\nContent-Length: 100000\r\n\r\n"),
+     "x"},
+    {"300 send a length and no body", 300,
+     Just("POST /probe HTTP/1.1\r\nContent-Length: 1000\r\n\r\n")},
+    {"600 send nothing", 600, Just("")},
+    {"600 go on sending after a refusal", 600,
+     Just("POST /probe HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n"), "x", true},
+    {"600 open event streams on one token", 600, EventStreams, {}, false, 1},
+    {"600 open event streams on 30 tokens", 600, EventStreams, {}, false, 30},
+    {"64 hold bodies of 16 mebibytes sent but their last byte",
+     64,
+     HalfSentBody,
+     {},
+     false,
+     0,
+     512 * 1024 * 1024},
 };
 
 } // namespace zemko::test
