@@ -12,27 +12,26 @@ constexpr double kSettleSeconds = 0.5;
 
 } // namespace
 
-void TutorialController::OnChatMessageSent() {
+std::optional<TutorialController::ChatSteps> TutorialController::PlayingChatTutorial() const {
     const UITutorialTrigger* chat = GetTutorialTrigger(TutorialTrigger::Chat);
     if (!chat)
-        return;
-    // A click on the suggestion that the first step points at has moved on already.
+        return std::nullopt;
+    const TutorialId tutorial(chat->tutorialId);
     const auto steps = TutorialAsset::Ins().FindSteps(chat->tutorialId);
-    TutorialManager& player = TutorialManager::Ins();
-    if (!steps.empty() && player.IsPlayingStep(TutorialId(chat->tutorialId), steps.front()->id))
-        player.DoNext();
+    if (steps.empty() || !TutorialManager::Ins().IsPlaying(tutorial))
+        return std::nullopt;
+    return ChatSteps{tutorial, TutorialManager::Ins().IsPlayingStep(tutorial, steps.front()->id)};
+}
+
+void TutorialController::OnChatMessageSent() {
+    // A click on the suggestion that the first step points at has moved on already.
+    if (const auto chat = PlayingChatTutorial(); chat && chat->onFirstStep)
+        TutorialManager::Ins().DoNext();
 }
 
 void TutorialController::OnAnswerEnded() {
-    const UITutorialTrigger* chat = GetTutorialTrigger(TutorialTrigger::Chat);
-    if (!chat)
-        return;
-    const auto steps = TutorialAsset::Ins().FindSteps(chat->tutorialId);
-    TutorialManager& player = TutorialManager::Ins();
-    const TutorialId tutorial(chat->tutorialId);
-    if (!steps.empty() && player.IsPlaying(tutorial) &&
-        !player.IsPlayingStep(tutorial, steps.front()->id))
-        player.CloseStep();
+    if (const auto chat = PlayingChatTutorial(); chat && !chat->onFirstStep)
+        TutorialManager::Ins().CloseStep();
 }
 
 void UITutorialStepFocusExt::OnFirstFrame() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/backend/namespace.h"
+#include "framework/core/definitions/typed_ids.h"
 #include "framework/core/singleton.h"
 #include "framework/ui/tutorial/tutorial_markers.h"
+
+#include <optional>
 
 namespace zemko {
 struct TutorialStep;
@@ -36,6 +39,13 @@ public:
     Q_INVOKABLE void OnAnswerEnded();
 
 private:
+    struct ChatSteps {
+        zemko::TutorialId tutorial;
+        bool onFirstStep;
+    };
+    /// The chat tutorial while it plays, and whether it is on its first step.
+    std::optional<ChatSteps> PlayingChatTutorial() const;
+
     UITutorialTrigger* ChatTrigger() const { return triggers[0]; }
     UITutorialTrigger* TextToImageTrigger() const { return triggers[1]; }
     void SetChatTrigger(UITutorialTrigger* trigger) { triggers[0] = trigger; }
