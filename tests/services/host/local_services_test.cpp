@@ -239,6 +239,55 @@ TEST_F(LocalServicesTest, BodiesNotYetWholeAreHeldWithinABudget) {
     EXPECT_EQ(answers, QByteArrayList({"", "HTTP/1.1 503"}));
 }
 
+// A request holds room of the budget only until it has come whole and is handed to its handler,
+// however long that one takes, and the body of a method that takes none holds none at all.
+TEST_F(LocalServicesTest, ARequestGivesItsRoomBackOnceItIsHandedToItsHandler) {
+    const QTemporaryDir folder;
+    services::LocalServices services(
+        {.dataDir = folder.path(), .requestTimeout = 2s, .maxHeldRequestBytes = 128 * 1024});
+    const auto request = [&](const QByteArray& method, const QByteArray& path,
+                             const QByteArray& body, bool chunked = false) {
+        auto client = std::make_unique<RawClient>(services.Port());
+        client->Write(
+            method + ' ' + path + " HTTP/1.1\r\n" +
+            (chunked ? "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(body.size(), 16) +
+                           "\r\n" + body + "\r\n0\r\n\r\n"
+                     : "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body));
+        return client;
+    };
+    const auto status = [](RawClient& client) { return client.ReadToEnd(10s).left(12); };
+
+    // Far over the budget, and read to their end.
+    const QByteArray large(1024 * 1024, 'x');
+    const struct {
+        QByteArray method;
+        bool chunked;
+        QByteArray status;
+    } bodiesNotTaken[] = {{"GET", false, "HTTP/1.1 200"},
+                          {"GET", true, "HTTP/1.1 200"},
+                          {"HEAD", false, "HTTP/1.1 404"},
+                          {"OPTIONS", false, "HTTP/1.1 404"}};
+    for (const auto& [method, chunked, answer] : bodiesNotTaken) {
+        SCOPED_TRACE(method.toStdString() + (chunked ? " in chunks" : ""));
+        EXPECT_EQ(status(*request(method, "/probe", large, chunked)), answer);
+    }
+
+    // Room for one of these, and not two: each of them is held by its handler while the next one
+    // comes.
+    const QByteArray body(150'000, 'x');
+    services.router.Override("/held", {.delay = 1h});
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (const QByteArray method : {"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"}) {
+        SCOPED_TRACE(method.toStdString());
+        held.push_back(request(method, "/held", body));
+        ASSERT_TRUE(Eventually([&] { return services.router.Stalled() == std::ssize(held); }));
+        EXPECT_EQ(status(*request("POST", "/probe", body)), "HTTP/1.1 404");
+    }
+    services.router.ClearOverrides();
+    for (const auto& client : held)
+        EXPECT_EQ(status(*client), "HTTP/1.1 404");
+}
+
 // A length that cannot be trusted is refused at once, before any of the body is waited for.
 TEST_F(LocalServicesTest, ARequestWhoseLengthIsTwiceOrTooLargeIsRefusedBeforeItsBody) {
     const QByteArray tooLarge = QByteArray::number(Services().options.maxBodyBytes + 1);
@@ -365,6 +414,10 @@ TEST_F(SlowClientsTest, DoNotKeepAFreshRequestWaiting) {
         for (int fresh = 0; fresh < 3; ++fresh)
             times.push_back(Timed(200, [&] { return Get("/probe"); }));
         times.push_back(Timed(200, [&] { return Act("chatWithAI", {{"chat", "Hi"}}); }));
+        if (attack.freshBodyBytes > 0) {
+            WaitUntilSent(clients, attack.count * openings->front().size(), 10s);
+            times.push_back(TimeAFreshPost(services->Port(), attack.freshBodyBytes));
+        }
         for (const auto& time : times)
             EXPECT_TRUE(time && *time < kAnsweredWithin) << "Not answered within 3 s";
         if (std::ranges::all_of(times, [](const auto& time) { return time.has_value(); }))
