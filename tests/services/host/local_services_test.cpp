@@ -58,7 +58,6 @@ TEST_F(LocalServicesTest, BadInputGetsAJsonErrorAndTheServerGoesOn) {
         {400, "POST", "/identitytoolkit.googleapis.com/v1/accounts:lookup", "", "{}"},
         {400, "POST", "/securetoken.googleapis.com/v1/token", "",
          R"({"grant_type": "refresh_token"})"},
-        {400, "GET", "/account/verify?oobCode=guess"},
         {400, "PATCH", own, token, R"({"fields": {"a": 1}})"},
         {400, "PATCH", own, token, R"({"fields": {"a": {"integerValue": "x"}}})"},
         {400, "PATCH", own + "?updateMask.fieldPaths=a.", token, "{}"},
@@ -76,6 +75,64 @@ TEST_F(LocalServicesTest, BadInputGetsAJsonErrorAndTheServerGoesOn) {
     EXPECT_EQ(Send("GET", "/probe").status, 200);
     EXPECT_EQ(log.Lines(), QStringList());
     Services().router.ClearRequests();
+}
+
+// A person opens a mail's link in a browser: whatever becomes of it, the answer is a page, and one
+// that cannot be followed says why and what to do.
+TEST_F(LocalServicesTest, AMailLinkThatCannotBeFollowedSaysSoInAPage) {
+    const QString email = "ada@example.com";
+    Await(CloudAuth::Ins().CreateUser(email, "first secret"));
+    Await(CloudAuth::Ins().SendEmailVerification());
+    const QString verify = Services().MailLink(email);
+    Await(CloudAuth::Ins().SendPasswordResetEmail(email));
+    const QString used = Services().MailLink(email);
+    const auto open = [&](const QString& link, const FormFields& form) {
+        return Await(
+            Fetch(form.empty() ? HttpRequest::Get(link) : HttpRequest::PostForm(link, form)));
+    };
+    const auto isPage = [](const HttpResponse& answer, const QString& text) {
+        return answer.body.startsWith("<!doctype html>") && answer.Text().contains(text);
+    };
+    const HttpResponse tooShort = open(used, {{"newPassword", "12345"}});
+    EXPECT_EQ(tooShort.status, 400);
+    EXPECT_TRUE(isPage(tooShort, "6 characters at least") && isPage(tooShort, "<form"))
+        << tooShort.Text().toStdString();
+    EXPECT_TRUE(isPage(open(used, {{"newPassword", "second secret"}}), "is changed"));
+    Await(CloudAuth::Ins().SendPasswordResetEmail(email));
+    const QString expired = Services().MailLink(email);
+    Services().clock.Advance(73h);
+
+    const QString askAgain = "\u201cForgot your password?\u201d";
+    const struct {
+        const char* name;
+        QString link;
+        FormFields form = {};
+        QString says;
+    } cases[] = {
+        {"a reset link used", used, {}, "It was used already"},
+        {"a reset link used, and its form sent",
+         used,
+         {{"newPassword", "third secret"}},
+         "It was used already"},
+        {"a reset link expired", expired, {}, "it has expired"},
+        {"a reset link guessed",
+         Services().Url("/account/reset?oobCode=guess"),
+         {},
+         "It was used already"},
+        {"a verification link expired", verify, {}, "It has expired"},
+        {"a verification link guessed",
+         Services().Url("/account/verify?oobCode=guess"),
+         {},
+         "It has expired"},
+    };
+    for (const auto& link : cases) {
+        SCOPED_TRACE(link.name);
+        const HttpResponse answer = open(link.link, link.form);
+        EXPECT_EQ(answer.status, 400);
+        EXPECT_TRUE(isPage(answer, link.says) && isPage(answer, askAgain))
+            << answer.Text().toStdString();
+    }
+    EXPECT_EQ(log.Lines(), QStringList());
 }
 
 TEST_F(LocalServicesTest, DataTokensAndPortOutliveTheServer) {
