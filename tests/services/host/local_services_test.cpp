@@ -197,31 +197,46 @@ TEST_F(LocalServicesTest, StoppingWaitsForNoClient) {
     EXPECT_LT(stopping.elapsed(), 10'000);
 }
 
-/// The processor time that the listener's own threads have used.
-std::chrono::milliseconds ListenerTime() {
+/// The threads of the listener, which it names "services-...", and the processor time that they
+/// have used.
+struct ListenerThreads {
+    QStringList names;
+    std::chrono::milliseconds time{0};
+};
+
+ListenerThreads FindListenerThreads() {
+    ListenerThreads found;
     qint64 ticks = 0;
     const QDir tasks("/proc/self/task");
     for (const QString& thread : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile name(tasks.filePath(thread + "/comm"));
         QFile stat(tasks.filePath(thread + "/stat"));
-        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("services-") ||
-            !stat.open(QIODevice::ReadOnly))
+        if (!name.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
             continue;
+        const QString named = QString::fromUtf8(name.readAll().trimmed());
+        if (!named.startsWith("services-"))
+            continue;
+        found.names.append(named);
         // After the name in brackets: the state, and the user and system times at 12 and 13.
         const QByteArray fields = stat.readAll();
         const QList<QByteArray> times = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
         ticks += times.value(11).toLongLong() + times.value(12).toLongLong();
     }
-    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+    found.time = std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+    return found;
 }
 
 // With no client at all the listener sleeps: one that polled without waiting kept a core busy.
 TEST_F(LocalServicesTest, RestsWhileNoClientComes) {
     Await(Fetch(HttpRequest::Get(Services().Url("/probe"))));
-    const auto before = ListenerTime();
+    const ListenerThreads before = FindListenerThreads();
+    // What is measured is the time of the thread that waits for clients: without it, nothing is.
+    ASSERT_TRUE(before.names.contains("services-listen")) << before.names.join(", ").toStdString();
     // Real time on purpose: what is measured is how the threads wait.
     std::this_thread::sleep_for(1s);
-    EXPECT_LT(ListenerTime() - before, 200ms);
+    const ListenerThreads after = FindListenerThreads();
+    ASSERT_TRUE(after.names.contains("services-listen")) << after.names.join(", ").toStdString();
+    EXPECT_LT(after.time - before.time, 200ms);
 }
 
 // Event streams have a share of the connections of their own, and each user a few of them: one
