@@ -30,9 +30,10 @@ struct Options {
     /// One past either is refused at once.
     int maxStreams = 64;
     int maxStreamsPerUser = 4;
-    /// The bytes held at once for requests that have not come whole, or are being served, beyond
-    /// the first 64 KiB of each. One that would pass it waits for room; when its time is up while
-    /// it waits, it is refused with 503. It must be more than `maxBodyBytes`.
+    /// The bytes held at once for requests that have not come whole, beyond the first 64 KiB of
+    /// each. One that would pass it waits for room; when its time is up while it waits, it is
+    /// refused with 503. A request gives its room back once it is handed to its handler. It must
+    /// be more than `maxBodyBytes`.
     qsizetype maxHeldRequestBytes = 64 * 1024 * 1024;
     /// Keeps every request, secrets included, for Router::Requests().
     bool recordRequests = false;

@@ -1,6 +1,7 @@
 #include "services/cloud/account_mail.h"
 
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 
 #include <QDir>
 
@@ -15,11 +16,64 @@ const QString kVerifyPage = "/account/verify";
 const QString kResetPage = "/account/reset";
 const QString kMailbox = "/mail";
 
-Response Page(const QString& title, const QString& content) {
+Response Page(const QString& title, const QString& content, int status = 200) {
     const QString page = "<!doctype html><title>%1</title>"
                          "<body style='font-family:sans-serif;margin:4em auto;max-width:28em'>"
                          "<h1>%1</h1>%2</body>";
-    return Response::Bytes("text/html; charset=utf-8", page.arg(title, content).toUtf8());
+    Response answer =
+        Response::Bytes("text/html; charset=utf-8", page.arg(title, content).toUtf8());
+    answer.status = status;
+    return answer;
+}
+
+const QString kAskForAMail = "ask Vela for a new mail: in its e-mail sign-in, tap "
+                             "\u201cForgot your password?\u201d, and open the newest mail in "
+                             "<a href=\"" +
+                             kMailbox + "\">the mailbox</a>.";
+
+/// A link whose code is not, or no longer, one that opens an account.
+Response UnusableLink(AccountStore::Purpose purpose) {
+    return purpose == Purpose::ResetPassword
+               ? Page("This link cannot be used",
+                      "<p>It was used already, or it has expired: a link from a mail works once, "
+                      "for three days.</p><p>To set a new password, " +
+                          kAskForAMail + "</p>",
+                      400)
+               : Page("This link cannot be used",
+                      "<p>It has expired (a link from a mail works for three days), or its "
+                      "account is gone.</p><p>If you verified your address before, you can sign "
+                      "in. If not, " +
+                          kAskForAMail +
+                          " Its link verifies your address as you set a password.</p>",
+                      400);
+}
+
+/// What `answer` gives, or a page titled `failed` that says why it could not: the disk, or a fault
+/// of the services'.
+Response AsPage(const QString& failed, const std::function<Response()>& answer) {
+    try {
+        return answer();
+    } catch (const HttpError& error) {
+        return Page(failed, "<p>" + error.Message().toHtmlEscaped() + "</p>", error.Status());
+    } catch (const std::exception& error) {
+        if (const auto fault = StorageFault(error))
+            return Page(failed,
+                        "<p>" + *fault +
+                            ".</p><p>Open this link again once the disk can take it.</p>",
+                        507);
+        Log::Exception(std::current_exception());
+        return Page(failed,
+                    "<p>Something went wrong on this computer. Open the link again; if it fails "
+                    "again, the log of Vela says why.</p>",
+                    500);
+    }
+}
+
+QString PasswordForm(const Account& account, const QString& complaint = {}) {
+    return (complaint.isEmpty() ? "" : "<p><strong>" + complaint + "</strong></p>") +
+           "<form method=post><p><label>New password for " + account.email.toHtmlEscaped() +
+           "<br><input type=password name=newPassword minlength=6 required autofocus>"
+           "</label></p><button>Save</button></form>";
 }
 
 /// One mail, escaped, with its link made one to click.
@@ -70,46 +124,68 @@ void AccountMail::Send(const Account& account, const QString& subject, const QSt
     std::fflush(stdout);
 }
 
-Account AccountMail::RequireAccount(const Request& request, Purpose purpose) {
-    if (const auto account = accounts.FindBySecret(request.Query().value("oobCode"), purpose))
-        return *account;
-    throw HttpError(400, "INVALID_OOB_CODE : This link has expired or was used already");
+std::optional<Account> AccountMail::FindAccount(const Request& request, Purpose purpose) {
+    return accounts.FindBySecret(request.Query().value("oobCode"), purpose);
 }
 
 Response AccountMail::Mailbox(const Request&) {
-    QString mails;
-    const QDir folder(Folder());
-    for (const QFileInfo& file :
-         folder.entryInfoList({"*.txt"}, QDir::Files, QDir::Name | QDir::Reversed))
-        mails += MailEntry(QString::fromUtf8(Files::Read(file.filePath())));
-    return Page("Mail", mails.isEmpty() ? "<p>No mail yet.</p>" : mails);
+    return AsPage("The mail cannot be shown", [&] {
+        QString mails;
+        const QDir folder(Folder());
+        for (const QFileInfo& file :
+             folder.entryInfoList({"*.txt"}, QDir::Files, QDir::Name | QDir::Reversed))
+            mails += MailEntry(QString::fromUtf8(Files::Read(file.filePath())));
+        return Page("Mail", mails.isEmpty() ? "<p>No mail yet.</p>" : mails);
+    });
 }
 
 Response AccountMail::Verify(const Request& request) {
-    host.store.Transact([&](Database&) {
-        Account account = RequireAccount(request, Purpose::VerifyEmail);
-        account.emailVerified = true;
-        accounts.Save(account);
+    return AsPage("Your address is not verified", [&] {
+        const bool verified = host.store.Transact([&](Database&) {
+            std::optional<Account> account = FindAccount(request, Purpose::VerifyEmail);
+            if (account) {
+                account->emailVerified = true;
+                accounts.Save(*account);
+            }
+            return account.has_value();
+        });
+        return verified ? Page("Your address is verified", "<p>You can sign in now.</p>")
+                        : UnusableLink(Purpose::VerifyEmail);
     });
-    return Page("Your address is verified", "<p>You can sign in now.</p>");
 }
 
 Response AccountMail::AskForPassword(const Request& request) {
-    const Account account = RequireAccount(request, Purpose::ResetPassword);
-    return Page("Reset your password",
-                "<form method=post><p><label>New password for " + account.email.toHtmlEscaped() +
-                    "<br><input type=password name=newPassword minlength=6 required autofocus>"
-                    "</label></p><button>Save</button></form>");
+    return AsPage("Your password cannot be reset", [&] {
+        const std::optional<Account> account = FindAccount(request, Purpose::ResetPassword);
+        return account ? Page("Reset your password", PasswordForm(*account))
+                       : UnusableLink(Purpose::ResetPassword);
+    });
 }
 
 Response AccountMail::ResetPassword(const Request& request) {
-    const QString hash = accounts.HashPassword(request.Form().value("newPassword"));
-    host.store.Transact([&](Database&) {
-        Account account = RequireAccount(request, Purpose::ResetPassword);
-        account.emailVerified = true;
-        accounts.SetPassword(account, hash);
+    return AsPage("Your password is not changed", [&] {
+        const std::optional<Account> found = FindAccount(request, Purpose::ResetPassword);
+        if (!found)
+            return UnusableLink(Purpose::ResetPassword);
+        const QString password = request.Form().value("newPassword");
+        if (password.size() < AccountStore::kMinPasswordLength)
+            return Page("Reset your password",
+                        PasswordForm(*found, QString("A password needs %1 characters at least.")
+                                                 .arg(AccountStore::kMinPasswordLength)),
+                        400);
+        const QString hash = accounts.HashPassword(password);
+        const bool changed = host.store.Transact([&](Database&) {
+            // Once more, now alone: the same link may have been used meanwhile.
+            std::optional<Account> account = FindAccount(request, Purpose::ResetPassword);
+            if (account) {
+                account->emailVerified = true;
+                accounts.SetPassword(*account, hash);
+            }
+            return account.has_value();
+        });
+        return changed ? Page("Your password is changed", "<p>You can sign in now.</p>")
+                       : UnusableLink(Purpose::ResetPassword);
     });
-    return Page("Your password is changed", "<p>You can sign in now.</p>");
 }
 
 } // namespace zemko::services

@@ -5,7 +5,8 @@
 namespace zemko::services {
 
 /// Verification and reset mails, as files in <data folder>/mail, the pages their links open, and a
-/// mailbox page at "/mail" that shows them all, newest first.
+/// mailbox page at "/mail" that shows them all, newest first. A person reads these in a browser,
+/// so every answer is a page, a failure too: it says what happened and what to do.
 class AccountMail {
 public:
     AccountMail(Host& host, AccountStore& accounts);
@@ -16,7 +17,7 @@ public:
 private:
     QString Folder() const;
     void Send(const Account& account, const QString& subject, const QString& link);
-    Account RequireAccount(const Request& request, AccountStore::Purpose purpose);
+    std::optional<Account> FindAccount(const Request& request, AccountStore::Purpose purpose);
 
     Response Mailbox(const Request& request);
     Response Verify(const Request& request);

@@ -7,7 +7,6 @@
 namespace zemko::services {
 namespace {
 
-constexpr int kMinPasswordLength = 6;
 constexpr int kMailLinkDays = 3;
 
 QByteArray Digest(const QString& secret) {

@@ -36,6 +36,8 @@ inline const QString kPasswordProvider = "password";
 class AccountStore {
 public:
     enum class Purpose { Refresh, VerifyEmail, ResetPassword };
+    /// The fewest characters of a password.
+    static constexpr int kMinPasswordLength = 6;
 
     explicit AccountStore(Host& host);
 

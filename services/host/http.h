@@ -74,6 +74,7 @@ public:
     /// For a service with an error format of its own.
     HttpError(int status, const QString& message, QJsonObject body);
 
+    int Status() const { return status; }
     Response ToResponse() const { return Response::Json(body, status); }
 
 private:

@@ -53,12 +53,50 @@ std::vector<std::string> LengthsOf(const httplib::Request& request) {
     return lengths;
 }
 
+/// Room taken from the listener's budget for the bytes of requests, given back when it goes.
+class Room {
+public:
+    explicit Room(std::atomic<qint64>& held) : held(&held) {}
+    Room(Room&& other) noexcept : held(other.held), bytes(std::exchange(other.bytes, 0)) {}
+    Room& operator=(Room&&) = delete;
+    ~Room() { *held -= bytes; }
+
+    /// Grows it to `wanted` bytes, unless that would take the room in use past `budget`.
+    bool GrowTo(qint64 wanted, qint64 budget) {
+        if (wanted <= bytes)
+            return true;
+        for (qint64 inUse = *held; inUse + wanted - bytes <= budget;) {
+            if (held->compare_exchange_weak(inUse, inUse + wanted - bytes)) {
+                bytes = wanted;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// To what was used of it.
+    void ShrinkTo(qint64 used) {
+        if (used < bytes)
+            *held -= std::exchange(bytes, used) - used;
+    }
+
+private:
+    std::atomic<qint64>* held;
+    qint64 bytes = 0;
+};
+
 /// A request that has come whole, read by the library as if from its connection; what the library
-/// writes goes to the connection.
+/// writes goes to the connection. Once the library has read it all, it has handed the request to
+/// its handler, and its bytes and their room go: what the handler keeps is its own, and a stream
+/// that lives for an hour holds none of the budget.
 class GatheredStream final : public httplib::Stream {
 public:
-    GatheredStream(httplib::Stream& connection, const std::string& request)
-        : connection(connection), request(request) {}
+    GatheredStream(httplib::Stream& connection, std::string request, Room room,
+                   std::function<void()> roomFreed)
+        : connection(connection),
+          request(std::move(request)),
+          room(std::move(room)),
+          roomFreed(std::move(roomFreed)) {}
 
     bool is_readable() const override { return position < request.size(); }
     bool is_writable() const override { return connection.is_writable(); }
@@ -66,6 +104,8 @@ public:
         size = std::min(size, request.size() - position);
         std::copy_n(request.data() + position, size, bytes);
         position += size;
+        if (position == request.size())
+            Free();
         return static_cast<ssize_t>(size);
     }
     ssize_t write(const char* bytes, size_t size) override { return connection.write(bytes, size); }
@@ -78,9 +118,19 @@ public:
     socket_t socket() const override { return connection.socket(); }
 
 private:
+    void Free() {
+        std::string().swap(request);
+        position = 0;
+        room.ShrinkTo(0);
+        if (roomFreed)
+            std::exchange(roomFreed, {})();
+    }
+
     httplib::Stream& connection;
-    const std::string& request;
+    std::string request;
     size_t position = 0;
+    Room room;
+    std::function<void()> roomFreed;
 };
 
 class SinkStream final : public Stream {
@@ -119,38 +169,6 @@ std::string Refusal(int status, const char* reason, const QString& message) {
            "\r\nContent-Length: " + std::to_string(answer.body.size()) +
            "\r\nConnection: close\r\n\r\n" + answer.body.toStdString();
 }
-
-/// Room taken from the listener's budget for the bytes of requests, given back when it goes.
-class Room {
-public:
-    explicit Room(std::atomic<qint64>& held) : held(&held) {}
-    Room(Room&& other) noexcept : held(other.held), bytes(std::exchange(other.bytes, 0)) {}
-    Room& operator=(Room&&) = delete;
-    ~Room() { *held -= bytes; }
-
-    /// Grows it to `wanted` bytes, unless that would take the room in use past `budget`.
-    bool GrowTo(qint64 wanted, qint64 budget) {
-        if (wanted <= bytes)
-            return true;
-        for (qint64 inUse = *held; inUse + wanted - bytes <= budget;) {
-            if (held->compare_exchange_weak(inUse, inUse + wanted - bytes)) {
-                bytes = wanted;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    /// To what was used of it.
-    void ShrinkTo(qint64 used) {
-        if (used < bytes)
-            *held -= std::exchange(bytes, used) - used;
-    }
-
-private:
-    std::atomic<qint64>* held;
-    qint64 bytes = 0;
-};
 
 /// The room from the budget that a request needs to hold so many bytes.
 qint64 RoomFor(size_t bytes) {
@@ -217,7 +235,7 @@ private:
         socket_t socket;
         Clock::time_point taken;
         PendingRequest request;
-        /// What its bytes take of the budget, until it has been served.
+        /// What its bytes take of the budget, until it is handed to its handler.
         Room room;
         /// Whether it was not read last time for want of room.
         bool waitsForRoom = false;
@@ -272,6 +290,9 @@ private:
         qsizetype size = 0;
         const bool hasBody =
             request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
+        // Its length has been checked before: in one piece, and not grown in doublings.
+        if (request.has_header("Content-Length") && !request.has_header("Transfer-Encoding"))
+            body.reserve(std::stoll(request.get_header_value("Content-Length")));
         const bool whole = !hasBody || read([&](const char* data, size_t length) {
             size += length;
             if (size <= host.options.maxBodyBytes)
@@ -497,22 +518,24 @@ private:
     /// One request per connection, on a thread of its own, on a socket that the destructor can
     /// reach. A fixed pool would be used up by subscriptions, which never end.
     void Serve(Pending connection) {
+        const socket_t socket = connection.socket;
         {
             const std::scoped_lock lock(mutex);
-            served.insert(connection.socket);
+            served.insert(socket);
         }
         serving.remove_if([](const auto& running) {
             return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
-        serving.push_back(
-            std::async(std::launch::async, [this, connection = std::move(connection)]() mutable {
+        serving.push_back(std::async(
+            std::launch::async,
+            [this, socket, bodyUnread = connection.request.LeavesBodyUnread(),
+             bytes = connection.request.TakeBytes(), room = std::move(connection.room)]() mutable {
                 NameThread("services-serve");
-                const socket_t socket = connection.socket;
-                const bool bodyUnread = connection.request.LeavesBodyUnread();
                 httplib::detail::process_client_socket(
                     socket, kSocketTimeoutSeconds, 0, kSocketTimeoutSeconds, 0,
                     [&](httplib::Stream& stream) {
-                        GatheredStream whole(stream, connection.request.Bytes());
+                        GatheredStream whole(stream, std::move(bytes), std::move(room),
+                                             [this] { Wake(); });
                         bool closed = false;
                         return process_request(whole, true, closed, [](httplib::Request& request) {
                             // The gatherer has said "100 Continue" already.
@@ -522,10 +545,6 @@ private:
                             request.ranges.clear();
                         });
                     });
-                {
-                    // Its bytes, and their room, go first.
-                    const Pending done = std::move(connection);
-                }
                 {
                     const std::scoped_lock lock(mutex);
                     served.erase(socket);

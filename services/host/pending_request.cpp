@@ -48,6 +48,12 @@ std::optional<Header> ParseHeader(std::string_view line) {
     return Header{line.substr(0, colon), value};
 }
 
+/// The methods whose body the library reads; it never reads that of another.
+bool TakesBody(std::string_view method) {
+    return method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE" ||
+           method == "PRI";
+}
+
 } // namespace
 
 int RefusalOfLength(const std::vector<std::string>& lengths, qsizetype maxBodyBytes) {
@@ -65,13 +71,17 @@ int RefusalOfLength(const std::vector<std::string>& lengths, qsizetype maxBodyBy
 }
 
 size_t PendingRequest::Wants(size_t most) const {
-    return headRead && !chunked ? std::min(most, bodyStart + wanted - bytes.size()) : most;
+    return headRead && !chunked ? std::min(most, bodyStart + wanted - bytes.size() - dropped)
+                                : most;
 }
 
 size_t PendingRequest::CapacityFor(size_t size) const {
     const size_t needed = bytes.size() + size;
     if (needed <= bytes.capacity())
         return bytes.capacity();
+    // A body that is not kept never holds more than one read at a time.
+    if (headRead && !keepsBody)
+        return needed;
     const size_t known = headRead && !chunked ? bodyStart + wanted : 0;
     return std::max({needed, known, 2 * bytes.capacity()});
 }
@@ -85,9 +95,30 @@ PendingRequest::State PendingRequest::Add(const char* data, size_t size) {
         if (const State head = ReadHead(); head != State::Whole || bodyUnread)
             return head;
     }
-    if (chunked)
-        return ReadChunks();
-    return bytes.size() >= bodyStart + wanted ? State::Whole : State::Partial;
+    if (chunked) {
+        const State state = ReadChunks();
+        DropReadBody();
+        return state;
+    }
+    if (!keepsBody) {
+        scanned = bytes.size();
+        DropReadBody();
+    }
+    if (bytes.size() + dropped < bodyStart + wanted)
+        return State::Partial;
+    // What a client sends after its request is not read.
+    bytes.resize(bodyStart + (keepsBody ? wanted : 0));
+    return State::Whole;
+}
+
+void PendingRequest::DropReadBody() {
+    if (keepsBody || scanned <= bodyStart)
+        return;
+    const size_t read = scanned - bodyStart;
+    bytes.erase(bodyStart, read);
+    dropped += read;
+    scanned = bodyStart;
+    searched = searched > read ? std::max(searched - read, bodyStart) : bodyStart;
 }
 
 size_t PendingRequest::LineEnd() {
@@ -132,6 +163,7 @@ PendingRequest::State PendingRequest::ReadHead() {
             expect = header->value;
     }
     headRead = true;
+    keepsBody = TakesBody(std::string_view(bytes).substr(0, bytes.find(' ')));
     bodyStart = headEnd;
     scanned = headEnd;
     if (RefusalOfLength(lengths, maxBodyBytes) != 0) {
@@ -146,39 +178,60 @@ PendingRequest::State PendingRequest::ReadHead() {
 }
 
 PendingRequest::State PendingRequest::ReadChunks() {
+    // A body over the limit is answered once the library can see that it is: the data of the
+    // chunk that passes it begins at `scanned`.
+    if (bodyUnread)
+        return chunkBytes + static_cast<qsizetype>(bytes.size() - scanned) > maxBodyBytes
+                   ? State::Whole
+                   : State::Partial;
     for (;;) {
+        DropReadBody();
+        if (chunkLeft > 2) {
+            const size_t come = std::min(chunkLeft - 2, bytes.size() - scanned);
+            chunkLeft -= come;
+            scanned += come;
+            if (chunkLeft > 2)
+                return State::Partial;
+            continue;
+        }
+        if (chunkLeft == 2) {
+            if (bytes.size() < scanned + 2)
+                return State::Partial;
+            chunkLeft = 0;
+            // What the library refuses is whole as it is: it answers it.
+            if (std::string_view(bytes).substr(scanned, 2) != "\r\n")
+                return State::Whole;
+            scanned += 2;
+            continue;
+        }
         const size_t end = LineEnd();
         if (end == std::string::npos)
             return bytes.size() - scanned > kMostLineBytes ? State::Whole : State::Partial;
         // After the last chunk, one empty line ends the body.
-        if (lastChunk)
+        if (lastChunk) {
+            bytes.resize(keepsBody ? end + 1 : bodyStart);
             return State::Whole;
+        }
         const std::string line = bytes.substr(scanned, end - scanned);
         char* sizeEnd = nullptr;
         const unsigned long size = std::strtoul(line.c_str(), &sizeEnd, 16);
-        // What the library refuses is whole as it is: it answers it.
         if (sizeEnd == line.c_str() || size == ULONG_MAX)
             return State::Whole;
+        scanned = end + 1;
         if (size == 0) {
             lastChunk = true;
-            scanned = end + 1;
             continue;
         }
-        // A body over the limit is answered once the library can see that it is.
-        const size_t dataStart = end + 1;
+        // One that is not kept is served at once: the library does not read it.
         if (size > static_cast<size_t>(maxBodyBytes - chunkBytes)) {
             bodyUnread = true;
-            return chunkBytes + static_cast<qsizetype>(bytes.size() - dataStart) > maxBodyBytes
-                       ? State::Whole
-                       : State::Partial;
-        }
-        const size_t dataEnd = dataStart + size;
-        if (bytes.size() < dataEnd + 2)
-            return State::Partial;
-        chunkBytes += static_cast<qsizetype>(size);
-        scanned = dataEnd + 2;
-        if (std::string_view(bytes).substr(dataEnd, 2) != "\r\n")
+            if (keepsBody)
+                return ReadChunks();
+            bytes.resize(bodyStart);
             return State::Whole;
+        }
+        chunkBytes += static_cast<qsizetype>(size);
+        chunkLeft = size + 2;
     }
 }
 

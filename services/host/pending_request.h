@@ -14,7 +14,9 @@ int RefusalOfLength(const std::vector<std::string>& lengths, qsizetype maxBodyBy
 
 /// The bytes of one request as they come, until they are a whole request: its head and, by its
 /// `Content-Length` or its chunks, its body. The listener serves a connection only then, so that a
-/// client that sends slowly holds no thread. It reads the head as the HTTP library will.
+/// client that sends slowly holds no thread. It reads the head as the HTTP library will. The body
+/// of a method that takes none (a GET, a HEAD, ...) is read to its end and not kept, since the
+/// library never reads it.
 class PendingRequest {
 public:
     enum class State { Partial, Whole, Broken };
@@ -31,8 +33,10 @@ public:
     size_t CapacityFor(size_t size) const;
     size_t Capacity() const { return bytes.capacity(); }
 
-    /// What came, the whole request once it is whole.
+    /// What came, the whole request once it is whole and nothing after it.
     const std::string& Bytes() const { return bytes; }
+    /// Hands them over, and holds none after.
+    std::string TakeBytes() { return std::exchange(bytes, {}); }
     /// True once the head has asked to hear "100 Continue" before it sends its body; it is asked
     /// once.
     bool TakeContinue() { return std::exchange(wantsContinue, false); }
@@ -45,6 +49,8 @@ private:
     size_t LineEnd();
     State ReadHead();
     State ReadChunks();
+    /// Lets go of the body read so far, when it is not kept.
+    void DropReadBody();
 
     const qsizetype maxBodyBytes;
     std::string bytes;
@@ -52,10 +58,15 @@ private:
     size_t scanned = 0;
     size_t searched = 0;
     bool headRead = false;
+    bool keepsBody = true;
     bool chunked = false;
     size_t bodyStart = 0;
     size_t wanted = 0;
+    /// The bytes of the body that came and were not kept.
+    size_t dropped = 0;
     qsizetype chunkBytes = 0;
+    /// Of the chunk being read, its data and the line end after it.
+    size_t chunkLeft = 0;
     bool lastChunk = false;
     bool wantsContinue = false;
     bool bodyUnread = false;

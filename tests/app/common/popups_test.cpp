@@ -72,7 +72,7 @@ TEST_F(CommonPopupsTest, ANoticeBreaksItsLinesAndClosesInRealTime) {
 /// MiniNotificationPopup::Show; in the body of a function called there that makes the text (a
 /// literal id there ending in "_" names every id of the translations that begins so); and those of
 /// each function that hands a parameter of its own on to a notice, such as a check that shows its
-/// complaint. A literal text is one of the app's fixed words, which keep their wording and the
+/// complaint. A literal text is in the app's own words, which keep their wording and the
 /// notice's line rule whatever they are given. Any other literal text, or a text that cannot be
 /// traced, is a fault of its own, told in `untraced`.
 class AppNotices {
@@ -251,7 +251,7 @@ TEST_F(CommonPopupsTest, TheAppsOwnNoticesAreNeverCutInsideAWord) {
     EXPECT_THAT(notices.untraced, IsEmpty()) << "Give each notice of ours a text id";
     EXPECT_GE(notices.ids.size(), 25u);
     for (const QString& id : notices.ids) {
-        // The app's fixed words for a picture it cannot take stand as they are, and a saved
+        // The app's own words for a picture it cannot take stand as they are, and a saved
         // picture's notice gives its whole path, which is cut where it must be.
         if (id == "TXT_UPLOAD_UNSUPPORTED" || id == "TXT_IMAGE_SAVED")
             continue;

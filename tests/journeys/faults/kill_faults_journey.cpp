@@ -465,6 +465,16 @@ TEST_F(KillFaultsJourney, ConnectionsHeldOpenToTheServicesNeitherStarveNorStickA
         ASSERT_TRUE(clients.WaitUntilOpen(std::chrono::seconds(30)));
         const auto fresh = zemko::test::TimeAFreshRequest(port);
         EXPECT_TRUE(fresh && *fresh < std::chrono::seconds(3)) << "Not answered within 3 s";
+        if (attack.freshBodyBytes > 0) {
+            zemko::test::WaitUntilSent(clients, attack.count * openings->front().size(),
+                                       std::chrono::seconds(10));
+            const auto post = zemko::test::TimeAFreshPost(port, attack.freshBodyBytes);
+            EXPECT_TRUE(post && *post < std::chrono::seconds(3))
+                << "A body not answered within 3 s";
+            std::printf("While %s: a fresh POST of %lld KiB took %s\n", attack.name,
+                        static_cast<long long>(attack.freshBodyBytes >> 10),
+                        post ? qPrintable(QString("%1 ms").arg(post->count())) : "over 10 s");
+        }
         questions.append(QString("question while ") + attack.name);
         ASSERT_TRUE(app.Ask(display, window, input, questions.last())) << app.output.toStdString();
         // A stalled request would be cut off only after 30 s.

@@ -58,7 +58,6 @@ TEST_F(LocalServicesTest, BadInputGetsAJsonErrorAndTheServerGoesOn) {
         {400, "POST", "/identitytoolkit.googleapis.com/v1/accounts:lookup", "", "{}"},
         {400, "POST", "/securetoken.googleapis.com/v1/token", "",
          R"({"grant_type": "refresh_token"})"},
-        {400, "GET", "/account/verify?oobCode=guess"},
         {400, "PATCH", own, token, R"({"fields": {"a": 1}})"},
         {400, "PATCH", own, token, R"({"fields": {"a": {"integerValue": "x"}}})"},
         {400, "PATCH", own + "?updateMask.fieldPaths=a.", token, "{}"},
@@ -76,6 +75,64 @@ TEST_F(LocalServicesTest, BadInputGetsAJsonErrorAndTheServerGoesOn) {
     EXPECT_EQ(Send("GET", "/probe").status, 200);
     EXPECT_EQ(log.Lines(), QStringList());
     Services().router.ClearRequests();
+}
+
+// A person opens a mail's link in a browser: whatever becomes of it, the answer is a page, and one
+// that cannot be followed says why and what to do.
+TEST_F(LocalServicesTest, AMailLinkThatCannotBeFollowedSaysSoInAPage) {
+    const QString email = "ada@example.com";
+    Await(CloudAuth::Ins().CreateUser(email, "first secret"));
+    Await(CloudAuth::Ins().SendEmailVerification());
+    const QString verify = Services().MailLink(email);
+    Await(CloudAuth::Ins().SendPasswordResetEmail(email));
+    const QString used = Services().MailLink(email);
+    const auto open = [&](const QString& link, const FormFields& form) {
+        return Await(
+            Fetch(form.empty() ? HttpRequest::Get(link) : HttpRequest::PostForm(link, form)));
+    };
+    const auto isPage = [](const HttpResponse& answer, const QString& text) {
+        return answer.body.startsWith("<!doctype html>") && answer.Text().contains(text);
+    };
+    const HttpResponse tooShort = open(used, {{"newPassword", "12345"}});
+    EXPECT_EQ(tooShort.status, 400);
+    EXPECT_TRUE(isPage(tooShort, "6 characters at least") && isPage(tooShort, "<form"))
+        << tooShort.Text().toStdString();
+    EXPECT_TRUE(isPage(open(used, {{"newPassword", "second secret"}}), "is changed"));
+    Await(CloudAuth::Ins().SendPasswordResetEmail(email));
+    const QString expired = Services().MailLink(email);
+    Services().clock.Advance(73h);
+
+    const QString askAgain = "\u201cForgot your password?\u201d";
+    const struct {
+        const char* name;
+        QString link;
+        FormFields form = {};
+        QString says;
+    } cases[] = {
+        {"a reset link used", used, {}, "It was used already"},
+        {"a reset link used, and its form sent",
+         used,
+         {{"newPassword", "third secret"}},
+         "It was used already"},
+        {"a reset link expired", expired, {}, "it has expired"},
+        {"a reset link guessed",
+         Services().Url("/account/reset?oobCode=guess"),
+         {},
+         "It was used already"},
+        {"a verification link expired", verify, {}, "It has expired"},
+        {"a verification link guessed",
+         Services().Url("/account/verify?oobCode=guess"),
+         {},
+         "It has expired"},
+    };
+    for (const auto& link : cases) {
+        SCOPED_TRACE(link.name);
+        const HttpResponse answer = open(link.link, link.form);
+        EXPECT_EQ(answer.status, 400);
+        EXPECT_TRUE(isPage(answer, link.says) && isPage(answer, askAgain))
+            << answer.Text().toStdString();
+    }
+    EXPECT_EQ(log.Lines(), QStringList());
 }
 
 TEST_F(LocalServicesTest, DataTokensAndPortOutliveTheServer) {
@@ -140,31 +197,46 @@ TEST_F(LocalServicesTest, StoppingWaitsForNoClient) {
     EXPECT_LT(stopping.elapsed(), 10'000);
 }
 
-/// The processor time that the listener's own threads have used.
-std::chrono::milliseconds ListenerTime() {
+/// The threads of the listener, which it names "services-...", and the processor time that they
+/// have used.
+struct ListenerThreads {
+    QStringList names;
+    std::chrono::milliseconds time{0};
+};
+
+ListenerThreads FindListenerThreads() {
+    ListenerThreads found;
     qint64 ticks = 0;
     const QDir tasks("/proc/self/task");
     for (const QString& thread : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile name(tasks.filePath(thread + "/comm"));
         QFile stat(tasks.filePath(thread + "/stat"));
-        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("services-") ||
-            !stat.open(QIODevice::ReadOnly))
+        if (!name.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
             continue;
+        const QString named = QString::fromUtf8(name.readAll().trimmed());
+        if (!named.startsWith("services-"))
+            continue;
+        found.names.append(named);
         // After the name in brackets: the state, and the user and system times at 12 and 13.
         const QByteArray fields = stat.readAll();
         const QList<QByteArray> times = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
         ticks += times.value(11).toLongLong() + times.value(12).toLongLong();
     }
-    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+    found.time = std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+    return found;
 }
 
 // With no client at all the listener sleeps: one that polled without waiting kept a core busy.
 TEST_F(LocalServicesTest, RestsWhileNoClientComes) {
     Await(Fetch(HttpRequest::Get(Services().Url("/probe"))));
-    const auto before = ListenerTime();
+    const ListenerThreads before = FindListenerThreads();
+    // What is measured is the time of the thread that waits for clients: without it, nothing is.
+    ASSERT_TRUE(before.names.contains("services-listen")) << before.names.join(", ").toStdString();
     // Real time on purpose: what is measured is how the threads wait.
     std::this_thread::sleep_for(1s);
-    EXPECT_LT(ListenerTime() - before, 200ms);
+    const ListenerThreads after = FindListenerThreads();
+    ASSERT_TRUE(after.names.contains("services-listen")) << after.names.join(", ").toStdString();
+    EXPECT_LT(after.time - before.time, 200ms);
 }
 
 // Event streams have a share of the connections of their own, and each user a few of them: one
@@ -237,6 +309,55 @@ TEST_F(LocalServicesTest, BodiesNotYetWholeAreHeldWithinABudget) {
         answers.append(client->ReadToEnd(10s).left(12));
     std::ranges::sort(answers);
     EXPECT_EQ(answers, QByteArrayList({"", "HTTP/1.1 503"}));
+}
+
+// A request holds room of the budget only until it has come whole and is handed to its handler,
+// however long that one takes, and the body of a method that takes none holds none at all.
+TEST_F(LocalServicesTest, ARequestGivesItsRoomBackOnceItIsHandedToItsHandler) {
+    const QTemporaryDir folder;
+    services::LocalServices services(
+        {.dataDir = folder.path(), .requestTimeout = 2s, .maxHeldRequestBytes = 128 * 1024});
+    const auto request = [&](const QByteArray& method, const QByteArray& path,
+                             const QByteArray& body, bool chunked = false) {
+        auto client = std::make_unique<RawClient>(services.Port());
+        client->Write(
+            method + ' ' + path + " HTTP/1.1\r\n" +
+            (chunked ? "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(body.size(), 16) +
+                           "\r\n" + body + "\r\n0\r\n\r\n"
+                     : "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body));
+        return client;
+    };
+    const auto status = [](RawClient& client) { return client.ReadToEnd(10s).left(12); };
+
+    // Far over the budget, and read to their end.
+    const QByteArray large(1024 * 1024, 'x');
+    const struct {
+        QByteArray method;
+        bool chunked;
+        QByteArray status;
+    } bodiesNotTaken[] = {{"GET", false, "HTTP/1.1 200"},
+                          {"GET", true, "HTTP/1.1 200"},
+                          {"HEAD", false, "HTTP/1.1 404"},
+                          {"OPTIONS", false, "HTTP/1.1 404"}};
+    for (const auto& [method, chunked, answer] : bodiesNotTaken) {
+        SCOPED_TRACE(method.toStdString() + (chunked ? " in chunks" : ""));
+        EXPECT_EQ(status(*request(method, "/probe", large, chunked)), answer);
+    }
+
+    // Room for one of these, and not two: each of them is held by its handler while the next one
+    // comes.
+    const QByteArray body(150'000, 'x');
+    services.router.Override("/held", {.delay = 1h});
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (const QByteArray method : {"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"}) {
+        SCOPED_TRACE(method.toStdString());
+        held.push_back(request(method, "/held", body));
+        ASSERT_TRUE(Eventually([&] { return services.router.Stalled() == std::ssize(held); }));
+        EXPECT_EQ(status(*request("POST", "/probe", body)), "HTTP/1.1 404");
+    }
+    services.router.ClearOverrides();
+    for (const auto& client : held)
+        EXPECT_EQ(status(*client), "HTTP/1.1 404");
 }
 
 // A length that cannot be trusted is refused at once, before any of the body is waited for.
@@ -365,6 +486,10 @@ TEST_F(SlowClientsTest, DoNotKeepAFreshRequestWaiting) {
         for (int fresh = 0; fresh < 3; ++fresh)
             times.push_back(Timed(200, [&] { return Get("/probe"); }));
         times.push_back(Timed(200, [&] { return Act("chatWithAI", {{"chat", "Hi"}}); }));
+        if (attack.freshBodyBytes > 0) {
+            WaitUntilSent(clients, attack.count * openings->front().size(), 10s);
+            times.push_back(TimeAFreshPost(services->Port(), attack.freshBodyBytes));
+        }
         for (const auto& time : times)
             EXPECT_TRUE(time && *time < kAnsweredWithin) << "Not answered within 3 s";
         if (std::ranges::all_of(times, [](const auto& time) { return time.has_value(); }))

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zemko::services {
 namespace {
 
 using State = PendingRequest::State;
 
 // A request is whole once its head and the body that the head announces have come, however they
-// are cut into pieces, and not before.
+// are cut into pieces, and not before. It keeps the body of a method that takes one, and of any
+// other only the head, and nothing that comes after it.
 TEST(PendingRequest, IsWholeOnceItsHeadAndBodyHaveCome) {
     constexpr qsizetype kLimit = 10;
     const struct {
@@ -16,6 +19,8 @@ TEST(PendingRequest, IsWholeOnceItsHeadAndBodyHaveCome) {
         std::string bytes;
         State state;
         bool bodyUnread = false;
+        /// What it hands over, when that is not all that came.
+        std::optional<std::string> kept = std::nullopt;
     } cases[] = {
         {"a head alone", "GET / HTTP/1.1\r\nHost: a\r\n\r\n", State::Whole},
         {"a head not ended", "GET / HTTP/1.1\r\nHost: a\r\n", State::Partial},
@@ -34,6 +39,20 @@ TEST(PendingRequest, IsWholeOnceItsHeadAndBodyHaveCome) {
         {"chunks over the limit",
          "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n6\r\nabcdef\r\n6\r\nabcde",
          State::Whole, true},
+        {"what follows a body", "POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\nabGET /", State::Whole,
+         false, "POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\nab"},
+        {"a GET's body", "GET / HTTP/1.1\r\nContent-Length: 5\r\n\r\nabcde", State::Whole, false,
+         "GET / HTTP/1.1\r\nContent-Length: 5\r\n\r\n"},
+        {"a GET's body to come", "GET / HTTP/1.1\r\nContent-Length: 5\r\n\r\nabc", State::Partial,
+         false, "GET / HTTP/1.1\r\nContent-Length: 5\r\n\r\n"},
+        {"a HEAD's chunks",
+         "HEAD / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n1\r\nd\r\n0\r\n\r\n",
+         State::Whole, false, "HEAD / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"},
+        {"a GET's chunks to come", "GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nab",
+         State::Partial, false, "GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"},
+        {"an OPTIONS's chunks over the limit",
+         "OPTIONS / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nb\r\nabc", State::Whole, true,
+         "OPTIONS / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"},
         {"a head without end", "GET / HTTP/1.1\r\nX: " + std::string(70'000, 'x'), State::Broken},
     };
     for (const auto& request : cases) {
@@ -46,6 +65,8 @@ TEST(PendingRequest, IsWholeOnceItsHeadAndBodyHaveCome) {
                                     std::min(piece, request.bytes.size() - at));
             EXPECT_EQ(state, request.state) << "in pieces of " << piece;
             EXPECT_EQ(pending.LeavesBodyUnread(), request.bodyUnread);
+            if (request.state != State::Broken)
+                EXPECT_EQ(pending.Bytes(), request.kept.value_or(request.bytes));
         }
     }
 }

@@ -232,6 +232,20 @@ inline std::optional<std::chrono::milliseconds> TimeAFreshRequest(int port) {
                                                                  start);
 }
 
+/// How long a fresh POST with a body of `bytes` to the services at `port` took to be answered, or
+/// nothing when it was not within 10 s.
+inline std::optional<std::chrono::milliseconds> TimeAFreshPost(int port, qsizetype bytes) {
+    const auto start = std::chrono::steady_clock::now();
+    RawClient client(port);
+    client.Write("POST /tracking/upload HTTP/1.1\r\nContent-Length: " + QByteArray::number(bytes) +
+                 "\r\n\r\n" + QByteArray(bytes, 'x'));
+    const QByteArray answer = client.ReadToEnd(std::chrono::seconds(10));
+    if (!answer.startsWith("HTTP/1.1 200"))
+        return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start);
+}
+
 /// Waits until the clients have sent all their openings, or for `limit` at most.
 inline void WaitUntilSent(const SlowClients& clients, qint64 bytes,
                           std::chrono::milliseconds limit) {
@@ -301,6 +315,9 @@ struct SlowAttack {
     int tokens = 0;
     /// How much the process of the services may grow by while it runs; 0 when that is not watched.
     qint64 mostGrowthBytes = 0;
+    /// Once the openings are sent, a fresh POST with a body of so many bytes is answered in time
+    /// too; 0 when none is sent.
+    qsizetype freshBodyBytes = 0;
 
     /// Signs the users up first, on the services at `port`. Nothing when they would not.
     std::optional<std::vector<QByteArray>> Openings(int port) const {
@@ -319,6 +336,9 @@ inline std::function<std::vector<QByteArray>(const Users&)> Just(QByteArray open
     return [opening](const Users&) { return std::vector{opening}; };
 }
 
+/// The largest body that the services take.
+constexpr qsizetype kLargestBodyBytes = 16 * 1024 * 1024;
+
 /// Each connection asks for the event stream of one of the users, in turn.
 inline std::vector<QByteArray> EventStreams(const Users& users) {
     std::vector<QByteArray> openings;
@@ -328,11 +348,21 @@ inline std::vector<QByteArray> EventStreams(const Users& users) {
     return openings;
 }
 
-/// A body of the largest size that the services take, sent but its last byte.
+/// The same, each with a body of the largest size, sent whole.
+inline std::vector<QByteArray> EventStreamsWithBodies(const Users& users) {
+    std::vector<QByteArray> openings;
+    for (const auto& [token, userId] : users)
+        openings.push_back("GET /realtime/sessionID/" + userId + ".json?auth=" + token +
+                           " HTTP/1.1\r\nAccept: text/event-stream\r\nContent-Length: " +
+                           QByteArray::number(kLargestBodyBytes) + "\r\n\r\n" +
+                           QByteArray(kLargestBodyBytes, 'x'));
+    return openings;
+}
+
+/// A body of the largest size, sent but its last byte.
 inline std::vector<QByteArray> HalfSentBody(const Users&) {
-    constexpr qsizetype kBodyBytes = 16 * 1024 * 1024;
-    return {"POST /probe HTTP/1.1\r\nContent-Length: " + QByteArray::number(kBodyBytes) +
-            "\r\n\r\n" + QByteArray(kBodyBytes - 1, 'x')};
+    return {"POST /probe HTTP/1.1\r\nContent-Length: " + QByteArray::number(kLargestBodyBytes) +
+            "\r\n\r\n" + QByteArray(kLargestBodyBytes - 1, 'x')};
 }
 
 // The app is asked a question named after each, typed in small letters.
@@ -344,6 +374,16 @@ inline const SlowAttack kSlowAttacks[] = {
     {"600 send nothing", 600, Just("")},
     {"600 go on sending after a refusal", 600,
      Just("POST /probe HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n"), "x", true},
+    // Before the rows that take every place of the streams, which come back only at the streams'
+    // next writes.
+    {"4 open event streams with bodies of 16 mebibytes",
+     4,
+     EventStreamsWithBodies,
+     {},
+     false,
+     1,
+     0,
+     1024 * 1024},
     {"600 open event streams on one token", 600, EventStreams, {}, false, 1},
     {"600 open event streams on 30 tokens", 600, EventStreams, {}, false, 30},
     {"64 hold bodies of 16 mebibytes sent but their last byte",
