@@ -29,9 +29,18 @@
 namespace zemko {
 namespace {
 
+/// How a script that starts the program says the command was typed, for the usage alone: the
+/// program keeps its own name, which the process list and the window show.
+constexpr char kTypedCommand[] = "VELA_COMMAND";
+
 RuntimeOptions ParseCommandLine(int argc, char** argv, const ApplicationInfo& info) {
+    QByteArray typed = qgetenv(kTypedCommand);
+    qunsetenv(kTypedCommand);
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    if (!typed.isEmpty())
+        arguments[0] = typed.data();
     // Not the GUI application yet, so that --help and --version need no display.
-    const QCoreApplication application(argc, argv);
+    const QCoreApplication application(argc, arguments.data());
     const QCommandLineOption dataDir("data-dir", "Keep all user data in <folder>.", "folder");
     const QCommandLineOption settings(
         "settings", "Lay <file>, {\"<TypeName>\": {...}}, over the built-in settings.", "file");

@@ -73,6 +73,80 @@ TEST_F(ProgramJourney, WithoutADisplayOnlyHelpAndVersionWork) {
     }
 }
 
+/// scripts/run, laid in a checkout of its own beside the built program, with a build that has
+/// nothing to do.
+class RunScriptJourney : public ProgramJourney {
+protected:
+    RunScriptJourney() {
+        const QString checkout = folder.filePath("checkout");
+        QDir().mkpath(checkout + "/scripts");
+        QDir().mkpath(checkout + "/build/release");
+        run = checkout + "/scripts/run";
+        const auto executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        EXPECT_TRUE(QFile::copy(VELA_SOURCE_DIR "/scripts/run", run));
+        QFile::setPermissions(run, executable);
+        zemko::Files::Write(checkout + "/scripts/build", "#!/bin/sh\n");
+        QFile::setPermissions(checkout + "/scripts/build", executable);
+        EXPECT_TRUE(QFile::link(QCoreApplication::applicationDirPath() + "/../vela",
+                                checkout + "/build/release/vela"));
+    }
+
+    Outcome RunScript(const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(run, arguments);
+        return Finish(process);
+    }
+
+    QString run;
+};
+
+// Its usage names the command as it was typed, and its options are checked before the display.
+TEST_F(RunScriptJourney, NamesTheCommandAsTypedAndChecksTheOptionsFirst) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+    const std::tuple<QStringList, int, std::string> cases[] = {
+        {{"--help"}, 0, "Usage: " + run.toStdString() + " [options]"},
+        {{"--bogus"}, 1, "Unknown option 'bogus'"},
+        {{"--data-dir"}, 1, "Missing value after '--data-dir'"},
+        {{"--data-dir", folder.filePath("data"), "more"}, 1, "Unexpected argument more"},
+        {{"--data-dir", folder.filePath("data")}, 1, "no display"}};
+    for (const auto& [arguments, exitCode, text] : cases) {
+        const Outcome outcome = RunScript(arguments);
+        EXPECT_EQ(outcome.exitCode, exitCode) << text;
+        EXPECT_THAT(outcome.output, HasSubstr(text));
+        if (exitCode == 1 && text != "no display")
+            EXPECT_THAT(outcome.output, testing::Not(HasSubstr("display"))) << text;
+    }
+}
+
+// The process and the window keep the program's name, so that a desktop groups its windows as
+// the program's.
+TEST_F(RunScriptJourney, KeepsTheProgramsNameInTheProcessAndTheWindow) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", display.Name());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(run, QStringList{"--data-dir", folder.filePath("data")} +
+                           Settings(R"({"GlobalConfig": {"selectedProfileId": 2}})"));
+    for (QByteArray output; !output.contains("The first frame is shown");
+         output += program.readAll())
+        ASSERT_TRUE(program.waitForReadyRead(kPatienceMs)) << output.toStdString();
+
+    QFile commandLine(QString("/proc/%1/cmdline").arg(program.processId()));
+    ASSERT_TRUE(commandLine.open(QIODevice::ReadOnly));
+    const QByteArray command = commandLine.readAll().split('\0').constFirst();
+    EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(command)).fileName(), "vela") << command.data();
+    EXPECT_THAT(display.ClassOf(display.ShownWindow()), testing::ElementsAre("vela", "vela"));
+    program.terminate();
+    EXPECT_EQ(Finish(program).exitCode, 0);
+}
+
 TEST_F(ProgramJourney, ABrokenSettingsFileIsReportedWithItsPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"{\n  \"GlobalConfig\": {,}\n}", "line 2"},

@@ -371,7 +371,7 @@ TEST_P(WalkJourney, TheFirstTipsFitTheWindow) {
     Advance(1);
     Look("chat-tip");
     Click("hintButton");
-    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
+    ASSERT_TRUE(TextAppears("Answers are written as you watch"));
     Look("answer-tip");
     ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
     ASSERT_TRUE(Appears("chatInput"));
@@ -405,7 +405,7 @@ TEST_P(WalkJourney, TheFirstTipsLeaveTheInputInSightWithoutABanner) {
     ASSERT_TRUE(TextAppears("Not sure where to start?"));
     Advance(1);
     Click("hintButton");
-    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
+    ASSERT_TRUE(TextAppears("Answers are written as you watch"));
     Advance(5);
     ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
     ASSERT_TRUE(Appears("chatInput"));

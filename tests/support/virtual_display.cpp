@@ -72,6 +72,20 @@ QSize VirtualDisplay::SizeOf(quint32 window) const {
     return geometry ? QSize(geometry->width, geometry->height) : QSize();
 }
 
+QStringList VirtualDisplay::ClassOf(quint32 window) const {
+    const auto property = Take(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, false, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+        nullptr));
+    if (!property)
+        return {};
+    const QByteArray names(static_cast<const char*>(xcb_get_property_value(property.get())),
+                           xcb_get_property_value_length(property.get()));
+    QStringList split = QString::fromLatin1(names).split(QChar('\0'));
+    split.removeAll(QString());
+    return split;
+}
+
 // Sent to the program that made the window, which takes them as its own input: the server's
 // keyboard and pointer are not moved.
 void VirtualDisplay::Click(quint32 window, QPoint place) {

@@ -22,6 +22,8 @@ public:
     /// The largest window that is shown; 0 while there is none.
     quint32 ShownWindow() const;
     QSize SizeOf(quint32 window) const;
+    /// The window's WM_CLASS: its instance's name, and its class's.
+    QStringList ClassOf(quint32 window) const;
     /// Presses and releases the left button at a place in the window.
     void Click(quint32 window, QPoint place);
     /// Types lower-case letters, digits and spaces, then presses Return.

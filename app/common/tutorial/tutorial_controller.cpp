@@ -9,6 +9,8 @@ namespace vela {
 namespace {
 
 constexpr double kSettleSeconds = 0.5;
+/// How long a tip about the answer stays, once written whole, after the answer has ended.
+constexpr float kReadingSeconds = 4;
 
 } // namespace
 
@@ -23,6 +25,16 @@ std::optional<TutorialController::ChatSteps> TutorialController::PlayingChatTuto
     return ChatSteps{tutorial, TutorialManager::Ins().IsPlayingStep(tutorial, steps.front()->id)};
 }
 
+void TutorialController::OnCreate() {
+    TutorialManager::Ins().OnTutorialStepEnter.Add(this, &TutorialController::OnStepEnter);
+}
+
+// The step entered is the one that plays.
+void TutorialController::OnStepEnter(const TutorialStep&) {
+    if (const auto chat = PlayingChatTutorial(); chat && !chat->onFirstStep)
+        TutorialManager::Ins().ShowInstructionTapToContinue(false);
+}
+
 void TutorialController::OnChatMessageSent() {
     // A click on the suggestion that the first step points at has moved on already.
     if (const auto chat = PlayingChatTutorial(); chat && chat->onFirstStep)
@@ -31,7 +43,7 @@ void TutorialController::OnChatMessageSent() {
 
 void TutorialController::OnAnswerEnded() {
     if (const auto chat = PlayingChatTutorial(); chat && !chat->onFirstStep)
-        TutorialManager::Ins().CloseStep();
+        TutorialManager::Ins().CloseStepOnceRead(kReadingSeconds);
 }
 
 void UITutorialStepFocusExt::OnFirstFrame() {

@@ -35,10 +35,17 @@ public:
     /// was sent: typed, or by a suggestion other than the one that the step points at.
     Q_INVOKABLE void OnChatMessageSent();
     /// The answer has come whole, or has been stopped: the chat tutorial's steps after the first,
-    /// which are about the answer while it is written, have nothing left to say.
+    /// which are about the answer while it is written, go once they have been read. A short
+    /// answer may be whole before its tip is.
     Q_INVOKABLE void OnAnswerEnded();
 
+protected:
+    void OnCreate() override;
+
 private:
+    /// The chat tutorial's tips about the answer go by themselves, and ask for no tap.
+    void OnStepEnter(const zemko::TutorialStep& step);
+
     struct ChatSteps {
         zemko::TutorialId tutorial;
         bool onFirstStep;

@@ -10,6 +10,7 @@
 #include "framework/core/util/list_ext.h"
 #include "framework/monetization/ads/ads.h"
 #include "framework/ui/screens/failure_text.h"
+#include "platform/engine/scene/property.h"
 
 namespace vela {
 namespace {
@@ -32,7 +33,7 @@ bool IsSubscriber() {
 
 void OptionAiQuizItem::Setup(const QString& text, bool isTrue, std::function<void(bool)> callback) {
     StopBlink();
-    removed = false;
+    SetRemoved(false);
     setVisible(true);
     interactable = true;
     isClick = false;
@@ -49,9 +50,13 @@ void OptionAiQuizItem::OnHideOption() {
 }
 
 void OptionAiQuizItem::OnHideOptionScale() {
-    removed = true;
     interactable = false;
     emit changed();
+    SetRemoved(true);
+}
+
+void OptionAiQuizItem::SetRemoved(bool isRemoved) {
+    SetProperty(this, removed, isRemoved, &OptionAiQuizItem::removedChanged);
 }
 
 void OptionAiQuizItem::LockClick(bool isLock) {

@@ -18,8 +18,9 @@ class OptionAiQuizItem : public zemko::Component {
     Q_PROPERTY(QString text MEMBER OptionText NOTIFY changed)
     Q_PROPERTY(int frame READ Frame NOTIFY changed)
     Q_PROPERTY(bool interactable MEMBER interactable NOTIFY changed)
-    /// Set while it shrinks away; the layout animates that.
-    Q_PROPERTY(bool removed MEMBER removed NOTIFY changed)
+    /// Set from the hint that shrinks it away to the next question; the layout animates the
+    /// change, and only the change, so that it has a signal of its own.
+    Q_PROPERTY(bool removed READ IsRemoved NOTIFY removedChanged)
     Q_PROPERTY(bool isOptionTrue READ IsOptionTrue NOTIFY changed)
     Q_PROPERTY(qreal turn MEMBER turn NOTIFY changed)
 
@@ -42,14 +43,17 @@ public:
 
     bool IsOptionTrue() const { return isOptionTrue; }
     bool IsShown() const { return isVisible() && !removed; }
+    bool IsRemoved() const { return removed; }
     int Frame() const { return static_cast<int>(frame); }
     Background CurrentFrame() const { return frame; }
 
 signals:
     void changed();
+    void removedChanged();
 
 private:
     void SetFrame(Background background);
+    void SetRemoved(bool isRemoved);
     Routine SetUI();
     Routine EffectShowAnsward();
 

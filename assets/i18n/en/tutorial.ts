@@ -12,7 +12,7 @@
     <message id="TXT_CHEAT_BATTLE"><source></source><translation>Battle</translation></message>
     <message id="TXT_CHEAT_STAT"><source></source><translation>Stat</translation></message>
     <message id="TXT_TUTORIAL_CHAT_HINT"><source></source><translation>Not sure where to start? Tap a suggestion.</translation></message>
-    <message id="TXT_TUTORIAL_CHAT_ANSWER"><source></source><translation>The answer is written as you watch. Stop it whenever you like.</translation></message>
+    <message id="TXT_TUTORIAL_CHAT_ANSWER"><source></source><translation>Answers are written as you watch: Stop generating ends one early.</translation></message>
     <message id="TXT_TUTORIAL_PICTURE"><source></source><translation>Words can become pictures too. Open Image to paint one.</translation></message>
 </context>
 </TS>

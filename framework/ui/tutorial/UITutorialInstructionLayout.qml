@@ -67,7 +67,9 @@ UITutorialInstruction {
             Label {
                 objectName: "continueText"
                 Layout.alignment: Qt.AlignRight
-                visible: root.clickEnabled && (!root.pointing || root.continueVisible)
+                // Room is kept for it while the text is written only where it comes after.
+                visible: root.clickEnabled && root.continueAllowed
+                         && (!root.pointing || root.continueVisible)
                 opacity: root.continueVisible ? 1 : 0
                 text: qsTrId("TXT_TUTORIAL_TAP_TO_CONTINUE")
                 font: Theme.captionStrong

@@ -122,6 +122,7 @@ void TutorialManager::EnterNextStep() {
         instruction->Hide();
     ++stepCount;
     stepRewinding = false;
+    stepShown = false;
     rewind = currentStep->rewind;
     if (currentStep->saveStep)
         UserTutorial::Ins().SetCurrentStep(tutorial->id, currentStep->id);
@@ -129,6 +130,7 @@ void TutorialManager::EnterNextStep() {
 }
 
 void TutorialManager::ShowStep() {
+    stepShown = true;
     if (currentStep->IsDialog())
         ShowDialog();
     else

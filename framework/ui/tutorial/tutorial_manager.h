@@ -32,6 +32,10 @@ public:
     /// Enters the next step without closing the current one. Throws when there is none.
     void ProcessNextStep(int tutorialId);
     void CloseStep();
+    /// Closes the current step once its instruction has been in sight, whole, for `seconds` of
+    /// real time, so that it can be read, or at once when it shows none. Time under a cover does
+    /// not count. Any close before then ends the wait.
+    void CloseStepOnceRead(float seconds);
     /// Counts as a click on the focused button.
     void DoNext();
     /// Records the tutorial as played and does its completion action.
@@ -92,6 +96,8 @@ private:
     int rewind = 0;
     int stepCount = 0;
     bool stepRewinding = false;
+    /// The current step's delay has passed.
+    bool stepShown = false;
     /// Owns the timers and registrations of the current step.
     Trackable stepWaits;
 

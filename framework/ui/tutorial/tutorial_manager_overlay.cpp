@@ -132,6 +132,36 @@ void TutorialManager::ShowInstruction() {
                            [this] { CloseStep(); });
 }
 
+void TutorialManager::CloseStepOnceRead(float seconds) {
+    if (!currentStep)
+        return;
+    // Asks again once, when the step is shown, what covers the screens changes, or the text is
+    // whole.
+    const auto askAgainOn = [this, seconds](auto& event) {
+        auto registration = std::make_shared<HandlerId>();
+        *registration =
+            event.Add(&stepWaits, [this, seconds, &event, registration](const auto&...) {
+                event.Remove(*registration);
+                CloseStepOnceRead(seconds);
+            });
+    };
+    if (!stepShown)
+        return askAgainOn(OnTutorialStepEnter);
+    // Covered, it waits to be in sight again. The overlay follows the covers before this hears of
+    // a change, since the player listens to them from its creation.
+    if (!overlay->isVisible())
+        return askAgainOn(Covers::Ins().changed);
+    if (!instruction || !instruction->isVisible() || currentStep->instruction.isEmpty())
+        return CloseStep();
+    if (!instruction->IsWritten())
+        return askAgainOn(instruction->OnWritingEnded);
+    const double unread = instruction->WholeSince() + seconds - Clock::Ins().RealTime();
+    if (unread <= 0)
+        return CloseStep();
+    Clock::Ins().After(&stepWaits, unread, TimeBase::Real,
+                       [this, seconds] { CloseStepOnceRead(seconds); });
+}
+
 void TutorialManager::BlockTouchesFor(float seconds, std::function<void()> then) {
     overlay->lockTouchMask->setVisible(true);
     Clock::Ins().After(&stepWaits, seconds, TimeBase::Game, [this, then = std::move(then)] {

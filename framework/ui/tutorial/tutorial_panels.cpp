@@ -10,6 +10,9 @@ namespace {
 constexpr qreal kCardMargin = 8;
 /// How far the pointing hand reaches below what it points at.
 constexpr qreal kHandReach = 56;
+/// What a pixel of distance from the wanted place costs, against a hidden pixel of a text (20) or a
+/// control (100).
+constexpr double kNearness = 1.0 / 16;
 
 /// What the card would hide, in scene coordinates, with what it costs to hide a pixel of it.
 struct Beneath {
@@ -95,6 +98,7 @@ void UITutorialInstruction::Write(double startTime) {
 void UITutorialInstruction::DisplayImmediately() {
     typewriter.Cancel();
     instructionText = instruction;
+    wholeSince = Clock::Ins().RealTime();
     emit changed();
     OnWritingEnded();
 }
@@ -120,9 +124,11 @@ void UITutorialInstruction::SetCardHeight(qreal height) {
 }
 
 void UITutorialInstruction::OnEnable() {
-    // Covered while it was written, it comes back whole.
+    // Covered while it was written, it comes back whole; and is read anew from then.
     if (instructionText != instruction)
         DisplayImmediately();
+    else
+        wholeSince = Clock::Ins().RealTime();
     Place();
 }
 
@@ -155,7 +161,8 @@ void UITutorialInstruction::Place() {
         double hidden = 0;
         for (const Beneath& thing : beneath)
             hidden += Overlap(card, thing.place) * thing.cost;
-        return hidden + std::abs(y - wanted) * width();
+        // Nearness only parts places that hide as much: it weighs less than a pixel of text.
+        return hidden + std::abs(y - wanted) * kNearness;
     };
     qreal best = std::clamp(wanted, kCardMargin, lowest);
     double bestCost = cost(best);

@@ -14,6 +14,8 @@ class UITutorialInstruction : public Component {
     /// As much of `instruction` as has been written.
     Q_PROPERTY(QString instructionText MEMBER instructionText NOTIFY changed)
     Q_PROPERTY(bool continueVisible READ IsContinueVisible NOTIFY changed)
+    /// Whether the continue hint is to be shown once the text is written.
+    Q_PROPERTY(bool continueAllowed READ IsContinueAllowed NOTIFY changed)
     Q_PROPERTY(bool clickEnabled MEMBER clickEnabled NOTIFY changed)
     Q_PROPERTY(QRectF focusRect MEMBER focusRect NOTIFY changed)
     /// What the card must not cover: the focus with what it belongs to. Empty for nothing.
@@ -40,6 +42,11 @@ public:
 
     bool Writing() const { return typewriter.IsActive(); }
     bool IsContinueVisible() const { return showContinueText && !Writing(); }
+    bool IsContinueAllowed() const { return showContinueText; }
+    /// The whole text is on the panel.
+    bool IsWritten() const { return instructionText == instruction; }
+    /// Real time since which the whole text has been in sight.
+    double WholeSince() const { return wholeSince; }
 
     /// Seconds of game time per letter; with 0 or less the text is there at once.
     float writingSpeed = 0.05f;
@@ -66,6 +73,7 @@ private:
     QQuickItem* overlay = nullptr;
     qreal cardHeight = 0;
     qreal cardY = 0;
+    double wholeSince = 0;
     Timer typewriter;
 };
 

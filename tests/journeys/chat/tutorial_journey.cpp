@@ -1,7 +1,9 @@
+#include "app/common/dialogs/mini_notification_popup.h"
 #include "app/screens/sign_in/login_popups.h"
 #include "framework/data/records/user_tutorial.h"
 #include "framework/ui/tutorial/tutorial_manager.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/scene/stage.h"
 #include "tests/journeys/chat/chat_journey.h"
 
 namespace vela::test {
@@ -10,6 +12,23 @@ namespace {
 class ChatTutorialJourney : public ChatJourney {
 protected:
     ChatTutorialJourney() { SetTutorialsEnabled(true); }
+
+    static constexpr const char* kStopTip =
+        "Answers are written as you watch: Stop generating ends one early.";
+
+    /// The answer has ended before the tip about stopping could be read: the tip stays until it is
+    /// whole and some seconds more, and then goes by itself.
+    void ExpectTheTipAboutStoppingToBeRead() {
+        const QString tip = kStopTip;
+        // Not the text that sets the card's size, which is there from the start.
+        ASSERT_TRUE(Eventually(
+            [&] { return IsShown("instructionCard") && TextOf("instructionText") == tip; }));
+        Advance(3.5);
+        EXPECT_TRUE(ShowsText(tip));
+        Advance(1);
+        EXPECT_FALSE(ShowsText(tip));
+        EXPECT_TRUE(UserTutorial::Ins().IsTutorialPlayed(1));
+    }
 };
 
 TEST_F(ChatTutorialJourney, AnotherButtonEndsTheChatTutorial) {
@@ -73,30 +92,77 @@ TEST_F(ChatTutorialJourney, TheFirstTipWaitsForASuggestionToPointAt) {
     EXPECT_TRUE(IsShown("hintButton"));
 }
 
-// The tip about stopping is there while the answer is written, and goes when it is whole.
+// The tip about stopping is there while the answer is written; once the answer has ended it stays
+// until it has been read, written whole and a few seconds more, or tapped. A long answer leaves it
+// read already.
 TEST_F(ChatTutorialJourney, TheTipAboutStoppingShowsWhileTheAnswerIsWritten) {
     ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
     Services().router.Override("chatWithAI", {.delay = std::chrono::minutes(1)});
     Click("hintButton");
-    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
+    ASSERT_TRUE(TextAppears("Answers are written as you watch"));
     Advance(6);
-    EXPECT_TRUE(ShowsText("The answer is written as you watch."));
+    EXPECT_TRUE(ShowsText("Answers are written as you watch"));
     EXPECT_TRUE(IsShown("stopButton"));
     Screenshot("chat-tutorial-answer");
     Services().router.ClearOverrides();
     ASSERT_TRUE(Appears("chatInput"));
-    EXPECT_FALSE(ShowsText("The answer is written as you watch."));
+    EXPECT_TRUE(Eventually([this] { return !ShowsText("Answers are written as you watch"); }));
     EXPECT_TRUE(UserTutorial::Ins().IsTutorialPlayed(1));
 }
 
-TEST_F(ChatTutorialJourney, TheTipAboutStoppingEndsWithTheStop) {
+/// How the answer ends, before its tip about stopping is written whole.
+enum class AnswerEnd { Whole, Stopped, BrokenOff };
+
+class TipAboutStoppingJourney : public ChatTutorialJourney,
+                                public testing::WithParamInterface<AnswerEnd> {};
+
+TEST_P(TipAboutStoppingJourney, StaysUntilItHasBeenRead) {
     ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
-    Services().router.Override("chatWithAI", {.delay = std::chrono::minutes(1)});
+    // The built-in answer is whole at once.
+    if (GetParam() == AnswerEnd::Stopped)
+        Services().router.Override("chatWithAI", {.delay = std::chrono::minutes(1)});
+    if (GetParam() == AnswerEnd::BrokenOff)
+        Services().router.Override("chatWithAI", {.body = "Half", .dropAfterBytes = 0});
     Click("hintButton");
-    ASSERT_TRUE(TextAppears("The answer is written as you watch."));
-    Click("stopButton");
+    ASSERT_TRUE(TextAppears("Answers are written"));
+    if (GetParam() == AnswerEnd::Stopped)
+        Click("stopButton");
     ASSERT_TRUE(Appears("chatInput"));
-    EXPECT_FALSE(ShowsText("The answer is written as you watch."));
+    // A broken answer is told a moment later.
+    if (GetParam() != AnswerEnd::BrokenOff)
+        EXPECT_NE(TextOf("instructionText"), kStopTip);
+    ExpectTheTipAboutStoppingToBeRead();
+}
+
+std::string NameOf(const testing::TestParamInfo<AnswerEnd>& info) {
+    const char* names[] = {"Whole", "Stopped", "BrokenOff"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TipAboutStoppingJourney,
+                         testing::Values(AnswerEnd::Whole, AnswerEnd::Stopped,
+                                         AnswerEnd::BrokenOff),
+                         NameOf);
+
+// A notice over the chat hides the tip while it is written, and the answer ends meanwhile: the tip
+// comes back whole with the page, to be read then.
+TEST_F(ChatTutorialJourney, TheTipAboutStoppingIsReadWhenItComesBackFromUnderANotice) {
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
+    Click("hintButton");
+    ASSERT_TRUE(TextAppears("Answers are written"));
+    MiniNotificationPopup::Show(2, "Copied");
+    ASSERT_TRUE(Disappears("instructionCard"));
+    ASSERT_TRUE(Appears("chatInput"));
+    ExpectTheTipAboutStoppingToBeRead();
+}
+
+TEST_F(ChatTutorialJourney, ATapOnTheTipAboutStoppingTakesItAway) {
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
+    Click("hintButton");
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("one early."); }));
+    ASSERT_TRUE(Appears("chatInput"));
+    Click("instructionCard");
+    EXPECT_TRUE(Disappears("instructionCard"));
     EXPECT_TRUE(UserTutorial::Ins().IsTutorialPlayed(1));
 }
 
@@ -134,8 +200,68 @@ protected:
 
     QRectF SceneBox(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
 
+    /// The texts and the controls of the page, as far as they are in sight, that the tip's card
+    /// lies over.
+    QStringList HiddenByTheTip() {
+        const QRectF card = SceneBox(Find("instructionCard"));
+        QStringList hidden;
+        const std::function<void(QQuickItem*, QRectF)> visit = [&](QQuickItem* item, QRectF seen) {
+            if (!item->isVisible() || item->opacity() <= 0)
+                return;
+            const QRectF box = SceneBox(item);
+            if (item->clip())
+                seen &= box;
+            const bool control = item->isEnabled() && (item->inherits("QQuickAbstractButton") ||
+                                                       item->inherits("QQuickTextInput"));
+            const QString text = item->property("text").toString();
+            if ((control || (item->inherits("QQuickText") && !text.isEmpty())) &&
+                (box & seen).intersects(card))
+                hidden << item->objectName() + " " + text;
+            if (control)
+                return;
+            for (QQuickItem* child : item->childItems())
+                visit(child, seen);
+        };
+        visit(Stage::Ins().LayerItem(Stage::Layer::Scene),
+              QRectF(QPointF(), Stage::Ins().Window()->size()));
+        return hidden;
+    }
+
+    /// The card is as tall as its whole text: it keeps no room for a hint that it does not show.
+    void ExpectTheCardToFitItsText() {
+        QQuickItem* card = Find("instructionCard");
+        const qreal text = Find("instructionText")->parentItem()->height();
+        EXPECT_EQ(card->height(), text + 2 * card->property("padding").toReal())
+            << TextOf("instructionText").toStdString();
+    }
+
     QStringList covered;
 };
+
+// Each tip lies where it hides no text and no control of the page, where there is such a place, and
+// its card fits its text: the tip that points at a suggestion, the tip about stopping, and the tip
+// about pictures over a conversation that a later start greets again.
+TEST_F(TipJourney, EachTipHidesNothingWhereThereIsRoom) {
+    WaitForMain();
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
+    Advance(1);
+    EXPECT_THAT(HiddenByTheTip(), testing::IsEmpty());
+    ExpectTheCardToFitItsText();
+    Click("hintButton");
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("one early."); }));
+    EXPECT_THAT(HiddenByTheTip(), testing::IsEmpty());
+    ExpectTheCardToFitItsText();
+    Screenshot("chat-tutorial-answer-whole");
+    ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
+
+    Restart();
+    WaitForMain();
+    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("paint one."); }));
+    Advance(1);
+    EXPECT_THAT(HiddenByTheTip(), testing::IsEmpty());
+    ExpectTheCardToFitItsText();
+    Screenshot("picture-tutorial-greeted");
+}
 
 TEST_F(TipJourney, ATipWaitsForItsScreenAndLeavesWhatItPointsAtInSight) {
     WaitForMain();

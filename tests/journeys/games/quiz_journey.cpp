@@ -205,6 +205,44 @@ TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
     EXPECT_TRUE(Reported("end_quizgame"));
 }
 
+// An option that a hint shrank away stays away until the next question, whichever is chosen of
+// those left: what the answer changes on the buttons must not grow it back.
+TEST_F(QuizJourney, RemovedOptionsStayAwayAfterTheAnswer) {
+    OpenQuiz();
+    Click("ButtonStratGame");
+    Type("inputTopic", "Planets");
+    Click("ButtonNextSelectTopic");
+    const auto scale = [this](int index) {
+        return Option(index)->findChild<QQuickItem*>("button")->scale();
+    };
+    // Each helper, once for each option that it leaves.
+    const std::pair<const char*, int> helpers[] = {{"ButtonHint50_50", 2},
+                                                   {"ButtonRemoveOption", 3}};
+    for (const auto& [helper, left] : helpers) {
+        for (int chosen = 0; chosen < left; ++chosen) {
+            ASSERT_TRUE(ShowsFrame("playFrame"));
+            ASSERT_TRUE(Appears("optionA"));
+            Click(helper);
+            Advance(1.1);
+            QList<int> kept;
+            for (int index = 0; index < 4; ++index) {
+                if (Option(index)->IsShown())
+                    kept.append(index);
+            }
+            ASSERT_EQ(kept.size(), left) << helper;
+            Click(Option(kept[chosen]));
+            for (double waited = 0; waited < 1.4; waited += 0.1) {
+                for (int index = 0; index < 4; ++index)
+                    EXPECT_EQ(scale(index), kept.contains(index) ? 1 : 0)
+                        << helper << " chose " << kept[chosen] << ", option " << index << " after "
+                        << waited << " s";
+                Advance(0.1);
+            }
+            ASSERT_TRUE(ShowsFrame("resultFrame"));
+        }
+    }
+}
+
 class QuizAdsJourney : public QuizJourney {
 protected:
     QuizAdsJourney() { SetAdsEnabled(true); }

@@ -49,6 +49,37 @@ TEST_F(TutorialManagerTest, AClosedStepsTimerNeverClosesTheNextOne) {
     EXPECT_TRUE(Player().IsTutorialPlaying());
 }
 
+// Read for two seconds: counted from when the text is whole, at once when it has been whole as
+// long, after the delay of a step that is not shown yet, and forgotten when the step closes first.
+TEST_F(TutorialManagerTest, AStepClosedOnceReadWaitsForItsWholeText) {
+    Play({R"({"instruction": "Read this through"})", R"({"instruction": "Then this"})",
+          R"({"instruction": "And this"})", R"({"instruction": "Fourth"})",
+          R"({"instruction": "Fifth"})", R"({"instruction": "Last"})"});
+    Player().CloseStepOnceRead(2);
+    Advance(2);
+    EXPECT_THAT(entered, ElementsAre(1));
+    Advance(1);
+    EXPECT_THAT(entered, ElementsAre(1, 2));
+
+    Advance(3);
+    Player().CloseStepOnceRead(2);
+    Advance(0.1);
+    EXPECT_THAT(entered, ElementsAre(1, 2, 3));
+
+    Player().CloseStep();
+    Player().CloseStepOnceRead(2);
+    Advance(1);
+    EXPECT_THAT(entered, ElementsAre(1, 2, 3, 4));
+    Advance(1.5);
+    EXPECT_THAT(entered, ElementsAre(1, 2, 3, 4, 5));
+
+    Player().CloseStepOnceRead(2);
+    Player().CloseStep();
+    Advance(3);
+    EXPECT_THAT(entered, ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_TRUE(Player().IsPlayingStep(TutorialId(1), TutorialStepId(6)));
+}
+
 TEST_F(TutorialManagerTest, AnAwaitedActionAdvancesOnlyTheStepThatWaitsForIt) {
     const QByteArray waits = R"({"autoNextStep": false, "actionTrigger": 77})";
     Play({waits, waits, "{}"});
