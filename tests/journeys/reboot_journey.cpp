@@ -216,6 +216,115 @@ INSTANTIATE_TEST_SUITE_P(, PageInFrontJourney,
                                     std::get<1>(info.param).toStdString();
                          });
 
+/// The account page, open while the app starts again for another user.
+class AccountPageJourney : public RebootJourney, public testing::WithParamInterface<RebootPath> {
+protected:
+    /// Visible and not faded out, so that the user can read it.
+    bool Legible(const QString& path) {
+        const QQuickItem* item = FindNow(path);
+        for (const QQuickItem* at = item; at; at = at->parentItem()) {
+            if (at->opacity() <= 0)
+                return false;
+        }
+        return item;
+    }
+
+    void BuyAPlan() {
+        SubscriptionPopup::Show();
+        ASSERT_TRUE(Appears("Subscription/objButtons1"));
+        Click("Subscription/plan1/purchaseButton");
+        Click("TestPurchaseSheet/buyButton");
+        Click("yesButton");
+        ASSERT_TRUE(Disappears("Subscription"));
+        ASSERT_TRUE(Eventually([this] { return ShowsText("Monthly"); }));
+    }
+
+    QString SwitchReads() { return TextOf("Account/statusText"); }
+
+    /// Nothing on the page belongs to the guest who has gone, and the switch shows the theme in force.
+    void ExpectNothingOfTheGuest() {
+        EXPECT_FALSE(IsShown("Account/HaveSubSubscription"));
+        EXPECT_FALSE(ShowsText("Monthly"));
+        EXPECT_FALSE(Legible("Account/userName") && TextOf("Account/userName") == "Guest");
+        EXPECT_FALSE(ShowsText(guestId));
+        EXPECT_EQ(SwitchReads(), ThemeMode::Ins().IsDark() ? "On" : "Off");
+    }
+
+    QString guestId;
+};
+
+// Sam's account keeps the dark theme; the guest after Sam takes the light one and a plan, and then
+// signs in to Sam's account from the open account page, or links it.
+TEST_P(AccountPageJourney, ShowsTheNextAccountsStateOrNothing) {
+    const RebootPath& path = GetParam();
+    (this->*path.before)();
+    OpenAccount();
+    Click("themeToggle");
+    ASSERT_TRUE(Eventually([this] { return !ThemeMode::Ins().IsDark() && SwitchReads() == "Off"; }));
+    BuyAPlan();
+    guestId = TextOf("Account/txtUserId").mid(QString("User ID: ").size());
+    ASSERT_FALSE(guestId.isEmpty());
+
+    if (path.reboot == &RebootJourney::SignInFromTheAccountPage) {
+        Click("loginButton");
+        Click("Login/googleButton");
+    } else {
+        Click("linkButton");
+        Click("LinkAccount/googleButton");
+    }
+    Click("test-sam");
+    ASSERT_TRUE(TextAppears("Login success! Welcome"));
+    {
+        SCOPED_TRACE("as the app starts again");
+        EXPECT_TRUE(ShowsText("Signed in as sam@example.com"));
+        EXPECT_FALSE(Legible("Account/txtCredits"));
+        ExpectNothingOfTheGuest();
+        Advance(0.5);
+        ExpectNothingOfTheGuest();
+    }
+    WaitForMain();
+    ASSERT_TRUE(IsShown("Account/pageInfo"));
+    {
+        SCOPED_TRACE("once it has");
+        EXPECT_TRUE(Eventually([] { return ThemeMode::Ins().IsDark(); }));
+        ASSERT_TRUE(Appears("Account/NotSubSubscription"));
+        ExpectNothingOfTheGuest();
+        EXPECT_TRUE(Legible("Account/txtCredits"));
+        EXPECT_TRUE(Legible("Account/userName"));
+        EXPECT_EQ(TextOf("Account/userName"), "Sam Okafor");
+        Screenshot("account-after-" + QString::fromStdString(NameOf(path)));
+    }
+    Click("themeToggle");
+    EXPECT_TRUE(Eventually([this] { return !ThemeMode::Ins().IsDark() && SwitchReads() == "Off"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AccountPageJourney,
+    testing::Values(
+        RebootPath{"sign-in", &RebootJourney::AsSamThenAGuest,
+                   &RebootJourney::SignInFromTheAccountPage},
+        RebootPath{"link-switch", &RebootJourney::AsGuestWhoseLinkIsTaken,
+                   &RebootJourney::SwitchAfterAFailedLink}),
+    [](const auto& info) { return NameOf(info.param); });
+
+// An answer that fails after a sign-in leaves the page without a plan, not with the last one's.
+TEST_F(AccountPageJourney, AFailedAnswerLeavesNoPlanOfTheLastAccount) {
+    OpenAccount();
+    BuyAPlan();
+
+    Click("loginButton");
+    Click("Login/googleButton");
+    Click("test-sam");
+    ASSERT_TRUE(TextAppears("Login success! Welcome"));
+    Services().router.Override("getUserInfo", {.status = 500});
+    WaitForMain();
+    Advance(5);
+    EXPECT_FALSE(IsShown("Account/HaveSubSubscription"));
+    EXPECT_FALSE(IsShown("Account/NotSubSubscription"));
+    EXPECT_FALSE(ShowsText("Monthly"));
+    EXPECT_EQ(TextOf("Account/txtUserId"), "User ID: -");
+}
+
 // A notice over the tab, such as the one that a sign-in leaves, is not a page in front of it: the
 // games' introduction opens at once beneath it.
 TEST_F(RebootJourney, TheIntroductionOpensAtOnceUnderANotice) {

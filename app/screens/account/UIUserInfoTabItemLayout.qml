@@ -44,6 +44,8 @@ UIUserInfoTabItem {
                         UIUserNameLayout {
                             Layout.fillWidth: true
                             font: Theme.heading
+                            // Kept in the row while hidden, so that the card does not jump.
+                            opacity: root.userShown ? 1 : 0
                         }
 
                         IconButton {
@@ -107,7 +109,7 @@ UIUserInfoTabItem {
 
                 RowLayout {
                     objectName: "HaveSubSubscription"
-                    visible: root.subscribed
+                    visible: root.planKnown && root.subscribed
                     spacing: 12
 
                     Icon {
@@ -150,7 +152,7 @@ UIUserInfoTabItem {
                 GridLayout {
                     objectName: "NotSubSubscription"
                     Layout.fillWidth: true
-                    visible: !root.subscribed
+                    visible: root.planKnown && !root.subscribed
                     columns: noPlan.implicitWidth + getPremium.implicitWidth + columnSpacing <= width ? 2 : 1
                     columnSpacing: 12
                     rowSpacing: 8
@@ -172,6 +174,7 @@ UIUserInfoTabItem {
 
                 RowLayout {
                     spacing: 8
+                    opacity: root.userShown ? 1 : 0
 
                     Icon {
                         name: "stars"

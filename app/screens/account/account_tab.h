@@ -22,6 +22,11 @@ class UIUserInfoTabItem : public zemko::Component {
     /// The SubscriptionPlan whose colour the plan's frame takes; -1 before the first answer.
     Q_PROPERTY(int framePlan MEMBER framePlan NOTIFY changed)
     Q_PROPERTY(bool subscribed MEMBER subscribed NOTIFY changed)
+    /// Whether `subscribed` comes from an answer about the user signed in now.
+    Q_PROPERTY(bool planKnown MEMBER planKnown NOTIFY changed)
+    /// False while the app starts again for another user, until it is done: the name and the
+    /// credits are still the last user's.
+    Q_PROPERTY(bool userShown MEMBER userShown NOTIFY changed)
     Q_PROPERTY(bool anonymous MEMBER anonymous NOTIFY changed)
     Q_PROPERTY(bool cheatVisible MEMBER cheatVisible NOTIFY changed)
 
@@ -50,6 +55,8 @@ protected:
 
 private:
     void SetPage(Page shown);
+    /// Shows nothing of the user who is going, and drops the answers asked for them.
+    void ForgetUser();
 
     int page = PageInfo;
     QString txtUserId;
@@ -59,6 +66,10 @@ private:
     QString txtEmailLinking;
     int framePlan = -1;
     bool subscribed = false;
+    bool planKnown = false;
+    bool userShown = true;
+    /// Counts the users that the page has shown.
+    int shownUser = 0;
     bool anonymous = true;
     bool cheatVisible = false;
 };
