@@ -317,6 +317,7 @@ TEST_F(AccountPageJourney, AFailedAnswerLeavesNoPlanOfTheLastAccount) {
     Click("test-sam");
     ASSERT_TRUE(TextAppears("Login success! Welcome"));
     Services().router.Override("getUserInfo", {.status = 500});
+    Screenshot("account-during-reboot");
     WaitForMain();
     Advance(5);
     EXPECT_FALSE(IsShown("Account/HaveSubSubscription"));

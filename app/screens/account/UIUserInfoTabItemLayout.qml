@@ -149,6 +149,25 @@ UIUserInfoTabItem {
                     }
                 }
 
+                // Until the plan of the user signed in now is known.
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: Theme.touchTarget
+                    visible: !root.planKnown
+
+                    Spinner {
+                        anchors.centerIn: parent
+                        visible: root.planComing
+                    }
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !root.planComing
+                        text: root.txtSubPlan
+                        color: Theme.secondaryText
+                    }
+                }
+
                 GridLayout {
                     objectName: "NotSubSubscription"
                     Layout.fillWidth: true

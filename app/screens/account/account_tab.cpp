@@ -83,9 +83,12 @@ Task<> UIUserInfoTabItem::UpdateUserInfo() {
     txtUserId = "User ID: -";
     txtSubPlan = "-";
     txtCredits = "-";
+    ++asking;
     emit changed();
     const int asked = shownUser;
     const auto info = co_await GameService::GetUserInfoInternal();
+    --asking;
+    emit changed();
     // An answer about the user who was signed in before the app started again is not shown.
     if (!info || !info->data || asked != shownUser)
         co_return;

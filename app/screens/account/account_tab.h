@@ -24,6 +24,8 @@ class UIUserInfoTabItem : public zemko::Component {
     Q_PROPERTY(bool subscribed MEMBER subscribed NOTIFY changed)
     /// Whether `subscribed` comes from an answer about the user signed in now.
     Q_PROPERTY(bool planKnown MEMBER planKnown NOTIFY changed)
+    /// While the plan is not known: an answer is on its way, or the next user is yet to come.
+    Q_PROPERTY(bool planComing READ PlanComing NOTIFY changed)
     /// False while the app starts again for another user, until it is done: the name and the
     /// credits are still the last user's.
     Q_PROPERTY(bool userShown MEMBER userShown NOTIFY changed)
@@ -40,6 +42,7 @@ public:
     void UpdateUIAnonymous(bool enable);
 
     int CurrentPage() const { return page; }
+    bool PlanComing() const { return !planKnown && (asking > 0 || !userShown); }
     Q_INVOKABLE void BackToMainSetting() { SetPage(PageInfo); }
     Q_INVOKABLE void OnButtonUserSettingsClicked() { SetPage(PageUserSettings); }
     Q_INVOKABLE void OnButtonDeleteChannelClicked() { SetPage(PageDeleteChannel); }
@@ -70,6 +73,8 @@ private:
     bool userShown = true;
     /// Counts the users that the page has shown.
     int shownUser = 0;
+    /// The answers on their way.
+    int asking = 0;
     bool anonymous = true;
     bool cheatVisible = false;
 };
