@@ -147,7 +147,9 @@ protected:
     }
 
     /// The page in front of the main screen.
-    int PageInFront() { return Find("Main")->property("pages").value<zemko::UIPages*>()->CurrTabIndex(); }
+    int PageInFront() {
+        return Find("Main")->property("pages").value<zemko::UIPages*>()->CurrTabIndex();
+    }
 
     QObject watching;
     std::set<std::string> enabled;
@@ -241,7 +243,8 @@ protected:
 
     QString SwitchReads() { return TextOf("Account/statusText"); }
 
-    /// Nothing on the page belongs to the guest who has gone, and the switch shows the theme in force.
+    /// Nothing on the page belongs to the guest who has gone, and the switch shows the theme in
+    /// force.
     void ExpectNothingOfTheGuest() {
         EXPECT_FALSE(IsShown("Account/HaveSubSubscription"));
         EXPECT_FALSE(ShowsText("Monthly"));
@@ -260,7 +263,8 @@ TEST_P(AccountPageJourney, ShowsTheNextAccountsStateOrNothing) {
     (this->*path.before)();
     OpenAccount();
     Click("themeToggle");
-    ASSERT_TRUE(Eventually([this] { return !ThemeMode::Ins().IsDark() && SwitchReads() == "Off"; }));
+    ASSERT_TRUE(
+        Eventually([this] { return !ThemeMode::Ins().IsDark() && SwitchReads() == "Off"; }));
     BuyAPlan();
     guestId = TextOf("Account/txtUserId").mid(QString("User ID: ").size());
     ASSERT_FALSE(guestId.isEmpty());
@@ -295,17 +299,17 @@ TEST_P(AccountPageJourney, ShowsTheNextAccountsStateOrNothing) {
         Screenshot("account-after-" + QString::fromStdString(NameOf(path)));
     }
     Click("themeToggle");
-    EXPECT_TRUE(Eventually([this] { return !ThemeMode::Ins().IsDark() && SwitchReads() == "Off"; }));
+    EXPECT_TRUE(
+        Eventually([this] { return !ThemeMode::Ins().IsDark() && SwitchReads() == "Off"; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , AccountPageJourney,
-    testing::Values(
-        RebootPath{"sign-in", &RebootJourney::AsSamThenAGuest,
-                   &RebootJourney::SignInFromTheAccountPage},
-        RebootPath{"link-switch", &RebootJourney::AsGuestWhoseLinkIsTaken,
-                   &RebootJourney::SwitchAfterAFailedLink}),
-    [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(, AccountPageJourney,
+                         testing::Values(RebootPath{"sign-in", &RebootJourney::AsSamThenAGuest,
+                                                    &RebootJourney::SignInFromTheAccountPage},
+                                         RebootPath{"link-switch",
+                                                    &RebootJourney::AsGuestWhoseLinkIsTaken,
+                                                    &RebootJourney::SwitchAfterAFailedLink}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 // An answer that fails after a sign-in leaves the page without a plan, not with the last one's.
 TEST_F(AccountPageJourney, AFailedAnswerLeavesNoPlanOfTheLastAccount) {

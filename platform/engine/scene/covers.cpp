@@ -66,9 +66,9 @@ std::vector<Panel*> Covers::OpenScreens() {
 
 bool Covers::IsBehindPage(const QQuickItem* item) {
     return Covering(item, false, [](const Panel* screen) {
-        const auto* popup = qobject_cast<const UIPopup*>(screen);
-        return !popup || popup->modal;
-    }) != nullptr;
+               const auto* popup = qobject_cast<const UIPopup*>(screen);
+               return !popup || popup->modal;
+           }) != nullptr;
 }
 
 Panel* Covers::Covering(const QQuickItem* item, bool anywhere,
