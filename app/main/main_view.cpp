@@ -96,11 +96,16 @@ void MainView::ShowOrHideBanner() {
         Ads::HideBanner();
 }
 
+// Each boot ends on the first page. Chosen before the screen comes back, so that the page that was
+// in front when the app started again does not run its hooks once more, unseen behind the splash.
+void MainView::BeforeShowing() {
+    pages->FocusTab(Chat);
+}
+
 void MainView::OnShow() {
     BaseView::OnShow();
     LoadingFadeControl::FadeOut();
     ShowOrHideBanner();
-    pages->FocusTab(Chat);
     CategoryConfigManager::Ins().LoadCategoryConfig();
     SetNoChangeTab(false);
 }

@@ -43,6 +43,7 @@ signals:
 
 private:
     void OnCreate() override;
+    void BeforeShowing() override;
     void OnShow() override;
     void OnPageChanged();
     /// A reboot may have changed the user, and a purchase their plan.

@@ -118,6 +118,32 @@ TEST_F(FirstStartJourney, AGuestRegistersVerifiesAndSignsInByEmail) {
     EXPECT_TRUE(TextAppears("Success!"));
 }
 
+// The e-mail form offers Apple only where Apple sign-in can work, and a provider that cannot work
+// says why rather than giving no reason.
+TEST_F(FirstStartJourney, TheEmailFormOffersAppleOnlyWhereItWorks) {
+    WaitForMain();
+    LoginByEmailPopup* form = LoginByEmailPopup::Show();
+    ASSERT_TRUE(Appears("LoginByEmail/googleButton"));
+    EXPECT_FALSE(IsShown("LoginByEmail/appleButton"));
+    Screenshot("email-sign-in-without-apple");
+    form->Login(AuthType::Apple);
+    EXPECT_TRUE(TextAppears("Error: OperationNotAllowed"));
+    EXPECT_FALSE(ShowsText("Error: None"));
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("LoginByEmail"));
+
+    OverrideSettings("EngineSettings", R"({"platform": "Apple"})");
+    Restart();
+    WaitForMain();
+    LoginByEmailPopup::Show();
+    ASSERT_TRUE(Appears("LoginByEmail/appleButton"));
+    Click("LoginByEmail/appleButton");
+    Click("test-sam");
+    EXPECT_TRUE(TextAppears("Login success!"));
+    WaitForMain();
+    EXPECT_EQ(User().email, "sam@example.com");
+}
+
 TEST_F(FirstStartJourney, TheMailboxIsOneTapAwayAndAnAddressThatDoesNotOpenCanBeCopied) {
     WaitForMain();
     RegisterByMail(kEmail, "secret");

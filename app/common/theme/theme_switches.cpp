@@ -28,6 +28,16 @@ void UITransferThemeToggle::PlayToggleAnim() {
 
 void UITransferThemeToggle::OnEnable() {
     SetToggleData(DarkThemeManager::Ins().IsDark());
+    // A page may stay open while another user's theme comes in, as through a sign-in: the switch
+    // shows the theme in force whenever it is on screen.
+    following = connect(&ThemeMode::Ins(), &ThemeMode::darkChanged, this, [this] {
+        if (const bool dark = ThemeMode::Ins().IsDark(); dark != isOn)
+            SetToggleData(dark);
+    });
+}
+
+void UITransferThemeToggle::OnDisable() {
+    disconnect(following);
 }
 
 UISwichColorTextTarget::UISwichColorTextTarget() {

@@ -34,12 +34,14 @@ signals:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
     bool isOn = true;
     qreal knob = 1;
     Style style = ChageIcon;
     float duration = 0.25f;
     Tween slide;
+    QMetaObject::Connection following;
 };
 
 /// A switch target whose text takes one of four colours, by its state and the theme.

@@ -97,6 +97,8 @@ DontDestroy {
                 visible: false
                 anonymousOnDevice: true
                 autoLoginAnonymous: true
+                onDoAuth: welcome.SignInStarted()
+                onAuthFailed: code => welcome.SignInFailed(code)
 
                 SignInButtons {
                     id: buttons

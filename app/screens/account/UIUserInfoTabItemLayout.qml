@@ -44,6 +44,8 @@ UIUserInfoTabItem {
                         UIUserNameLayout {
                             Layout.fillWidth: true
                             font: Theme.heading
+                            // Kept in the row while hidden, so that the card does not jump.
+                            opacity: root.userShown ? 1 : 0
                         }
 
                         IconButton {
@@ -107,7 +109,7 @@ UIUserInfoTabItem {
 
                 RowLayout {
                     objectName: "HaveSubSubscription"
-                    visible: root.subscribed
+                    visible: root.planKnown && root.subscribed
                     spacing: 12
 
                     Icon {
@@ -147,10 +149,29 @@ UIUserInfoTabItem {
                     }
                 }
 
+                // Until the plan of the user signed in now is known.
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: Theme.touchTarget
+                    visible: !root.planKnown
+
+                    Spinner {
+                        anchors.centerIn: parent
+                        visible: root.planComing
+                    }
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !root.planComing
+                        text: root.txtSubPlan
+                        color: Theme.secondaryText
+                    }
+                }
+
                 GridLayout {
                     objectName: "NotSubSubscription"
                     Layout.fillWidth: true
-                    visible: !root.subscribed
+                    visible: root.planKnown && !root.subscribed
                     columns: noPlan.implicitWidth + getPremium.implicitWidth + columnSpacing <= width ? 2 : 1
                     columnSpacing: 12
                     rowSpacing: 8
@@ -172,6 +193,7 @@ UIUserInfoTabItem {
 
                 RowLayout {
                     spacing: 8
+                    opacity: root.userShown ? 1 : 0
 
                     Icon {
                         name: "stars"

@@ -46,12 +46,30 @@ void UIUserInfoTabItem::OnEnable() {
             AuthUpdateUI();
         },
         false);
-    // A sign-in starts the app again for the new user while this page may stay open.
+    // A sign-in starts the app again for the new user while this page may stay open: from then on
+    // it shows nothing of the user who has gone, and the next user's own once the boot is done.
     Authenticate::authenticateSuccess().Add(WhileActive(),
                                             [this](const CloudUser&) { AuthUpdateUI(); });
-    GameEvents::Named("GoToMain").Add(WhileActive(), [this] { UpdateUI(); });
+    GameEvents::Named("Reboot").Add(WhileActive(), [this] { ForgetUser(); });
+    GameEvents::Named("GoToMain").Add(WhileActive(), [this] {
+        SetProperty(this, userShown, true, &UIUserInfoTabItem::changed);
+        UpdateUI();
+    });
     BackToMainSetting();
     UpdateUI();
+}
+
+void UIUserInfoTabItem::ForgetUser() {
+    ++shownUser;
+    txtUserId = "User ID: -";
+    txtSubPlan = "-";
+    txtSubCredit.clear();
+    txtCredits = "-";
+    framePlan = -1;
+    subscribed = false;
+    planKnown = false;
+    userShown = false;
+    emit changed();
 }
 
 void UIUserInfoTabItem::UpdateUI() {
@@ -65,9 +83,14 @@ Task<> UIUserInfoTabItem::UpdateUserInfo() {
     txtUserId = "User ID: -";
     txtSubPlan = "-";
     txtCredits = "-";
+    ++asking;
     emit changed();
+    const int asked = shownUser;
     const auto info = co_await GameService::GetUserInfoInternal();
-    if (!info || !info->data)
+    --asking;
+    emit changed();
+    // An answer about the user who was signed in before the app started again is not shown.
+    if (!info || !info->data || asked != shownUser)
         co_return;
     const UserInfoInternal& user = *info->data;
     txtUserId = "User ID: " + ShortUserId(user.UserID());
@@ -83,6 +106,7 @@ Task<> UIUserInfoTabItem::UpdateUserInfo() {
         }
     }
     subscribed = user.IsSubscription();
+    planKnown = true;
     emit changed();
     TokenCredit::SetValue(user.TokenCredits());
 }

@@ -22,6 +22,13 @@ class UIUserInfoTabItem : public zemko::Component {
     /// The SubscriptionPlan whose colour the plan's frame takes; -1 before the first answer.
     Q_PROPERTY(int framePlan MEMBER framePlan NOTIFY changed)
     Q_PROPERTY(bool subscribed MEMBER subscribed NOTIFY changed)
+    /// Whether `subscribed` comes from an answer about the user signed in now.
+    Q_PROPERTY(bool planKnown MEMBER planKnown NOTIFY changed)
+    /// While the plan is not known: an answer is on its way, or the next user is yet to come.
+    Q_PROPERTY(bool planComing READ PlanComing NOTIFY changed)
+    /// False while the app starts again for another user, until it is done: the name and the
+    /// credits are still the last user's.
+    Q_PROPERTY(bool userShown MEMBER userShown NOTIFY changed)
     Q_PROPERTY(bool anonymous MEMBER anonymous NOTIFY changed)
     Q_PROPERTY(bool cheatVisible MEMBER cheatVisible NOTIFY changed)
 
@@ -35,6 +42,7 @@ public:
     void UpdateUIAnonymous(bool enable);
 
     int CurrentPage() const { return page; }
+    bool PlanComing() const { return !planKnown && (asking > 0 || !userShown); }
     Q_INVOKABLE void BackToMainSetting() { SetPage(PageInfo); }
     Q_INVOKABLE void OnButtonUserSettingsClicked() { SetPage(PageUserSettings); }
     Q_INVOKABLE void OnButtonDeleteChannelClicked() { SetPage(PageDeleteChannel); }
@@ -50,6 +58,8 @@ protected:
 
 private:
     void SetPage(Page shown);
+    /// Shows nothing of the user who is going, and drops the answers asked for them.
+    void ForgetUser();
 
     int page = PageInfo;
     QString txtUserId;
@@ -59,6 +69,12 @@ private:
     QString txtEmailLinking;
     int framePlan = -1;
     bool subscribed = false;
+    bool planKnown = false;
+    bool userShown = true;
+    /// Counts the users that the page has shown.
+    int shownUser = 0;
+    /// The answers on their way.
+    int asking = 0;
     bool anonymous = true;
     bool cheatVisible = false;
 };

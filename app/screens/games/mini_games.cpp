@@ -86,14 +86,14 @@ void TabMiniGameManager::Init() {
         Introduce(games[SharedRandom().Int(0, int(games.size()))]);
 }
 
-// The tab is enabled behind a page too, when the app starts again under it after a sign-in; the
-// introduction is for the user who sees the tab, so it waits until nothing covers it.
+// The introduction is for the user who sees the tab: one enabled behind a page waits until the
+// page has gone. A notice passing over the tab holds nothing back.
 void TabMiniGameManager::Introduce(const MiniGameData& game) {
     introductionDue.ReleaseOwned();
-    if (!Covers::IsCovered(this))
+    if (!Covers::IsBehindPage(this))
         return IntroduceMiniGamePopup::Show(game);
     Covers::Ins().changed.Add(&introductionDue, [this, game] {
-        if (Covers::IsCovered(this))
+        if (Covers::IsBehindPage(this))
             return;
         introductionDue.ReleaseOwned();
         Guarded([&] { IntroduceMiniGamePopup::Show(game); });

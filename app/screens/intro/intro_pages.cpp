@@ -3,6 +3,8 @@
 #include "app/backend/config/game_config.h"
 #include "app/backend/records/ivra_local_data.h"
 #include "framework/cloud/auth/authenticate.h"
+#include "framework/cloud/screens/info_popup.h"
+#include "framework/core/util/string_ext.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
 
@@ -24,6 +26,13 @@ void SplashIntroFirst::Login() {
         objIntro->setVisible(false);
         authNode->Show();
         IvraLocalData::Ins().isFirstOpen = false;
+    });
+}
+
+void SplashIntroFirst::SignInFailed(int code) {
+    Guarded([&] {
+        if (std::exchange(asked, false) && Authenticate::DiskAtFault(AuthError(code)))
+            InfoPopup::Show(StringExt::ToLocalized("TXT_AUTH_DISK_FAILING"));
     });
 }
 

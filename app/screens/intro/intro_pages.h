@@ -19,8 +19,16 @@ public:
     /// The one way out of the intro.
     Q_INVOKABLE void Login();
 
+    /// The node's events. Its buttons say nothing of a failure; one of theirs that failed for a
+    /// full or read-only disk is told here, since nothing else would tell it. The e-mail form
+    /// tells its own.
+    Q_INVOKABLE void SignInStarted() { asked = true; }
+    Q_INVOKABLE void SignInFailed(int code);
+
 private:
     AuthenticateNode* authNode = nullptr;
+    /// From a sign-in of the node's buttons until it has failed.
+    bool asked = false;
     QQuickItem* objIntro = nullptr;
 };
 

@@ -52,6 +52,7 @@ LoginByEmailPopup {
 
                 Provider {
                     objectName: "appleButton"
+                    visible: root.appleSignIn
                     iconName: "phone_iphone"
                     text: "Apple"
                     onClicked: root.Login(AuthType.Apple)

@@ -19,8 +19,6 @@ LoginPopup {
         UIAuthLoginNode {
             Layout.fillWidth: true
             implicitHeight: buttons.implicitHeight
-            // The popup tells every failed sign-in.
-            tellsDiskFault: false
             onDoAuth: root.DoAuth()
 
             AuthNodeButtons {

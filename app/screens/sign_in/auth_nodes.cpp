@@ -44,9 +44,9 @@ void UIAuthLinkNode::OnAuthenticateSuccess(const CloudUser& user) {
     GameEvents::Raise("Reboot");
 }
 
-void UIAuthLinkNode::OnAuthenticateFailed() {
+void UIAuthLinkNode::OnAuthenticateFailed(AuthError code) {
     MiniNotificationPopup::Show("Failed!");
-    AuthenticateNode::OnAuthenticateFailed();
+    AuthenticateNode::OnAuthenticateFailed(code);
 }
 
 void UIAuthLinkNode::OnLinkAccountSuccess(const CloudUser& user) {
@@ -57,13 +57,15 @@ void UIAuthLinkNode::OnLinkAccountSuccess(const CloudUser& user) {
 }
 
 Task<> UIAuthLinkNode::OnLinkAccountFailed() {
-    AuthenticateNode::OnAuthenticateFailed();
+    // A failed link itself tells nothing.
+    AuthenticateNode::OnAuthenticateFailed(AuthError::None);
     if (!Authenticate::Credential())
         co_return;
     try {
         co_await Authenticate::LoginWithCredential(Authenticate::Credential());
-    } catch (const CloudError&) {
-        OnAuthenticateFailed();
+    } catch (const CloudError& error) {
+        const auto* refusal = dynamic_cast<const AuthException*>(&error);
+        OnAuthenticateFailed(refusal ? refusal->Code() : AuthError::Failure);
     }
 }
 

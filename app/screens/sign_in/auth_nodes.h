@@ -5,8 +5,7 @@
 
 namespace vela {
 
-/// The app's ways to sign in. What hosts it tells its failures, besides the word that the base
-/// has for a failing disk where nothing else would.
+/// The app's ways to sign in. What hosts it tells its failures.
 class UIAuthLoginNode : public zemko::AuthenticateNode {
     Q_OBJECT
     QML_ELEMENT
@@ -29,9 +28,6 @@ class UIAuthLinkNode : public zemko::AuthenticateNode {
     QML_ELEMENT
 
 public:
-    // It tells every failed sign-in itself.
-    UIAuthLinkNode() { tellsDiskFault = false; }
-
     AuthType currentAuthType = AuthType::Google;
 
 signals:
@@ -42,7 +38,7 @@ private:
     void Request(AuthType type) override;
     void ShowEmailSignIn(std::function<void()> onBack) override;
     void OnAuthenticateSuccess(const CloudUser& user) override;
-    void OnAuthenticateFailed() override;
+    void OnAuthenticateFailed(AuthError code) override;
 
     void OnLinkAccountSuccess(const CloudUser& user);
     Task<> OnLinkAccountFailed();

@@ -4,6 +4,7 @@
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/screens/sign_in/login_popups.h"
 #include "framework/cloud/auth/authenticate.h"
+#include "framework/cloud/auth/sign_in_with_apple_helper.h"
 #include "framework/core/device/open_address.h"
 #include "framework/core/util/string_ext.h"
 #include "platform/engine/messages.h"
@@ -43,6 +44,10 @@ void LoginByEmailPopup::SignInClick(const QString& email, const QString& passwor
 void LoginByEmailPopup::Login(AuthType authType) {
     AwaitAnswer();
     Authenticate::Login(authType);
+}
+
+bool LoginByEmailPopup::AppleSignIn() {
+    return SignInWithAppleHelper::IsCurrentPlatformSupported();
 }
 
 void LoginByEmailPopup::CreateAccountClick() {

@@ -25,6 +25,8 @@ protected:
 class LoginByEmailPopup : public MailPopup {
     Q_OBJECT
     QML_ELEMENT
+    /// Whether Apple sign-in can work on this platform, where alone its button is offered.
+    Q_PROPERTY(bool appleSignIn READ AppleSignIn CONSTANT)
 
 public:
     static LoginByEmailPopup* Show() {
@@ -43,6 +45,7 @@ public:
     std::function<void()> onBack = [] {};
 
 private:
+    static bool AppleSignIn();
     void OnWillHide() override;
 
     void AwaitAnswer();

@@ -32,8 +32,10 @@ void ForgetUser() {
 
 /// The plug-in, ready for a request.
 AppleAuth& Manager() {
+    // With the reason's own code, which is what a sign-in from a button tells the user.
     if (!SignInWithAppleHelper::IsCurrentPlatformSupported())
-        throw Error("Sign in with Apple is not supported on this platform");
+        throw AuthException(AuthError::OperationNotAllowed,
+                            "Sign in with Apple is not supported on this platform");
     QPointer<AppleAuthUpdater>& updater = State::Ins().appleAuthUpdater;
     if (!updater) {
         updater =

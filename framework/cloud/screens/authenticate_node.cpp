@@ -2,8 +2,6 @@
 
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/cloud/screens/email_popups.h"
-#include "framework/cloud/screens/info_popup.h"
-#include "framework/core/util/string_ext.h"
 #include "platform/engine/scene/property.h"
 #include "platform/engine/storage/preferences.h"
 
@@ -11,13 +9,8 @@ namespace zemko {
 
 void AuthenticateNode::OnEnable() {
     ShowMethods(true);
-    Authenticate::authenticateFailed().Add(WhileActive(), [this](AuthError code) {
-        // The e-mail form tells of its own failures.
-        const bool asked = std::exchange(requesting, false);
-        if (asked && tellsDiskFault && Authenticate::DiskAtFault(code))
-            InfoPopup::Show(StringExt::ToLocalized("TXT_AUTH_DISK_FAILING"));
-        OnAuthenticateFailed();
-    });
+    Authenticate::authenticateFailed().Add(WhileActive(),
+                                           [this](AuthError code) { OnAuthenticateFailed(code); });
     Authenticate::authenticateSuccess().Add(
         WhileActive(), [this](const CloudUser& user) { OnAuthenticateSuccess(user); });
 }
@@ -34,7 +27,6 @@ void AuthenticateNode::Show() {
 }
 
 void AuthenticateNode::Login(AuthType type) {
-    requesting = true;
     emit doAuth();
     ShowMethods(false);
     Guarded([&] { Request(type); });
@@ -59,14 +51,13 @@ void AuthenticateNode::ShowEmailSignIn(std::function<void()> onBack) {
 }
 
 void AuthenticateNode::OnAuthenticateSuccess(const CloudUser&) {
-    requesting = false;
     ShowMethods(false);
     emit authSuccess();
 }
 
-void AuthenticateNode::OnAuthenticateFailed() {
+void AuthenticateNode::OnAuthenticateFailed(AuthError code) {
     ShowMethods(true);
-    emit authFailed();
+    emit authFailed(static_cast<int>(code));
 }
 
 void AuthenticateNode::ShowMethods(bool shown) {

@@ -6,8 +6,8 @@
 
 namespace zemko {
 
-/// Offers the ways to sign in, and can sign in by itself when it is shown. SignInMethods.qml is a
-/// layout for it.
+/// Offers the ways to sign in, and can sign in by itself when it is shown. It shows no message:
+/// what hosts it tells the user from its events. SignInMethods.qml is a layout for it.
 class AuthenticateNode : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -19,10 +19,6 @@ class AuthenticateNode : public Component {
     Q_PROPERTY(bool anonymousOnDevice MEMBER anonymousOnDevice NOTIFY anonymousOnDeviceChanged)
     /// False from the start of a sign-in until it fails or is left.
     Q_PROPERTY(bool methodsVisible MEMBER methodsVisible NOTIFY methodsVisibleChanged)
-    /// Tells a sign-in from its buttons that failed for a full or read-only disk, where nothing
-    /// else would. Turned off where a popup around it tells its failures, which would be said
-    /// twice.
-    Q_PROPERTY(bool tellsDiskFault MEMBER tellsDiskFault)
 
 public:
     Q_INVOKABLE virtual void Show();
@@ -31,8 +27,10 @@ public:
     Q_INVOKABLE void DisableAutoAnonymousLogin() { autoLoginAnonymous = false; }
 
 signals:
+    /// A sign-in from one of its buttons has begun.
     void doAuth();
-    void authFailed();
+    /// With the AuthError that the service gave, None when it gave no code.
+    void authFailed(int code);
     void authSuccess();
     void anonymousOnDeviceChanged();
     void methodsVisibleChanged();
@@ -47,10 +45,8 @@ protected:
     virtual void ShowEmailSignIn(std::function<void()> onBack);
 
     virtual void OnAuthenticateSuccess(const CloudUser& user);
-    virtual void OnAuthenticateFailed();
+    virtual void OnAuthenticateFailed(AuthError code);
     void ShowMethods(bool shown);
-
-    bool tellsDiskFault = true;
 
 private:
     void OnBackFromSignInByEmail() { ShowMethods(true); }
@@ -60,8 +56,6 @@ private:
     bool autoLoginAnonymous = false;
     bool anonymousOnDevice = false;
     bool methodsVisible = true;
-    /// From a provider's button until its sign-in ends.
-    bool requesting = false;
 };
 
 } // namespace zemko

@@ -64,7 +64,9 @@ protected:
     void mouseUngrabEvent() override { gestures.End(); }
 
 private:
-    bool Slides() const { return playAnimation && CurrTabContent(); }
+    /// Pages that are not on screen change at once: a slide would show, and so enable, the page
+    /// left behind as the pages come on screen.
+    bool Slides() const { return playAnimation && CurrTabContent() && isVisible(); }
     bool CanReach(int index) {
         return index >= 0 && index < std::min<int>(visiblePage, TabItems().size());
     }

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/covers.h"
 
 #include "platform/engine/scene/panel.h"
+#include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/stage.h"
 
 namespace zemko {
@@ -63,13 +64,21 @@ std::vector<Panel*> Covers::OpenScreens() {
     return open;
 }
 
-Panel* Covers::CoveringScreen(const QQuickItem* item, bool anywhere) {
+bool Covers::IsBehindPage(const QQuickItem* item) {
+    return Covering(item, false, [](const Panel* screen) {
+               const auto* popup = qobject_cast<const UIPopup*>(screen);
+               return !popup || popup->modal;
+           }) != nullptr;
+}
+
+Panel* Covers::Covering(const QQuickItem* item, bool anywhere,
+                        const std::function<bool(const Panel*)>& counts) {
     if (!item || !item->isVisible())
         return nullptr;
     const QRectF place = anywhere ? SceneRect(Stage::Ins().Root()) : SceneRect(item);
     const std::vector<Panel*> open = OpenScreens();
     const auto covering = std::ranges::find_if(open.rbegin(), open.rend(), [&](const Panel* panel) {
-        return DrawnAfter(panel, item) &&
+        return counts(panel) && DrawnAfter(panel, item) &&
                DrawsOn(panel, place.isEmpty() ? QRectF(place.topLeft(), QSizeF(1, 1)) : place);
     });
     return covering == open.rend() ? nullptr : *covering;

@@ -20,15 +20,24 @@ public:
     static std::vector<Panel*> OpenScreens();
     /// The frontmost open screen that covers `item`, or none. With `anywhere`, one that is drawn
     /// after it counts wherever it draws, as for what lies over the item, such as a tip about it.
-    static Panel* CoveringScreen(const QQuickItem* item, bool anywhere = false);
+    static Panel* CoveringScreen(const QQuickItem* item, bool anywhere = false) {
+        return Covering(item, anywhere, [](const Panel*) { return true; });
+    }
     static bool IsCovered(const QQuickItem* item, bool anywhere = false) {
         return CoveringScreen(item, anywhere) != nullptr;
     }
+    /// Whether a page is in front of `item`: a covering screen that takes the user's input, which
+    /// a notice passing over it (a popup that is not modal) does not.
+    static bool IsBehindPage(const QQuickItem* item);
     /// Whether `a` is drawn after `b`, which holds neither: later in the tree, or higher by z.
     static bool DrawnAfter(const QQuickItem* a, const QQuickItem* b);
 
     /// Raised when a screen begins to show, and after one has hidden or gone.
     Event<> changed;
+
+private:
+    static Panel* Covering(const QQuickItem* item, bool anywhere,
+                           const std::function<bool(const Panel*)>& counts);
 };
 
 /// `Sight.seen`, for QML: the item is visible and no screen covers it. An animation that runs only

@@ -20,6 +20,7 @@ void Panel::AnimateIn(bool instant) {
         return;
     phase = Phase::Showing;
     motion.Kill();
+    Guarded([this] { BeforeShowing(); });
     setVisible(true);
     Guarded(Covers::Ins().changed);
     Guarded(showStarted);

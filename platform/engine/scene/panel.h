@@ -42,6 +42,9 @@ signals:
     void opennessChanged();
 
 protected:
+    /// Runs as it begins to show, while it is still hidden: what it puts in front here is the
+    /// only part of it that is enabled, so nothing behind that runs its hooks.
+    virtual void BeforeShowing() {}
     /// Runs after `hideFinished`, unless a handler has shown the panel again.
     virtual void AfterHidden() { setVisible(false); }
 

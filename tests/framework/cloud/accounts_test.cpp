@@ -85,8 +85,9 @@ TEST_F(AccountsTest, ALinkKeepsTheUserAndATakenAccountLeavesItsCredential) {
 }
 
 TEST_F(AccountsTest, AppleFailsWhereItIsMissingAndAsksOnlyForAnAccountItDoesNotKnow) {
+    // Told with the reason's code, not as a failure without one.
     Await(Authenticate::Login(AuthType::Apple));
-    EXPECT_THAT(events, ElementsAre("0"));
+    EXPECT_THAT(events, ElementsAre(QString::number(int(AuthError::OperationNotAllowed))));
 
     BehaveAsApple();
     Answer(Authenticate::Login(AuthType::Apple), "test-sam");

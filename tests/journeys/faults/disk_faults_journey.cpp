@@ -1,4 +1,6 @@
 #include "app/screens/sign_in/login_popups.h"
+#include "framework/cloud/auth/authenticate.h"
+#include "framework/cloud/screens/authenticate_node.h"
 #include "framework/data/store/local_data.h"
 #include "platform/base/database.h"
 #include "tests/journeys/chat/chat_journey.h"
@@ -150,6 +152,29 @@ TEST_F(SignInDiskFaultsJourney, TheLoginPopupTellsAFailingDiskOnce) {
     Screenshot("login-popup-disk-read-only");
     EXPECT_FALSE(IsShown("okButton"));
     EXPECT_TRUE(IsShown("Login/googleButton"));
+}
+
+// The sign-in buttons themselves tell nothing: a failure reaches what hosts them, with its code,
+// and the boot above is where a failing disk is told.
+TEST_F(SignInDiskFaultsJourney, TheSignInButtonsTellNothingThemselves) {
+    ASSERT_TRUE(Appears("skipIntro"));
+    Click("skipIntro");
+    WaitForMain();
+    disk.Set(Fault::ReadOnly);
+    Advance(25);
+    auto* node = qobject_cast<zemko::AuthenticateNode*>(
+        Load("import Vela.Cloud; AuthenticateNode { anchors.fill: parent }"));
+    ASSERT_TRUE(node);
+    QList<int> failures;
+    QObject::connect(node, &zemko::AuthenticateNode::authFailed, node,
+                     [&](int code) { failures.append(code); });
+    node->Login(zemko::AuthType::Google);
+    Click("test-sam");
+    ASSERT_TRUE(Eventually([&] { return !failures.isEmpty(); }));
+    Advance(1);
+    EXPECT_FALSE(ShowsText("Not signed in: disk full or read-only"));
+    EXPECT_FALSE(IsShown("okButton"));
+    EXPECT_TRUE(Authenticate::DiskAtFault(zemko::AuthError(failures.front())));
 }
 
 /// A real small file system, filled up while the app runs. Mounting it takes root, so it is tried
