@@ -3,6 +3,9 @@
 #include "framework/data/store/local_data.h"
 #include "platform/base/database.h"
 #include "platform/base/files.h"
+#include "platform/engine/localization.h"
+#include "platform/engine/scene/stage.h"
+#include "platform/engine/storage/preferences.h"
 #include "platform/engine/storage/save_store.h"
 #include "platform/ports/cloud/cloud_auth.h"
 #include "tests/support/built_program.h"
@@ -13,7 +16,10 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
@@ -706,6 +712,115 @@ class SessionKeyJourney : public Journey {
 protected:
     SessionKeyJourney() { OverrideSettings("GlobalConfig", QJsonObject{{"selectedProfileId", 2}}); }
 };
+
+/// One way the start ends in the storage window, and what the window says.
+struct Refusal {
+    const char* name;
+    /// The kind of its texts, and the file or folder that it names, in the data folder.
+    const char* kind;
+    const char* place;
+    std::function<bool(const QString& data)> damage;
+};
+
+/// The built program, in a window of a display of its own, in front of the storage window: its
+/// Quit button and Esc end it at once with its failure status, and nothing is written.
+class StorageWindowProgram : public SessionKeyJourney {
+protected:
+    /// Where the window's Quit button is, as the app lays the window out with the same texts.
+    QPoint QuitPlace(const Refusal& refusal, const QString& data, QSize size) {
+        zemko::Localization& texts = zemko::Localization::Ins();
+        const QString kind = refusal.kind;
+        QQuickWindow* window = zemko::Stage::Ins().OpenWindow(
+            "StorageFault",
+            {{"heading", texts.Translate(kind == "IN_USE" ? "TXT_STORAGE_FAULT_IN_USE_TITLE"
+                                                          : "TXT_STORAGE_FAULT_TITLE")},
+             {"explanation", texts.Translate("TXT_STORAGE_FAULT_" + kind)},
+             {"place", QDir::cleanPath(data + '/' + refusal.place)},
+             {"advice", texts.Translate("TXT_STORAGE_FAULT_" + kind + "_ADVICE")}});
+        window->resize(size);
+        // Laid out once it has drawn.
+        Advance(1);
+        const auto* quit = window->findChild<QQuickItem*>("faultQuit");
+        return quit ? quit->mapToScene({quit->width() / 2, quit->height() / 2}).toPoint()
+                    : QPoint();
+    }
+
+    QTemporaryDir copies;
+};
+
+TEST_F(StorageWindowProgram, QuitAndEscEndItAtOnceWithItsFailureAndWriteNothing) {
+    const Refusal refusals[] = {
+        {"in use", "IN_USE", "", {}},
+        {"a link at preferences.ini", "LINK", "preferences.ini",
+         [](const QString& data) {
+             return QFile::remove(data + "/preferences.ini") &&
+                    QFile::link(data + "/../mine.ini", data + "/preferences.ini");
+         }},
+        {"a damaged save.db", "DAMAGED", "save.db",
+         [](const QString& data) { return Replace(data + "/save.db", QByteArray(8192, '\x5a')); }},
+    };
+    WaitForMain();
+    Advance(5);
+    zemko::Preferences::Ins().SetString("theme", "kept");
+    const QString settings = copies.filePath("settings.json");
+    zemko::test::WriteProgramSettings(options.settings, Services().Url(), settings);
+    StopRuntime();
+    const QString saved = copies.filePath("saved");
+    ASSERT_EQ(QProcess::execute("cp", {"-a", dataDir.path(), saved}), 0);
+
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    StartRuntime();
+    // The program's own, apart from the app's in the test.
+    const QString data = copies.filePath("run");
+    for (const Refusal& refusal : refusals) {
+        for (const bool tapped : {true, false}) {
+            SCOPED_TRACE(std::string(refusal.name) + (tapped ? ", Quit tapped" : ", Esc pressed"));
+            ASSERT_TRUE(QDir(data).removeRecursively());
+            ASSERT_EQ(QProcess::execute("cp", {"-a", saved, data}), 0);
+            if (refusal.damage)
+                ASSERT_TRUE(refusal.damage(data));
+            // Another instance, as far as the program can tell.
+            QLockFile held(data + "/instance.lock");
+            if (!refusal.damage)
+                ASSERT_TRUE(held.tryLock());
+            const Snapshot before = Snapshot::Of(data);
+
+            zemko::test::BuiltProgram app(display, QProcessEnvironment::systemEnvironment(),
+                                          {"--data-dir", data, "--settings", settings});
+            ASSERT_TRUE(app.WaitFor([&] { return app.output.contains("this was shown"); }, 60'000))
+                << app.output.toStdString();
+            quint32 window = 0;
+            app.WaitFor([&] { return (window = display.ShownWindow()) != 0; }, 10'000);
+            ASSERT_NE(window, 0u);
+            const QPoint quit = QuitPlace(refusal, data, display.SizeOf(window));
+            ASSERT_FALSE(quit.isNull());
+            // Once it draws, it takes input.
+            app.WaitFor([&] { return app.output.contains("The first frame is shown"); }, 10'000);
+            if (tapped)
+                display.Click(window, quit);
+            else
+                display.Press(window, 0xff1b);
+            const bool ended = app.process.waitForFinished(3000);
+            if (!ended)
+                app.process.kill();
+            app.process.waitForFinished(60'000);
+            app.output += app.process.readAll();
+            EXPECT_TRUE(ended) << app.output.right(2000).toStdString();
+            EXPECT_EQ(app.process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(app.process.exitCode(), EXIT_FAILURE);
+            EXPECT_THAT(app.output.toStdString(), testing::Not(HasSubstr("no receivers")));
+            const Snapshot after = Snapshot::Of(data);
+            for (const auto& [path, entry] : before.entries) {
+                const auto found = after.entries.find(path);
+                ASSERT_NE(found, after.entries.end()) << path.toStdString() << " is gone";
+                EXPECT_TRUE(found->second.bytes == entry.bytes)
+                    << path.toStdString() << " was written";
+                EXPECT_EQ(found->second.written, entry.written) << path.toStdString();
+            }
+        }
+    }
+}
 
 TEST_F(SessionKeyJourney, ADamagedKeySignsOutToTheSignInWithANoticeThatSaysWhy) {
     WaitForMain();
