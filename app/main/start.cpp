@@ -21,6 +21,19 @@
 
 namespace vela {
 
+QStringList DataNames() {
+    return {// The local services' database and its log, and the mails that they send.
+            "services", "services/services.db", "services/services.db-wal",
+            "services/services.db-shm", "services/mail",
+            // The pictures' caches, and the speech's.
+            "CreatureSavedImages", "HistoryCache", "BrowserCache", "Category", "cache",
+            "cache/temp.mp3", "Speech",
+            // The user's picture, where an earlier version kept it.
+            "Game", "Game/Sprites", "Game/Sprites/Avata", "Game/Sprites/Avata/AvataUser.png",
+            // What the developer panel writes.
+            "Assets", "Assets/_Game", "Assets/_Game/Resources", "Assets/_Game/Resources/DataFake"};
+}
+
 namespace {
 
 /// A save that fails, a record that cannot be read, or a session that is lost or cannot be kept is

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace vela {
 
@@ -9,5 +9,8 @@ namespace vela {
 void StartApp();
 /// The same with another first scene, for the gallery.
 void StartWithBootScene(const QString& bootScene);
+/// Every name of the app's own files and folders in the data folder, beside the engine's, a folder
+/// before what is in it: the start looks at each before anything is written.
+QStringList DataNames();
 
 } // namespace vela

@@ -14,6 +14,7 @@ inline zemko::ApplicationInfo GalleryApplication() {
             .displayName = "Vela Gallery",
             .description = "Try out the views of Vela's framework.",
             .assetRoots = {":/gallery", ":/assets"},
+            .dataNames = DataNames(),
             .start = [] { StartWithBootScene("GalleryBoot"); },
             .addSettingsTypes =
                 [](zemko::Assets::SettingsTypes& types) {

@@ -10,13 +10,63 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace zemko::Files {
 
+namespace {
+
+QString WhyNotOwnAt(const struct stat& found, const QString& path) {
+    if (S_ISLNK(found.st_mode))
+        return path + " is a link";
+    if (!S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode))
+        return path +
+               (S_ISFIFO(found.st_mode)   ? " is a FIFO"
+                : S_ISSOCK(found.st_mode) ? " is a socket"
+                                          : " is a device") +
+               ", not a file or a folder";
+    if (found.st_uid != ::geteuid())
+        return QString("%1 belongs to another user (uid %2)").arg(path).arg(found.st_uid);
+    if (S_ISREG(found.st_mode) && found.st_nlink > 1)
+        return QString("%1 has %2 names: it is a hard link, and what is written to it reaches the "
+                       "file of its other names")
+            .arg(path)
+            .arg(found.st_nlink);
+    return {};
+}
+
+QString Why() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
 QByteArray Read(const QString& path) {
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // Resources are not on the disk.
+    if (path.startsWith(':') || path.startsWith("qrc:")) {
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (file.error() != QFileDevice::NoError)
+            throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
+        return bytes;
+    }
+    // Without O_NONBLOCK, opening a FIFO waits until someone opens it to write.
+    const int opened =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0)
+        throw Error(QString("Cannot read %1: %2").arg(path, Why()));
+    struct stat found {};
+    if (::fstat(opened, &found) != 0 || !S_ISREG(found.st_mode)) {
+        ::close(opened);
+        throw Error(QString("Cannot read %1: it is not a file").arg(path));
+    }
+    QFile file;
+    if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened);
+        throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
+    }
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
     return bytes;
@@ -24,9 +74,8 @@ QByteArray Read(const QString& path) {
 
 void Write(const QString& path, const QByteArray& bytes) {
     // QSaveFile writes where a link leads.
-    if (IsLink(path))
-        throw Error(
-            QString("Cannot write %1: it is a link, which is not written through").arg(path));
+    if (const QString why = WhyNotOwn(path); !why.isEmpty())
+        throw Error("Cannot write, as it is not the user's own: " + why);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // Unbuffered, and flushed before the commit: the commit does not see a flush that fails, and
@@ -34,6 +83,60 @@ void Write(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+QString WhyNotOwn(const QString& path) {
+    struct stat found {};
+    if (::lstat(QFile::encodeName(path).constData(), &found) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? QString() : path + ": " + Why();
+    return WhyNotOwnAt(found, path);
+}
+
+QString WhyNotOwn(int descriptor, const QString& path) {
+    struct stat found {};
+    if (::fstat(descriptor, &found) != 0)
+        return path + ": " + Why();
+    return WhyNotOwnAt(found, path);
+}
+
+int OpenOwn(const QString& path, int flags, unsigned mode) {
+    const int opened = ::open(QFile::encodeName(path).constData(),
+                              flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    if (opened < 0)
+        throw Error(errno == ELOOP ? path + " is a link"
+                                   : QString("Cannot open %1: %2").arg(path, Why()));
+    QString why = WhyNotOwn(opened, path);
+    // What blocks does so from here on, as a file that was opened without O_NONBLOCK.
+    if (why.isEmpty() && ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0)
+        why = QString("Cannot open %1: %2").arg(path, Why());
+    if (!why.isEmpty()) {
+        ::close(opened);
+        throw Error(why);
+    }
+    return opened;
+}
+
+QString OwnFolder(const QString& root, const QString& name) {
+    QString folder = QDir::cleanPath(root);
+    for (const QString& part : name.split('/', Qt::SkipEmptyParts)) {
+        folder += '/' + part;
+        if (const QString why = WhyNotOwn(folder); !why.isEmpty())
+            throw Error("Cannot write in a folder that is not the user's own: " + why);
+        if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+            throw Error("Cannot make the folder " + folder);
+    }
+    return folder;
+}
+
+bool RemoveOwnFolder(const QString& root, const QString& name) {
+    QString folder = QDir::cleanPath(root);
+    for (const QString& part : name.split('/', Qt::SkipEmptyParts)) {
+        folder += '/' + part;
+        if (!WhyNotOwn(folder).isEmpty())
+            return false;
+    }
+    // Within it, a link is removed as a name of its own, and what it leads to is left alone.
+    return !Exists(folder) || QDir(folder).removeRecursively();
 }
 
 bool IsLink(const QString& path) {

@@ -7,11 +7,38 @@
 /// Whole-file reads and writes. Failures throw an Error that names the file.
 namespace zemko::Files {
 
+/// Reads a regular file whole. Anything else at `path` (a FIFO, which would wait for a writer, a
+/// socket, a device, a folder) throws without waiting.
 QByteArray Read(const QString& path);
 
-/// Writes the file whole or not at all, creating its folders first. A link at `path` is not
-/// written through, and throws.
+/// Writes the file whole or not at all, creating its folders first. What is at `path` must be the
+/// user's own (see WhyNotOwn): a link there is not written through, and anything else throws.
 void Write(const QString& path, const QByteArray& bytes);
+
+/// The rule for a name of the app's: what is at `path` itself must be the user's own regular file
+/// or folder, and a file must have that name alone. Otherwise says why, beginning with the path: it
+/// is a link (which is not followed), another user's, a file with a second name (a hard link,
+/// through which a write reaches another's file), or a FIFO, a socket or a device. Empty when it is
+/// the user's own, or when nothing is there.
+QString WhyNotOwn(const QString& path);
+/// The same, for what was opened at `path` with O_NOFOLLOW | O_NONBLOCK, so that nothing can be
+/// put in its place between the look and the use.
+QString WhyNotOwn(int descriptor, const QString& path);
+
+/// Opens one of the app's files, as ::open does with `flags` and `mode`, and returns its descriptor
+/// once it is the user's own. A link there is not followed, and a FIFO does not wait for a writer.
+/// Throws an Error that says why (see WhyNotOwn).
+int OpenOwn(const QString& path, int flags, unsigned mode = 0600);
+
+/// Makes the folder `name` within `root`, and each folder on the way, and returns its path. Each of
+/// them must be the user's own folder (see WhyNotOwn): a link among them is neither written through
+/// nor followed, and throws, as does one that cannot be made.
+QString OwnFolder(const QString& root, const QString& name);
+
+/// Empties and removes the folder `name` within `root`, where it and each folder on the way are
+/// the user's own; a link at one of them is left as it is, with what it leads to. False when
+/// something is left.
+bool RemoveOwnFolder(const QString& root, const QString& name);
 
 /// Whether there is a symbolic link at `path` itself, whether or not it leads anywhere.
 bool IsLink(const QString& path);

@@ -11,7 +11,8 @@ class DatabaseError;
 class StorageFault : public Error {
 public:
     /// `kind` names the texts that say so: DAMAGED, READ_ONLY, FULL, CANNOT_OPEN, LINK (a link at
-    /// the name of a file of the app's), NOT_YOURS (a data folder of another user), SHARED (one
+    /// the name of a file or folder of the app's), NOT_OWN (another user's, a second hard link, a
+    /// FIFO, a socket or a device there), NOT_YOURS (a data folder of another user), SHARED (one
     /// that others share), KEY_CANNOT_OPEN or KEY_CANNOT_SET_ASIDE.
     StorageFault(QString kind, QString place, const QString& message)
         : Error(message), kind(std::move(kind)), place(std::move(place)) {}

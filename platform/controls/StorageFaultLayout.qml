@@ -103,8 +103,11 @@ Window {
         }
     }
 
+    // The program's only window: Esc quits it whether or not the window manager has given it the
+    // focus yet.
     Shortcut {
         sequences: ["Esc", "Back"]
+        context: Qt.ApplicationShortcut
         onActivated: Qt.quit()
     }
 }

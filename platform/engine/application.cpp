@@ -84,24 +84,24 @@ void AllowAllOpenFiles() {
         std::perror("Cannot raise the limit of open files");
 }
 
-// The names that the app's own files and folders have in the data folder. It writes only where they
-// are its own: SQLite, QSettings and QLockFile would open what a link there leads to.
-constexpr const char* kOwnNames[] = {"instance.lock",
-                                     "save.db",
-                                     "save.db-wal",
-                                     "save.db-shm",
-                                     "preferences.ini",
-                                     "analytics.jsonl",
-                                     "services",
-                                     "services/services.db",
-                                     "services/services.db-wal",
-                                     "services/services.db-shm"};
+// The names of the engine's own files in the data folder; the app gives those of its own. It uses
+// them only where they are its own: SQLite, QSettings and QLockFile would open what a link there
+// leads to, write into another's file through a second hard link, and wait on a FIFO for a writer.
+constexpr const char* kEngineNames[] = {"instance.lock", "save.db",         "save.db-wal",
+                                        "save.db-shm",   "preferences.ini", "analytics.jsonl"};
+
+bool OpenToOthersWrites(const QString& path) {
+    struct stat found {};
+    return ::stat(QFile::encodeName(path).constData(), &found) == 0 &&
+           (found.st_mode & (S_IWGRP | S_IWOTH));
+}
 
 /// Why the data folder cannot be used, looked at before anything is written there: it belongs to
-/// another user, others share it, or a link is at one of the app's names in it. What is refused
-/// is left exactly as it is. A folder of the user's that others may write in is closed to them
-/// here, and refused only when it stays open.
-std::optional<StorageFault> RefuseDataFolder(const QString& dataDir) {
+/// another user, others share it, or one of the app's names in it is not the user's own (see
+/// Files::WhyNotOwn). What is refused is left as it is. A folder of the user's that others may
+/// write in, the data folder or one of the app's in it, is first closed to them, so that nothing
+/// is left in it after the look, and refused only when it stays open.
+std::optional<StorageFault> RefuseDataFolder(const QString& dataDir, const QStringList& names) {
     // A link to the folder leads to the folder that is used, which is looked at.
     struct stat found {};
     if (::stat(QFile::encodeName(dataDir).constData(), &found) != 0 || !S_ISDIR(found.st_mode))
@@ -119,19 +119,29 @@ std::optional<StorageFault> RefuseDataFolder(const QString& dataDir) {
                                     "of mode %2")
                                 .arg(place)
                                 .arg(found.st_mode & 07777, 4, 8, QChar('0')));
-    for (const char* name : kOwnNames) {
-        const QString path = place + '/' + name;
-        if (Files::IsLink(path))
-            return StorageFault("LINK", path,
-                                path + " is a link, and the app writes only files of its own");
-    }
-    if ((found.st_mode & (S_IWGRP | S_IWOTH)) &&
-        !Files::KeepPrivate(QFileInfo(place).canonicalFilePath()))
+    const auto closed = [](const QString& folder) {
+        return !OpenToOthersWrites(folder) || Files::KeepPrivate(folder);
+    };
+    if (!closed(QFileInfo(place).canonicalFilePath()))
         return StorageFault("SHARED", place,
                             QString("Others may write in the data folder %1, of mode %2, and it "
                                     "cannot be closed to them")
                                 .arg(place)
                                 .arg(found.st_mode & 07777, 4, 8, QChar('0')));
+    QStringList all;
+    for (const char* name : kEngineNames)
+        all << name;
+    // A folder comes before what is in it, so that it is closed before that is looked at.
+    for (const QString& name : all + names) {
+        const QString path = place + '/' + name;
+        if (const QString why = Files::WhyNotOwn(path); !why.isEmpty())
+            return StorageFault(Files::IsLink(path) ? "LINK" : "NOT_OWN", path,
+                                why + ", and the app uses only files and folders of its own");
+        if (QFileInfo(path).isDir() && !closed(path))
+            return StorageFault(
+                "SHARED", path,
+                QString("Others may write in %1, and it cannot be closed to them").arg(path));
+    }
     return std::nullopt;
 }
 
@@ -153,7 +163,12 @@ FolderLock LockDataFolder(QLockFile& lock, const QString& dataDir) {
     return lock.isLocked() ? FolderLock::Held : FolderLock::InUse;
 }
 
-// A signal handler may do next to nothing, so it only wakes the event loop.
+// Whether the event loop runs, or is about to, and so will see what a signal handler tells it.
+volatile std::sig_atomic_t looping = 0;
+
+// A signal handler may do next to nothing: it only wakes the event loop. Before the loop runs (the
+// start may be in a long open or a read), and after it, the signal ends the program at once, as it
+// would have without a handler.
 void QuitOnSignals(QCoreApplication& application) {
     static const int wakeUp = eventfd(0, EFD_CLOEXEC);
     auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, &application);
@@ -162,7 +177,23 @@ void QuitOnSignals(QCoreApplication& application) {
         QCoreApplication::exit(0);
     });
     for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { eventfd_write(wakeUp, 1); });
+        std::signal(signal, [](int received) {
+            if (looping) {
+                eventfd_write(wakeUp, 1);
+                return;
+            }
+            std::signal(received, SIG_DFL);
+            std::raise(received);
+        });
+}
+
+/// Runs the event loop until it is told to quit, and returns its exit code.
+int Loop() {
+    // What a signal writes from here on waits in the descriptor until the loop reads it.
+    looping = 1;
+    const int code = QGuiApplication::exec();
+    looping = 0;
+    return code;
 }
 
 /// Reads every setting that the overlay names, in a run of its own that writes nothing, so that a
@@ -192,6 +223,9 @@ QString WhyUnwritable(QString folder) {
 /// changed. Returns the exit code.
 int ShowSaveFault(const QString& kind, const QString& reason, const QString& place,
                   const ApplicationInfo& info) {
+    // Nothing from here on waits on the disk: a signal waits for the window's loop, which ends
+    // with the start's failure, even when it comes as the window is shown.
+    looping = 1;
     Localization& texts = Localization::Ins();
     const QString told = texts.Translate("TXT_STORAGE_FAULT_" + kind);
     const QString advice = texts.Translate("TXT_STORAGE_FAULT_" + kind + "_ADVICE");
@@ -205,7 +239,8 @@ int ShowSaveFault(const QString& kind, const QString& reason, const QString& pla
                                              {"place", shownPlace},
                                              {"advice", advice}});
     Log::Info("The saved data cannot be used, and this was shown: " + told);
-    QGuiApplication::exec();
+    // Whether it is closed, quit or ended by a signal, nothing is written, and the start failed.
+    Loop();
     return EXIT_FAILURE;
 }
 
@@ -219,7 +254,7 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     RequireDisplay();
     CheckSettingsFirst(options, info);
 
-    const std::optional<StorageFault> refused = RefuseDataFolder(options.dataDir);
+    const std::optional<StorageFault> refused = RefuseDataFolder(options.dataDir, info.dataNames);
     QLockFile lock(options.dataDir + "/instance.lock");
     const FolderLock locked =
         refused ? FolderLock::Unwritable : LockDataFolder(lock, options.dataDir);
@@ -255,7 +290,7 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     } catch (const StorageFault& fault) {
         return ShowSaveFault(fault.kind, fault.Message(), fault.place, info);
     }
-    return QGuiApplication::exec();
+    return Loop();
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(info.name), error.what());
     return EXIT_FAILURE;

@@ -11,6 +11,10 @@ struct ApplicationInfo {
     QString displayName;
     QString description;
     QStringList assetRoots{":/assets"};
+    /// The names of the app's own files and folders in the data folder, beside the engine's, a
+    /// folder before what is in it. Each is looked at before the start: what is there must be the
+    /// user's own (see Files::WhyNotOwn), or the start is refused in the storage window.
+    QStringList dataNames;
     /// Provides the ports, opens the window and loads the first scene.
     std::function<void()> start;
     /// Adds the settings types that a --settings file may lay values over.

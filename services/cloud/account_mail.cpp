@@ -112,9 +112,10 @@ QString AccountMail::Folder() const {
 }
 
 void AccountMail::Send(const Account& account, const QString& subject, const QString& link) {
-    const QString path =
-        QString("%1/%2-%3.txt")
-            .arg(Folder(), host.clock.Now().toString("yyyyMMdd-HHmmss-zzz"), RandomId(4));
+    // The folder is the app's: a link put at it is not written through.
+    const QString path = QString("%1/%2-%3.txt")
+                             .arg(Files::OwnFolder(host.options.dataDir, "mail"),
+                                  host.clock.Now().toString("yyyyMMdd-HHmmss-zzz"), RandomId(4));
     Files::Write(path,
                  QString("To: %1\nSubject: %2\n\nOpen this link while Vela is running:\n\n%3\n")
                      .arg(account.email, subject, host.Url(link))

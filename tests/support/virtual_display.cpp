@@ -113,6 +113,11 @@ void VirtualDisplay::TypeLine(quint32 window, const QString& text) {
     xcb_flush(connection);
 }
 
+void VirtualDisplay::Press(quint32 window, quint32 keysym) {
+    Key(window, keysym);
+    xcb_flush(connection);
+}
+
 void VirtualDisplay::Key(quint32 window, quint32 keysym) {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const int count = setup->max_keycode - setup->min_keycode + 1;

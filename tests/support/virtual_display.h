@@ -28,6 +28,8 @@ public:
     void Click(quint32 window, QPoint place);
     /// Types lower-case letters, digits and spaces, then presses Return.
     void TypeLine(quint32 window, const QString& text);
+    /// Presses and releases the key of an X keysym, such as 0xff1b for Esc.
+    void Press(quint32 window, quint32 keysym);
 
 private:
     void Key(quint32 window, quint32 keysym);

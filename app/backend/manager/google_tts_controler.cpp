@@ -14,7 +14,11 @@ QString TempMp3() {
 
 void GoogleTTSControler::SaveAudioClip(const QByteArray& audio, const QString& savePath,
                                        bool save) {
-    Files::Write(save ? savePath : TempMp3(), audio);
+    // A link put at the folder while the app runs is not written through.
+    Files::Write(save ? savePath
+                      : Files::OwnFolder(Runtime::Current().Options().dataDir, "cache") +
+                            "/temp.mp3",
+                 audio);
 }
 
 Task<> GoogleTTSControler::LoadClipFromMp3(std::function<void(AudioClipPtr)> onLoaded,

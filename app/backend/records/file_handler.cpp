@@ -5,8 +5,6 @@
 #include "platform/base/files.h"
 #include "platform/engine/background.h"
 
-#include <QDir>
-
 namespace vela::FileHandler {
 
 QString EncodeName(const QString& name) {
@@ -19,8 +17,14 @@ QString EncodeName(const QString& name) {
     return encoded;
 }
 
+namespace {
+
+constexpr auto kFolder = "CreatureSavedImages";
+
+} // namespace
+
 QString pathTexture() {
-    return Runtime::Current().DataPath("CreatureSavedImages");
+    return Runtime::Current().DataPath(kFolder);
 }
 
 QString PathOf(const QString& name) {
@@ -28,15 +32,17 @@ QString PathOf(const QString& name) {
 }
 
 void CheckFileSaveFolder() {
-    if (!QDir().mkpath(pathTexture()))
-        throw Error("Cannot create " + pathTexture());
+    Files::OwnFolder(Runtime::Current().Options().dataDir, kFolder);
 }
 
 Task<> SaveImage(QImage texture, const QString& name) {
-    return RunInBackground([texture, path = PathOf(name)] {
-        if (!QFile::exists(path))
-            Files::Write(path, Texture2DExt::EncodeToPng(texture));
-    });
+    // A link put at the folder while the app runs is not written through.
+    return RunInBackground(
+        [texture, root = Runtime::Current().Options().dataDir, file = EncodeName(name) + ".txt"] {
+            const QString path = Files::OwnFolder(root, kFolder) + '/' + file;
+            if (!Files::Exists(path))
+                Files::Write(path, Texture2DExt::EncodeToPng(texture));
+        });
 }
 
 std::optional<QByteArray> GetBytes(const QString& name) {

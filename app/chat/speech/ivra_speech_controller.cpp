@@ -19,7 +19,11 @@ QString SpeechFolder() {
 } // namespace
 
 IvraSpeechController::IvraSpeechController() {
-    QDir().mkpath(SpeechFolder());
+    try {
+        Files::OwnFolder(Runtime::Current().Options().dataDir, kSpeechGroup);
+    } catch (const Error& error) {
+        Log::Warning(error.Message());
+    }
 }
 
 QString IvraSpeechController::GetAudioPath(const QString& name) {
@@ -31,7 +35,10 @@ bool IvraSpeechController::IsExitsAudio(const QString& name) {
 }
 
 Task<> IvraSpeechController::SaveAudioClip(QByteArray bytes, QString name) {
-    co_await RunInBackground([bytes, path = GetAudioPath(name)] { Files::Write(path, bytes); });
+    // A link put at the folder while the app runs is not written through.
+    co_await RunInBackground([bytes, root = Runtime::Current().Options().dataDir, name] {
+        Files::Write(Files::OwnFolder(root, kSpeechGroup) + '/' + name + ".mp3", bytes);
+    });
 }
 
 void IvraSpeechController::LoadAndPlay(const QString& name,

@@ -96,9 +96,18 @@ CategoryConfigManager::WriteDataToConfig(const std::vector<Category>& tree, Cate
     return categories;
 }
 
+namespace {
+
+constexpr auto kCacheFolder = "Category";
+
+} // namespace
+
 QString CategoryConfigManager::CachePath(const QString& id, const QString& label) {
-    return Runtime::Current().DataPath("Category") + '/' +
-           FileHandler::EncodeName(id + '_' + label) + ".png";
+    return Runtime::Current().DataPath(kCacheFolder) + '/' + CacheName(id, label);
+}
+
+QString CategoryConfigManager::CacheName(const QString& id, const QString& label) {
+    return FileHandler::EncodeName(id + '_' + label) + ".png";
 }
 
 Task<QImage> CategoryConfigManager::LoadCategoryImage(QString id, QString label, QString url) {
@@ -111,7 +120,12 @@ Task<QImage> CategoryConfigManager::LoadCategoryImage(QString id, QString label,
     const QImage icon = co_await PictureSource::Load(url);
     if (icon.isNull())
         throw Error("The icon of " + id + " cannot be loaded");
-    co_await RunInBackground([icon, path] { Files::Write(path, Texture2DExt::EncodeToPng(icon)); });
+    // A link put at the folder while the app runs is not written through.
+    co_await RunInBackground(
+        [icon, root = Runtime::Current().Options().dataDir, file = CacheName(id, label)] {
+            Files::Write(Files::OwnFolder(root, kCacheFolder) + '/' + file,
+                         Texture2DExt::EncodeToPng(icon));
+        });
     co_return icon;
 }
 

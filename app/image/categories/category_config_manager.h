@@ -36,6 +36,7 @@ public:
     WriteDataToConfig(const std::vector<Category>& tree, CategoryModel model);
     /// Where the icon of that id and label is kept.
     static QString CachePath(const QString& id, const QString& label);
+    static QString CacheName(const QString& id, const QString& label);
 
     std::vector<CategoryModel> LoadFinishList;
     /// Both trees have been loaded once in this run.

@@ -45,9 +45,11 @@ void HistoryTab::ForgetChatLog() {
     MarkChatLogStale();
 }
 
-QString HistoryTab::CacheFolder() const {
-    return Runtime::Current().DataPath("HistoryCache");
-}
+namespace {
+
+constexpr auto kCacheFolder = "HistoryCache";
+
+} // namespace
 
 void HistoryTab::OnEnable() {
     BasePopup::OnEnable();
@@ -59,7 +61,8 @@ void HistoryTab::OnDisable() {
     ++loadSerial;
     historyTextToImageOSA->ResetItems();
     historyImageToImageOSA->ResetItems();
-    QDir(CacheFolder()).removeRecursively();
+    // A link at its name is left as it is, and what it leads to is not emptied.
+    Files::RemoveOwnFolder(Runtime::Current().Options().dataDir, kCacheFolder);
     BasePopup::OnDisable();
 }
 
@@ -215,14 +218,15 @@ Task<> HistoryTab::GetImageFromURL(quint64 serial, Tab tab, int id, QString addr
     if (bytes.isEmpty()) {
         grid->SetErrorImg(id, isSource);
     } else {
-        const QString path = QString("%1/%2-%3-%4%5")
-                                 .arg(CacheFolder())
-                                 .arg(serial)
-                                 .arg(int(tab))
-                                 .arg(id)
-                                 .arg(isSource ? "-origin" : "");
+        const QString file =
+            QString("%1-%2-%3%4").arg(serial).arg(int(tab)).arg(id).arg(isSource ? "-origin" : "");
         try {
-            co_await RunInBackground([bytes, path] { Files::Write(path, bytes); });
+            const QString path = co_await RunInBackground(
+                [bytes, file, root = Runtime::Current().Options().dataDir] {
+                    const QString path = Files::OwnFolder(root, kCacheFolder) + '/' + file;
+                    Files::Write(path, bytes);
+                    return path;
+                });
             if (serial != loadSerial)
                 co_return;
             if (isSource)

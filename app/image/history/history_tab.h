@@ -46,7 +46,6 @@ public:
     UIHistoryOSA* TextGrid() const { return historyTextToImageOSA; }
     UIHistoryOSA* PictureGrid() const { return historyImageToImageOSA; }
     bool IsLoading() const { return loading > 0; }
-    QString CacheFolder() const;
 
     int PageHistory = 1;
     int CurrentCountImgLoaded = 0;

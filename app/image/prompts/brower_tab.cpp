@@ -83,9 +83,11 @@ QHash<int, QByteArray> UIGuideOSA::roleNames() const {
     return {{EntryId, "entryId"}, {Prompt, "prompt"}, {Picture, "picture"}};
 }
 
-QString BrowerTab::CacheFolder() const {
-    return Runtime::Current().DataPath("BrowserCache");
-}
+namespace {
+
+constexpr auto kCacheFolder = "BrowserCache";
+
+} // namespace
 
 void BrowerTab::ShowTab() {
     SetSearchShown(false);
@@ -98,7 +100,8 @@ void BrowerTab::ShowTab() {
 void BrowerTab::OnDisable() {
     ++loadSerial;
     guideOSA->ResetItems();
-    QDir(CacheFolder()).removeRecursively();
+    // A link at its name is left as it is, and what it leads to is not emptied.
+    Files::RemoveOwnFolder(Runtime::Current().Options().dataDir, kCacheFolder);
 }
 
 void BrowerTab::SearchPrompt() {
@@ -148,8 +151,13 @@ Task<> BrowerTab::GetImageFromURL(quint64 serial, OSAGuideData entry) {
         // A picture of an earlier batch is not one of these.
         if (serial != loadSerial || !IsActive())
             co_return;
-        const QString path = QString("%1/%2-%3").arg(CacheFolder()).arg(serial).arg(entry.id);
-        co_await RunInBackground([bytes, path] { Files::Write(path, bytes); });
+        const QString file = QString("%1-%2").arg(serial).arg(entry.id);
+        const QString path =
+            co_await RunInBackground([bytes, file, root = Runtime::Current().Options().dataDir] {
+                const QString path = Files::OwnFolder(root, kCacheFolder) + '/' + file;
+                Files::Write(path, bytes);
+                return path;
+            });
         if (serial == loadSerial)
             guideOSA->SetImageAt(entry.id, QUrl::fromLocalFile(path));
     } catch (const std::exception& error) {

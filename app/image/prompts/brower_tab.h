@@ -79,7 +79,6 @@ public:
 
     UIGuideOSA* Grid() const { return guideOSA; }
     bool IsLoading() const { return loading; }
-    QString CacheFolder() const;
 
     int indexText = 0;
     int index = -1;

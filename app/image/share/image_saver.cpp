@@ -20,10 +20,11 @@ QString NewName() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+/// A folder of the user's, made when it is missing: of the data folder where the user chose it.
 QString FolderFor(QStandardPaths::StandardLocation location, const QString& inDataFolder) {
     const Runtime& runtime = Runtime::Current();
     if (runtime.Options().customDataDir)
-        return runtime.DataPath(inDataFolder);
+        return Files::OwnFolder(runtime.Options().dataDir, inDataFolder);
     return QStandardPaths::writableLocation(location);
 }
 
@@ -78,8 +79,9 @@ QString ShareImage::CachePath() {
 
 Task<> ShareImage::Share(QImage sprite, QString subject, QString text) {
     co_await EndOfFrame();
-    const QString path = CachePath() + '/' + NewName() + ".png";
+    QString path;
     try {
+        path = CachePath() + '/' + NewName() + ".png";
         co_await RunInBackground(
             [sprite, path] { Files::Write(path, Texture2DExt::EncodeToPng(sprite)); });
     } catch (const std::exception& error) {

@@ -45,6 +45,9 @@ QString FilePath() {
 }
 
 void WriteJson(const QString& text) {
+    const Path& path = Current();
+    // Its folders are the app's: a link put at one is not written through.
+    Files::OwnFolder(Runtime::Current().Options().dataDir, path.MainPath + '/' + path.Folder);
     Files::Write(FilePath(), text.toUtf8());
 }
 

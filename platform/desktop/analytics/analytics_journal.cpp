@@ -8,9 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
 namespace zemko {
 
 AnalyticsJournal::AnalyticsJournal() : path(Runtime::Current().DataPath("analytics.jsonl")) {}
@@ -28,12 +25,13 @@ void AnalyticsJournal::Append(const QString& sdk, const QString& event,
 }
 
 bool AnalyticsJournal::Open(QString& why) {
-    // Appended to only where it is a file of the app's: a link at its name is not followed.
-    const int opened = ::open(QFile::encodeName(path).constData(),
-                              O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (opened < 0) {
-        why = errno == ELOOP ? QString("it is a link, which is not written through")
-                             : QString::fromLocal8Bit(strerror(errno));
+    // Appended to only where it is the user's own file: a link at its name is not followed, and
+    // a FIFO does not hold the app until a reader comes.
+    int opened = -1;
+    try {
+        opened = Files::OpenOwn(path, O_WRONLY | O_APPEND | O_CREAT);
+    } catch (const Error& error) {
+        why = error.Message();
         return false;
     }
     if (file.open(opened, QIODevice::Append | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))

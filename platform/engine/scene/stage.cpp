@@ -4,6 +4,7 @@
 #include "platform/base/log.h"
 #include "platform/engine/localization.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QScreen>
 
@@ -82,6 +83,13 @@ QQmlEngine& Stage::Qml() {
         Localization::Ins().languageChanged.Add(this, &Stage::Retranslate);
         qml = std::make_unique<QQmlEngine>();
         qml->addImportPath(kModuleRoot);
+        // A plain engine connects Qt.quit() and Qt.exit() to nothing. Queued, so that what called
+        // them returns first.
+        connect(qml.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit,
+                Qt::QueuedConnection);
+        connect(
+            qml.get(), &QQmlEngine::exit, QCoreApplication::instance(),
+            [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
     }
     return *qml;
 }

@@ -33,20 +33,28 @@ void SetAside(const QString& path) {
         Log::Error("The preferences could not be read whole, nor kept aside: " + path);
 }
 
+/// `path`, where it is the user's own or nothing is there; otherwise no file at all.
+QString OwnOrNone(const QString& path) {
+    const QString why = Files::WhyNotOwn(path);
+    if (why.isEmpty())
+        return path;
+    Log::Error("The preferences are not read: " + why);
+    return {};
+}
+
 } // namespace
 
 Preferences::Preferences()
-    : file(Runtime::Current().DataPath("preferences.ini"), QSettings::IniFormat) {
-    // A run that only tells why the data folder cannot be used writes nothing there.
-    if (Runtime::Current().Options().readOnly || !QFile::exists(file.fileName()))
+    : path(Runtime::Current().DataPath("preferences.ini")),
+      file(OwnOrNone(path), QSettings::IniFormat) {
+    // A run that only tells why the data folder cannot be used writes nothing there; what is
+    // not the user's own is told at the start.
+    if (Runtime::Current().Options().readOnly || file.fileName().isEmpty() || !QFile::exists(path))
         return;
-    // Told at the start; a link made meanwhile is not written through either (see Set).
-    if (Files::IsLink(file.fileName()))
-        return;
-    if (!ReadsWhole(file.fileName(), file))
-        SetAside(file.fileName());
+    if (!ReadsWhole(path, file))
+        SetAside(path);
     else
-        Files::KeepPrivate(file.fileName());
+        Files::KeepPrivate(path);
 }
 
 void Preferences::DeleteKey(const QString& key) {
@@ -65,10 +73,13 @@ void Preferences::Set(const QString& key, const QVariant& value) {
 
 bool Preferences::IsOwnFile() const {
     // QSettings writes where a link leads, and writes a change later by itself: nothing is changed
-    // in it while a link is at the file's name.
-    if (!Files::IsLink(file.fileName()))
+    // in it while what is at the file's name is not the user's own.
+    const QString why = file.fileName().isEmpty()
+                            ? path + " was not the user's own when the app started"
+                            : Files::WhyNotOwn(path);
+    if (why.isEmpty())
         return true;
-    Log::Error("Cannot write " + file.fileName() + ": it is a link, which is not written through");
+    Log::Error("Cannot write the preferences: " + why);
     return false;
 }
 

@@ -33,6 +33,10 @@ private:
     bool IsOwnFile() const;
     void Flush();
 
+    const QString path;
+    /// Of no file, and so never read nor written, where `path` was not the user's own at the start:
+    /// QSettings reads what it is given at once, and a FIFO there would hold it until a writer
+    /// came.
     QSettings file;
 };
 

@@ -3,6 +3,9 @@
 #include "framework/data/store/local_data.h"
 #include "platform/base/database.h"
 #include "platform/base/files.h"
+#include "platform/engine/localization.h"
+#include "platform/engine/scene/stage.h"
+#include "platform/engine/storage/preferences.h"
 #include "platform/engine/storage/save_store.h"
 #include "platform/ports/cloud/cloud_auth.h"
 #include "tests/support/built_program.h"
@@ -13,12 +16,21 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <list>
 
 namespace vela::test {
 namespace {
@@ -32,6 +44,8 @@ constexpr int kShowsWithinMs = 45'000;
 #else
 constexpr int kShowsWithinMs = 15'000;
 #endif
+// How soon SIGTERM ends it.
+constexpr int kEndsWithinMs = kShowsWithinMs;
 // The uid and gid of the user that the unreadable rows run as, when the tests run as root.
 constexpr int kNobody = 65534;
 // A user who is neither root nor the one that runs a row, who owns the data folder in a row.
@@ -84,6 +98,9 @@ struct Row {
     /// The data folder, and what is at its own names, belong to another user, and the program runs
     /// as the user of `asUser`.
     bool anotherOwner = false;
+    /// What another user leaves in the folders, once they are the user's: done as root, and so
+    /// skipped where the tests do not run as root.
+    std::function<bool(const Place&)> plant = {};
 };
 
 bool Write(const QString& path, const QByteArray& bytes) {
@@ -227,7 +244,7 @@ protected:
         for (const Row& row : table) {
             SCOPED_TRACE(row.name);
             const bool switchUser = (row.asUser || row.anotherOwner) && isRoot;
-            if (row.anotherOwner && !isRoot) {
+            if ((row.anotherOwner || row.plant) && !isRoot) {
                 std::printf("Skipped \"%s\": only root can give a folder to another user, and the "
                             "tests do not run as root here\n",
                             row.name);
@@ -267,6 +284,8 @@ protected:
                 ASSERT_EQ(QProcess::execute("chown", {"-h", QString("%1:%1").arg(kAnotherUser),
                                                       place.data(), place.preferences()}),
                           0);
+            if (row.plant)
+                ASSERT_TRUE(row.plant(place));
             if (disk)
                 disk->Fill();
             const Snapshot before = Snapshot::Of(place.root);
@@ -339,8 +358,11 @@ protected:
             EXPECT_EQ(running.state(), QProcess::Running);
             row.whileRunning(place);
         }
+        // Wherever the start is.
         running.terminate();
-        EXPECT_TRUE(running.waitForFinished(60'000));
+        EXPECT_TRUE(running.waitForFinished(kEndsWithinMs)) << "SIGTERM did not end it";
+        running.kill();
+        running.waitForFinished(60'000);
         output += running.readAll();
         return {sees, output.toStdString()};
     }
@@ -359,7 +381,12 @@ protected:
             const auto found = after.entries.find(path);
             ASSERT_NE(found, after.entries.end()) << path.toStdString() << " is gone";
             EXPECT_TRUE(found->second.bytes == entry.bytes) << path.toStdString() << " was written";
-            EXPECT_EQ(found->second.mode, entry.mode) << path.toStdString();
+            // A folder of the user's that others may write in is closed before it is looked at;
+            // the rows say which of others' folders keep their modes.
+            const bool closed = QFileInfo(path).isDir() && (entry.mode & 022) &&
+                                found->second.mode == (entry.mode & ~077);
+            if (!closed)
+                EXPECT_EQ(found->second.mode, entry.mode) << path.toStdString();
             if (QFileInfo(path).isFile())
                 EXPECT_EQ(found->second.written, entry.written) << path.toStdString();
         }
@@ -673,6 +700,202 @@ TEST_F(StartFaultsProgram, ALinkAtTheAppsNamesOrAFolderOfOthersIsToldAndLeftAsIt
     });
 }
 
+/// Every name of the app's in the data folder and in its folders, a folder before what is in it.
+struct DataName {
+    const char* name;
+    bool isFolder = false;
+};
+const DataName kDataNames[] = {
+    {"instance.lock"},
+    {"save.db"},
+    {"save.db-wal"},
+    {"save.db-shm"},
+    {"preferences.ini"},
+    {"analytics.jsonl"},
+    {"services", true},
+    {"services/services.db"},
+    {"services/services.db-wal"},
+    {"services/services.db-shm"},
+    {"services/mail", true},
+    {"CreatureSavedImages", true},
+    {"HistoryCache", true},
+    {"BrowserCache", true},
+    {"Category", true},
+    {"cache", true},
+    {"cache/temp.mp3"},
+    {"Speech", true},
+    {"Game", true},
+    {"Game/Sprites", true},
+    {"Game/Sprites/Avata", true},
+    {"Game/Sprites/Avata/AvataUser.png"},
+    {"Assets", true},
+    {"Assets/_Game", true},
+    {"Assets/_Game/Resources", true},
+    {"Assets/_Game/Resources/DataFake", true},
+};
+
+/// A folder of the user's, outside the folders of the app, with a file in it.
+QString UsersFolder(const Place& at) {
+    return at.root + "/elsewhere/photos";
+}
+
+/// A link at `path`, in place of whatever was there, to a folder of the user's with a file in it.
+bool LinkToTheUsersFolder(const Place& at, const QString& path) {
+    return Write(UsersFolder(at) + "/beach.txt", kUsersBytes) && QDir(path).removeRecursively() &&
+           QDir().mkpath(QFileInfo(path).absolutePath()) && QFile::link(UsersFolder(at), path);
+}
+
+/// The user's folder keeps its file, and the link stays a link.
+void KeptTheUsersFolder(const Place& at, const QString& link) {
+    EXPECT_EQ(zemko::Files::Read(UsersFolder(at) + "/beach.txt"), kUsersBytes);
+    EXPECT_EQ(QDir(UsersFolder(at)).entryList(QDir::Files), QStringList{"beach.txt"});
+    EXPECT_TRUE(zemko::Files::IsLink(link)) << link.toStdString();
+}
+
+bool MakeFifo(const QString& path) {
+    QFile::remove(path);
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool MakeSocket(const QString& path) {
+    QFile::remove(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int bound = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool made =
+        bound >= 0 && ::bind(bound, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(bound);
+    return made;
+}
+
+bool GiveToAnotherUser(const QString& path) {
+    return QProcess::execute("chown", {"-R", QString("%1:%1").arg(kAnotherUser), path}) == 0;
+}
+
+/// Another user's file at `path`, of the bytes of what was there, and a hard link at `path` to it.
+bool HardLinkToTheirs(const Place& at, const QString& path) {
+    const QString theirs = at.root + "/theirs/" + QFileInfo(path).fileName();
+    QDir().mkpath(at.root + "/theirs");
+    return (QFile::exists(path) ? QFile::rename(path, theirs) : Write(theirs, "theirs\n")) &&
+           GiveToAnotherUser(theirs) && Mode(theirs, 0666) &&
+           ::link(QFile::encodeName(theirs).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+// Every name of the app's in the data folder and its folders must be the user's own: a link at
+// one, another user's file or folder, a second hard link, a FIFO, a socket or a device is told in
+// the storage window with its path, and left as it is. Nothing of the user's reaches what others
+// left, and nothing is emptied or written through a link.
+TEST_F(StartFaultsProgram, WhatIsNotTheUsersOwnAtTheAppsNamesIsToldAndLeftAsItIs) {
+    std::vector<Row> table;
+    for (const DataName& entry : kDataNames) {
+        const QString name = entry.name;
+        if (entry.isFolder)
+            table.push_back(
+                {entry.name,
+                 [name](const Place& at) {
+                     return LinkToTheUsersFolder(at, at.data() + '/' + name);
+                 },
+                 Sees::StorageWindow, "", false, Row::Full::None,
+                 [name](const Place& at) { KeptTheUsersFolder(at, at.data() + '/' + name); }});
+        else
+            table.push_back(
+                {entry.name,
+                 [name](const Place& at) {
+                     return QDir().mkpath(QFileInfo(at.data() + '/' + name).path()) &&
+                            LinkToTheUsersFile(at, at.data() + '/' + name);
+                 },
+                 Sees::StorageWindow, "", false, Row::Full::None,
+                 [name](const Place& at) { KeptTheUsersFile(at, at.data() + '/' + name); }});
+    }
+    // What each tells and its name, kept while the rows run.
+    std::list<std::string> texts;
+    for (Row& row : table) {
+        row.told = texts.emplace_back(std::string(row.name) + " is a link").c_str();
+        row.name = texts.emplace_back(std::string("a link at ") + row.name).c_str();
+    }
+    const auto analytics = [](const Place& at) { return at.data() + "/analytics.jsonl"; };
+    table.insert(
+        table.end(),
+        {{"the data folder of 0777 where another user left their services/ of 0777 with their "
+          "services.db, and save.db, save.db-wal and analytics.jsonl as hard links to their files",
+          [](const Place& at) { return Mode(at.data(), 0777); },
+          Sees::StorageWindow,
+          "belongs to another user",
+          true,
+          Row::Full::None,
+          [](const Place& at) {
+              EXPECT_EQ(ModeOf(at.data()), 0700) << "closed before it was looked at";
+              EXPECT_EQ(ModeOf(at.data() + "/services"), 0777);
+              EXPECT_EQ(zemko::Files::Read(at.root + "/theirs/analytics.jsonl"), "theirs\n");
+          },
+          {},
+          false,
+          [](const Place& at) {
+              const QString theirs = at.root + "/theirs-services";
+              return QFile::rename(at.data() + "/services", theirs) &&
+                     QDir().mkpath(at.data() + "/services") &&
+                     QFile::copy(theirs + "/services.db", at.services()) &&
+                     GiveToAnotherUser(at.data() + "/services") &&
+                     Mode(at.data() + "/services", 0777) && Mode(at.services(), 0666) &&
+                     HardLinkToTheirs(at, at.saveFile()) &&
+                     HardLinkToTheirs(at, at.saveFile() + "-wal") &&
+                     HardLinkToTheirs(at, at.data() + "/analytics.jsonl");
+          }},
+         {"another user's preferences.ini",
+          [](const Place& at) { return Write(at.preferences(), kUsersBytes); },
+          Sees::StorageWindow,
+          "preferences.ini belongs to another user",
+          true,
+          Row::Full::None,
+          {},
+          {},
+          false,
+          [](const Place& at) { return GiveToAnotherUser(at.preferences()); }},
+         {"another user's CreatureSavedImages",
+          [](const Place& at) { return QDir().mkpath(at.data() + "/CreatureSavedImages"); },
+          Sees::StorageWindow,
+          "CreatureSavedImages belongs to another user",
+          true,
+          Row::Full::None,
+          {},
+          {},
+          false,
+          [](const Place& at) { return GiveToAnotherUser(at.data() + "/CreatureSavedImages"); }},
+         {"save.db with a second name outside the data folder",
+          [](const Place& at) {
+              return QDir().mkpath(at.root + "/elsewhere") &&
+                     ::link(QFile::encodeName(at.saveFile()).constData(),
+                            QFile::encodeName(at.root + "/elsewhere/save.db").constData()) == 0;
+          },
+          Sees::StorageWindow, "save.db has 2 names"},
+         {"a FIFO at analytics.jsonl",
+          [analytics](const Place& at) { return MakeFifo(analytics(at)); }, Sees::StorageWindow,
+          "analytics.jsonl is a FIFO"},
+         {"a FIFO at preferences.ini", [](const Place& at) { return MakeFifo(at.preferences()); },
+          Sees::StorageWindow, "preferences.ini is a FIFO"},
+         {"a FIFO at Game/Sprites/Avata/AvataUser.png",
+          [](const Place& at) {
+              return QDir().mkpath(at.data() + "/Game/Sprites/Avata") &&
+                     MakeFifo(at.data() + "/Game/Sprites/Avata/AvataUser.png");
+          },
+          Sees::StorageWindow, "AvataUser.png is a FIFO"},
+         {"a socket at save.db-wal",
+          [](const Place& at) { return MakeSocket(at.saveFile() + "-wal"); }, Sees::StorageWindow,
+          "save.db-wal is a socket"},
+         {"a device at services.db",
+          [this](const Place& at) {
+              return isRoot && QFile::remove(at.services()) &&
+                     ::mknod(QFile::encodeName(at.services()).constData(), S_IFCHR | 0600,
+                             makedev(1, 3)) == 0;
+          },
+          Sees::StorageWindow, "services.db is a device"}});
+    Run(table);
+}
+
 // The local services on their own, on another program's database: they say why and end with an
 // error, and the file keeps every byte, its journal's too.
 TEST(ServicesProgramStart, AnotherProgramsDatabaseIsToldAndLeftAsItIs) {
@@ -706,6 +929,118 @@ class SessionKeyJourney : public Journey {
 protected:
     SessionKeyJourney() { OverrideSettings("GlobalConfig", QJsonObject{{"selectedProfileId", 2}}); }
 };
+
+/// One way the start ends in the storage window, and what the window says.
+struct Refusal {
+    const char* name;
+    /// The kind of its texts, and the file or folder that it names, in the data folder.
+    const char* kind;
+    const char* place;
+    std::function<bool(const QString& data)> damage;
+};
+
+/// The built program, in a window of a display of its own, in front of the storage window: its
+/// Quit button and Esc end it at once with its failure status, and nothing is written.
+class StorageWindowProgram : public SessionKeyJourney {
+protected:
+    /// Where the window's Quit button is, as the app lays the window out with the same texts.
+    QPoint QuitPlace(const Refusal& refusal, const QString& data, QSize size) {
+        zemko::Localization& texts = zemko::Localization::Ins();
+        const QString kind = refusal.kind;
+        QQuickWindow* window = zemko::Stage::Ins().OpenWindow(
+            "StorageFault",
+            {{"heading", texts.Translate(kind == "IN_USE" ? "TXT_STORAGE_FAULT_IN_USE_TITLE"
+                                                          : "TXT_STORAGE_FAULT_TITLE")},
+             {"explanation", texts.Translate("TXT_STORAGE_FAULT_" + kind)},
+             {"place", QDir::cleanPath(data + '/' + refusal.place)},
+             {"advice", texts.Translate("TXT_STORAGE_FAULT_" + kind + "_ADVICE")}});
+        window->resize(size);
+        // Laid out once it has drawn.
+        Advance(1);
+        const auto* quit = window->findChild<QQuickItem*>("faultQuit");
+        return quit ? quit->mapToScene({quit->width() / 2, quit->height() / 2}).toPoint()
+                    : QPoint();
+    }
+
+    QTemporaryDir copies;
+};
+
+TEST_F(StorageWindowProgram, QuitAndEscEndItAtOnceWithItsFailureAndWriteNothing) {
+    const Refusal refusals[] = {
+        {"in use", "IN_USE", "", {}},
+        {"a link at preferences.ini", "LINK", "preferences.ini",
+         [](const QString& data) {
+             return QFile::remove(data + "/preferences.ini") &&
+                    QFile::link(data + "/../mine.ini", data + "/preferences.ini");
+         }},
+        {"a damaged save.db", "DAMAGED", "save.db",
+         [](const QString& data) { return Replace(data + "/save.db", QByteArray(8192, '\x5a')); }},
+    };
+    WaitForMain();
+    Advance(5);
+    zemko::Preferences::Ins().SetString("theme", "kept");
+    const QString settings = copies.filePath("settings.json");
+    zemko::test::WriteProgramSettings(options.settings, Services().Url(), settings);
+    StopRuntime();
+    const QString saved = copies.filePath("saved");
+    ASSERT_EQ(QProcess::execute("cp", {"-a", dataDir.path(), saved}), 0);
+
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    StartRuntime();
+    // The program's own, apart from the app's in the test.
+    const QString data = copies.filePath("run");
+    for (const Refusal& refusal : refusals) {
+        for (const bool tapped : {true, false}) {
+            SCOPED_TRACE(std::string(refusal.name) + (tapped ? ", Quit tapped" : ", Esc pressed"));
+            ASSERT_TRUE(QDir(data).removeRecursively());
+            ASSERT_EQ(QProcess::execute("cp", {"-a", saved, data}), 0);
+            if (refusal.damage)
+                ASSERT_TRUE(refusal.damage(data));
+            // Another instance, as far as the program can tell.
+            QLockFile held(data + "/instance.lock");
+            if (!refusal.damage)
+                ASSERT_TRUE(held.tryLock());
+            const Snapshot before = Snapshot::Of(data);
+
+            zemko::test::BuiltProgram app(display, QProcessEnvironment::systemEnvironment(),
+                                          {"--data-dir", data, "--settings", settings});
+            ASSERT_TRUE(app.WaitFor([&] { return app.output.contains("this was shown"); }, 60'000))
+                << app.output.toStdString();
+            quint32 window = 0;
+            app.WaitFor([&] { return (window = display.ShownWindow()) != 0; }, 10'000);
+            ASSERT_NE(window, 0u);
+            const QPoint quit = QuitPlace(refusal, data, display.SizeOf(window));
+            ASSERT_FALSE(quit.isNull());
+            // Once it draws, it takes input.
+            app.WaitFor([&] { return app.output.contains("The first frame is shown"); }, 10'000);
+            if (tapped)
+                display.Click(window, quit);
+            else
+                display.Press(window, 0xff1b);
+            const bool ended = app.process.waitForFinished(3000);
+            if (!ended)
+                app.process.kill();
+            app.process.waitForFinished(60'000);
+            app.output += app.process.readAll();
+            EXPECT_TRUE(ended) << app.output.right(2000).toStdString();
+            EXPECT_EQ(app.process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(app.process.exitCode(), EXIT_FAILURE);
+            EXPECT_THAT(app.output.toStdString(), testing::Not(HasSubstr("no receivers")));
+            const Snapshot after = Snapshot::Of(data);
+            for (const auto& [path, entry] : before.entries) {
+                const auto found = after.entries.find(path);
+                ASSERT_NE(found, after.entries.end()) << path.toStdString() << " is gone";
+                EXPECT_TRUE(found->second.bytes == entry.bytes)
+                    << path.toStdString() << " was written";
+                EXPECT_EQ(found->second.written, entry.written) << path.toStdString();
+            }
+        }
+    }
+    // What another user left, as a person sees it.
+    QuitPlace({"another user's file", "NOT_OWN", "save.db", {}}, data, {390, 844});
+    Screenshot("storage-window-not-own");
+}
 
 TEST_F(SessionKeyJourney, ADamagedKeySignsOutToTheSignInWithANoticeThatSaysWhy) {
     WaitForMain();

@@ -1,10 +1,13 @@
 #include "app/image/history/history_tab.h"
+#include "platform/base/files.h"
 #include "platform/engine/scene/stage.h"
 #include "tests/journeys/chat/chat_journey.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 namespace vela::test {
 namespace {
@@ -87,6 +90,33 @@ TEST_F(HistoryJourney, PagesFollowOnDragAndReplaceABrokenPicture) {
     ASSERT_TRUE(Appears("historyImage"));
     EXPECT_FALSE(IsShown("deleteButton"));
     Screenshot("history-picture");
+}
+
+// A link put at the page's cache while the app runs leads to a folder of the user's: the pictures
+// are not written through it, and closing the page does not empty that folder.
+TEST_F(HistoryJourney, ALinkAtItsCacheIsNeitherWrittenThroughNorEmptied) {
+    Services().router.Override("getUserTxt2ImageLog/page=1&", {.body = Page(1, 3, {})});
+    const QTemporaryDir elsewhere;
+    const QString users = elsewhere.filePath("photos");
+    zemko::Files::Write(users + "/beach.png", "the user's own\n");
+    const QString cache = dataDir.filePath("HistoryCache");
+    QDir(cache).removeRecursively();
+    ASSERT_TRUE(QFile::link(users, cache));
+
+    Click("historyButton");
+    ASSERT_TRUE(Appears("OSAText"));
+    Click("tabTextToImage");
+    ASSERT_TRUE(
+        Eventually([&] { return !Services().router.Requests("getUserTxt2ImageLog").empty(); }));
+    // Time for each picture to be fetched, and kept where it may be.
+    Advance(3);
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(Disappears("OSAText"));
+    Advance(1);
+
+    EXPECT_TRUE(zemko::Files::IsLink(cache));
+    EXPECT_EQ(QDir(users).entryList(QDir::Files), QStringList{"beach.png"});
+    EXPECT_EQ(zemko::Files::Read(users + "/beach.png"), "the user's own\n");
 }
 
 TEST_F(HistoryJourney, AnImageToImageJobOpensOnItsResult) {
