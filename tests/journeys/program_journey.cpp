@@ -52,6 +52,13 @@ protected:
         return Finish(process);
     }
 
+    /// Has the program open its windows on `display`.
+    void UseDisplay(const VirtualDisplay& display) {
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", display.Name());
+    }
+
     QStringList Settings(const QByteArray& json) {
         zemko::Files::Write(folder.filePath("mine.json"), json);
         return {"--settings", folder.filePath("mine.json")};
@@ -126,9 +133,7 @@ TEST_F(RunScriptJourney, NamesTheCommandAsTypedAndChecksTheOptionsFirst) {
 TEST_F(RunScriptJourney, KeepsTheProgramsNameInTheProcessAndTheWindow) {
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("DISPLAY", display.Name());
+    UseDisplay(display);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
@@ -303,9 +308,7 @@ TEST_F(StorageFaultsProgram, AFullDiskIsShownInAWindow) {
 TEST_F(ProgramJourney, ReachesItsFirstScreenRefusesASecondInstanceAndQuitsOnSigterm) {
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("DISPLAY", display.Name());
+    UseDisplay(display);
 
     // Started with few file handles, as a desktop's default of 1,024 would be to a busy app: it
     // takes all that the system allows.
@@ -383,9 +386,7 @@ using KillFaultsProgram = ProgramJourney;
 TEST_F(KillFaultsProgram, KilledAtRandomMomentsItStartsAgain) {
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("DISPLAY", display.Name());
+    UseDisplay(display);
     const std::uint32_t seed = zemko::test::TestSeed();
     SCOPED_TRACE(zemko::test::ReplayHint(seed).toStdString());
     QRandomGenerator random(seed);
