@@ -4,21 +4,34 @@
 
 #include <QDir>
 
+#include <unistd.h>
+
 namespace zemko::services {
 namespace {
 
+/// The data folder, made if need be, and the path of services.db in it. The folder holds the
+/// signing key, and mails whose links open an account: it is the user's alone, closed to others
+/// before its names are looked at, and none of them may be another's file or anything but the
+/// user's own (SQLite opens a link, makes its log beside where it leads, and waits on a FIFO).
 QString PrepareDatabasePath(const QString& dataDir) {
     const bool isNew = !QFile::exists(dataDir);
     if (dataDir.isEmpty() || !QDir().mkpath(dataDir))
         throw Error("Cannot write to the data folder " + dataDir);
-    // It holds the signing key, and mails whose links open an account.
+    const QFileInfo folder(QFileInfo(dataDir).canonicalFilePath());
+    if (folder.ownerId() != ::geteuid())
+        throw Error(QString("The data folder %1 belongs to another user (uid %2)")
+                        .arg(folder.filePath())
+                        .arg(folder.ownerId()));
+    const auto othersWrite = QFile::WriteGroup | QFile::WriteOther;
     if (isNew)
         QFile::setPermissions(dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    else if ((folder.permissions() & othersWrite) && !Files::KeepPrivate(folder.filePath()))
+        throw Error("Others may write in the data folder " + folder.filePath() +
+                    ", and it cannot be closed to them");
     const QString path = dataDir + "/services.db";
-    // SQLite opens a link, and makes its log beside where it leads.
-    for (const QString& name : {path, path + "-wal", path + "-shm"})
-        if (Files::IsLink(name))
-            throw Error(name + " is a link, which is not written through");
+    for (const QString& name : {path, path + "-wal", path + "-shm", dataDir + "/mail"})
+        if (const QString why = Files::WhyNotOwn(name); !why.isEmpty())
+            throw Error(why + ", and the local services use only files and folders of their own");
     return path;
 }
 

@@ -917,6 +917,46 @@ TEST(ServicesProgramStart, AnotherProgramsDatabaseIsToldAndLeftAsItIs) {
     EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
 }
 
+// The local services on their own, on a data folder where another's file, a second name of one,
+// a link or a FIFO stands at one of their names: they say which and why, end with an error at once,
+// and leave it as it is; a folder that others may write in is closed to them.
+TEST(ServicesProgramStart, WhatIsNotTheirOwnAtTheirNamesIsToldAndLeftAsItIs) {
+    QTemporaryDir root;
+    const QString data = root.filePath("data");
+    const QString theirs = root.filePath("theirs");
+    const auto hardLink = [&](const QString& path) {
+        return Write(theirs, "theirs\n") && ::link(QFile::encodeName(theirs).constData(),
+                                                   QFile::encodeName(path).constData()) == 0;
+    };
+    const std::tuple<const char*, std::function<bool(const QString&)>, const char*> cases[] = {
+        {"services.db", hardLink, "has 2 names"},
+        {"services.db-wal", [&](const QString& path) { return QFile::link(theirs, path); },
+         "is a link"},
+        {"services.db-shm", MakeFifo, "is a FIFO"},
+        {"mail", [&](const QString& path) { return QFile::link(root.path(), path); }, "is a link"}};
+    for (const auto& [name, plant, why] : cases) {
+        SCOPED_TRACE(name);
+        QDir(data).removeRecursively();
+        QFile::remove(theirs);
+        ASSERT_TRUE(QDir().mkpath(data) && Mode(data, 0777));
+        const QString path = data + '/' + name;
+        ASSERT_TRUE(plant(path));
+        QProcess services;
+        services.setProcessChannelMode(QProcess::MergedChannels);
+        services.start(QCoreApplication::applicationDirPath() + "/../vela-services",
+                       {"--data-dir", data});
+        ASSERT_TRUE(services.waitForFinished(60'000));
+        EXPECT_EQ(services.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(services.exitCode(), EXIT_FAILURE);
+        EXPECT_THAT(services.readAll().toStdString(), HasSubstr(path.toStdString() + ' ' + why));
+        EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList{name});
+        EXPECT_EQ(QFileInfo(data).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
+        if (QFileInfo::exists(theirs))
+            EXPECT_EQ(zemko::Files::Read(theirs), "theirs\n");
+    }
+}
+
 /// Where an app of that config folder keeps the session key of the data folder.
 QString SessionKeyOf(const QString& appConfig, const QString& dataDir) {
     return appConfig + "/keys/" +
