@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zemko::services {
@@ -22,6 +23,12 @@ QString PrepareDatabasePath(const QString& dataDir) {
         throw Error(QString("The data folder %1 belongs to another user (uid %2)")
                         .arg(folder.filePath())
                         .arg(folder.ownerId()));
+    // Such as the system's temporary folder, whose mode is everyone's to rely on: it is not closed.
+    struct stat found {};
+    if (::stat(QFile::encodeName(folder.filePath()).constData(), &found) == 0 &&
+        (found.st_mode & S_ISVTX))
+        throw Error("The data folder " + folder.filePath() +
+                    " is shared with other users: it is sticky");
     const auto othersWrite = QFile::WriteGroup | QFile::WriteOther;
     if (isNew)
         QFile::setPermissions(dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

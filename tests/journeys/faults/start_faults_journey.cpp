@@ -928,6 +928,17 @@ TEST(ServicesProgramStart, WhatIsNotTheirOwnAtTheirNamesIsToldAndLeftAsItIs) {
         return Write(theirs, "theirs\n") && ::link(QFile::encodeName(theirs).constData(),
                                                    QFile::encodeName(path).constData()) == 0;
     };
+    // What the services say as they end, which they must do at once and with an error.
+    const auto RunRefused = [&] {
+        QProcess services;
+        services.setProcessChannelMode(QProcess::MergedChannels);
+        services.start(QCoreApplication::applicationDirPath() + "/../vela-services",
+                       {"--data-dir", data});
+        EXPECT_TRUE(services.waitForFinished(60'000));
+        EXPECT_EQ(services.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(services.exitCode(), EXIT_FAILURE);
+        return services.readAll().toStdString();
+    };
     const std::tuple<const char*, std::function<bool(const QString&)>, const char*> cases[] = {
         {"services.db", hardLink, "has 2 names"},
         {"services.db-wal", [&](const QString& path) { return QFile::link(theirs, path); },
@@ -941,20 +952,22 @@ TEST(ServicesProgramStart, WhatIsNotTheirOwnAtTheirNamesIsToldAndLeftAsItIs) {
         ASSERT_TRUE(QDir().mkpath(data) && Mode(data, 0777));
         const QString path = data + '/' + name;
         ASSERT_TRUE(plant(path));
-        QProcess services;
-        services.setProcessChannelMode(QProcess::MergedChannels);
-        services.start(QCoreApplication::applicationDirPath() + "/../vela-services",
-                       {"--data-dir", data});
-        ASSERT_TRUE(services.waitForFinished(60'000));
-        EXPECT_EQ(services.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(services.exitCode(), EXIT_FAILURE);
-        EXPECT_THAT(services.readAll().toStdString(), HasSubstr(path.toStdString() + ' ' + why));
+        EXPECT_THAT(RunRefused(), HasSubstr(path.toStdString() + ' ' + why));
         EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                   QStringList{name});
         EXPECT_EQ(QFileInfo(data).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
         if (QFileInfo::exists(theirs))
             EXPECT_EQ(zemko::Files::Read(theirs), "theirs\n");
     }
+
+    // A folder that others share, as the system's temporary folder is, keeps its mode.
+    QDir(data).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(data) && Mode(data, 01777));
+    EXPECT_THAT(RunRefused(), HasSubstr("is shared with other users"));
+    struct stat found {};
+    ASSERT_EQ(::stat(QFile::encodeName(data).constData(), &found), 0);
+    EXPECT_EQ(found.st_mode & 07777, 01777);
+    EXPECT_TRUE(QDir(data).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
 }
 
 /// Where an app of that config folder keeps the session key of the data folder.
