@@ -242,24 +242,23 @@ protected:
 // its card fits its text: the tip that points at a suggestion, the tip about stopping, and the tip
 // about pictures over a conversation that a later start greets again.
 TEST_F(TipJourney, EachTipHidesNothingWhereThereIsRoom) {
+    // The tip whose text ends so, once it is up and laid out.
+    const auto expectItHidesNothing = [this](const QString& ending) {
+        ASSERT_TRUE(Eventually([&] { return TextOf("instructionText").endsWith(ending); }));
+        Advance(1);
+        EXPECT_THAT(HiddenByTheTip(), testing::IsEmpty()) << ending.toStdString();
+        ExpectTheCardToFitItsText();
+    };
     WaitForMain();
-    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("suggestion."); }));
-    Advance(1);
-    EXPECT_THAT(HiddenByTheTip(), testing::IsEmpty());
-    ExpectTheCardToFitItsText();
+    expectItHidesNothing("suggestion.");
     Click("hintButton");
-    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("one early."); }));
-    EXPECT_THAT(HiddenByTheTip(), testing::IsEmpty());
-    ExpectTheCardToFitItsText();
+    expectItHidesNothing("one early.");
     Screenshot("chat-tutorial-answer-whole");
     ASSERT_TRUE(Eventually([] { return UserTutorial::Ins().IsTutorialPlayed(1); }));
 
     Restart();
     WaitForMain();
-    ASSERT_TRUE(Eventually([this] { return TextOf("instructionText").endsWith("paint one."); }));
-    Advance(1);
-    EXPECT_THAT(HiddenByTheTip(), testing::IsEmpty());
-    ExpectTheCardToFitItsText();
+    expectItHidesNothing("paint one.");
     Screenshot("picture-tutorial-greeted");
 }
 

@@ -85,6 +85,16 @@ TEST_F(WholeDiskFaultsJourney, AFullOrReadOnlyDiskIsToldAsThatAndNotAsALostConne
 /// The sign-in and the boot, with every write below the data folder failing, the services' too.
 class SignInDiskFaultsJourney : public Journey {
 protected:
+    /// A guest on the main screen, once the disk has failed and the app has saved since.
+    void AGuestOnAFailingDisk() {
+        ASSERT_TRUE(Appears("skipIntro"));
+        Click("skipIntro");
+        WaitForMain();
+        disk.Set(Fault::ReadOnly);
+        // Until the app's next save, which finds the disk failing.
+        Advance(25);
+    }
+
     FaultyDisk disk{dataDir.path()};
 };
 
@@ -138,12 +148,7 @@ TEST_F(SignInDiskFaultsJourney, AFailingDiskIsToldAsThatWhileSigningIn) {
 
 // The login popup tells a failed sign-in, and its buttons add no message of their own.
 TEST_F(SignInDiskFaultsJourney, TheLoginPopupTellsAFailingDiskOnce) {
-    ASSERT_TRUE(Appears("skipIntro"));
-    Click("skipIntro");
-    WaitForMain();
-    disk.Set(Fault::ReadOnly);
-    // Until the app's next save, which finds the disk failing.
-    Advance(25);
+    ASSERT_NO_FATAL_FAILURE(AGuestOnAFailingDisk());
     LoginPopup::Show();
     Click("Login/googleButton");
     Click("test-sam");
@@ -157,11 +162,7 @@ TEST_F(SignInDiskFaultsJourney, TheLoginPopupTellsAFailingDiskOnce) {
 // The sign-in buttons themselves tell nothing: a failure reaches what hosts them, with its code,
 // and the boot above is where a failing disk is told.
 TEST_F(SignInDiskFaultsJourney, TheSignInButtonsTellNothingThemselves) {
-    ASSERT_TRUE(Appears("skipIntro"));
-    Click("skipIntro");
-    WaitForMain();
-    disk.Set(Fault::ReadOnly);
-    Advance(25);
+    ASSERT_NO_FATAL_FAILURE(AGuestOnAFailingDisk());
     auto* node = qobject_cast<zemko::AuthenticateNode*>(
         Load("import Vela.Cloud; AuthenticateNode { anchors.fill: parent }"));
     ASSERT_TRUE(node);
