@@ -34,7 +34,7 @@ using testing::IsEmpty;
 /// What may be open over the chat as the app starts again.
 enum class Front { GamesPage, CompanionsPage, GamesIntroduction, AccountPage, SignInPopup };
 
-/// Each way by which the app starts again, from the main screen back to it.
+/// Each way by which the app starts again, from the main screen to where its boot ends.
 class RebootJourney : public ChatJourney {
 public:
     void OpenAccount() {
@@ -277,6 +277,8 @@ using enum Front;
 const std::vector<Front> kPages = {GamesPage, CompanionsPage};
 const std::vector<Front> kAll = {GamesPage, CompanionsPage, GamesIntroduction, AccountPage};
 
+// Every cause has a row at least (RebootPaths.NameEveryCause); each row is taken from each of its
+// fronts.
 // clang-format off
 const RebootPath kRebootPaths[] = {
     {"sign-in", RebootCause::SignIn, &RebootJourney::AsGuest, &RebootJourney::SignIn, kAll},
