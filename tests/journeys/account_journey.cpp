@@ -295,7 +295,7 @@ public:
     void StayGuest() {}
 
     void SignInByEmail() {
-        MakeVerifiedAccount();
+        MakeMailAccount(kEmail, "secret", true);
         LoginPopup::Show();
         Click("Login/signInByEmailButton");
         FillEmailForm();
@@ -346,22 +346,6 @@ private:
         Type("LoginByEmail/passwordField", "secret");
         PressKey(Qt::Key_Return);
         ASSERT_TRUE(Disappears("LoginByEmail"));
-    }
-
-    /// Made on the server alone, so that the app meets it first at the sign-in.
-    void MakeVerifiedAccount() {
-        const auto call = [this](const QString& action, const QJsonObject& body) {
-            const HttpResponse response = Await(Fetch(HttpRequest::PostJson(
-                Services().Url("/identitytoolkit.googleapis.com/v1/accounts:" + action +
-                               "?key=local"),
-                body)));
-            EXPECT_EQ(response.status, 200) << response.Text().toStdString();
-            return Json::Parse(response.body);
-        };
-        const QJsonValue made = call(
-            "signUp", {{"email", kEmail}, {"password", "secret"}, {"returnSecureToken", true}});
-        call("sendOobCode", {{"requestType", "VERIFY_EMAIL"}, {"idToken", made["idToken"]}});
-        OpenMailLink(kEmail);
     }
 };
 

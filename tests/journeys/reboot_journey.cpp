@@ -1,3 +1,5 @@
+#include "app/backend/client/game_service.h"
+#include "app/backend/manager/reboot.h"
 #include "app/backend/profile/user_property.h"
 #include "app/chat/companions/ai_lovers_manager.h"
 #include "app/common/dialogs/mini_notification_popup.h"
@@ -7,6 +9,8 @@
 #include "app/screens/games/mini_games.h"
 #include "app/screens/premium/subscription_popup.h"
 #include "app/screens/sign_in/login_popups.h"
+#include "app/screens/sign_in/mail_popups.h"
+#include "platform/base/files.h"
 #include "platform/controls/theme_mode.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/covers.h"
@@ -15,6 +19,11 @@
 #include "platform/ports/cloud/cloud_auth.h"
 #include "tests/journeys/chat/chat_journey.h"
 
+#include <QDirIterator>
+#include <QRegularExpression>
+
+#include <boost/mp11/algorithm.hpp>
+
 #include <set>
 
 namespace vela::test {
@@ -22,7 +31,10 @@ namespace {
 
 using testing::IsEmpty;
 
-/// Each way by which the app starts again, from the main screen back to it.
+/// What may be open over the chat as the app starts again.
+enum class Front { GamesPage, CompanionsPage, GamesIntroduction, AccountPage, SignInPopup };
+
+/// Each way by which the app starts again, from the main screen to where its boot ends.
 class RebootJourney : public ChatJourney {
 public:
     void OpenAccount() {
@@ -72,7 +84,31 @@ public:
         WaitForMain();
     }
 
-    // The ways to start again, from the page in front; each ends on the main screen.
+    /// Alex has an account by e-mail, which is verified or not yet, and a guest is signed in.
+    void AsGuestWithAVerifiedAddress() { MakeMailAccount(kEmail, kPassword, true); }
+    void AsGuestWithAnUnverifiedAddress() { MakeMailAccount(kEmail, kPassword, false); }
+
+    // The ways to start again, from whatever is in front. Each waits for where its boot ends: the
+    // main screen, or the sign-in screens where nobody is signed in after it.
+    void SignIn() {
+        LoginPopup::Show();
+        Click("Login/googleButton");
+        Click("test-sam");
+        ASSERT_TRUE(TextAppears("Login success! Welcome"));
+        WaitForMain();
+    }
+    /// The backend finds the account's address unverified, and the user logs out from its question:
+    /// the boot ends on the sign-in screens.
+    void SignInThatTheBackendRefuses() {
+        Services().router.Override("/login",
+                                   {.body = R"({"code": 99, "err": "Unverified"})", .times = 1});
+        LoginPopup::Show();
+        Click("Login/googleButton");
+        Click("test-sam");
+        ASSERT_TRUE(TextAppears("You want to Logout!"));
+        Click("yesButton");
+        ASSERT_TRUE(AtTheSignIn());
+    }
     void SignInFromTheAccountPage() {
         OpenAccount();
         Click("loginButton");
@@ -94,7 +130,7 @@ public:
         Click("test-alex");
         WaitForMain();
     }
-    /// What the reload view and an invalid session run.
+    /// What the reload view runs.
     void Reload() {
         UserReset::ResetAndReboot(false);
         WaitForMain();
@@ -112,35 +148,95 @@ public:
         Click("btnLogout");
         WaitForMain();
     }
+    void SignInByEmail() {
+        LoginByEmailPopup::Show();
+        Type("LoginByEmail/emailField", kEmail);
+        Type("LoginByEmail/passwordField", kPassword);
+        PressKey(Qt::Key_Return);
+        ASSERT_TRUE(TextAppears("Login success!"));
+        WaitForMain();
+    }
+    void SignInByEmailUnverified() {
+        LoginByEmailPopup::Show();
+        Type("LoginByEmail/emailField", kEmail);
+        Type("LoginByEmail/passwordField", kPassword);
+        PressKey(Qt::Key_Return);
+        ASSERT_TRUE(Disappears("LoginByEmail"));
+        ASSERT_TRUE(AtTheSignIn());
+    }
+    void Register() {
+        LoginPopup::Show();
+        Click("Login/createAccountButton");
+        Type("RegisterWithMail/emailField", kEmail);
+        Type("passwordField", kPassword);
+        Type("rePasswordField", kPassword);
+        Click("createButton");
+        ASSERT_TRUE(TextAppears("You need verify email!"));
+        ASSERT_TRUE(AtTheSignIn());
+    }
+    /// The backend has seen the account signed in elsewhere; the user is ended here too.
+    void InvalidSession() {
+        GameService::OnInvalidSession()();
+        Click("yesButton");
+        ASSERT_TRUE(AtTheSignIn());
+    }
+
+    /// The intro or the sign-in buttons are up.
+    [[nodiscard]] bool AtTheSignIn() {
+        return Eventually([this] { return IsShown("skipIntro") || IsShown("anonymousButton"); });
+    }
+
+    static constexpr auto kEmail = "ada@example.com";
+    static constexpr auto kPassword = "secret";
 
 protected:
-    void OpenPage(const QString& page) {
-        OpenTab(page);
-        if (page == "games") {
+    void Open(Front front) {
+        switch (front) {
+        case Front::GamesPage:
+            OpenTab("games");
             ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
             Click("closeButton");
             ASSERT_TRUE(Disappears("IntroduceMiniGame"));
+            break;
+        case Front::GamesIntroduction:
+            OpenTab("games");
+            ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+            break;
+        case Front::CompanionsPage:
+            OpenTab("companions");
+            break;
+        case Front::AccountPage:
+            OpenAccount();
+            break;
+        case Front::SignInPopup:
+            LoginPopup::Show();
+            ASSERT_TRUE(Appears("Login/googleButton"));
+            break;
         }
         ASSERT_TRUE(Disappears("LoadingPopup"));
     }
 
-    /// From now on, notes each page that is enabled and each popup of a page that opens.
-    void Watch() {
+    /// From now on, notes each page that is enabled and each popup of a page that opens. A page
+    /// is made when it is first opened.
+    void Watch(Front front) {
         std::vector<QQuickItem*> pages;
         for (QQuickItem* page : FindInTree<TabMiniGameManager>(Stage::Ins().Root()))
             pages.push_back(page);
         for (QQuickItem* page : FindInTree<AILoversManager>(Stage::Ins().Root()))
             pages.push_back(page);
-        ASSERT_THAT(pages, testing::Not(IsEmpty()));
+        if (front != Front::AccountPage && front != Front::SignInPopup)
+            ASSERT_THAT(pages, testing::Not(IsEmpty()));
         for (QQuickItem* page : pages) {
             QObject::connect(page, &QQuickItem::visibleChanged, &watching, [this, page] {
                 if (page->isVisible())
                     enabled.insert(page->metaObject()->className());
             });
         }
-        Covers::Ins().changed.Add(&watching, [this] {
-            for (const UIPopup* popup : Popups::Ins().Open()) {
-                if (popup->name == "IntroduceMiniGame" || popup->name == "LoadingPopup")
+        const QList<UIPopup*> before = Popups::Ins().Open();
+        Covers::Ins().changed.Add(&watching, [this, before] {
+            for (UIPopup* popup : Popups::Ins().Open()) {
+                if (!before.contains(popup) &&
+                    (popup->name == "IntroduceMiniGame" || popup->name == "LoadingPopup"))
                     opened.insert(popup->name.toStdString());
             }
         });
@@ -151,28 +247,63 @@ protected:
         return Find("Main")->property("pages").value<zemko::UIPages*>()->CurrTabIndex();
     }
 
+    /// The popups that are open, but the notices, which close by themselves.
+    static std::set<std::string> OpenPopups() {
+        std::set<std::string> open;
+        for (const UIPopup* popup : Popups::Ins().Open()) {
+            if (popup->name != "MiniNotification")
+                open.insert(popup->name.toStdString());
+        }
+        return open;
+    }
+
     QObject watching;
     std::set<std::string> enabled;
     std::set<std::string> opened;
 };
 
+/// One way to start again, and what may be open as it is taken.
 struct RebootPath {
     const char* name;
+    RebootCause cause;
     void (RebootJourney::*before)();
     void (RebootJourney::*reboot)();
+    std::vector<Front> fronts;
 
     friend void PrintTo(const RebootPath& path, std::ostream* out) { *out << path.name; }
 };
 
+using enum Front;
+const std::vector<Front> kPages = {GamesPage, CompanionsPage};
+const std::vector<Front> kAll = {GamesPage, CompanionsPage, GamesIntroduction, AccountPage};
+
+// Every cause has a row at least (RebootPaths.NameEveryCause); each row is taken from each of its
+// fronts.
+// clang-format off
 const RebootPath kRebootPaths[] = {
-    {"sign-in", &RebootJourney::AsGuest, &RebootJourney::SignInFromTheAccountPage},
-    {"logout-guest", &RebootJourney::AsSam, &RebootJourney::LogOutAndGoOnAsAGuest},
-    {"logout-sign-in", &RebootJourney::AsSam, &RebootJourney::LogOutAndSignIn},
-    {"reload", &RebootJourney::AsGuest, &RebootJourney::Reload},
-    {"link-switch", &RebootJourney::AsGuestWhoseLinkIsTaken,
-     &RebootJourney::SwitchAfterAFailedLink},
-    {"developer-reset", &RebootJourney::AsDeveloper, &RebootJourney::DeveloperReset},
+    {"sign-in", RebootCause::SignIn, &RebootJourney::AsGuest, &RebootJourney::SignIn, kAll},
+    {"sign-in-refused", RebootCause::SignIn, &RebootJourney::AsGuest,
+     &RebootJourney::SignInThatTheBackendRefuses, {AccountPage}},
+    {"link-switch", RebootCause::AccountSwitch, &RebootJourney::AsGuestWhoseLinkIsTaken,
+     &RebootJourney::SwitchAfterAFailedLink, kAll},
+    {"email-sign-in", RebootCause::EmailSignIn, &RebootJourney::AsGuestWithAVerifiedAddress,
+     &RebootJourney::SignInByEmail, {GamesIntroduction, AccountPage}},
+    {"unverified-sign-in", RebootCause::UnverifiedEmailSignIn,
+     &RebootJourney::AsGuestWithAnUnverifiedAddress, &RebootJourney::SignInByEmailUnverified,
+     {GamesIntroduction, AccountPage}},
+    {"registration", RebootCause::Registration, &RebootJourney::AsGuest, &RebootJourney::Register,
+     {CompanionsPage, AccountPage}},
+    {"logout-guest", RebootCause::UserReset, &RebootJourney::AsSam,
+     &RebootJourney::LogOutAndGoOnAsAGuest, kPages},
+    {"logout-sign-in", RebootCause::UserReset, &RebootJourney::AsSam,
+     &RebootJourney::LogOutAndSignIn, kPages},
+    {"reload", RebootCause::UserReset, &RebootJourney::AsGuest, &RebootJourney::Reload, kAll},
+    {"invalid-session", RebootCause::InvalidSession, &RebootJourney::AsGuest,
+     &RebootJourney::InvalidSession, {CompanionsPage, GamesIntroduction, AccountPage, SignInPopup}},
+    {"developer-reset", RebootCause::DeveloperReset, &RebootJourney::AsDeveloper,
+     &RebootJourney::DeveloperReset, kAll},
 };
+// clang-format on
 
 std::string NameOf(const RebootPath& path) {
     std::string name = path.name;
@@ -180,18 +311,86 @@ std::string NameOf(const RebootPath& path) {
     return name;
 }
 
-class PageInFrontJourney : public RebootJourney,
-                           public testing::WithParamInterface<std::tuple<RebootPath, QString>> {};
+const char* NameOf(Front front) {
+    switch (front) {
+    case Front::GamesPage:
+        return "games";
+    case Front::CompanionsPage:
+        return "companions";
+    case Front::GamesIntroduction:
+        return "games-introduction";
+    case Front::AccountPage:
+        return "account";
+    case Front::SignInPopup:
+        return "sign-in-popup";
+    }
+    return "";
+}
 
-// The boot ends on the chat. The page that was in front before it runs none of its hooks again
-// behind the splash, and opens nothing there: neither the games' introduction nor the companions'
-// loading popup.
-TEST_P(PageInFrontJourney, NoOtherPageRunsItsHooksAsTheAppStartsAgain) {
-    const auto& [path, page] = GetParam();
+// Every cause of starting again has its row, with what may be open as it is taken.
+TEST(RebootPaths, NameEveryCause) {
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<RebootCause>>([](auto cause) {
+        EXPECT_TRUE(std::ranges::any_of(kRebootPaths, [&](const RebootPath& path) {
+            return path.cause == cause.value && !path.fronts.empty();
+        })) << cause.name;
+    });
+}
+
+// "Reboot" is raised through Reboot() alone, which names why; everywhere else it is only heard.
+TEST(RebootPaths, AreTakenThroughTheOnePlace) {
+    static const QRegularExpression listening(
+        R"re(Named\("Reboot"\)\.Add\(|^gameEvent: "Reboot"$)re");
+    const QString root = VELA_SOURCE_DIR;
+    QStringList others;
+    for (const QString& folder : {"/app", "/framework", "/platform", "/assets"}) {
+        for (QDirIterator files(root + folder, {"*.cpp", "*.h", "*.qml", "*.js", "*.json"},
+                                QDir::Files, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            const QString path = files.next();
+            if (path.endsWith("/app/backend/manager/reboot.cpp"))
+                continue;
+            const QStringList lines = QString::fromUtf8(Files::Read(path)).split('\n');
+            for (qsizetype at = 0; at < lines.size(); ++at) {
+                const QString line = lines[at].trimmed();
+                if (line.contains("\"Reboot\"") && !line.startsWith("//") &&
+                    !listening.match(line).hasMatch())
+                    others << path.mid(root.size() + 1) + ":" + QString::number(at + 1);
+            }
+        }
+    }
+    EXPECT_THAT(others, IsEmpty());
+}
+
+std::vector<std::tuple<RebootPath, Front>> EveryPathFromEachFront() {
+    std::vector<std::tuple<RebootPath, Front>> cases;
+    for (const RebootPath& path : kRebootPaths) {
+        for (const Front front : path.fronts)
+            cases.emplace_back(path, front);
+    }
+    return cases;
+}
+
+class PageInFrontJourney : public RebootJourney,
+                           public testing::WithParamInterface<std::tuple<RebootPath, Front>> {};
+
+// Where the boot ends, only what belongs there is open: the account page after a sign-in that ends
+// on the main screen, nothing over the sign-in screens. The boot ends on the chat, and the page
+// that was in front before it runs none of its hooks again behind the splash, and opens nothing
+// there: neither the games' introduction nor the companions' loading popup.
+TEST_P(PageInFrontJourney, NothingOfTheLastSessionStaysOrRunsAsTheAppStartsAgain) {
+    const auto& [path, front] = GetParam();
     (this->*path.before)();
-    OpenPage(page);
-    Watch();
+    Open(front);
+    Watch(front);
     (this->*path.reboot)();
+    const bool atMain = IsShown("Main") && !IsShown("Splash");
+    std::set<std::string> belongs;
+    if (atMain && front == Front::AccountPage && EndsSignedIn(path.cause))
+        belongs.insert("Account");
+    EXPECT_EQ(OpenPopups(), belongs);
+    Screenshot("reboot-" + QString::fromStdString(NameOf(path)) + "-from-" + NameOf(front));
+    if (!atMain)
+        WaitForMain();
     EXPECT_EQ(PageInFront(), MainView::Chat);
     if (IsShown("Account")) {
         PressKey(Qt::Key_Escape);
@@ -200,22 +399,22 @@ TEST_P(PageInFrontJourney, NoOtherPageRunsItsHooksAsTheAppStartsAgain) {
     Advance(2);
     EXPECT_THAT(enabled, IsEmpty());
     EXPECT_THAT(opened, IsEmpty());
-    Screenshot("reboot-" + QString::fromStdString(NameOf(path)) + "-from-" + page);
 
     // The page itself still works once it is opened.
-    OpenTab(page);
-    if (page == "games")
+    if (front == Front::GamesPage || front == Front::GamesIntroduction) {
+        OpenTab("games");
         EXPECT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
-    else
+    } else if (front == Front::CompanionsPage) {
+        OpenTab("companions");
         EXPECT_TRUE(Appears("LoadingPopup"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(, PageInFrontJourney,
-                         testing::Combine(testing::ValuesIn(kRebootPaths),
-                                          testing::Values("games", "companions")),
+INSTANTIATE_TEST_SUITE_P(, PageInFrontJourney, testing::ValuesIn(EveryPathFromEachFront()),
                          [](const auto& info) {
-                             return NameOf(std::get<0>(info.param)) + "_" +
-                                    std::get<1>(info.param).toStdString();
+                             std::string front = NameOf(std::get<1>(info.param));
+                             std::erase(front, '-');
+                             return NameOf(std::get<0>(info.param)) + "_" + front;
                          });
 
 /// The account page, open while the app starts again for another user.
@@ -304,9 +503,10 @@ TEST_P(AccountPageJourney, ShowsTheNextAccountsStateOrNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AccountPageJourney,
-                         testing::Values(RebootPath{"sign-in", &RebootJourney::AsSamThenAGuest,
+                         testing::Values(RebootPath{"sign-in", RebootCause::SignIn,
+                                                    &RebootJourney::AsSamThenAGuest,
                                                     &RebootJourney::SignInFromTheAccountPage},
-                                         RebootPath{"link-switch",
+                                         RebootPath{"link-switch", RebootCause::AccountSwitch,
                                                     &RebootJourney::AsGuestWhoseLinkIsTaken,
                                                     &RebootJourney::SwitchAfterAFailedLink}),
                          [](const auto& info) { return NameOf(info.param); });

@@ -1,6 +1,7 @@
 #include "app/backend/cheat/cheat.h"
 
 #include "app/backend/client/game_service.h"
+#include "app/backend/manager/reboot.h"
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/user_chat_save_data.h"
@@ -11,7 +12,6 @@
 #include "framework/monetization/ads/ads.h"
 #include "framework/ui/collect/collecting_manager.h"
 #include "framework/ui/screens/base_popup.h"
-#include "platform/engine/messages.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>
@@ -151,7 +151,7 @@ void Cheat::Logout() {
     Authenticate::Logout();
     LocalData::DeleteAll();
     UserProperty::SetDarkTheme(darkTheme);
-    GameEvents::Raise("Reboot");
+    Reboot(RebootCause::DeveloperReset);
 }
 
 void Cheat::SetIsShowTime() {

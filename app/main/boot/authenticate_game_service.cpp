@@ -3,6 +3,7 @@
 #include "app/backend/client/game_service.h"
 #include "app/backend/config/backend_settings.h"
 #include "app/backend/manager/game_manager.h"
+#include "app/backend/manager/reboot.h"
 #include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/loading/loading_popup.h"
@@ -19,7 +20,6 @@
 #include "framework/core/util/string_ext.h"
 #include "framework/data/records/user_inventory.h"
 #include "framework/data/store/local_data.h"
-#include "platform/engine/messages.h"
 #include "platform/ports/device/native_alerts.h"
 
 namespace vela {
@@ -165,7 +165,7 @@ void AuthenticateGameService::HandleInvalidSession() {
         "Invalid Session", "The account has been logged in on another device.",
         [] {
             ForgetUser();
-            GameEvents::Raise("Reboot");
+            Reboot(RebootCause::InvalidSession);
         },
         "Yes");
 }

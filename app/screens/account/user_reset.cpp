@@ -1,12 +1,11 @@
 #include "app/screens/account/user_reset.h"
 
 #include "app/backend/client/game_service.h"
+#include "app/backend/manager/reboot.h"
 #include "app/backend/profile/user_property.h"
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/data/remote/remote_data_manager.h"
 #include "framework/data/store/local_data.h"
-#include "platform/engine/messages.h"
-#include "platform/engine/scene/popups.h"
 
 namespace vela::UserReset {
 
@@ -22,13 +21,11 @@ void ResetAndReboot(bool keepTheme) {
     if (keepTheme)
         theme = UserProperty::DarkTheme();
     ForgetUser();
-    // Every screen that is open speaks of the user who has gone.
-    Popups::Ins().HideAll();
     if (theme) {
         UserProperty::SetDarkTheme(*theme);
         UserProperty::Save();
     }
-    GameEvents::Raise("Reboot");
+    Reboot(RebootCause::UserReset);
 }
 
 } // namespace vela::UserReset

@@ -1,11 +1,11 @@
 #include "app/screens/sign_in/auth_nodes.h"
 
 #include "app/backend/manager/game_broker.h"
+#include "app/backend/manager/reboot.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/screens/account/profile_views.h"
 #include "app/screens/sign_in/mail_popups.h"
 #include "framework/cloud/auth/authenticate.h"
-#include "platform/engine/messages.h"
 #include "platform/engine/storage/preferences.h"
 
 namespace vela {
@@ -41,7 +41,7 @@ void UIAuthLinkNode::ShowEmailSignIn(std::function<void()>) {
 void UIAuthLinkNode::OnAuthenticateSuccess(const CloudUser& user) {
     AuthenticateNode::OnAuthenticateSuccess(user);
     MiniNotificationPopup::Show("Login success! Welcome " + user.email);
-    GameEvents::Raise("Reboot");
+    Reboot(RebootCause::AccountSwitch);
 }
 
 void UIAuthLinkNode::OnAuthenticateFailed(AuthError code) {

@@ -1,10 +1,10 @@
 #include "app/screens/sign_in/login_popups.h"
 
+#include "app/backend/manager/reboot.h"
 #include "app/backend/profile/user_property.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/screens/sign_in/mail_popups.h"
 #include "framework/cloud/auth/authenticate.h"
-#include "platform/engine/messages.h"
 
 namespace vela {
 
@@ -17,7 +17,7 @@ void FollowSignIns(UIPopup& popup) {
     Authenticate::authenticateSuccess().Add(popup.WhileActive(), [&popup](const CloudUser& user) {
         MiniNotificationPopup::Show("Login success! Welcome " + user.email);
         popup.Hide();
-        GameEvents::Raise("Reboot");
+        Reboot(RebootCause::SignIn);
     });
 }
 

@@ -1,13 +1,13 @@
 #include "app/screens/sign_in/mail_popups.h"
 
 #include "app/backend/config/backend_settings.h"
+#include "app/backend/manager/reboot.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/screens/sign_in/login_popups.h"
 #include "framework/cloud/auth/authenticate.h"
 #include "framework/cloud/auth/sign_in_with_apple_helper.h"
 #include "framework/core/device/open_address.h"
 #include "framework/core/util/string_ext.h"
-#include "platform/engine/messages.h"
 #include "platform/engine/net/addresses.h"
 
 namespace vela {
@@ -83,7 +83,7 @@ void LoginByEmailPopup::OnAuthenticateSuccess() {
     StopAwaiting();
     hideByAuthSuccess = true;
     Hide();
-    GameEvents::Raise("Reboot");
+    Reboot(RebootCause::EmailSignIn);
 }
 
 void LoginByEmailPopup::OnAuthenticateFailed(AuthError code) {
@@ -96,7 +96,7 @@ void LoginByEmailPopup::OnAuthenticateFailed(AuthError code) {
     if (code != AuthError::UnverifiedEmail)
         return Refused(EnumName(code));
     Hide();
-    GameEvents::Raise("Reboot");
+    Reboot(RebootCause::UnverifiedEmailSignIn);
 }
 
 void RegisterWithMailPopup::OnEnable() {
@@ -115,7 +115,7 @@ Task<> RegisterWithMailPopup::Register(QString email, QString password, QString 
             co_await Authenticate::CreateUserWithEmailAndPassword(email, password);
         MiniNotificationPopup::Show("Welcome " + user.email);
         MiniNotificationPopup::Show("You need verify email!");
-        GameEvents::Raise("Reboot");
+        Reboot(RebootCause::Registration);
         Hide();
     } catch (const Error& error) {
         Refused(error.Message());

@@ -66,4 +66,20 @@ void Journey::RegisterByMail(const QString& email, const QString& password) {
     ASSERT_TRUE(TextAppears("You need verify email!"));
 }
 
+void Journey::MakeMailAccount(const QString& email, const QString& password, bool verified) {
+    const auto call = [this](const QString& action, const QJsonObject& body) {
+        const HttpResponse response = Await(Fetch(HttpRequest::PostJson(
+            Services().Url("/identitytoolkit.googleapis.com/v1/accounts:" + action + "?key=local"),
+            body)));
+        EXPECT_EQ(response.status, 200) << response.Text().toStdString();
+        return Json::Parse(response.body);
+    };
+    const QJsonValue made =
+        call("signUp", {{"email", email}, {"password", password}, {"returnSecureToken", true}});
+    if (!verified)
+        return;
+    call("sendOobCode", {{"requestType", "VERIFY_EMAIL"}, {"idToken", made["idToken"]}});
+    OpenMailLink(email);
+}
+
 } // namespace vela::test

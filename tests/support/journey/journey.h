@@ -31,6 +31,8 @@ protected:
     /// From the main screen, makes an account through the login sheet's form, up to the notice that
     /// the address waits to be verified.
     void RegisterByMail(const QString& email, const QString& password);
+    /// Makes an account on the server alone, so that the app meets it first at the sign-in.
+    void MakeMailAccount(const QString& email, const QString& password, bool verified);
 };
 
 } // namespace vela::test
