@@ -1172,6 +1172,10 @@ TEST_F(StorageWindowProgram, QuitAndEscEndItAtOnceWithItsFailureAndWriteNothing)
     // What another user left, as a person sees it.
     QuitPlace({"another user's file", "NOT_OWN", "save.db", {}}, data, {390, 844});
     Screenshot("storage-window-not-own");
+    // And the user's own save with a second name, which the window says how to keep.
+    QuitPlace({"the user's own file with a second name", "SECOND_NAME", "save.db", {}}, data,
+              {390, 844});
+    Screenshot("storage-window-second-name");
 }
 
 TEST_F(SessionKeyJourney, ADamagedKeySignsOutToTheSignInWithANoticeThatSaysWhy) {
