@@ -1,11 +1,16 @@
 #include "app/main/start.h"
 
 #include "app/backend/cheat/cheat.h"
+#include "app/backend/manager/google_tts_controler.h"
 #include "app/backend/records/app_records.h"
 #include "app/backend/records/file_handler.h"
+#include "app/chat/speech/ivra_speech_controller.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/theme/dark_theme_manager.h"
+#include "app/image/categories/category_config_manager.h"
+#include "app/image/history/history_tab.h"
+#include "app/image/prompts/brower_tab.h"
 #include "app/main/connect_services.h"
 #include "framework/boot/start_framework.h"
 #include "framework/core/settings/global_config.h"
@@ -33,8 +38,10 @@ zemko::DataNames DataNames() {
            // The pictures' caches, and the speech's: the files in them are read only through
            // Files::Read, which opens nothing but a file of the user's own, and written only
            // through Files::Write.
-           Folder(FileHandler::kFolder) + Folder("HistoryCache") + Folder("BrowserCache") +
-           Folder("Category") + Within("cache", File("temp.mp3")) + Folder("Speech") +
+           Folder(FileHandler::kFolder) + Folder(HistoryTab::kCacheFolder) +
+           Folder(BrowerTab::kCacheFolder) + Folder(CategoryConfigManager::kCacheFolder) +
+           Within(GoogleTTSControler::kFolder, File(GoogleTTSControler::kTemporaryFile)) +
+           Folder(IvraSpeechController::kFolder) +
            // The user's picture, where an earlier version kept it.
            Within("Game", Within("Sprites", Within("Avata", File("AvataUser.png")))) +
            // What the developer panel writes.
