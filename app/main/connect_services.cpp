@@ -20,7 +20,7 @@ services::LocalServices& RunningServices() {
     Runtime& runtime = Runtime::Current();
     if (auto* given = runtime.Find<services::LocalServices>())
         return *given;
-    const services::Options options{.dataDir = runtime.DataPath("services"),
+    const services::Options options{.dataDir = runtime.DataPath(kServicesFolder),
                                     .settings = runtime.Options().settings};
     // Its folder is the app's, and may have been left open to others by an earlier version.
     if (QFileInfo(options.dataDir).isDir())

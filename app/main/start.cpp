@@ -1,37 +1,51 @@
 #include "app/main/start.h"
 
 #include "app/backend/cheat/cheat.h"
+#include "app/backend/manager/google_tts_controler.h"
 #include "app/backend/records/app_records.h"
+#include "app/backend/records/file_handler.h"
+#include "app/chat/speech/ivra_speech_controller.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/theme/dark_theme_manager.h"
+#include "app/image/categories/category_config_manager.h"
+#include "app/image/history/history_tab.h"
+#include "app/image/prompts/brower_tab.h"
 #include "app/main/connect_services.h"
 #include "framework/boot/start_framework.h"
 #include "framework/core/settings/global_config.h"
 #include "framework/data/store/local_data.h"
 #include "platform/cloud/rest_auth.h"
+#include "platform/desktop/analytics/analytics_journal.h"
 #include "platform/desktop/device/desktop_device.h"
 #include "platform/desktop/secrets/desktop_secrets.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/stage.h"
+#include "platform/engine/storage/preferences.h"
 #include "platform/ports/cloud/cloud_auth.h"
+#include "services/host/host.h"
 
 #include <QCryptographicHash>
 #include <QStandardPaths>
 
 namespace vela {
 
-QStringList DataNames() {
-    return {// The local services' database and its log, and the mails that they send.
-            "services", "services/services.db", "services/services.db-wal",
-            "services/services.db-shm", "services/mail",
-            // The pictures' caches, and the speech's.
-            "CreatureSavedImages", "HistoryCache", "BrowserCache", "Category", "cache",
-            "cache/temp.mp3", "Speech",
-            // The user's picture, where an earlier version kept it.
-            "Game", "Game/Sprites", "Game/Sprites/Avata", "Game/Sprites/Avata/AvataUser.png",
-            // What the developer panel writes.
-            "Assets", "Assets/_Game", "Assets/_Game/Resources", "Assets/_Game/Resources/DataFake"};
+zemko::DataNames DataNames() {
+    using namespace zemko::StoreNames;
+    // The local services' database and what SQLite makes beside it, and the mails that they send.
+    return Within(kServicesFolder, zemko::services::Host::Names()) +
+           File(zemko::AnalyticsJournal::kFile) +
+           // The pictures' caches, and the speech's: the files in them are read only through
+           // Files::Read, which opens nothing but a file of the user's own, and written only
+           // through Files::Write.
+           Folder(FileHandler::kFolder) + Folder(HistoryTab::kCacheFolder) +
+           Folder(BrowerTab::kCacheFolder) + Folder(CategoryConfigManager::kCacheFolder) +
+           Within(GoogleTTSControler::kFolder, File(GoogleTTSControler::kTemporaryFile)) +
+           Folder(IvraSpeechController::kFolder) +
+           // The user's picture, where an earlier version kept it.
+           Within("Game", Within("Sprites", Within("Avata", File("AvataUser.png")))) +
+           // What the developer panel writes.
+           Within("Assets", Within("_Game", Within("Resources", Folder("DataFake"))));
 }
 
 namespace {
@@ -42,6 +56,11 @@ void TellOfStorageFaults() {
     zemko::LocalData& store = zemko::LocalData::Ins();
     store.saveFailed.Add(
         &store, [](const QString&) { MiniNotificationPopup::Show(8, qtTrId("TXT_SAVE_FAILED")); });
+    // What stands at the preferences' file or lock is named in the log; the notice comes once.
+    zemko::Preferences::Ins().writeRefused.Add(&store, [told = false](const QString&) mutable {
+        if (!std::exchange(told, true))
+            MiniNotificationPopup::Show(8, qtTrId("TXT_PREFERENCES_NOT_SAVED"));
+    });
     // Records are read during the boot, behind the splash, so these notices wait for the main
     // screen.
     struct Unreadable {

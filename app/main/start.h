@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include "platform/base/data_names.h"
 
 namespace vela {
 
@@ -9,8 +9,9 @@ namespace vela {
 void StartApp();
 /// The same with another first scene, for the gallery.
 void StartWithBootScene(const QString& bootScene);
-/// Every name of the app's own files and folders in the data folder, beside the engine's, a folder
-/// before what is in it: the start looks at each before anything is written.
-QStringList DataNames();
+/// Every name of the app's own files and folders in the data folder, and of what their libraries
+/// make there, beside the engine's, a folder before what is in it: the start looks at each before
+/// anything is written.
+zemko::DataNames DataNames();
 
 } // namespace vela

@@ -1,5 +1,6 @@
 #include "platform/base/database.h"
 
+#include "platform/base/data_names.h"
 #include "platform/base/files.h"
 
 #include <QFile>
@@ -66,6 +67,13 @@ DatabaseError::Cause DatabaseError::Why() const {
 
 Database::Database(const QString& path, const std::function<void(Database&)>& beforeWriting)
     : path(path), connection(nullptr, sqlite3_close) {
+    // SQLite opens what a link leads to, writes through a second name, waits on a FIFO, and plays
+    // a journal that it finds beside the file back into it: each of its names must be the user's
+    // own, and the one at fault is told.
+    for (const DataName& name : StoreNames::Database(path))
+        if (const QString why = StoreNames::WhyNotUsable(name.name, name.kind); !why.isEmpty())
+            throw DatabaseError(why + ", and only files of the user's own are opened",
+                                SQLITE_CANTOPEN);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(QFile::encodeName(path).constData(), &opened);
     connection.reset(opened);

@@ -92,6 +92,12 @@ QString WhyNotOwn(const QString& path) {
     return WhyNotOwnAt(found, path);
 }
 
+bool HasOnlyASecondName(const QString& path) {
+    struct stat found {};
+    return ::lstat(QFile::encodeName(path).constData(), &found) == 0 && S_ISREG(found.st_mode) &&
+           found.st_uid == ::geteuid() && found.st_nlink > 1;
+}
+
 QString WhyNotOwn(int descriptor, const QString& path) {
     struct stat found {};
     if (::fstat(descriptor, &found) != 0)

@@ -24,6 +24,10 @@ QString WhyNotOwn(const QString& path);
 /// The same, for what was opened at `path` with O_NOFOLLOW | O_NONBLOCK, so that nothing can be
 /// put in its place between the look and the use.
 QString WhyNotOwn(int descriptor, const QString& path);
+/// Whether the user's own regular file at `path` has that one fault: a second name, as a copy made
+/// with `cp -al` or a de-duplicator leaves it. What it holds is the user's, and a copy of it that
+/// takes its place may be used.
+bool HasOnlyASecondName(const QString& path);
 
 /// Opens one of the app's files, as ::open does with `flags` and `mode`, and returns its descriptor
 /// once it is the user's own. A link there is not followed, and a FIFO does not wait for a writer.

@@ -1,8 +1,11 @@
 #include "platform/controls/picture.h"
 
+#include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/engine/background.h"
 #include "platform/engine/scene/property.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QImageReader>
 #include <QPainter>
@@ -49,8 +52,17 @@ struct RenderJob {
             return image.scaled(size, aspect, Qt::SmoothTransformation);
         if (path.isEmpty())
             return {};
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(!path.endsWith(".svg"));
+        // A file on the disk is read through Files::Read, which opens nothing that would wait,
+        // such as a FIFO put among the pictures of a cache.
+        QBuffer bytes;
+        try {
+            bytes.setData(Files::Read(path));
+        } catch (const Error& error) {
+            Log::Warning(QString::fromUtf8(error.what()));
+            return {};
+        }
+        bytes.open(QIODevice::ReadOnly);
+        QImageReader reader(&bytes, path.endsWith(".svg") ? "svg" : QByteArray());
         reader.setScaledSize(reader.size().scaled(size, aspect));
         return reader.read();
     }

@@ -7,6 +7,7 @@
 #include "platform/engine/engine_settings.h"
 #include "platform/engine/localization.h"
 #include "platform/engine/scene/stage.h"
+#include "platform/engine/storage/preferences.h"
 #include "platform/engine/storage/save_store.h"
 
 #include <QCommandLineParser>
@@ -84,11 +85,8 @@ void AllowAllOpenFiles() {
         std::perror("Cannot raise the limit of open files");
 }
 
-// The names of the engine's own files in the data folder; the app gives those of its own. It uses
-// them only where they are its own: SQLite, QSettings and QLockFile would open what a link there
-// leads to, write into another's file through a second hard link, and wait on a FIFO for a writer.
-constexpr const char* kEngineNames[] = {"instance.lock", "save.db",         "save.db-wal",
-                                        "save.db-shm",   "preferences.ini", "analytics.jsonl"};
+/// The instance's lock, which is taken before anything else is written.
+constexpr char kInstanceLock[] = "instance.lock";
 
 bool OpenToOthersWrites(const QString& path) {
     struct stat found {};
@@ -97,11 +95,11 @@ bool OpenToOthersWrites(const QString& path) {
 }
 
 /// Why the data folder cannot be used, looked at before anything is written there: it belongs to
-/// another user, others share it, or one of the app's names in it is not the user's own (see
-/// Files::WhyNotOwn). What is refused is left as it is. A folder of the user's that others may
-/// write in, the data folder or one of the app's in it, is first closed to them, so that nothing
-/// is left in it after the look, and refused only when it stays open.
-std::optional<StorageFault> RefuseDataFolder(const QString& dataDir, const QStringList& names) {
+/// another user, others share it, or one of the names of the app's and its libraries in it is not
+/// the user's own (see StoreNames::WhyNotUsable). What is refused is left as it is. A folder of the
+/// user's that others may write in, the data folder or one of the app's in it, is first closed to
+/// them, so that nothing is left in it after the look, and refused only when it stays open.
+std::optional<StorageFault> RefuseDataFolder(const QString& dataDir, const DataNames& names) {
     // A link to the folder leads to the folder that is used, which is looked at.
     struct stat found {};
     if (::stat(QFile::encodeName(dataDir).constData(), &found) != 0 || !S_ISDIR(found.st_mode))
@@ -128,15 +126,14 @@ std::optional<StorageFault> RefuseDataFolder(const QString& dataDir, const QStri
                                     "cannot be closed to them")
                                 .arg(place)
                                 .arg(found.st_mode & 07777, 4, 8, QChar('0')));
-    QStringList all;
-    for (const char* name : kEngineNames)
-        all << name;
     // A folder comes before what is in it, so that it is closed before that is looked at.
-    for (const QString& name : all + names) {
-        const QString path = place + '/' + name;
-        if (const QString why = Files::WhyNotOwn(path); !why.isEmpty())
-            return StorageFault(Files::IsLink(path) ? "LINK" : "NOT_OWN", path,
-                                why + ", and the app uses only files and folders of its own");
+    for (const DataName& name : EngineDataNames() + names) {
+        const QString path = place + '/' + name.name;
+        if (const QString why = StoreNames::WhyNotUsable(path, name.kind); !why.isEmpty())
+            return StorageFault(Files::IsLink(path)               ? "LINK"
+                                : Files::HasOnlyASecondName(path) ? "SECOND_NAME"
+                                                                  : "NOT_OWN",
+                                path, why + ", and the app uses only files and folders of its own");
         if (QFileInfo(path).isDir() && !closed(path))
             return StorageFault(
                 "SHARED", path,
@@ -246,6 +243,14 @@ int ShowSaveFault(const QString& kind, const QString& reason, const QString& pla
 
 } // namespace
 
+DataNames EngineDataNames() {
+    // SQLite, QSettings and QLockFile would open what a link at one of these leads to, write into
+    // another's file through a second hard link, play another's journal back into the save, and
+    // wait on a FIFO for a writer.
+    return StoreNames::Lock(kInstanceLock) + StoreNames::Database(SaveStore::kFile) +
+           StoreNames::Settings(Preferences::kFile);
+}
+
 int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     AllowAllOpenFiles();
     QCoreApplication::setApplicationName(info.name);
@@ -255,7 +260,7 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     CheckSettingsFirst(options, info);
 
     const std::optional<StorageFault> refused = RefuseDataFolder(options.dataDir, info.dataNames);
-    QLockFile lock(options.dataDir + "/instance.lock");
+    QLockFile lock(options.dataDir + '/' + kInstanceLock);
     const FolderLock locked =
         refused ? FolderLock::Unwritable : LockDataFolder(lock, options.dataDir);
     // A folder that another instance holds is not written either, though it could be.
@@ -284,7 +289,7 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
         try {
             SaveStore::Ins();
         } catch (const DatabaseError& error) {
-            throw StorageFault(error, runtime.DataPath("save.db"));
+            throw StorageFault(error, runtime.DataPath(SaveStore::kFile));
         }
         info.start();
     } catch (const StorageFault& fault) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/data_names.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/runtime.h"
 
@@ -11,15 +12,20 @@ struct ApplicationInfo {
     QString displayName;
     QString description;
     QStringList assetRoots{":/assets"};
-    /// The names of the app's own files and folders in the data folder, beside the engine's, a
-    /// folder before what is in it. Each is looked at before the start: what is there must be the
-    /// user's own (see Files::WhyNotOwn), or the start is refused in the storage window.
-    QStringList dataNames;
+    /// The names of the app's own files and folders in the data folder, and of what its libraries
+    /// make there, beside the engine's. Each is looked at before the start: what is there must be
+    /// the user's own (see StoreNames::WhyNotUsable), or the start is refused in the storage
+    /// window.
+    DataNames dataNames;
     /// Provides the ports, opens the window and loads the first scene.
     std::function<void()> start;
     /// Adds the settings types that a --settings file may lay values over.
     std::function<void(Assets::SettingsTypes&)> addSettingsTypes;
 };
+
+/// What the engine's stores and their libraries make in the data folder: the instance's lock, the
+/// save store and the preferences.
+DataNames EngineDataNames();
 
 /// All of main(): reads the command line, takes the data folder, and runs one Runtime until the
 /// window is closed or SIGINT or SIGTERM arrives. Returns the exit code.

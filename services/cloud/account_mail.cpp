@@ -108,13 +108,13 @@ void AccountMail::SendPasswordReset(const Account& account) {
 }
 
 QString AccountMail::Folder() const {
-    return host.options.dataDir + "/mail";
+    return host.options.dataDir + '/' + Host::kMailFolder;
 }
 
 void AccountMail::Send(const Account& account, const QString& subject, const QString& link) {
     // The folder is the app's: a link put at it is not written through.
     const QString path = QString("%1/%2-%3.txt")
-                             .arg(Files::OwnFolder(host.options.dataDir, "mail"),
+                             .arg(Files::OwnFolder(host.options.dataDir, Host::kMailFolder),
                                   host.clock.Now().toString("yyyyMMdd-HHmmss-zzz"), RandomId(4));
     Files::Write(path,
                  QString("To: %1\nSubject: %2\n\nOpen this link while Vela is running:\n\n%3\n")

@@ -10,6 +10,8 @@
 namespace zemko::services {
 namespace {
 
+constexpr char kDatabase[] = "services.db";
+
 /// The data folder, made if need be, and the path of services.db in it. The folder holds the
 /// signing key, and mails whose links open an account: it is the user's alone, closed to others
 /// before its names are looked at, and none of them may be another's file or anything but the
@@ -35,11 +37,11 @@ QString PrepareDatabasePath(const QString& dataDir) {
     else if ((folder.permissions() & othersWrite) && !Files::KeepPrivate(folder.filePath()))
         throw Error("Others may write in the data folder " + folder.filePath() +
                     ", and it cannot be closed to them");
-    const QString path = dataDir + "/services.db";
-    for (const QString& name : {path, path + "-wal", path + "-shm", dataDir + "/mail"})
-        if (const QString why = Files::WhyNotOwn(name); !why.isEmpty())
+    for (const DataName& name : Host::Names())
+        if (const QString why = StoreNames::WhyNotUsable(dataDir + '/' + name.name, name.kind);
+            !why.isEmpty())
             throw Error(why + ", and the local services use only files and folders of their own");
-    return path;
+    return dataDir + '/' + kDatabase;
 }
 
 /// Every table that a service makes, with its columns. A services.db that holds any other is
@@ -69,6 +71,10 @@ void RequireOwnTables(Database& database) {
 }
 
 } // namespace
+
+DataNames Host::Names() {
+    return StoreNames::Database(kDatabase) + StoreNames::Folder(kMailFolder);
+}
 
 Host::Host(Options options)
     : options(std::move(options)),

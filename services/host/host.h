@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/data_names.h"
 #include "services/host/id_tokens.h"
 #include "services/host/realtime_values.h"
 #include "services/host/router.h"
@@ -13,6 +14,12 @@ namespace zemko::services {
 class Host {
 public:
     explicit Host(Options options);
+
+    /// What the services and SQLite make in their data folder: services.db and what SQLite makes
+    /// beside it, and the mails' folder. None may be anything but the user's own.
+    static DataNames Names();
+    /// Where the mails that the services send are kept, within their data folder.
+    static constexpr char kMailFolder[] = "mail";
 
     /// "http://127.0.0.1:<port>" followed by `path`. The port may differ from run to run, so store
     /// paths and not addresses.

@@ -17,6 +17,9 @@
 #include "platform/ports/cloud/cloud_auth.h"
 #include "tests/journeys/chat/chat_journey.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace vela::test {
 namespace {
 
@@ -81,6 +84,21 @@ TEST_F(AccountJourney, ANameAnAvatarAndTheThemeAreThereAfterARestart) {
     EXPECT_EQ(TextOf("pageInfo/userName"), "Ada Lovelace, Countess o");
     EXPECT_TRUE(
         Find("avatarPicture")->property("source").toUrl().toString().endsWith("user_3.svg"));
+}
+
+// A folder put at the preferences' lock while the app runs holds no write: the theme switches, a
+// setting that cannot be written is not, a notice says so once, and the folder stays as it is.
+TEST_F(AccountJourney, AFolderAtThePreferencesLockHoldsNothingUp) {
+    const QString lock = zemko::Runtime::Current().DataPath(zemko::Preferences::kFile) + ".lock";
+    ASSERT_TRUE(QDir().mkpath(lock + "/inside"));
+    OpenAccount();
+    Click("themeToggle");
+    ASSERT_TRUE(Eventually([] { return !ThemeMode::Ins().IsDark(); }));
+    zemko::Preferences::Ins().SetString("kept", "no");
+    EXPECT_TRUE(TextAppears("Settings not saved: a file is in the way"));
+    EXPECT_FALSE(zemko::Preferences::Ins().HasKey("kept"));
+    EXPECT_TRUE(QFileInfo(lock + "/inside").isDir());
+    CloseAccount();
 }
 
 TEST_F(AccountJourney, APictureOfTheirOwnGivesWayToAPresetAndNothingIsKeptWithoutSave) {

@@ -7,7 +7,8 @@ namespace vela {
 namespace {
 
 QString TempMp3() {
-    return Runtime::Current().DataPath("cache/temp.mp3");
+    return Runtime::Current().DataPath(QString(GoogleTTSControler::kFolder) + '/' +
+                                       GoogleTTSControler::kTemporaryFile);
 }
 
 } // namespace
@@ -16,8 +17,8 @@ void GoogleTTSControler::SaveAudioClip(const QByteArray& audio, const QString& s
                                        bool save) {
     // A link put at the folder while the app runs is not written through.
     Files::Write(save ? savePath
-                      : Files::OwnFolder(Runtime::Current().Options().dataDir, "cache") +
-                            "/temp.mp3",
+                      : Files::OwnFolder(Runtime::Current().Options().dataDir, kFolder) + '/' +
+                            kTemporaryFile,
                  audio);
 }
 

@@ -5,6 +5,9 @@
 #include "platform/base/files.h"
 #include "platform/engine/background.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace vela::FileHandler {
 
 QString EncodeName(const QString& name) {
@@ -16,12 +19,6 @@ QString EncodeName(const QString& name) {
     }
     return encoded;
 }
-
-namespace {
-
-constexpr auto kFolder = "CreatureSavedImages";
-
-} // namespace
 
 QString pathTexture() {
     return Runtime::Current().DataPath(kFolder);
@@ -35,12 +32,34 @@ void CheckFileSaveFolder() {
     Files::OwnFolder(Runtime::Current().Options().dataDir, kFolder);
 }
 
+namespace {
+
+/// Whether the user's own file at `path` holds a picture, read without waiting on what is not a
+/// file.
+bool HoldsAPicture(const QString& path) {
+    if (!Files::WhyNotOwn(path).isEmpty())
+        return false;
+    try {
+        QBuffer buffer;
+        buffer.setData(Files::Read(path));
+        buffer.open(QIODevice::ReadOnly);
+        return QImageReader(&buffer).canRead();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+} // namespace
+
 Task<> SaveImage(QImage texture, const QString& name) {
     // A link put at the folder while the app runs is not written through.
     return RunInBackground(
         [texture, root = Runtime::Current().Options().dataDir, file = EncodeName(name) + ".txt"] {
             const QString path = Files::OwnFolder(root, kFolder) + '/' + file;
-            if (!Files::Exists(path))
+            // A picture that is there already is kept. What else is there is written over where
+            // it is the user's own file; anything else (a link, a FIFO, another's file) is left
+            // as it is, and Files::Write says why.
+            if (!HoldsAPicture(path))
                 Files::Write(path, Texture2DExt::EncodeToPng(texture));
         });
 }

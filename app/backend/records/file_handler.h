@@ -11,6 +11,9 @@ namespace vela::FileHandler {
 /// A name made safe for a file: "/", "\", "%" and control characters are percent-encoded.
 QString EncodeName(const QString& name);
 
+/// The cache of the bots' pictures, within the data folder.
+constexpr char kFolder[] = "CreatureSavedImages";
+
 QString pathTexture();
 /// Where the picture of that name is kept. It holds PNG, whatever its ending.
 QString PathOf(const QString& name);

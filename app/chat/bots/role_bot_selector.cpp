@@ -7,16 +7,25 @@
 #include "app/common/loading/loading_popup.h"
 #include "framework/core/util/list_ext.h"
 #include "framework/ui/screens/failure_text.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/engine/background.h"
 #include "platform/engine/scene/property.h"
 
 namespace vela {
 namespace {
 
-/// A null image when there is no such file, or it is damaged.
+/// A null image when there is no such file, when it is damaged, or when it is not a file of the
+/// user's own: a FIFO there would hold the worker for good.
 Task<QImage> StoredAvatar(const QString& personality) {
-    return RunInBackground(
-        [path = FileHandler::PathOf(personality)] { return QImage(path, "PNG"); });
+    return RunInBackground([path = FileHandler::PathOf(personality)] {
+        try {
+            return Files::Exists(path) ? QImage::fromData(Files::Read(path), "PNG") : QImage();
+        } catch (const Error& error) {
+            Log::Warning(QString::fromUtf8(error.what()));
+            return QImage();
+        }
+    });
 }
 
 } // namespace

@@ -10,17 +10,18 @@
 namespace vela {
 namespace {
 
+/// The sounds that the speech plays.
 constexpr auto kSpeechGroup = "Speech";
 
 QString SpeechFolder() {
-    return Runtime::Current().Options().dataDir + "/Speech/";
+    return Runtime::Current().Options().dataDir + '/' + IvraSpeechController::kFolder + '/';
 }
 
 } // namespace
 
 IvraSpeechController::IvraSpeechController() {
     try {
-        Files::OwnFolder(Runtime::Current().Options().dataDir, kSpeechGroup);
+        Files::OwnFolder(Runtime::Current().Options().dataDir, kFolder);
     } catch (const Error& error) {
         Log::Warning(error.Message());
     }
@@ -37,7 +38,8 @@ bool IvraSpeechController::IsExitsAudio(const QString& name) {
 Task<> IvraSpeechController::SaveAudioClip(QByteArray bytes, QString name) {
     // A link put at the folder while the app runs is not written through.
     co_await RunInBackground([bytes, root = Runtime::Current().Options().dataDir, name] {
-        Files::Write(Files::OwnFolder(root, kSpeechGroup) + '/' + name + ".mp3", bytes);
+        Files::Write(Files::OwnFolder(root, IvraSpeechController::kFolder) + '/' + name + ".mp3",
+                     bytes);
     });
 }
 

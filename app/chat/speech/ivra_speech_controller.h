@@ -16,6 +16,9 @@ class IvraSpeechController : public QObject, public SingletonMono<IvraSpeechCont
     Q_PROPERTY(bool playing READ IsPlaying NOTIFY playingChanged)
 
 public:
+    /// The spoken messages, within the data folder.
+    static constexpr char kFolder[] = "Speech";
+
     IvraSpeechController();
 
     bool IsPlaying() const { return isPlaying; }

@@ -1,9 +1,12 @@
 #include "app/common/pictures/upload_image.h"
 
 #include "app/common/dialogs/mini_notification_popup.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/engine/background.h"
 #include "platform/ports/device/image_gallery.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 #include <cmath>
@@ -206,8 +209,16 @@ QString UploadImage::AvatarPath() {
 
 Task<> UploadImage::Read() {
     const QImage read = co_await RunInBackground([path = AvatarPath()] {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
+        // Through Files::Read, which waits on nothing that is not a file.
+        QBuffer bytes;
+        try {
+            if (Files::Exists(path))
+                bytes.setData(Files::Read(path));
+        } catch (const Error& error) {
+            Log::Warning(QString::fromUtf8(error.what()));
+        }
+        bytes.open(QIODevice::ReadOnly);
+        QImageReader reader(&bytes);
         reader.setAutoTransform(true);
         return reader.read();
     });

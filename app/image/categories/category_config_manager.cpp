@@ -96,11 +96,7 @@ CategoryConfigManager::WriteDataToConfig(const std::vector<Category>& tree, Cate
     return categories;
 }
 
-namespace {
-
-constexpr auto kCacheFolder = "Category";
-
-} // namespace
+namespace {} // namespace
 
 QString CategoryConfigManager::CachePath(const QString& id, const QString& label) {
     return Runtime::Current().DataPath(kCacheFolder) + '/' + CacheName(id, label);

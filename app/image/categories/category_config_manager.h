@@ -15,6 +15,9 @@ class CategoryConfigManager : public QObject, public SingletonMono<CategoryConfi
     Q_OBJECT
 
 public:
+    /// The cache of the categories' and styles' icons, within the data folder.
+    static constexpr char kCacheFolder[] = "Category";
+
     using IconDone = std::function<void(const QString& id, const QImage& icon)>;
 
     /// Reloads both trees.

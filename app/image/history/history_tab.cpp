@@ -45,11 +45,7 @@ void HistoryTab::ForgetChatLog() {
     MarkChatLogStale();
 }
 
-namespace {
-
-constexpr auto kCacheFolder = "HistoryCache";
-
-} // namespace
+namespace {} // namespace
 
 void HistoryTab::OnEnable() {
     BasePopup::OnEnable();

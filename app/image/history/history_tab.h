@@ -20,6 +20,9 @@ class HistoryTab : public zemko::BasePopup {
     Q_PROPERTY(bool loading READ IsLoading NOTIFY loadingChanged)
 
 public:
+    /// The cache of the history's pictures, within the data folder.
+    static constexpr char kCacheFolder[] = "HistoryCache";
+
     static constexpr auto kName = "History";
     enum Tab { TextTab, TextToImageTab, ImageToImageTab };
     Q_ENUM(Tab)

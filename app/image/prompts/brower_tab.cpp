@@ -83,11 +83,7 @@ QHash<int, QByteArray> UIGuideOSA::roleNames() const {
     return {{EntryId, "entryId"}, {Prompt, "prompt"}, {Picture, "picture"}};
 }
 
-namespace {
-
-constexpr auto kCacheFolder = "BrowserCache";
-
-} // namespace
+namespace {} // namespace
 
 void BrowerTab::ShowTab() {
     SetSearchShown(false);

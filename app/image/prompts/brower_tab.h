@@ -63,6 +63,9 @@ class BrowerTab : public zemko::Component {
     Q_PROPERTY(QString emptyHint MEMBER emptyHint NOTIFY loadingChanged)
 
 public:
+    /// The cache of the prompts' pictures, within the data folder.
+    static constexpr char kCacheFolder[] = "BrowserCache";
+
     static constexpr int kMaxImage = 50;
     static constexpr double kCoolDown = 5;
     static constexpr int kLeastForNext = 5;

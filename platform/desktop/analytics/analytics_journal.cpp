@@ -10,7 +10,7 @@
 
 namespace zemko {
 
-AnalyticsJournal::AnalyticsJournal() : path(Runtime::Current().DataPath("analytics.jsonl")) {}
+AnalyticsJournal::AnalyticsJournal() : path(Runtime::Current().DataPath(kFile)) {}
 
 void AnalyticsJournal::Append(const QString& sdk, const QString& event,
                               const QJsonObject& parameters) {

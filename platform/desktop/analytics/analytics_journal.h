@@ -10,6 +10,9 @@ namespace zemko {
 /// {"time", "sdk", "event", "parameters"} per line. Nothing leaves the machine.
 class AnalyticsJournal : public Service<AnalyticsJournal> {
 public:
+    /// In the data folder.
+    static constexpr char kFile[] = "analytics.jsonl";
+
     AnalyticsJournal();
 
     /// A journal that cannot be written is logged once, and never fails its caller.

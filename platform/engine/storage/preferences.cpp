@@ -1,5 +1,6 @@
 #include "platform/engine/storage/preferences.h"
 
+#include "platform/base/data_names.h"
 #include "platform/base/files.h"
 
 #include <QFile>
@@ -45,8 +46,7 @@ QString OwnOrNone(const QString& path) {
 } // namespace
 
 Preferences::Preferences()
-    : path(Runtime::Current().DataPath("preferences.ini")),
-      file(OwnOrNone(path), QSettings::IniFormat) {
+    : path(Runtime::Current().DataPath(kFile)), file(OwnOrNone(path), QSettings::IniFormat) {
     // A run that only tells why the data folder cannot be used writes nothing there; what is
     // not the user's own is told at the start.
     if (Runtime::Current().Options().readOnly || file.fileName().isEmpty() || !QFile::exists(path))
@@ -58,28 +58,42 @@ Preferences::Preferences()
 }
 
 void Preferences::DeleteKey(const QString& key) {
-    if (!IsOwnFile())
+    if (!MayWrite())
         return;
     file.remove(key);
     Flush();
 }
 
 void Preferences::Set(const QString& key, const QVariant& value) {
-    if (!IsOwnFile())
+    if (!MayWrite())
         return;
     file.setValue(key, value);
     Flush();
 }
 
-bool Preferences::IsOwnFile() const {
+bool Preferences::MayWrite() {
+    // A run that only tells why the data folder cannot be used, or that another instance holds
+    // it, writes nothing there.
+    if (Runtime::Current().Options().readOnly)
+        return false;
     // QSettings writes where a link leads, and writes a change later by itself: nothing is changed
     // in it while what is at the file's name is not the user's own.
-    const QString why = file.fileName().isEmpty()
-                            ? path + " was not the user's own when the app started"
-                            : Files::WhyNotOwn(path);
+    QString why = file.fileName().isEmpty() ? path + " was not the user's own when the app started"
+                                            : Files::WhyNotOwn(path);
+    // At every write QSettings takes a QLockFile beside the file, which waits for good while
+    // anything that it cannot remove is there, and opens and reads what is there: a FIFO, or a
+    // link to one, would hold the app. What it leaves is the user's own file, and a stale one,
+    // since this run holds the data folder and writes the preferences on one thread: it goes.
+    const DataNames names = StoreNames::Settings(path);
+    for (auto lock = names.begin() + 1; why.isEmpty() && lock != names.end(); ++lock) {
+        why = StoreNames::WhyNotUsable(lock->name, lock->kind);
+        if (why.isEmpty() && Files::Exists(lock->name) && !QFile::remove(lock->name))
+            why = lock->name + " cannot be removed";
+    }
     if (why.isEmpty())
         return true;
     Log::Error("Cannot write the preferences: " + why);
+    writeRefused(why);
     return false;
 }
 

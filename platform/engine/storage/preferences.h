@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/event.h"
 #include "platform/engine/runtime.h"
 
 #include <QSettings>
@@ -9,6 +10,9 @@ namespace zemko {
 /// Small values in a plain file, which outlive a logout. Written at once. Never for secrets.
 class Preferences : public Service<Preferences> {
 public:
+    /// In the data folder, with the lock that QSettings takes beside it (StoreNames::Settings).
+    static constexpr char kFile[] = "preferences.ini";
+
     Preferences();
 
     bool HasKey(const QString& key) const { return file.contains(key); }
@@ -28,9 +32,15 @@ public:
     void SetFloat(const QString& key, float value) { Set(key, double(value)); }
     void SetString(const QString& key, const QString& value) { Set(key, value); }
 
+    /// A change that is not written, because what is at the file or its lock is not the app's:
+    /// the path and why.
+    Event<const QString&> writeRefused;
+
 private:
     void Set(const QString& key, const QVariant& value);
-    bool IsOwnFile() const;
+    /// Whether a change may be made and written now. Every change passes here first, and is
+    /// not made where it cannot be written: QSettings would write it later by itself.
+    bool MayWrite();
     void Flush();
 
     const QString path;

@@ -45,7 +45,7 @@ constexpr auto kWriteRow = "INSERT INTO rows VALUES (?, 0, ?, ?, ?)"
 } // namespace
 
 SaveStore::SaveStore()
-    : database(Runtime::Current().DataPath("save.db"),
+    : database(Runtime::Current().DataPath(kFile),
                [](Database& opened) {
                    opened.RequireOwnTables(
                        {{"rows", "entry copy list key sealed"}, {"salt", "id bytes"}}, "the app's");

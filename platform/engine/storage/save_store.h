@@ -15,6 +15,9 @@ namespace zemko {
 /// Failures throw an Error.
 class SaveStore : public Service<SaveStore> {
 public:
+    /// In the data folder, with what SQLite makes beside it (StoreNames::Database).
+    static constexpr char kFile[] = "save.db";
+
     SaveStore();
 
     bool Exists(const QString& entry);

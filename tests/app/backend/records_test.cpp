@@ -5,9 +5,12 @@
 #include "app/backend/records/ivra_local_data.h"
 #include "app/backend/records/user_chat_save_data.h"
 #include "platform/base/database.h"
+#include "platform/base/files.h"
 #include "tests/support/engine_test.h"
 
 #include <QDir>
+
+#include <sys/stat.h>
 
 namespace vela {
 namespace {
@@ -152,6 +155,25 @@ TEST_F(AppRecordsTest, APictureStaysInItsFolderWhateverItsNameAndIsNeverReplaced
     EXPECT_THAT(QDir(FileHandler::pathTexture()).entryList(QDir::Files | QDir::Hidden),
                 UnorderedElementsAre("..%2Fa%5Cb%25%0A.txt", "Chef Marco.txt"));
     EXPECT_EQ(QImage::fromData(FileHandler::GetBytes("Chef Marco").value()).width(), 4);
+}
+
+// What stands at a picture's name and is not a picture is written over where it is the user's own
+// file; a FIFO there is neither waited on nor taken for a picture, and is left as it is.
+TEST_F(AppRecordsTest, WhatIsNotAPictureIsReplacedOnlyWhereItIsTheUsersOwnFile) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    Files::OwnFolder(dataDir.path(), FileHandler::kFolder);
+    Files::Write(FileHandler::PathOf("Damaged"), "not a picture");
+    const QString fifo = FileHandler::PathOf("Piped");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    Await(FileHandler::SaveImage(image, "Damaged"));
+    EXPECT_EQ(QImage::fromData(FileHandler::GetBytes("Damaged").value()).width(), 4);
+    EXPECT_THROW(Await(FileHandler::SaveImage(image, "Piped")), Error);
+    EXPECT_THROW(FileHandler::GetBytes("Piped"), Error);
+    struct stat found {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &found), 0);
+    EXPECT_TRUE(S_ISFIFO(found.st_mode));
 }
 
 TEST_F(AppRecordsTest, TheLocalSettingsRefuseNoAvatarAndReadAnOldZeroIdAsOne) {

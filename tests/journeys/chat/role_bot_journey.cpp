@@ -1,7 +1,10 @@
 #include "app/backend/records/file_handler.h"
 #include "tests/journeys/chat/chat_journey.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 namespace vela::test {
 namespace {
@@ -42,6 +45,25 @@ TEST_F(ChatJourney, EachRoleBotKeepsItsOwnHistoryAndItsPictureIsFetchedOnce) {
     EXPECT_THAT(Saved(kAda), ElementsAre(kAdaGreets, "What is a prime?", _, kAdaGreets));
     EXPECT_THAT(Saved(), IsEmpty());
     EXPECT_THAT(Services().router.Requests("/art/avatars/"), IsEmpty());
+}
+
+// A FIFO among the bots' pictures, at a picture's name or at one that a picture reader tries beside
+// it, is never opened, so no worker waits on it for good, nor taken for a picture: the bots show,
+// the picture is fetched, and the FIFO stays as it is.
+TEST_F(ChatJourney, AFifoAmongTheBotsPicturesIsNeitherOpenedNorTakenForAPicture) {
+    ASSERT_TRUE(QDir().mkpath(FileHandler::pathTexture()));
+    const QString picture = FileHandler::PathOf(kAda);
+    for (const QString& fifo : {picture, picture + ".png"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    OpenTab("bots");
+    ASSERT_TRUE(Disappears("LoadingPopup"));
+    EXPECT_TRUE(IsShown("card Professor Ada"));
+    EXPECT_THAT(Services().router.Requests("/art/avatars/"), testing::Not(IsEmpty()));
+    for (const QString& fifo : {picture, picture + ".png"}) {
+        struct stat found {};
+        ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &found), 0);
+        EXPECT_TRUE(S_ISFIFO(found.st_mode)) << fifo.toStdString();
+    }
 }
 
 TEST_F(ChatJourney, ACatalogueThatFailsSaysSoAndNothingIsSentWithoutABot) {

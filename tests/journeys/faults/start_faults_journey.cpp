@@ -1,13 +1,16 @@
 #include "app/backend/records/user_chat_save_data.h"
+#include "app/main/start.h"
 #include "framework/data/records/user_data.h"
 #include "framework/data/store/local_data.h"
 #include "platform/base/database.h"
 #include "platform/base/files.h"
+#include "platform/engine/application.h"
 #include "platform/engine/localization.h"
 #include "platform/engine/scene/stage.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/engine/storage/save_store.h"
 #include "platform/ports/cloud/cloud_auth.h"
+#include "services/host/host.h"
 #include "tests/support/built_program.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/services/services_test.h"
@@ -700,40 +703,6 @@ TEST_F(StartFaultsProgram, ALinkAtTheAppsNamesOrAFolderOfOthersIsToldAndLeftAsIt
     });
 }
 
-/// Every name of the app's in the data folder and in its folders, a folder before what is in it.
-struct DataName {
-    const char* name;
-    bool isFolder = false;
-};
-const DataName kDataNames[] = {
-    {"instance.lock"},
-    {"save.db"},
-    {"save.db-wal"},
-    {"save.db-shm"},
-    {"preferences.ini"},
-    {"analytics.jsonl"},
-    {"services", true},
-    {"services/services.db"},
-    {"services/services.db-wal"},
-    {"services/services.db-shm"},
-    {"services/mail", true},
-    {"CreatureSavedImages", true},
-    {"HistoryCache", true},
-    {"BrowserCache", true},
-    {"Category", true},
-    {"cache", true},
-    {"cache/temp.mp3"},
-    {"Speech", true},
-    {"Game", true},
-    {"Game/Sprites", true},
-    {"Game/Sprites/Avata", true},
-    {"Game/Sprites/Avata/AvataUser.png"},
-    {"Assets", true},
-    {"Assets/_Game", true},
-    {"Assets/_Game/Resources", true},
-    {"Assets/_Game/Resources/DataFake", true},
-};
-
 /// A folder of the user's, outside the folders of the app, with a file in it.
 QString UsersFolder(const Place& at) {
     return at.root + "/elsewhere/photos";
@@ -785,38 +754,141 @@ bool HardLinkToTheirs(const Place& at, const QString& path) {
            ::link(QFile::encodeName(theirs).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
-// Every name of the app's in the data folder and its folders must be the user's own: a link at
-// one, another user's file or folder, a second hard link, a FIFO, a socket or a device is told in
-// the storage window with its path, and left as it is. Nothing of the user's reaches what others
-// left, and nothing is emptied or written through a link.
+/// What can stand at a name of the app's, or of its libraries, in place of the user's own file or
+/// folder.
+enum class Planted { Link, AnotherUsers, SecondName, Fifo, Socket, Device, FolderAtALock };
+
+std::string Describe(Planted planted) {
+    switch (planted) {
+    case Planted::Link:
+        return "Link";
+    case Planted::AnotherUsers:
+        return "AnotherUsers";
+    case Planted::SecondName:
+        return "SecondName";
+    case Planted::Fifo:
+        return "Fifo";
+    case Planted::Socket:
+        return "Socket";
+    case Planted::Device:
+        return "Device";
+    case Planted::FolderAtALock:
+        return "FolderAtALock";
+    }
+    return {};
+}
+
+/// Every name that the engine, the app and their libraries declare in the data folder, a folder
+/// before what is in it.
+zemko::DataNames EveryDataName() {
+    return zemko::EngineDataNames() + DataNames();
+}
+
+/// Clears `path`, whatever is there, and makes its folders.
+bool Clear(const QString& path) {
+    QDir(path).removeRecursively();
+    QFile::remove(path);
+    return QDir().mkpath(QFileInfo(path).path()) && !zemko::Files::Exists(path);
+}
+
+/// The rows that put `planted` at every declared name, or none where it cannot stand at one.
+std::vector<Row> RowsAtEveryName(Planted planted, std::list<std::string>& texts) {
+    std::vector<Row> table;
+    for (const zemko::DataName& declared : EveryDataName()) {
+        const QString name = declared.name;
+        const bool isFolder = declared.kind == zemko::DataName::Kind::Folder;
+        const auto path = [name](const Place& at) { return at.data() + '/' + name; };
+        Row row{"", {}, Sees::StorageWindow};
+        std::string why;
+        switch (planted) {
+        case Planted::Link:
+            why = "is a link";
+            row.damage = [=](const Place& at) {
+                return isFolder ? LinkToTheUsersFolder(at, path(at))
+                                : Clear(path(at)) && LinkToTheUsersFile(at, path(at));
+            };
+            row.check = [=](const Place& at) {
+                isFolder ? KeptTheUsersFolder(at, path(at)) : KeptTheUsersFile(at, path(at));
+            };
+            break;
+        case Planted::AnotherUsers:
+            why = "belongs to another user";
+            row.damage = [=](const Place& at) {
+                return Clear(path(at)) &&
+                       (isFolder ? QDir().mkpath(path(at)) : Write(path(at), "theirs\n"));
+            };
+            row.plant = [=](const Place& at) { return GiveToAnotherUser(path(at)); };
+            break;
+        case Planted::SecondName:
+            if (isFolder)
+                continue;
+            why = "has 2 names";
+            row.damage = [=](const Place& at) {
+                const QString other = at.root + "/elsewhere/" + QFileInfo(name).fileName();
+                return QDir().mkpath(at.root + "/elsewhere") &&
+                       (zemko::Files::Exists(path(at)) || Write(path(at), "the user's own\n")) &&
+                       ::link(QFile::encodeName(path(at)).constData(),
+                              QFile::encodeName(other).constData()) == 0;
+            };
+            break;
+        case Planted::Fifo:
+            why = "is a FIFO";
+            row.damage = [=](const Place& at) { return Clear(path(at)) && MakeFifo(path(at)); };
+            break;
+        case Planted::Socket:
+            why = "is a socket";
+            row.damage = [=](const Place& at) { return Clear(path(at)) && MakeSocket(path(at)); };
+            break;
+        case Planted::Device:
+            why = "is a device";
+            row.damage = [=](const Place& at) {
+                return ::geteuid() == 0 && Clear(path(at)) &&
+                       ::mknod(QFile::encodeName(path(at)).constData(), S_IFCHR | 0600,
+                               makedev(1, 3)) == 0;
+            };
+            break;
+        case Planted::FolderAtALock:
+            if (declared.kind != zemko::DataName::Kind::Lock)
+                continue;
+            why = "is a folder, not a file";
+            row.damage = [=](const Place& at) {
+                return Clear(path(at)) && QDir().mkpath(path(at) + "/inside");
+            };
+            break;
+        }
+        row.told = texts.emplace_back(name.toStdString() + ' ' + why).c_str();
+        row.name = texts.emplace_back(Describe(planted) + " at " + name.toStdString()).c_str();
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
+class StartFaultsAtEveryName : public StartFaultsProgram,
+                               public testing::WithParamInterface<Planted> {};
+
+// Every name that the app, its stores and their libraries make in the data folder and its folders
+// (SQLite's journal, log and shared memory, the locks of QLockFile and QSettings) must be the
+// user's own: a link at one, another user's file or folder, a second hard link, a FIFO, a socket
+// or a device, or a folder at a lock, is told in the storage window with its path, and left as it
+// is. Nothing of the user's reaches what others left, nothing is played back from another's
+// journal, nothing waits, and nothing is emptied or written through a link.
+TEST_P(StartFaultsAtEveryName, IsToldAndLeftAsItIs) {
+    std::list<std::string> texts;
+    const std::vector<Row> table = RowsAtEveryName(GetParam(), texts);
+    ASSERT_FALSE(table.empty());
+    Run(table);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartFaultsAtEveryName,
+                         testing::Values(Planted::Link, Planted::AnotherUsers, Planted::SecondName,
+                                         Planted::Fifo, Planted::Socket, Planted::Device,
+                                         Planted::FolderAtALock),
+                         [](const auto& planted) { return Describe(planted.param); });
+
+// More of what others leave at the app's names, together, and the advice for the user's own file
+// with a second name.
 TEST_F(StartFaultsProgram, WhatIsNotTheUsersOwnAtTheAppsNamesIsToldAndLeftAsItIs) {
     std::vector<Row> table;
-    for (const DataName& entry : kDataNames) {
-        const QString name = entry.name;
-        if (entry.isFolder)
-            table.push_back(
-                {entry.name,
-                 [name](const Place& at) {
-                     return LinkToTheUsersFolder(at, at.data() + '/' + name);
-                 },
-                 Sees::StorageWindow, "", false, Row::Full::None,
-                 [name](const Place& at) { KeptTheUsersFolder(at, at.data() + '/' + name); }});
-        else
-            table.push_back(
-                {entry.name,
-                 [name](const Place& at) {
-                     return QDir().mkpath(QFileInfo(at.data() + '/' + name).path()) &&
-                            LinkToTheUsersFile(at, at.data() + '/' + name);
-                 },
-                 Sees::StorageWindow, "", false, Row::Full::None,
-                 [name](const Place& at) { KeptTheUsersFile(at, at.data() + '/' + name); }});
-    }
-    // What each tells and its name, kept while the rows run.
-    std::list<std::string> texts;
-    for (Row& row : table) {
-        row.told = texts.emplace_back(std::string(row.name) + " is a link").c_str();
-        row.name = texts.emplace_back(std::string("a link at ") + row.name).c_str();
-    }
     const auto analytics = [](const Place& at) { return at.data() + "/analytics.jsonl"; };
     table.insert(
         table.end(),
@@ -865,13 +937,15 @@ TEST_F(StartFaultsProgram, WhatIsNotTheUsersOwnAtTheAppsNamesIsToldAndLeftAsItIs
           {},
           false,
           [](const Place& at) { return GiveToAnotherUser(at.data() + "/CreatureSavedImages"); }},
+         // The user's own chats: the window says how to keep them, not to move them away.
          {"save.db with a second name outside the data folder",
           [](const Place& at) {
               return QDir().mkpath(at.root + "/elsewhere") &&
                      ::link(QFile::encodeName(at.saveFile()).constData(),
                             QFile::encodeName(at.root + "/elsewhere/save.db").constData()) == 0;
           },
-          Sees::StorageWindow, "save.db has 2 names"},
+          Sees::StorageWindow,
+          "copy it to a new name in this folder, then put the copy in its place"},
          {"a FIFO at analytics.jsonl",
           [analytics](const Place& at) { return MakeFifo(analytics(at)); }, Sees::StorageWindow,
           "analytics.jsonl is a FIFO"},
@@ -917,9 +991,10 @@ TEST(ServicesProgramStart, AnotherProgramsDatabaseIsToldAndLeftAsItIs) {
     EXPECT_FALSE(QFileInfo::exists(path + "-wal"));
 }
 
-// The local services on their own, on a data folder where another's file, a second name of one,
-// a link or a FIFO stands at one of their names: they say which and why, end with an error at once,
-// and leave it as it is; a folder that others may write in is closed to them.
+// The local services on their own, on a data folder where a second name of a file, a link, a FIFO
+// or a socket stands at one of the names that they and SQLite make: they say which and why, end
+// with an error at once, and leave it as it is, a journal too; a folder that others may write in
+// is closed to them.
 TEST(ServicesProgramStart, WhatIsNotTheirOwnAtTheirNamesIsToldAndLeftAsItIs) {
     QTemporaryDir root;
     const QString data = root.filePath("data");
@@ -939,26 +1014,30 @@ TEST(ServicesProgramStart, WhatIsNotTheirOwnAtTheirNamesIsToldAndLeftAsItIs) {
         EXPECT_EQ(services.exitCode(), EXIT_FAILURE);
         return services.readAll().toStdString();
     };
-    const std::tuple<const char*, std::function<bool(const QString&)>, const char*> cases[] = {
-        {"services.db", hardLink, "has 2 names"},
-        {"services.db-wal", [&](const QString& path) { return QFile::link(theirs, path); },
-         "is a link"},
-        {"services.db-shm", MakeFifo, "is a FIFO"},
-        {"mail", [&](const QString& path) { return QFile::link(root.path(), path); }, "is a link"}};
-    for (const auto& [name, plant, why] : cases) {
-        SCOPED_TRACE(name);
-        QDir(data).removeRecursively();
-        QFile::remove(theirs);
-        ASSERT_TRUE(QDir().mkpath(data) && Mode(data, 0777));
-        const QString path = data + '/' + name;
-        ASSERT_TRUE(plant(path));
-        EXPECT_THAT(RunRefused(), HasSubstr(path.toStdString() + ' ' + why));
-        EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-                  QStringList{name});
-        EXPECT_EQ(QFileInfo(data).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
-        if (QFileInfo::exists(theirs))
-            EXPECT_EQ(zemko::Files::Read(theirs), "theirs\n");
-    }
+    const std::pair<std::function<bool(const QString&)>, const char*> kinds[] = {
+        {hardLink, "has 2 names"},
+        {[&](const QString& path) { return QFile::link(theirs, path); }, "is a link"},
+        {MakeFifo, "is a FIFO"},
+        {MakeSocket, "is a socket"}};
+    for (const zemko::DataName& declared : zemko::services::Host::Names())
+        for (const auto& [plant, why] : kinds) {
+            const QString name = declared.name;
+            const bool isFolder = declared.kind == zemko::DataName::Kind::Folder;
+            if (isFolder && why == kinds[0].second)
+                continue;
+            SCOPED_TRACE(name.toStdString() + ' ' + why);
+            QDir(data).removeRecursively();
+            QFile::remove(theirs);
+            ASSERT_TRUE(QDir().mkpath(data) && Mode(data, 0777));
+            const QString path = data + '/' + name;
+            ASSERT_TRUE(plant(path));
+            EXPECT_THAT(RunRefused(), HasSubstr(path.toStdString() + ' ' + why));
+            EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                      QStringList{name});
+            EXPECT_EQ(QFileInfo(data).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
+            if (QFileInfo::exists(theirs))
+                EXPECT_EQ(zemko::Files::Read(theirs), "theirs\n");
+        }
 
     // A folder that others share, as the system's temporary folder is, keeps its mode.
     QDir(data).removeRecursively();
@@ -1093,6 +1172,10 @@ TEST_F(StorageWindowProgram, QuitAndEscEndItAtOnceWithItsFailureAndWriteNothing)
     // What another user left, as a person sees it.
     QuitPlace({"another user's file", "NOT_OWN", "save.db", {}}, data, {390, 844});
     Screenshot("storage-window-not-own");
+    // And the user's own save with a second name, which the window says how to keep.
+    QuitPlace({"the user's own file with a second name", "SECOND_NAME", "save.db", {}}, data,
+              {390, 844});
+    Screenshot("storage-window-second-name");
 }
 
 TEST_F(SessionKeyJourney, ADamagedKeySignsOutToTheSignInWithANoticeThatSaysWhy) {

@@ -1,3 +1,4 @@
+#include "platform/base/data_names.h"
 #include "platform/base/files.h"
 #include "platform/engine/storage/preferences.h"
 #include "tests/support/engine_test.h"
@@ -6,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace zemko {
 namespace {
@@ -87,6 +90,60 @@ TEST_F(PreferencesTest, NothingIsWrittenThroughALinkAtItsNames) {
     EXPECT_TRUE(Files::IsLink(path + ".damaged"));
     EXPECT_EQ(Files::Read(path + ".damaged-2"), QByteArray("[General]\nkept=1\n\xff\n"));
     EXPECT_EQ(Preferences::Ins().GetInt("added"), 2);
+}
+
+// QSettings takes a lock beside the file at every write, and waited for good on anything there that
+// it could not remove, or opened what a link there led to. While the app runs, whatever is put at
+// each of the lock's names is left as it is, the setting is not written and the refusal is told,
+// and nothing waits; a lock of the user's own, which a run that ended mid-write leaves, goes.
+TEST_F(PreferencesTest, NothingAtTheLocksNamesHoldsAWriteOrIsFollowed) {
+    QTemporaryDir elsewhere;
+    const QString fifo = elsewhere.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString path = dataDir.filePath(Preferences::kFile);
+    const auto folder = [](const QString& at) { return QDir().mkpath(at + "/inside"); };
+    const auto fifoThere = [](const QString& at) {
+        return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0;
+    };
+    const auto linkTo = [](QString target) {
+        return [target](const QString& at) { return QFile::link(target, at); };
+    };
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> plant;
+        bool written;
+    } cases[] = {
+        {"a folder", folder, false},
+        {"a FIFO", fifoThere, false},
+        {"a link to a FIFO", linkTo(fifo), false},
+        {"a link to /dev/zero", linkTo("/dev/zero"), false},
+        {"a dangling link", linkTo(elsewhere.filePath("nowhere")), false},
+        {"a stale lock of the user's own",
+         [](const QString& at) {
+             Files::Write(at, "4194304\nvela\nhost\n");
+             return true;
+         },
+         true},
+    };
+    const DataNames names = StoreNames::Settings(path);
+    ASSERT_EQ(names.size(), 3);
+    for (auto lock = names.begin() + 1; lock != names.end(); ++lock)
+        for (const auto& [name, plant, written] : cases) {
+            SCOPED_TRACE(lock->name.toStdString() + ": " + name);
+            Preferences& preferences = Preferences::Ins();
+            preferences.SetInt("kept", 1);
+            ASSERT_TRUE(plant(lock->name));
+            std::vector<QString> refused;
+            preferences.writeRefused.Add(Owner(),
+                                         [&](const QString& why) { refused.push_back(why); });
+            preferences.SetInt("kept", 2);
+            Restart();
+            EXPECT_EQ(Preferences::Ins().GetInt("kept"), written ? 2 : 1);
+            EXPECT_EQ(refused.size(), written ? 0 : 1);
+            EXPECT_EQ(Files::Exists(lock->name), !written) << "what is not the app's is left";
+            QDir(lock->name).removeRecursively();
+            QFile::remove(lock->name);
+        }
 }
 
 } // namespace
