@@ -33,10 +33,21 @@ namespace {
 /// How a script that starts the program says the command was typed, for the usage alone: the
 /// program keeps its own name, which the process list and the window show.
 constexpr char kTypedCommand[] = "VELA_COMMAND";
+/// And the options that the script takes itself before the program's, a line each: the name, a
+/// tab and what it does. The usage names them among the program's own.
+constexpr char kCommandOptions[] = "VELA_COMMAND_OPTIONS";
+
+/// Takes what the script that starts the program has said of itself out of the environment, so
+/// that nothing the program starts sees it.
+QByteArray TakeEnvironment(const char* name) {
+    QByteArray value = qgetenv(name);
+    qunsetenv(name);
+    return value;
+}
 
 RuntimeOptions ParseCommandLine(int argc, char** argv, const ApplicationInfo& info) {
-    QByteArray typed = qgetenv(kTypedCommand);
-    qunsetenv(kTypedCommand);
+    QByteArray typed = TakeEnvironment(kTypedCommand);
+    const QString commandOptions = QString::fromLocal8Bit(TakeEnvironment(kCommandOptions));
     std::vector<char*> arguments(argv, argv + argc + 1);
     if (!typed.isEmpty())
         arguments[0] = typed.data();
@@ -50,9 +61,33 @@ RuntimeOptions ParseCommandLine(int argc, char** argv, const ApplicationInfo& in
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({dataDir, settings});
+    QStringList scriptOptions;
+    for (const QString& line : commandOptions.split('\n', Qt::SkipEmptyParts)) {
+        QString name = line.section('\t', 0, 0);
+        while (name.startsWith('-'))
+            name.remove(0, 1);
+        parser.addOption({name, line.section('\t', 1)});
+        scriptOptions << name;
+    }
+
+    const QString command = application.arguments().constFirst();
+    const auto usageError = [&](const QString& what) {
+        return Error(QString("%1. Try '%2 --help' for the options.").arg(what, command));
+    };
+    if (!parser.parse(application.arguments())) {
+        QString why = parser.errorText();
+        if (why.endsWith('.'))
+            why.chop(1);
+        throw usageError(why);
+    }
+    // Ends the program on --help, --help-all or --version.
     parser.process(application);
+    for (const QString& name : scriptOptions) {
+        if (parser.isSet(name))
+            throw usageError(QString("'--%1' comes before the other options").arg(name));
+    }
     if (!parser.positionalArguments().isEmpty())
-        throw Error("Unexpected argument " + parser.positionalArguments().constFirst());
+        throw usageError("Unexpected argument " + parser.positionalArguments().constFirst());
 
     RuntimeOptions options{.dataDir = parser.value(dataDir),
                            .customDataDir = parser.isSet(dataDir),

@@ -48,6 +48,15 @@ Response UnusableLink(AccountStore::Purpose purpose) {
                       400);
 }
 
+/// A request for one of the pages that is refused before it reaches the page: its address is too
+/// long, say, or its form too large.
+Response RefusalPage(const HttpError& error) {
+    return Page("This page cannot be opened",
+                "<p>" + error.Message().toHtmlEscaped() +
+                    ".</p><p>Open the link as its mail gives it, or " + kAskForAMail + "</p>",
+                error.Status());
+}
+
 /// What `answer` gives, or a page titled `failed` that says why it could not: the disk, or a fault
 /// of the services'.
 Response AsPage(const QString& failed, const std::function<Response()>& answer) {
@@ -95,6 +104,8 @@ AccountMail::AccountMail(Host& host, AccountStore& accounts) : host(host), accou
     host.router.Get(kResetPage, std::bind_front(&AccountMail::AskForPassword, this));
     host.router.Post(kResetPage, std::bind_front(&AccountMail::ResetPassword, this));
     host.router.Get(kMailbox, std::bind_front(&AccountMail::Mailbox, this));
+    for (const QString& page : {kVerifyPage, kResetPage, kMailbox})
+        host.router.AnswerInPages(page, RefusalPage);
 }
 
 void AccountMail::SendVerification(const Account& account) {

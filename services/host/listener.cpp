@@ -162,9 +162,8 @@ Request ToRequest(const httplib::Request& from, QByteArray body) {
 }
 
 /// An answer that the gatherer writes itself, to a connection that it refuses.
-std::string Refusal(int status, const char* reason, const QString& message) {
-    const services::Response answer = HttpError(status, message).ToResponse();
-    return "HTTP/1.1 " + std::to_string(status) + ' ' + reason +
+std::string Written(const services::Response& answer, const char* reason) {
+    return "HTTP/1.1 " + std::to_string(answer.status) + ' ' + reason +
            "\r\nContent-Type: " + answer.contentType.toStdString() +
            "\r\nContent-Length: " + std::to_string(answer.body.size()) +
            "\r\nConnection: close\r\n\r\n" + answer.body.toStdString();
@@ -266,24 +265,36 @@ private:
                 const int refusal = RefusalOfLength(LengthsOf(request), host.options.maxBodyBytes);
                 if (refusal == 0)
                     return HandlerResponse::Unhandled;
-                Send(HttpError(refusal, refusal == 413 ? "The body is too large"
-                                                       : "The body's length is not clear")
-                         .ToResponse(),
+                Send(Refused(request, refusal,
+                             refusal == 413 ? "The body is too large"
+                                            : "The body's length is not clear"),
                      response);
                 return HandlerResponse::Handled;
             });
-        set_error_handler(HandlerWithResponse([this](const auto&, httplib::Response& response) {
-            if (response.has_header("Content-Type"))
-                return HandlerResponse::Unhandled;
-            Send(HttpError(response.status, "The request cannot be served").ToResponse(), response);
-            return HandlerResponse::Handled;
-        }));
+        // The library's own refusals: of a head that it cannot read, or of what no route takes.
+        set_error_handler(HandlerWithResponse(
+            [this](const httplib::Request& request, httplib::Response& response) {
+                if (response.has_header("Content-Type"))
+                    return HandlerResponse::Unhandled;
+                Send(Refused(request, response.status, "The request cannot be served"), response);
+                return HandlerResponse::Handled;
+            }));
+    }
+
+    /// Every refusal of the server's own goes through here, to be answered in the form of its
+    /// route: a page where a person reads it, or JSON.
+    services::Response Refused(const QString& path, int status, const QString& message) const {
+        return host.router.Refusal(path, HttpError(status, message));
+    }
+    services::Response Refused(const httplib::Request& request, int status,
+                               const QString& message) const {
+        return Refused(QString::fromStdString(request.path), status, message);
     }
 
     void HandleWithBody(const httplib::Request& request, httplib::Response& response,
                         const httplib::ContentReader& read) {
         if (request.is_multipart_form_data())
-            return Send(HttpError(415, "Multipart bodies are not taken").ToResponse(), response);
+            return Send(Refused(request, 415, "Multipart bodies are not taken"), response);
 
         // An oversized body is read to its end, or the client would not get to see the refusal.
         QByteArray body;
@@ -300,9 +311,9 @@ private:
             return true;
         });
         if (size > host.options.maxBodyBytes)
-            Send(HttpError(413, "The body is too large").ToResponse(), response);
+            Send(Refused(request, 413, "The body is too large"), response);
         else if (!whole)
-            Send(HttpError(400, "The body is incomplete").ToResponse(), response);
+            Send(Refused(request, 400, "The body is incomplete"), response);
         else
             Send(host.router.Handle(ToRequest(request, std::move(body))), response);
     }
@@ -354,8 +365,10 @@ private:
             pending.remove_if([&](Pending& connection) {
                 const bool late = connection.taken + host.options.requestTimeout <= now;
                 if (late && connection.waitsForRoom)
-                    Refuse(draining, connection.socket, 503, "Service Unavailable",
-                           "The services are busy; try again later");
+                    Refuse(draining, connection.socket,
+                           Refused(connection.request.Path(), 503,
+                                   "The services are busy; try again later"),
+                           "Service Unavailable");
                 else if (late)
                     Close(connection.socket);
                 return late;
@@ -415,7 +428,7 @@ private:
             const size_t firstReader = accepts ? 2 : 1;
             for (size_t index = 0; index < readers.size(); ++index) {
                 if (waiting[firstReader + index].revents != 0)
-                    Read(pending, readers[index]);
+                    Read(pending, draining, readers[index]);
             }
             const size_t firstDrained = firstReader + readers.size();
             for (size_t index = 0; index < drained.size(); ++index) {
@@ -459,7 +472,8 @@ private:
         }
     }
 
-    void Read(std::list<Pending>& pending, std::list<Pending>::iterator connection) {
+    void Read(std::list<Pending>& pending, std::list<Draining>& draining,
+              std::list<Pending>::iterator connection) {
         char bytes[kReadBytes];
         const ssize_t size =
             ::recv(connection->socket, bytes, connection->request.Wants(kReadBytes), MSG_DONTWAIT);
@@ -475,15 +489,26 @@ private:
         }
         if (state == PendingRequest::State::Whole)
             Serve(std::move(*connection));
+        else if (state == PendingRequest::State::TooLong)
+            RefuseHead(draining, *connection);
         else
             Close(connection->socket);
         pending.erase(connection);
     }
 
+    /// A head that the library would not read.
+    void RefuseHead(std::list<Draining>& draining, const Pending& connection) {
+        const bool line = connection.request.HeadRefusal() == 414;
+        Refuse(draining, connection.socket,
+               Refused(connection.request.Path(), connection.request.HeadRefusal(),
+                       line ? "The address is too long" : "The request's headers are too long"),
+               line ? "URI Too Long" : "Request Header Fields Too Large");
+    }
+
     /// Answers a connection that has not sent a whole request, and takes in what it still sends.
-    void Refuse(std::list<Draining>& draining, socket_t socket, int status, const char* reason,
-                const QString& message) {
-        const std::string answer = Refusal(status, reason, message);
+    void Refuse(std::list<Draining>& draining, socket_t socket, const services::Response& refusal,
+                const char* reason) {
+        const std::string answer = Written(refusal, reason);
         ::send(socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         ::shutdown(socket, SHUT_WR);
         StartDraining(draining, socket);

@@ -1,5 +1,7 @@
 #include "services/host/pending_request.h"
 
+#include <httplib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -11,8 +13,11 @@
 namespace zemko::services {
 namespace {
 
-/// A head, or a chunk's size line, that has not ended by then will not.
+/// A head, or a chunk's size line, that has not ended by then will not; a longer head is refused.
 constexpr size_t kMostLineBytes = 64 * 1024;
+/// The library answers a longer request line, its line end included, with a 414 of its own, before
+/// it has read the path that the answer is for.
+constexpr size_t kMostRequestLineBytes = CPPHTTPLIB_REQUEST_URI_MAX_LENGTH;
 
 bool IsSpaceOrTab(char c) {
     return c == ' ' || c == '\t';
@@ -129,15 +134,38 @@ size_t PendingRequest::LineEnd() {
     return end;
 }
 
+QString PendingRequest::Path() const {
+    const std::string_view line = std::string_view(bytes).substr(0, bytes.find('\n'));
+    const size_t start = line.find(' ');
+    if (start == std::string_view::npos)
+        return {};
+    const std::string_view target = line.substr(start + 1);
+    const std::string_view path = target.substr(0, target.find_first_of("? \r"));
+    return QString::fromUtf8(
+        QByteArray::fromPercentEncoding(QByteArray(path.data(), qsizetype(path.size()))));
+}
+
 PendingRequest::State PendingRequest::ReadHead() {
     // The head ends with the first empty line after the request line.
     size_t headEnd = 0;
     for (size_t end; headEnd == 0 && (end = LineEnd()) != std::string::npos; scanned = end + 1) {
+        if (scanned == 0 && end + 1 > kMostRequestLineBytes)
+            break;
         if (scanned != 0 && std::string_view(bytes).substr(scanned, end + 1 - scanned) == "\r\n")
             headEnd = end + 1;
     }
-    if (headEnd == 0)
-        return bytes.size() > kMostLineBytes ? State::Broken : State::Partial;
+    if (headEnd == 0) {
+        const bool lineEnded = scanned != 0;
+        if (!lineEnded && bytes.size() > kMostRequestLineBytes)
+            headRefusal = 414;
+        else if (bytes.size() > kMostLineBytes)
+            headRefusal = 431;
+        return headRefusal != 0 ? State::TooLong : State::Partial;
+    }
+    if (headEnd > kMostLineBytes) {
+        headRefusal = 431;
+        return State::TooLong;
+    }
 
     std::vector<std::string> lengths;
     std::optional<std::string_view> encoding;

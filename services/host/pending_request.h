@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 #include <string>
 #include <utility>
@@ -14,12 +14,14 @@ int RefusalOfLength(const std::vector<std::string>& lengths, qsizetype maxBodyBy
 
 /// The bytes of one request as they come, until they are a whole request: its head and, by its
 /// `Content-Length` or its chunks, its body. The listener serves a connection only then, so that a
-/// client that sends slowly holds no thread. It reads the head as the HTTP library will. The body
-/// of a method that takes none (a GET, a HEAD, ...) is read to its end and not kept, since the
-/// library never reads it.
+/// client that sends slowly holds no thread. It reads the head as the HTTP library will, and
+/// refuses one that the library would not read: a request line longer than the library's limit,
+/// or a head that does not end in 64 KB. The body of a method that takes none (a GET, a HEAD, ...)
+/// is read to its end and not kept, since the library never reads it.
 class PendingRequest {
 public:
-    enum class State { Partial, Whole, Broken };
+    /// `TooLong` is a head that is refused, with `HeadRefusal()`; `Broken` a connection that went.
+    enum class State { Partial, Whole, TooLong, Broken };
 
     explicit PendingRequest(qsizetype maxBodyBytes) : maxBodyBytes(maxBodyBytes) {}
 
@@ -43,6 +45,11 @@ public:
     /// A request that is refused by its length, or whose chunks go over the limit, is served
     /// without the rest of its body: the client may still be sending it.
     bool LeavesBodyUnread() const { return bodyUnread; }
+    /// Of a head that is too long: 414 for its request line, or else 431.
+    int HeadRefusal() const { return headRefusal; }
+    /// The path of the request line, decoded, as far as it has come: what a refusal of it is
+    /// answered for.
+    QString Path() const;
 
 private:
     /// Where the line that begins at `scanned` ends, if it has.
@@ -70,6 +77,7 @@ private:
     bool lastChunk = false;
     bool wantsContinue = false;
     bool bodyUnread = false;
+    int headRefusal = 0;
 };
 
 } // namespace zemko::services

@@ -36,8 +36,21 @@ Response CutShort(Response response, qsizetype limit) {
 } // namespace
 
 void Router::Add(const QString& method, const QString& pattern, Handler handler) {
-    const bool isPrefix = pattern.endsWith('*');
-    routes.push_back({method, pattern.chopped(isPrefix), isPrefix, std::move(handler)});
+    routes.push_back({method, Pattern(pattern), std::move(handler)});
+}
+
+void Router::AnswerInPages(const QString& pattern, Page page) {
+    pages.push_back({Pattern(pattern), std::move(page)});
+}
+
+Response Router::Refusal(const QString& path, const HttpError& error) const {
+    const Pages* best = nullptr;
+    for (const Pages& each : pages) {
+        if (each.pattern.Matches(path) &&
+            (!best || each.pattern.path.size() > best->pattern.path.size()))
+            best = &each;
+    }
+    return best ? best->page(error) : error.ToResponse();
 }
 
 Response Router::Handle(Request request) {
@@ -54,7 +67,7 @@ Response Router::Handle(Request request) {
     const bool goesOn = waits.Until(replacement->delay, [&] { return !IsInForce(replacement); });
     stalled -= stalls;
     if (!goesOn)
-        return HttpError(503, "The server is stopping").ToResponse();
+        return Refusal(request.path, HttpError(503, "The server is stopping"));
     const Response response = replacement->status || replacement->body
                                   ? Response{replacement->status ? replacement->status : 200,
                                              "application/json", replacement->body.value_or("")}
@@ -66,10 +79,8 @@ Response Router::Handle(Request request) {
 Response Router::Dispatch(Request request) try {
     const Route* best = nullptr;
     for (const Route& route : routes) {
-        const bool matches =
-            route.isPrefix ? request.path.startsWith(route.path) : request.path == route.path;
-        if (matches && route.method == request.method &&
-            (!best || route.path.size() > best->path.size()))
+        if (route.pattern.Matches(request.path) && route.method == request.method &&
+            (!best || route.pattern.path.size() > best->pattern.path.size()))
             best = &route;
     }
     if (!best) {
@@ -79,20 +90,20 @@ Response Router::Dispatch(Request request) try {
         }
         throw HttpError(404, "There is no such route");
     }
-    request.rest = request.path.mid(best->path.size());
+    request.rest = request.path.mid(best->pattern.path.size());
     return best->handler(request);
 } catch (const HttpError& error) {
-    return error.ToResponse();
+    return Refusal(request.path, error);
 } catch (const Json::ParseError& error) {
-    return HttpError(400, "Broken JSON: " + error.Message()).ToResponse();
+    return Refusal(request.path, HttpError(400, "Broken JSON: " + error.Message()));
 } catch (const std::exception& error) {
     if (const auto fault = StorageFault(error))
-        return HttpError(507, *fault).ToResponse();
+        return Refusal(request.path, HttpError(507, *fault));
     Log::Exception(std::current_exception());
-    return HttpError(500, "Internal error").ToResponse();
+    return Refusal(request.path, HttpError(500, "Internal error"));
 } catch (...) {
     Log::Exception(std::current_exception());
-    return HttpError(500, "Internal error").ToResponse();
+    return Refusal(request.path, HttpError(500, "Internal error"));
 }
 
 std::vector<Request> Router::Requests(const QString& pathPart) const {

@@ -19,12 +19,15 @@ struct RouteOverride {
     std::optional<int> times;
 };
 
-/// Hands each request to its handler, and turns whatever that throws into a JSON error. A pattern
-/// is a path, or a prefix followed by "*"; the longest that matches wins.
+/// Hands each request to its handler, and turns whatever that throws into a JSON error, or into
+/// the page of a route that a person reads. A pattern is a path, or a prefix followed by "*"; the
+/// longest that matches wins.
 class Router {
 public:
     /// Handlers run on many threads at once.
     using Handler = std::function<Response(const Request&)>;
+    /// The answer to a refusal, for a person to read.
+    using Page = std::function<Response(const HttpError&)>;
 
     Router(Waits& waits, bool recordRequests) : waits(waits), recordRequests(recordRequests) {}
 
@@ -33,7 +36,14 @@ public:
     void Get(const QString& pattern, Handler handler) { Add("GET", pattern, std::move(handler)); }
     void Post(const QString& pattern, Handler handler) { Add("POST", pattern, std::move(handler)); }
 
+    /// Refusals of the requests for `pattern`, by any method, are answered with `page` in place of
+    /// JSON: those of its routes and those of the server itself, made before any route is chosen.
+    void AnswerInPages(const QString& pattern, Page page);
+
     Response Handle(Request request);
+    /// How `error` is answered to a request for `path`: in a page where one is set for it, or else
+    /// in JSON. Every refusal, the server's own included, is answered through it.
+    Response Refusal(const QString& path, const HttpError& error) const;
 
     /// The requests seen so far whose path contains `pathPart`, oldest first.
     std::vector<Request> Requests(const QString& pathPart = {}) const;
@@ -50,11 +60,24 @@ public:
     int Stalled() const { return stalled; }
 
 private:
-    struct Route {
-        QString method;
+    struct Pattern {
+        explicit Pattern(const QString& pattern)
+            : path(pattern.chopped(pattern.endsWith('*'))), isPrefix(pattern.endsWith('*')) {}
+        bool Matches(const QString& requested) const {
+            return isPrefix ? requested.startsWith(path) : requested == path;
+        }
+
         QString path;
         bool isPrefix;
+    };
+    struct Route {
+        QString method;
+        Pattern pattern;
         Handler handler;
+    };
+    struct Pages {
+        Pattern pattern;
+        Page page;
     };
 
     Response Dispatch(Request request);
@@ -64,6 +87,7 @@ private:
     Waits& waits;
     const bool recordRequests;
     std::vector<Route> routes;
+    std::vector<Pages> pages;
 
     mutable std::mutex mutex;
     std::vector<Request> requests;

@@ -2,6 +2,7 @@
 #include "framework/features/quests/ui_quest.h"
 #include "framework/features/quests/user_achievement.h"
 #include "framework/features/quests/user_quest.h"
+#include "framework/features/rewards/ui_online_reward.h"
 #include "framework/features/rewards/user_online_reward.h"
 #include "platform/engine/scene/stage.h"
 #include "tests/support/gallery/gallery_journey.h"
@@ -142,6 +143,43 @@ TEST_F(QuestsJourney, AnOnlineGiftOpensAfterItsMinutesAndOnlyOnce) {
     Click("onlineList/slot8372/button");
     EXPECT_TRUE(IsShown("onlineList/slot8372/receivedNode"));
     EXPECT_GT(Diamonds(), 0);
+}
+
+// Every gift of the list is given the time left of the open one, which its tile alone shows; once
+// it has run out, that tile opens and claims.
+TEST_F(QuestsJourney, EveryGiftOfTheListIsGivenTheTimeOfTheOpenOne) {
+    KeepWithinOneDay(20 * 60);
+    OpenPage("OnlineRewards");
+    const std::vector<UIOnlineReward*> gifts =
+        Find<UIOnlineRewardController>("onlineList")->Items();
+    ASSERT_EQ(gifts.size(), 4u);
+    const auto left = [](UIOnlineReward* gift) {
+        return gift->findChild<UICountDownTime*>("countDownTime")->Seconds();
+    };
+    const float open = left(gifts.front());
+    EXPECT_NEAR(open, 300, 1);
+    for (UIOnlineReward* gift : gifts) {
+        SCOPED_TRACE(gift->SlotId());
+        EXPECT_TRUE(gift->property("counting").toBool());
+        EXPECT_EQ(left(gift), open);
+        EXPECT_EQ(IsShown(gift->objectName() + "/countDownTime"), gift->SlotId() == 8371);
+        EXPECT_FALSE(Find(gift->objectName() + "/button")->isEnabled());
+    }
+    Advance(60);
+    Screenshot("online-rewards-counting");
+
+    Advance(241);
+    ASSERT_TRUE(Eventually([&] { return IsShown("onlineList/slot8371/claimText"); }));
+    EXPECT_FALSE(IsShown("onlineList/slot8371/countDownTime"));
+    EXPECT_FALSE(Find("onlineList/slot8372/button")->isEnabled());
+    Click("onlineList/slot8371/button");
+    EXPECT_TRUE(IsShown("onlineList/slot8371/receivedNode"));
+    EXPECT_GT(Coins(), 0);
+    // The next gift is the current one now, its ten minutes counted from the claim, and every tile
+    // is given its time.
+    EXPECT_TRUE(IsShown("onlineList/slot8372/countDownTime"));
+    for (UIOnlineReward* gift : gifts)
+        EXPECT_NEAR(left(gift), 600, 1) << gift->SlotId();
 }
 
 } // namespace

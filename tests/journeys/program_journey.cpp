@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -94,8 +95,10 @@ protected:
         QFile::setPermissions(run, executable);
         zemko::Files::Write(checkout + "/scripts/build", "#!/bin/sh\n");
         QFile::setPermissions(checkout + "/scripts/build", executable);
-        EXPECT_TRUE(QFile::link(QCoreApplication::applicationDirPath() + "/../vela",
-                                checkout + "/build/release/vela"));
+        for (const char* program : {"vela", "vela-gallery"}) {
+            EXPECT_TRUE(QFile::link(QCoreApplication::applicationDirPath() + "/../" + program,
+                                    checkout + "/build/release/" + program));
+        }
     }
 
     Outcome RunScript(const QStringList& arguments) {
@@ -115,16 +118,56 @@ TEST_F(RunScriptJourney, NamesTheCommandAsTypedAndChecksTheOptionsFirst) {
         environment.remove(variable);
     const std::tuple<QStringList, int, std::string> cases[] = {
         {{"--help"}, 0, "Usage: " + run.toStdString() + " [options]"},
-        {{"--bogus"}, 1, "Unknown option 'bogus'"},
-        {{"--data-dir"}, 1, "Missing value after '--data-dir'"},
-        {{"--data-dir", folder.filePath("data"), "more"}, 1, "Unexpected argument more"},
-        {{"--data-dir", folder.filePath("data")}, 1, "no display"}};
+        {{"--gallery", "--help"}, 0, "Usage: " + run.toStdString() + " --gallery [options]"},
+        {{"--bogus"}, 1, "Unknown option 'bogus'. Try '" + run.toStdString() + " --help'"},
+        {{"--data-dir"}, 1, "Missing value after '--data-dir'. Try"},
+        {{"--data-dir", folder.filePath("data"), "more"}, 1, "Unexpected argument more. Try"},
+        {{"--data-dir", folder.filePath("data"), "--gallery"}, 1, "'--gallery' comes before"},
+        {{"--data-dir", folder.filePath("data")}, 1, "no display"},
+        {{"--gallery", "--data-dir", folder.filePath("data")}, 1, "no display"}};
     for (const auto& [arguments, exitCode, text] : cases) {
         const Outcome outcome = RunScript(arguments);
         EXPECT_EQ(outcome.exitCode, exitCode) << text;
         EXPECT_THAT(outcome.output, HasSubstr(text));
         if (exitCode == 1 && text != "no display")
             EXPECT_THAT(outcome.output, testing::Not(HasSubstr("display"))) << text;
+    }
+}
+
+/// The options that a usage names, in its order.
+QStringList OptionsOf(const std::string& usage) {
+    QStringList options;
+    static const QRegularExpression option(R"(^  (?:-\w, )?(--[\w-]+))",
+                                           QRegularExpression::MultilineOption);
+    for (const auto& found : option.globalMatch(QString::fromStdString(usage)))
+        options << found.captured(1);
+    return options;
+}
+
+// Its usage names every option of the program, and its own that the README offers, each of which
+// it takes.
+TEST_F(RunScriptJourney, ItsUsageNamesEveryOptionOfTheProgramAndItsOwn) {
+    const QStringList programs = OptionsOf(Run({"--help"}).output);
+    const QStringList named = OptionsOf(RunScript({"--help"}).output);
+    ASSERT_THAT(programs, testing::Contains("--data-dir"));
+    for (const QString& option : programs)
+        EXPECT_TRUE(named.contains(option)) << option.toStdString();
+
+    QStringList offered;
+    static const QRegularExpression mention(R"(scripts/run (--[\w-]+))");
+    for (const auto& found :
+         mention.globalMatch(QString::fromUtf8(zemko::Files::Read(VELA_SOURCE_DIR "/README.md"))))
+        offered << found.captured(1);
+    ASSERT_THAT(offered, testing::Contains("--gallery"));
+    for (const QString& option : offered)
+        EXPECT_TRUE(named.contains(option)) << option.toStdString();
+
+    for (const QString& own : named) {
+        if (programs.contains(own))
+            continue;
+        const Outcome outcome = RunScript({own, "--help"});
+        EXPECT_EQ(outcome.exitCode, 0) << own.toStdString();
+        EXPECT_THAT(outcome.output, HasSubstr(run.toStdString() + ' ' + own.toStdString()));
     }
 }
 

@@ -63,7 +63,9 @@ UIOnlineReward {
 
                 objectName: "countDownTime"
                 Layout.alignment: Qt.AlignHCenter
-                visible: root.counting
+                // Every tile is given the time left of the current gift, which only its own shows:
+                // a hidden countdown stands still, so the others neither end nor open.
+                visible: root.counting && root.highlighted
                 font: Theme.captionStrong
                 color: Theme.secondaryText
             }

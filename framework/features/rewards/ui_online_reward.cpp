@@ -119,7 +119,7 @@ void UIOnlineReward::OnDisable() {
 void UIOnlineReward::OnCountdownEnded() {
     SetProperty(this, counting, false, &UIOnlineReward::changed);
     SetData(slot);
-    SetCanClaim(highlighted);
+    SetCanClaim(true);
 }
 
 void UIOnlineRewardController::OnEnable() {
@@ -152,7 +152,8 @@ void UIOnlineRewardController::OnNotify(IObservable&, const QStringList&) {
         const bool isCurrent = item->OnlineReward() == current;
         item->SetHighlight(isCurrent);
         item->SetCanClaim(isCurrent && remaining <= 0);
-        item->SetRemainingTime(isCurrent ? remaining : 0);
+        // Every item counts the time of the current one; whether it shows it is the layout's.
+        item->SetRemainingTime(remaining);
         // Each item is forwarded once, however often the list is drawn.
         item->OnClick.RemoveAll(Owner(&forwarding));
         item->OnClick.Add(Owner(&forwarding), [this](UIOnlineReward& clicked) {

@@ -58,7 +58,9 @@ class UIOnlineReward : public Component, public BaseUIData<OnlineRewardPtr> {
     Q_PROPERTY(QString minuteText MEMBER minuteText NOTIFY changed)
     Q_PROPERTY(bool received MEMBER received NOTIFY changed)
     Q_PROPERTY(bool highlighted MEMBER highlighted NOTIFY changed)
+    /// It takes a tap.
     Q_PROPERTY(bool canClaim MEMBER canClaim NOTIFY changed)
+    /// It counts down the time left of the current slot.
     Q_PROPERTY(bool counting MEMBER counting NOTIFY changed)
 
 public:

@@ -82,7 +82,7 @@ struct Case {
     const char* name;
     const char* route;
     void (LargeAnswerJourney::*steps)();
-    /// What is told, where the screen's words for a failure are fixed.
+    /// What is told, where the screen tells a failure in its own words.
     QString told = kTold;
 };
 

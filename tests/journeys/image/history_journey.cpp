@@ -1,5 +1,6 @@
 #include "app/image/history/history_tab.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/engine/scene/stage.h"
 #include "tests/journeys/chat/chat_journey.h"
 
@@ -102,14 +103,19 @@ TEST_F(HistoryJourney, ALinkAtItsCacheIsNeitherWrittenThroughNorEmptied) {
     const QString cache = dataDir.filePath("HistoryCache");
     QDir(cache).removeRecursively();
     ASSERT_TRUE(QFile::link(users, cache));
+    // The profile that the journeys run keeps the log quiet; a refused write is told there.
+    zemko::Log::SetEnabled(true);
 
     Click("historyButton");
     ASSERT_TRUE(Appears("OSAText"));
     Click("tabTextToImage");
     ASSERT_TRUE(
         Eventually([&] { return !Services().router.Requests("getUserTxt2ImageLog").empty(); }));
-    // Time for each picture to be fetched, and kept where it may be.
-    Advance(3);
+    // Each of the three pictures is fetched, and its write is tried and refused.
+    ASSERT_TRUE(Eventually([&] {
+        return log.Lines().filter("not the user's own: " + cache + " is a link").size() == 3;
+    }));
+    Advance(1);
     PressKey(Qt::Key_Escape);
     ASSERT_TRUE(Disappears("OSAText"));
     Advance(1);

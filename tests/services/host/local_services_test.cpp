@@ -65,6 +65,10 @@ TEST_F(LocalServicesTest, BadInputGetsAJsonErrorAndTheServerGoesOn) {
         {404, "GET", "/nowhere"},
         {404, "DELETE", "/probe"},
         {404, "GET", "/line%0Abreak"},
+        {414, "GET", "/probe?q=" + QString(50'000, 'x')},
+        {414, "GET", own + "?q=" + QString(100'000, 'x')},
+        {400, "GET", "/probe", QString(10'000, 'x')},
+        {431, "GET", "/probe", QString(70'000, 'x')},
     };
     for (const auto& bad : cases) {
         const HttpResponse response = Send(bad.method, bad.path, bad.token, bad.body);
@@ -86,9 +90,13 @@ TEST_F(LocalServicesTest, AMailLinkThatCannotBeFollowedSaysSoInAPage) {
     const QString verify = Services().MailLink(email);
     Await(CloudAuth::Ins().SendPasswordResetEmail(email));
     const QString used = Services().MailLink(email);
-    const auto open = [&](const QString& link, const FormFields& form) {
-        return Await(
-            Fetch(form.empty() ? HttpRequest::Get(link) : HttpRequest::PostForm(link, form)));
+    const auto open = [&](const QString& link, const FormFields& form,
+                          const QByteArray& cookie = {}) {
+        HttpRequest request =
+            form.empty() ? HttpRequest::Get(link) : HttpRequest::PostForm(link, form);
+        if (!cookie.isEmpty())
+            request.SetHeader("Cookie", cookie);
+        return Await(Fetch(request));
     };
     const auto isPage = [](const HttpResponse& answer, const QString& text) {
         return answer.body.startsWith("<!doctype html>") && answer.Text().contains(text);
@@ -103,11 +111,15 @@ TEST_F(LocalServicesTest, AMailLinkThatCannotBeFollowedSaysSoInAPage) {
     Services().clock.Advance(73h);
 
     const QString askAgain = "\u201cForgot your password?\u201d";
+    const QString reset = Services().Url("/account/reset");
     const struct {
         const char* name;
         QString link;
         FormFields form = {};
         QString says;
+        int status = 400;
+        /// A header of the browser's.
+        QByteArray cookie = {};
     } cases[] = {
         {"a reset link used", used, {}, "It was used already"},
         {"a reset link used, and its form sent",
@@ -124,11 +136,38 @@ TEST_F(LocalServicesTest, AMailLinkThatCannotBeFollowedSaysSoInAPage) {
          Services().Url("/account/verify?oobCode=guess"),
          {},
          "It has expired"},
+        {"a reset link whose code is 100 kB long",
+         reset + "?oobCode=" + QString(100'000, 'x'),
+         {},
+         "The address is too long",
+         414},
+        {"the mailbox with a query of 50 kB",
+         Services().Url("/mail?") + QString(50'000, 'x'),
+         {},
+         "The address is too long",
+         414},
+        {"a reset link with a header of 10 kB",
+         reset + "?oobCode=guess",
+         {},
+         "cannot be served",
+         400,
+         QByteArray(10'000, 'x')},
+        {"a reset link with a head of 70 kB",
+         reset + "?oobCode=guess",
+         {},
+         "headers are too long",
+         431,
+         QByteArrayList(10, QByteArray(7'000, 'x')).join("; ")},
+        {"a reset form too large",
+         used,
+         {{"newPassword", QString(Services().options.maxBodyBytes, 'x')}},
+         "The body is too large",
+         413},
     };
     for (const auto& link : cases) {
         SCOPED_TRACE(link.name);
-        const HttpResponse answer = open(link.link, link.form);
-        EXPECT_EQ(answer.status, 400);
+        const HttpResponse answer = open(link.link, link.form, link.cookie);
+        EXPECT_EQ(answer.status, link.status);
         EXPECT_TRUE(isPage(answer, link.says) && isPage(answer, askAgain))
             << answer.Text().toStdString();
     }

@@ -21,6 +21,8 @@ TEST(PendingRequest, IsWholeOnceItsHeadAndBodyHaveCome) {
         bool bodyUnread = false;
         /// What it hands over, when that is not all that came.
         std::optional<std::string> kept = std::nullopt;
+        /// Of a head too long.
+        int refusal = 0;
     } cases[] = {
         {"a head alone", "GET / HTTP/1.1\r\nHost: a\r\n\r\n", State::Whole},
         {"a head not ended", "GET / HTTP/1.1\r\nHost: a\r\n", State::Partial},
@@ -53,7 +55,20 @@ TEST(PendingRequest, IsWholeOnceItsHeadAndBodyHaveCome) {
         {"an OPTIONS's chunks over the limit",
          "OPTIONS / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nb\r\nabc", State::Whole, true,
          "OPTIONS / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"},
-        {"a head without end", "GET / HTTP/1.1\r\nX: " + std::string(70'000, 'x'), State::Broken},
+        {"a head without end", "GET / HTTP/1.1\r\nX: " + std::string(70'000, 'x'), State::TooLong,
+         false, std::nullopt, 431},
+        {"a head of short lines without end",
+         "GET / HTTP/1.1\r\n" + std::string(9'000, 'x').append("\r\nX: ").append(70'000, 'x'),
+         State::TooLong, false, std::nullopt, 431},
+        {"a head that ends past 64 KB",
+         "GET / HTTP/1.1\r\nX: " + std::string(70'000, 'x') + "\r\n\r\n", State::TooLong, false,
+         std::nullopt, 431},
+        {"a request line too long", "GET /a?" + std::string(100'000, 'x') + " HTTP/1.1\r\n\r\n",
+         State::TooLong, false, std::nullopt, 414},
+        {"a request line too long, not ended", "GET /a?" + std::string(9'000, 'x'), State::TooLong,
+         false, std::nullopt, 414},
+        {"a request line as long as the library takes",
+         "GET /a?" + std::string(8'192 - 18, 'x') + " HTTP/1.1\r\n\r\n", State::Whole},
     };
     for (const auto& request : cases) {
         SCOPED_TRACE(request.name);
@@ -65,7 +80,10 @@ TEST(PendingRequest, IsWholeOnceItsHeadAndBodyHaveCome) {
                                     std::min(piece, request.bytes.size() - at));
             EXPECT_EQ(state, request.state) << "in pieces of " << piece;
             EXPECT_EQ(pending.LeavesBodyUnread(), request.bodyUnread);
-            if (request.state != State::Broken)
+            EXPECT_EQ(pending.HeadRefusal(), request.refusal);
+            if (request.state == State::TooLong)
+                EXPECT_EQ(pending.Path(), request.refusal == 414 ? "/a" : "/");
+            else
                 EXPECT_EQ(pending.Bytes(), request.kept.value_or(request.bytes));
         }
     }
