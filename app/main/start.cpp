@@ -7,10 +7,12 @@
 #include "app/chat/speech/ivra_speech_controller.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/dialogs/mini_notification_popup.h"
+#include "app/common/pictures/upload_image.h"
 #include "app/common/theme/dark_theme_manager.h"
 #include "app/image/categories/category_config_manager.h"
 #include "app/image/history/history_tab.h"
 #include "app/image/prompts/brower_tab.h"
+#include "app/main/cheat/file_rw.h"
 #include "app/main/connect_services.h"
 #include "framework/boot/start_framework.h"
 #include "framework/core/settings/global_config.h"
@@ -43,9 +45,9 @@ zemko::DataNames DataNames() {
            Within(GoogleTTSControler::kFolder, File(GoogleTTSControler::kTemporaryFile)) +
            Folder(IvraSpeechController::kFolder) +
            // The user's picture, where an earlier version kept it.
-           Within("Game", Within("Sprites", Within("Avata", File("AvataUser.png")))) +
+           Below(UploadImage::kAvatarFolder, File(UploadImage::kAvatarFile)) +
            // What the developer panel writes.
-           Within("Assets", Within("_Game", Within("Resources", Folder("DataFake"))));
+           Below(FileRW::kMainPath, Folder(FileRW::kFakeDataFolder));
 }
 
 namespace {

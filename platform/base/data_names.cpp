@@ -33,6 +33,14 @@ DataNames Within(const QString& folder, const DataNames& names) {
     return within;
 }
 
+DataNames Below(const QString& path, const DataNames& names) {
+    DataNames below = names;
+    const QStringList folders = path.split('/', Qt::SkipEmptyParts);
+    for (auto folder = folders.crbegin(); folder != folders.crend(); ++folder)
+        below = Within(*folder, below);
+    return below;
+}
+
 QString WhyNotUsable(const QString& path, DataName::Kind kind) {
     if (QString why = Files::WhyNotOwn(path); !why.isEmpty())
         return why;

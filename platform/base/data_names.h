@@ -36,6 +36,9 @@ DataNames Lock(const QString& name);
 DataNames Settings(const QString& name);
 /// The names of a store that keeps its files in `folder`, which comes first.
 DataNames Within(const QString& folder, const DataNames& names);
+/// The folders on the way to `path` (relative, with '/'), each before what is in it, and then
+/// `names` inside the last of them.
+DataNames Below(const QString& path, const DataNames& names);
 
 /// Why what is at `path` cannot be used as a name of that kind, beginning with the path: it is
 /// not the user's own (see Files::WhyNotOwn), or a folder stands at a lock. Empty when it can be,

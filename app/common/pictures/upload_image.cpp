@@ -204,7 +204,7 @@ void UploadImageV2::Raise(const QString& path, const QImage& sprite) {
 
 QString UploadImage::AvatarPath() {
     // The folder once followed the data folder's name without a separator, and so lay beside it.
-    return Runtime::Current().DataPath("Game/Sprites/Avata/AvataUser.png");
+    return Runtime::Current().DataPath(QString(kAvatarFolder) + '/' + kAvatarFile);
 }
 
 Task<> UploadImage::Read() {

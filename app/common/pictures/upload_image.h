@@ -97,6 +97,9 @@ class UploadImage : public zemko::Component {
 
 public:
     /// Under the data folder.
+    /// Where the user's picture is kept in the data folder, and its name.
+    static constexpr auto kAvatarFolder = "Game/Sprites/Avata";
+    static constexpr auto kAvatarFile = "AvataUser.png";
     static QString AvatarPath();
 
     const QImage& Picture() const { return picture; }

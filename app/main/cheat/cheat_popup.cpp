@@ -35,7 +35,7 @@ std::vector<Child> StyleSource(const Category& category, CategoryModel model) {
 
 template <class Answer>
 void WriteAnswer(const QString& fileName, const Answer& answer) {
-    FileRW::Current().Folder = "DataFake";
+    FileRW::Current().Folder = FileRW::kFakeDataFolder;
     FileRW::Current().FileName = fileName;
     FileRW::WriteJson(QString::fromUtf8(Json::Serialize(answer)));
 }

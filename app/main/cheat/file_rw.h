@@ -8,8 +8,12 @@
 /// and `FileName` before use and leave them so. A read of a missing file logs it and gives nothing.
 namespace vela::FileRW {
 
+/// The folder of every such file, and the one that the developer panel writes its answers to.
+inline constexpr auto kMainPath = "Assets/_Game/Resources";
+inline constexpr auto kFakeDataFolder = "DataFake";
+
 struct Path {
-    QString MainPath = "Assets/_Game/Resources";
+    QString MainPath = kMainPath;
     QString Folder = "Levels";
     QString FileName = "Level1";
     QString Suffix = "txt";
