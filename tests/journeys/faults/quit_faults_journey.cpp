@@ -190,6 +190,60 @@ TEST_F(QuitFaultsProgram, ASecondSignalWaitsForTheFinalSave) {
     StartRuntime();
 }
 
+// A worker that waits on the disk for good, here to read a bot's picture that is a FIFO which no
+// one writes to, does not keep the program alive past SIGTERM, and the program saves as it quits.
+TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
+    WaitForMain();
+    const QPoint bots = Centre(Find("botsTab"));
+    SignInAGuest();
+    const QString pictures = saved + "/CreatureSavedImages";
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pictures + "/Artist Mei.txt").constData(), 0600), 0);
+
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    const auto app = Start(display);
+    const int before = Sessions();
+    ASSERT_TRUE(
+        app->WaitFor([&] { return app->output.contains("Boot - Completed"); }, kStartsWithinMs))
+        << app->output.right(3000).toStdString();
+    const auto pid = static_cast<pid_t>(app->process.processId());
+    // Where the kernel holds a thread of it: in the open, until a writer comes.
+    const auto waiting = [&] {
+        for (const QString& thread : QDir(QString("/proc/%1/task").arg(pid)).entryList()) {
+            QFile place(QString("/proc/%1/task/%2/wchan").arg(pid).arg(thread));
+            if (place.open(QIODevice::ReadOnly) && place.readAll() == "wait_for_partner")
+                return true;
+        }
+        return false;
+    };
+    // The Bots tab reads its pictures; where the FIFO is refused, nothing waits, and it ends alike.
+    for (int attempt = 0; attempt < 10 && !waiting(); ++attempt) {
+        display.Click(display.ShownWindow(), bots);
+        app->WaitFor(waiting, 1000);
+    }
+    const bool held = waiting();
+    ::kill(pid, SIGTERM);
+    const bool ended = app->process.waitForFinished(
+        static_cast<int>(std::chrono::milliseconds(zemko::Runtime::kWorkersGrace).count()) +
+        kQuitsWithinMs);
+    if (!ended)
+        app->process.kill();
+    app->process.waitForFinished(60'000);
+    app->output += app->process.readAll();
+    ASSERT_TRUE(ended) << app->output.right(3000).toStdString();
+    EXPECT_EQ(app->process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app->process.exitCode(), 0);
+    EXPECT_EQ(Sessions(), before + 1) << "What quitting saves is saved";
+    EXPECT_FALSE(QFileInfo::exists(run + "/instance.lock"));
+    if (held)
+        EXPECT_THAT(app->output.toStdString(), HasSubstr("Quit without waiting for 1 background"));
+    else
+        std::printf("No worker waited on the FIFO at a bot's picture: it was refused\n");
+    QFile::remove(run + "/CreatureSavedImages/Artist Mei.txt");
+    StartRuntime();
+}
+
 // The local services on their own, stopped in their start on a FIFO at their journal, which no
 // one writes to: SIGTERM ends them there, as it does once they serve.
 TEST(ServicesProgramQuit, SigtermEndsThemWhileTheyWaitOnTheDisk) {
