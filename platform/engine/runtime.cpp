@@ -93,8 +93,9 @@ Runtime::~Runtime() {
     }
     handover->Close();
     if (!waitForWorkers()) {
-        Log::Warning(QString("Quit without waiting for %1 background jobs that wait on the disk")
-                         .arg(workers->activeThreadCount()));
+        Log::Warning(
+            QString("Quit without waiting for the background jobs that wait on the disk: %1")
+                .arg(workers->activeThreadCount()));
         const std::scoped_lock keeping(Left().mutex);
         Left().pools.push_back(std::move(workers));
     }

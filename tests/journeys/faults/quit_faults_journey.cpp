@@ -237,7 +237,9 @@ TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
     EXPECT_EQ(Sessions(), before + 1) << "What quitting saves is saved";
     EXPECT_FALSE(QFileInfo::exists(run + "/instance.lock"));
     if (held)
-        EXPECT_THAT(app->output.toStdString(), HasSubstr("Quit without waiting for 1 background"));
+        EXPECT_THAT(
+            app->output.toStdString(),
+            HasSubstr("Quit without waiting for the background jobs that wait on the disk: 1"));
     else
         std::printf("No worker waited on the FIFO at a bot's picture: it was refused\n");
     QFile::remove(run + "/CreatureSavedImages/Artist Mei.txt");
