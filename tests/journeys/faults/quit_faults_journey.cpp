@@ -254,7 +254,8 @@ TEST(ServicesProgramQuit, SigtermEndsThemWhileTheyWaitOnTheDisk) {
     QProcess services;
     services.setProcessChannelMode(QProcess::MergedChannels);
     services.start(program, {"--data-dir", folder.path()});
-    ASSERT_TRUE(services.waitForReadyRead(kStartsWithinMs));
+    for (QByteArray output; !output.contains("Listening on"); output += services.readAll())
+        ASSERT_TRUE(services.waitForReadyRead(kStartsWithinMs)) << output.toStdString();
     services.terminate();
     ASSERT_TRUE(services.waitForFinished(kQuitsWithinMs));
     EXPECT_EQ(services.exitStatus(), QProcess::NormalExit);
