@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -64,10 +65,14 @@ public:
         state->changed.notify_all();
     }
 
-    /// Waits for a signal.
-    void Serve() {
+    /// Says that the services have started, and waits for a signal. One that comes once they have
+    /// started, as they say so included, closes them.
+    void Serve(const std::function<void()>& started) {
         std::unique_lock lock(state->mutex);
         state->phase = Phase::Serving;
+        lock.unlock();
+        started();
+        lock.lock();
         state->changed.wait(lock, [&] { return state->phase == Phase::Asked; });
     }
 
@@ -126,9 +131,10 @@ int main(int argc, char** argv) try {
     QuitSignals quitSignals;
     const QCoreApplication application(argc, argv);
     const services::LocalServices services(ParseCommandLine(application));
-    std::printf("Listening on %s\n", qUtf8Printable(services.Url()));
-    std::fflush(stdout);
-    quitSignals.Serve();
+    quitSignals.Serve([&] {
+        std::printf("Listening on %s\n", qUtf8Printable(services.Url()));
+        std::fflush(stdout);
+    });
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "vela-services: %s\n", error.what());
