@@ -195,36 +195,66 @@ FolderLock LockDataFolder(QLockFile& lock, const QString& dataDir) {
     return lock.isLocked() ? FolderLock::Held : FolderLock::InUse;
 }
 
-// Whether the event loop runs, or is about to, and so will see what a signal handler tells it.
-volatile std::sig_atomic_t looping = 0;
+// Where the program is, as the signal handler sees it.
+enum Phase : std::sig_atomic_t {
+    // Starting: the start may wait in a long open or a read, and a signal ends it at once.
+    kStarting,
+    // The event loop runs, or is about to, and will see what the handler tells it.
+    kLooping,
+    // The loop has ended or Quit() was called: what `quitting` and the singletons save is being
+    // saved, and a signal waits for it.
+    kQuitting,
+};
+volatile std::sig_atomic_t phase = kStarting;
+volatile std::sig_atomic_t waitingSignal = 0;
 
-// A signal handler may do next to nothing: it only wakes the event loop. Before the loop runs (the
-// start may be in a long open or a read), and after it, the signal ends the program at once, as it
-// would have without a handler.
+/// How long the saves of a program that is quitting may take once a signal has come. Past it they
+/// wait on the disk, and the signal ends the program as it would without a handler.
+constexpr unsigned kSavesGraceSeconds = 15;
+
+[[noreturn]] void EndBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    _exit(128 + signal);
+}
+
+// A signal handler may do next to nothing: it only wakes the event loop, which quits as the app's
+// own controls do. Before the loop runs, the signal ends the program at once, as it would have
+// without a handler; once the program is quitting, it lets the saves finish.
 void QuitOnSignals(QCoreApplication& application) {
     static const int wakeUp = eventfd(0, EFD_CLOEXEC);
     auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, &application);
     QObject::connect(notifier, &QSocketNotifier::activated, [notifier] {
         notifier->setEnabled(false);
-        QCoreApplication::exit(0);
+        Runtime::Current().Quit();
     });
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int received) {
-            if (looping) {
+            switch (phase) {
+            case kStarting:
+                EndBy(received);
+            case kLooping:
                 eventfd_write(wakeUp, 1);
                 return;
+            default:
+                if (!waitingSignal) {
+                    waitingSignal = received;
+                    alarm(kSavesGraceSeconds);
+                }
             }
-            std::signal(received, SIG_DFL);
-            std::raise(received);
         });
+    std::signal(SIGALRM, [](int) { EndBy(waitingSignal ? waitingSignal : SIGALRM); });
 }
 
-/// Runs the event loop until it is told to quit, and returns its exit code.
-int Loop() {
+/// Runs the event loop until it is told to quit, and returns its exit code; at once where the
+/// program quit before it.
+int Loop(const Runtime& runtime) {
+    if (const std::optional<int> status = runtime.QuitStatus())
+        return *status;
     // What a signal writes from here on waits in the descriptor until the loop reads it.
-    looping = 1;
+    phase = kLooping;
     const int code = QGuiApplication::exec();
-    looping = 0;
+    phase = kQuitting;
     return code;
 }
 
@@ -257,7 +287,7 @@ int ShowSaveFault(const QString& kind, const QString& reason, const QString& pla
                   const ApplicationInfo& info) {
     // Nothing from here on waits on the disk: a signal waits for the window's loop, which ends
     // with the start's failure, even when it comes as the window is shown.
-    looping = 1;
+    phase = kLooping;
     Localization& texts = Localization::Ins();
     const QString told = texts.Translate("TXT_STORAGE_FAULT_" + kind);
     const QString advice = texts.Translate("TXT_STORAGE_FAULT_" + kind + "_ADVICE");
@@ -272,7 +302,7 @@ int ShowSaveFault(const QString& kind, const QString& reason, const QString& pla
                                              {"advice", advice}});
     Log::Info("The saved data cannot be used, and this was shown: " + told);
     // Whether it is closed, quit or ended by a signal, nothing is written, and the start failed.
-    Loop();
+    Loop(Runtime::Current());
     return EXIT_FAILURE;
 }
 
@@ -305,7 +335,10 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     QGuiApplication::setApplicationDisplayName(info.displayName);
     QuitOnSignals(application);
 
-    const Runtime runtime(std::move(options));
+    Runtime runtime(std::move(options));
+    runtime.EndLoopOnQuit();
+    // Registered first, so that it holds before anything saves.
+    runtime.quitting.Add(nullptr, [] { phase = kQuitting; });
     const QString folder = runtime.DataPath({}).chopped(1);
     if (refused)
         return ShowSaveFault(refused->kind, refused->Message(), refused->place, info);
@@ -330,7 +363,7 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     } catch (const StorageFault& fault) {
         return ShowSaveFault(fault.kind, fault.Message(), fault.place, info);
     }
-    return Loop();
+    return Loop(runtime);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(info.name), error.what());
     return EXIT_FAILURE;

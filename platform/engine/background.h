@@ -5,7 +5,8 @@
 namespace zemko {
 
 /// Runs `work` on a worker thread; its result or exception arrives on the main thread. The work
-/// must own what it uses, and must not reach for a singleton.
+/// must own what it uses, and must not reach for a singleton. Quitting waits for it a while only
+/// (see Runtime::kWorkersGrace).
 template <class Work, class Result = std::invoke_result_t<Work&>>
 Task<Result> RunInBackground(Work work) {
     struct Job {
@@ -19,7 +20,7 @@ Task<Result> RunInBackground(Work work) {
     Runtime& runtime = Runtime::Current();
     auto job = std::make_shared<Job>(std::move(work), runtime.MarkBusy());
     const Task<Result> task = job->done.GetTask();
-    runtime.Workers().start([job = std::move(job), &clock = runtime.GetClock()]() mutable {
+    runtime.Workers().start([job = std::move(job), handover = runtime.Handovers()]() mutable {
         try {
             if constexpr (std::is_void_v<Result>) {
                 job->work();
@@ -30,8 +31,8 @@ Task<Result> RunInBackground(Work work) {
         } catch (...) {
             job->error = std::current_exception();
         }
-        // Moved, so that the job is always destroyed on the main thread.
-        clock.Post([job = std::move(job)] {
+        // Moved, so that the job is always destroyed on the main thread, or never.
+        handover->Post([job = std::move(job)] {
             if (job->error)
                 job->done.Reject(job->error);
             else

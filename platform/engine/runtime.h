@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <chrono>
+#include <mutex>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -31,13 +34,17 @@ struct RuntimeOptions {
     bool readOnly = false;
 };
 
+class WorkerHandover;
+
 /// One run of the app. It owns every singleton and all state that would otherwise be static, so a
 /// test restarts the app by making a new one. There is one at a time, used on the main thread.
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options);
     Q_DISABLE_COPY_MOVE(Runtime)
-    /// Quits, drops all tasks, destroys the scene, and then the singletons, newest first.
+    /// Quits, drops all tasks, destroys the scene, and then the singletons, newest first. It waits
+    /// for the work of `Workers()` for `kWorkersGrace` at most: what still runs then waits on the
+    /// disk for good, and is left to end with the process.
     ~Runtime();
 
     static Runtime& Current();
@@ -84,8 +91,15 @@ public:
 
     bool IsPaused() const { return paused; }
     void SetPaused(bool paused);
-    bool IsQuitting() const { return quit; }
-    void Quit();
+    bool IsQuitting() const { return quitStatus.has_value(); }
+    /// Raises `quitting` once, and then ends the program with `status`, from wherever it is called:
+    /// the program's event loop ends, or does not begin (see EndLoopOnQuit()). What is left is
+    /// saved as the Runtime goes. Only the first call's status counts.
+    void Quit(int status = 0);
+    std::optional<int> QuitStatus() const { return quitStatus; }
+    /// Has Quit() end the event loop that runs the program. A test's Runtime only raises
+    /// `quitting`, and the test goes on.
+    void EndLoopOnQuit() { endsLoop = true; }
 
     /// Work that takes real time (a request, a background job) holds one of these while it runs.
     /// A test does not run the clock ahead of such work.
@@ -97,7 +111,14 @@ public:
     void NoteArrival() { ++arrivals; }
     quint64 Arrivals() const { return arrivals; }
 
-    QThreadPool& Workers() { return workers; }
+    QThreadPool& Workers() { return *workers; }
+    /// Hands what a worker has done to the main thread, through the clock while the run lasts. A
+    /// worker that outlives the run drops it, where it cannot run nor be destroyed. Any thread.
+    using Handover = std::shared_ptr<WorkerHandover>;
+    const Handover& Handovers() const { return handover; }
+
+    /// How long quitting waits for workers that are still running.
+    static constexpr std::chrono::seconds kWorkersGrace{5};
 
 private:
     // Types are told apart by a variable's address. typeid compares names under Clang, and so takes
@@ -114,13 +135,28 @@ private:
     Files::PrivateCreation creation;
     RuntimeOptions options;
     Clock clock;
-    QThreadPool workers;
+    std::unique_ptr<QThreadPool> workers = std::make_unique<QThreadPool>();
+    Handover handover;
     BusyToken busy = std::make_shared<char>();
     quint64 arrivals = 0;
     std::vector<std::pair<TypeKey, std::shared_ptr<void>>> instances;
     std::unordered_map<TypeKey, void*> instanceByType;
     bool paused = false;
-    bool quit = false;
+    std::optional<int> quitStatus;
+    bool endsLoop = false;
+};
+
+/// See Runtime::Handovers().
+class WorkerHandover {
+public:
+    explicit WorkerHandover(Clock& clock) : clock(&clock) {}
+    void Post(Clock::Callback callback);
+    /// From now on what is posted is dropped.
+    void Close();
+
+private:
+    std::mutex mutex;
+    Clock* clock;
 };
 
 /// Gives a plain service its `Ins()`: one per run, made on first use.

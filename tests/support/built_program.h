@@ -5,6 +5,7 @@
 #include "tests/support/virtual_display.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -27,6 +28,13 @@ inline void WriteProgramSettings(QJsonObject settings, const QString& servicesUr
     }
     settings["Profiles"] = QJsonObject{{"profiles", profiles}};
     Files::Write(file, QJsonDocument(settings).toJson());
+}
+
+/// Where an app of that config folder keeps the session key of the data folder.
+inline QString SessionKeyOf(const QString& appConfig, const QString& dataDir) {
+    return appConfig + "/keys/" +
+           QCryptographicHash::hash(dataDir.toUtf8(), QCryptographicHash::Sha256).toHex().left(16) +
+           "/U2Vzc2lvbiBrZXk.key";
 }
 
 /// The built program, in a window of the display, with the arguments given.

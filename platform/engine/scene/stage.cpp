@@ -83,13 +83,14 @@ QQmlEngine& Stage::Qml() {
         Localization::Ins().languageChanged.Add(this, &Stage::Retranslate);
         qml = std::make_unique<QQmlEngine>();
         qml->addImportPath(kModuleRoot);
-        // A plain engine connects Qt.quit() and Qt.exit() to nothing. Queued, so that what called
-        // them returns first.
-        connect(qml.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit,
-                Qt::QueuedConnection);
+        // A plain engine connects Qt.quit() and Qt.exit() to nothing; they quit as the app's own
+        // controls do. Queued, so that what called them returns first.
         connect(
-            qml.get(), &QQmlEngine::exit, QCoreApplication::instance(),
-            [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+            qml.get(), &QQmlEngine::quit, this, [] { Runtime::Current().Quit(); },
+            Qt::QueuedConnection);
+        connect(
+            qml.get(), &QQmlEngine::exit, this, [](int code) { Runtime::Current().Quit(code); },
+            Qt::QueuedConnection);
     }
     return *qml;
 }

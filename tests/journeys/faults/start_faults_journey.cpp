@@ -1049,12 +1049,7 @@ TEST(ServicesProgramStart, WhatIsNotTheirOwnAtTheirNamesIsToldAndLeftAsItIs) {
     EXPECT_TRUE(QDir(data).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
 }
 
-/// Where an app of that config folder keeps the session key of the data folder.
-QString SessionKeyOf(const QString& appConfig, const QString& dataDir) {
-    return appConfig + "/keys/" +
-           QCryptographicHash::hash(dataDir.toUtf8(), QCryptographicHash::Sha256).toHex().left(16) +
-           "/U2Vzc2lvbiBrZXk.key";
-}
+using zemko::test::SessionKeyOf;
 
 /// The app itself, on the notices of a session key that went wrong, where the user sees them.
 class SessionKeyJourney : public Journey {

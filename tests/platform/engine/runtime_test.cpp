@@ -1,9 +1,12 @@
 #include "platform/base/files.h"
+#include "platform/engine/background.h"
 #include "tests/support/engine_test.h"
 
 #include <QDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zemko {
 namespace {
@@ -68,6 +71,32 @@ TEST_F(RuntimeTest, ClosesTheFolderThatALinkedDataFolderLeadsTo) {
     ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
     EXPECT_TRUE(Files::IsLink(link));
+}
+
+// A worker that waits on the disk for good, here in the open of a FIFO that no one writes to, does
+// not keep the run from ending; one that saves is waited for, and what it wrote is kept.
+TEST_F(RuntimeTest, QuittingWaitsForWhatSavesButNotForAWorkerThatWaitsOnTheDisk) {
+    const QByteArray fifo = QFile::encodeName(dataDir.filePath("held"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const QString saved = dataDir.filePath("saved");
+    {
+        const Task<QByteArray> held = RunInBackground([path = QFile::decodeName(fifo)] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        });
+        const Task<> saving = RunInBackground([saved] {
+            QThread::msleep(100);
+            Files::Write(saved, "kept");
+        });
+    }
+    StopRuntime();
+    EXPECT_EQ(Files::Read(saved), "kept");
+
+    // What the worker then hands over is dropped where it is.
+    const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+    EXPECT_GE(writer, 0) << "The worker still waits in the open";
+    ::close(writer);
+    StartRuntime();
 }
 
 } // namespace

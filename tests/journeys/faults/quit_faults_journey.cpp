@@ -1,0 +1,296 @@
+#include "platform/base/files.h"
+#include "tests/support/built_program.h"
+#include "tests/support/journey/journey.h"
+#include "tests/support/services/services_test.h"
+#include "tests/support/soak.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QQuickItem>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vela::test {
+namespace {
+
+using testing::HasSubstr;
+
+// What the program takes to start, with the sanitizers on a loaded machine.
+constexpr int kStartsWithinMs = 90'000;
+// What a quit may take once it is asked for: the final save, and the analytics' last words.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr int kQuitsWithinMs = 15'000;
+#else
+constexpr int kQuitsWithinMs = 5'000;
+#endif
+
+/// The built program, in a window of a display of its own, on the data folder of a guest that the
+/// app in the test signed in, with every address at the test's services. Its addresses open in a
+/// stand-in for the desktop's browser, which writes them down.
+class QuitFaultsProgram : public Journey {
+protected:
+    QuitFaultsProgram() { OverrideSettings("GlobalConfig", QJsonObject{{"selectedProfileId", 2}}); }
+
+    /// Signs the guest in, and keeps its data folder for the program's runs.
+    void SignInAGuest() {
+        WaitForMain();
+        Advance(5);
+        zemko::test::WriteProgramSettings(options.settings, Services().Url(), settings);
+        StopRuntime();
+        ASSERT_EQ(QProcess::execute("cp", {"-a", dataDir.path(), saved}), 0);
+        // The program's own config folder gets the session key of the app in the test.
+        using zemko::test::SessionKeyOf;
+        zemko::Files::Write(
+            SessionKeyOf(qEnvironmentVariable("XDG_CONFIG_HOME") + "/vela", run),
+            zemko::Files::Read(SessionKeyOf(
+                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), run)));
+        const QString browser = copies.filePath("bin/xdg-open");
+        QDir().mkpath(copies.filePath("bin"));
+        zemko::Files::Write(browser,
+                            QString("#!/bin/sh\necho \"$1\" >> %1\n").arg(opened).toUtf8());
+        QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    /// Starts the program on a fresh copy of the guest's data folder.
+    std::unique_ptr<zemko::test::BuiltProgram> Start(const zemko::test::VirtualDisplay& display) {
+        QDir(run).removeRecursively();
+        EXPECT_EQ(QProcess::execute("cp", {"-a", saved, run}), 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("BROWSER");
+        environment.remove("DEFAULT_BROWSER");
+        environment.insert("PATH", copies.filePath("bin") + ':' + environment.value("PATH"));
+        return std::make_unique<zemko::test::BuiltProgram>(
+            display, environment, QStringList{"--data-dir", run, "--settings", settings});
+    }
+
+    /// How many times a run of the program has ended, as its preferences keep it.
+    int Sessions() const {
+        return QSettings(run + "/preferences.ini", QSettings::IniFormat)
+            .value("trackingPlayInDateCount")
+            .toInt();
+    }
+
+    static QPoint Centre(QQuickItem* item) {
+        return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
+    }
+
+    QTemporaryDir copies;
+    const QString settings = copies.filePath("settings.json");
+    const QString saved = copies.filePath("guest");
+    // Where the app in the test keeps its data, since its session key is that folder's.
+    const QString run = dataDir.path();
+    const QString opened = copies.filePath("opened");
+};
+
+// Each alert of the boot whose button quits, and "Mail" in the unverified e-mail dialog: the
+// program ends at once with success, and what it saves as it quits is saved.
+TEST_F(QuitFaultsProgram, TheBootsAlertsThatQuitEndItWithItsPreferencesSaved) {
+    struct Refusal {
+        const char* name;
+        int status;
+        int code;
+        const char* text;
+        const char* button;
+        QPoint place;
+    };
+    Refusal refusals[] = {
+        {"the update alert", 426, 426, "too old", "alertButton", {}},
+        {"the maintenance alert", 503, 503, "under maintenance", "alertButton", {}},
+        {"the other-device alert", 401, 401, "signed in on another device", "alertButton", {}},
+        {"Mail", 200, 99, "You want to Logout!", "noButton", {}}};
+    const auto refuse = [this](const Refusal& refusal) {
+        const QString body = QString(R"({"code": %1, "err": "Refused"})").arg(refusal.code);
+        Services().router.Override("/login",
+                                   {.status = refusal.status, .body = body.toUtf8(), .times = 1});
+    };
+    SignInAGuest();
+    // Where the program shows each button, as the app in the test lays it out.
+    for (Refusal& refusal : refusals) {
+        StartRuntime();
+        refuse(refusal);
+        ASSERT_TRUE(TextAppears(refusal.text)) << refusal.name;
+        Advance(2);
+        refusal.place = Centre(Find(refusal.button));
+        StopRuntime();
+    }
+
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        QFile::remove(opened);
+        refuse(refusal);
+        const auto app = Start(display);
+        const int before = Sessions();
+        ASSERT_TRUE(app->WaitFor([&] { return app->output.contains("/login"); }, kStartsWithinMs))
+            << app->output.right(3000).toStdString();
+        const quint32 window = display.ShownWindow();
+        ASSERT_NE(window, 0u);
+        // A tap before the alert has come to rest is tried again.
+        bool ended = false;
+        for (int attempt = 0; attempt < 20 && !ended; ++attempt) {
+            display.Click(window, refusal.place);
+            ended = app->process.waitForFinished(kQuitsWithinMs / 5);
+        }
+        if (!ended)
+            app->process.kill();
+        app->process.waitForFinished(60'000);
+        app->output += app->process.readAll();
+        ASSERT_TRUE(ended) << app->output.right(3000).toStdString();
+        EXPECT_EQ(app->process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app->process.exitCode(), 0);
+        EXPECT_EQ(Sessions(), before + 1) << "What quitting saves is saved";
+        EXPECT_FALSE(QFileInfo::exists(run + "/preferences.ini.lock"));
+        EXPECT_FALSE(QFileInfo::exists(run + "/instance.lock"));
+        if (refusal.code == 99)
+            EXPECT_EQ(zemko::Files::Read(opened).trimmed(), Services().Url("/mail").toUtf8());
+        else
+            EXPECT_FALSE(QFileInfo::exists(opened)) << "Nothing opens outside the app";
+    }
+    StartRuntime();
+}
+
+// A second SIGTERM while the program quits, as a desktop's session sends one after another: it
+// lets the final save finish, and the program ends as for the first.
+TEST_F(QuitFaultsProgram, ASecondSignalWaitsForTheFinalSave) {
+    SignInAGuest();
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    const int rounds = zemko::test::SoakOr(2, 20);
+    for (int round = 0; round < rounds; ++round) {
+        for (const int apartMs : {2, 10, 20}) {
+            SCOPED_TRACE(QString("round %1, %2 ms apart").arg(round).arg(apartMs).toStdString());
+            const auto app = Start(display);
+            const int before = Sessions();
+            ASSERT_TRUE(app->WaitFor([&] { return app->output.contains("Boot - Completed"); },
+                                     kStartsWithinMs))
+                << app->output.right(3000).toStdString();
+            const auto pid = static_cast<pid_t>(app->process.processId());
+            ::kill(pid, SIGTERM);
+            // The fault it guards against: two signals this far apart.
+            QThread::msleep(apartMs);
+            ::kill(pid, SIGTERM);
+            ASSERT_TRUE(app->process.waitForFinished(60'000));
+            app->output += app->process.readAll();
+            EXPECT_EQ(app->process.exitStatus(), QProcess::NormalExit)
+                << app->output.right(2000).toStdString();
+            EXPECT_EQ(app->process.exitCode(), 0);
+            EXPECT_EQ(Sessions(), before + 1) << "The last preferences write is kept";
+            EXPECT_FALSE(QFileInfo::exists(run + "/preferences.ini.lock"));
+            EXPECT_FALSE(QFileInfo::exists(run + "/instance.lock"));
+        }
+    }
+    StartRuntime();
+}
+
+// A worker that waits on the disk for good, here to read a bot's picture that is a FIFO which no
+// one writes to, does not keep the program alive past SIGTERM, and the program saves as it quits.
+TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
+    WaitForMain();
+    const QPoint bots = Centre(Find("botsTab"));
+    SignInAGuest();
+    const QString pictures = saved + "/CreatureSavedImages";
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pictures + "/Artist Mei.txt").constData(), 0600), 0);
+
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    const auto app = Start(display);
+    const int before = Sessions();
+    ASSERT_TRUE(
+        app->WaitFor([&] { return app->output.contains("Boot - Completed"); }, kStartsWithinMs))
+        << app->output.right(3000).toStdString();
+    const auto pid = static_cast<pid_t>(app->process.processId());
+    // Where the kernel holds a thread of it: in the open, until a writer comes.
+    const auto waiting = [&] {
+        for (const QString& thread : QDir(QString("/proc/%1/task").arg(pid)).entryList()) {
+            QFile place(QString("/proc/%1/task/%2/wchan").arg(pid).arg(thread));
+            if (place.open(QIODevice::ReadOnly) && place.readAll() == "wait_for_partner")
+                return true;
+        }
+        return false;
+    };
+    // The Bots tab reads its pictures; where the FIFO is refused, nothing waits, and it ends alike.
+    for (int attempt = 0; attempt < 10 && !waiting(); ++attempt) {
+        display.Click(display.ShownWindow(), bots);
+        app->WaitFor(waiting, 1000);
+    }
+    const bool held = waiting();
+    ::kill(pid, SIGTERM);
+    const bool ended = app->process.waitForFinished(
+        static_cast<int>(std::chrono::milliseconds(zemko::Runtime::kWorkersGrace).count()) +
+        kQuitsWithinMs);
+    if (!ended)
+        app->process.kill();
+    app->process.waitForFinished(60'000);
+    app->output += app->process.readAll();
+    ASSERT_TRUE(ended) << app->output.right(3000).toStdString();
+    EXPECT_EQ(app->process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app->process.exitCode(), 0);
+    EXPECT_EQ(Sessions(), before + 1) << "What quitting saves is saved";
+    EXPECT_FALSE(QFileInfo::exists(run + "/instance.lock"));
+    if (held)
+        EXPECT_THAT(
+            app->output.toStdString(),
+            HasSubstr("Quit without waiting for the background jobs that wait on the disk: 1"));
+    else
+        std::printf("No worker waited on the FIFO at a bot's picture: it was refused\n");
+    QFile::remove(run + "/CreatureSavedImages/Artist Mei.txt");
+    StartRuntime();
+}
+
+// The local services on their own, stopped in their start on a FIFO at their journal, which no
+// one writes to: SIGTERM ends them there, as it does once they serve.
+TEST(ServicesProgramQuit, SigtermEndsThemWhileTheyWaitOnTheDisk) {
+    QTemporaryDir folder;
+    const QString program = QCoreApplication::applicationDirPath() + "/../vela-services";
+    QProcess services;
+    services.setProcessChannelMode(QProcess::MergedChannels);
+    services.start(program, {"--data-dir", folder.path()});
+    for (QByteArray output; !output.contains("Listening on"); output += services.readAll())
+        ASSERT_TRUE(services.waitForReadyRead(kStartsWithinMs)) << output.toStdString();
+    services.terminate();
+    ASSERT_TRUE(services.waitForFinished(kQuitsWithinMs));
+    EXPECT_EQ(services.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(services.exitCode(), 0);
+
+    const QByteArray journal = QFile::encodeName(folder.filePath("services.db-journal"));
+    ASSERT_EQ(::mkfifo(journal.constData(), 0600), 0);
+    services.start(program, {"--data-dir", folder.path()});
+    // Where the kernel holds them: in the open, until a writer comes.
+    const auto waiting = [&] {
+        QFile place(QString("/proc/%1/wchan").arg(services.processId()));
+        return place.open(QIODevice::ReadOnly) && place.readAll() == "wait_for_partner";
+    };
+    QElapsedTimer since;
+    since.start();
+    while (services.state() != QProcess::NotRunning && !waiting() &&
+           since.elapsed() < kStartsWithinMs)
+        services.waitForFinished(20);
+    if (services.state() == QProcess::NotRunning) {
+        // Refused as it is, before it is opened.
+        EXPECT_EQ(services.exitCode(), EXIT_FAILURE);
+        EXPECT_THAT(services.readAll().toStdString(), HasSubstr("services.db-journal"));
+        return;
+    }
+    ASSERT_TRUE(waiting());
+    services.terminate();
+    const bool ended = services.waitForFinished(kQuitsWithinMs);
+    if (!ended)
+        services.kill();
+    services.waitForFinished();
+    EXPECT_TRUE(ended) << "SIGTERM did not end them";
+    struct stat found {};
+    EXPECT_EQ(::lstat(journal.constData(), &found), 0);
+    EXPECT_TRUE(S_ISFIFO(found.st_mode)) << "The FIFO is left as it is";
+}
+
+} // namespace
+} // namespace vela::test
