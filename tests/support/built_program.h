@@ -30,6 +30,14 @@ inline void WriteProgramSettings(QJsonObject settings, const QString& servicesUr
     Files::Write(file, QJsonDocument(settings).toJson());
 }
 
+/// What ending the program may take once it is asked for, on a loaded machine: the final save,
+/// and the analytics' last words. Longer with the sanitizers.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+inline constexpr int kQuitsWithinMs = 15'000;
+#else
+inline constexpr int kQuitsWithinMs = 5'000;
+#endif
+
 /// Where an app of that config folder keeps the session key of the data folder.
 inline QString SessionKeyOf(const QString& appConfig, const QString& dataDir) {
     return appConfig + "/keys/" +

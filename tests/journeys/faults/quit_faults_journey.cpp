@@ -21,15 +21,10 @@ namespace vela::test {
 namespace {
 
 using testing::HasSubstr;
+using zemko::test::kQuitsWithinMs;
 
 // What the program takes to start, with the sanitizers on a loaded machine.
 constexpr int kStartsWithinMs = 90'000;
-// What a quit may take once it is asked for: the final save, and the analytics' last words.
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-constexpr int kQuitsWithinMs = 15'000;
-#else
-constexpr int kQuitsWithinMs = 5'000;
-#endif
 
 /// The built program, in a window of a display of its own, on the data folder of a guest that the
 /// app in the test signed in, with every address at the test's services. Its addresses open in a

@@ -1145,7 +1145,7 @@ TEST_F(StorageWindowProgram, QuitAndEscEndItAtOnceWithItsFailureAndWriteNothing)
                 display.Click(window, quit);
             else
                 display.Press(window, 0xff1b);
-            const bool ended = app.process.waitForFinished(3000);
+            const bool ended = app.process.waitForFinished(zemko::test::kQuitsWithinMs);
             if (!ended)
                 app.process.kill();
             app.process.waitForFinished(60'000);
