@@ -245,15 +245,24 @@ protected:
     }
 };
 
-TEST_F(CoversJourney, EveryScreenOverAPageTakesEveryPressAndHoldsTheTabKey) {
+/// The screens, shared out among a few runs of the app so that each ends in good time.
+class EveryCoverJourney : public CoversJourney, public testing::WithParamInterface<int> {
+public:
+    static constexpr int kShares = 6;
+};
+
+TEST_P(EveryCoverJourney, TakesEveryPressAndHoldsTheTabKey) {
     const QStringList popups = PopupNames();
     const QStringList views = ViewNames();
     ASSERT_TRUE(popups.contains("LoginByEmail") && views.contains("MiniGame"));
-    for (const QString& name : popups + views) {
-        SCOPED_TRACE(name.toStdString());
-        CheckShownByName(name);
+    const QStringList names = popups + views;
+    for (qsizetype index = GetParam(); index < names.size(); index += kShares) {
+        SCOPED_TRACE(names[index].toStdString());
+        CheckShownByName(names[index]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, EveryCoverJourney, testing::Range(0, EveryCoverJourney::kShares));
 
 TEST_F(CoversJourney, EachScreenOfTheQuizTakesEveryPressAndHoldsTheTabKey) {
     Click("gamesTab");

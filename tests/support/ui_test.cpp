@@ -201,8 +201,10 @@ QQuickItem* UiTest::PressTaker(QPointF point) {
     QObject* taker = press.exclusiveGrabber(touched);
     if (!taker && !press.passiveGrabbers(touched).isEmpty())
         taker = press.passiveGrabbers(touched).constFirst();
-    // Letting go of the grab first cancels the press, so the release clicks nothing.
-    press.setExclusiveGrabber(touched, nullptr);
+    // Letting go of the grab first cancels the press, so the release clicks nothing. A text
+    // field, which a click only puts the cursor in, is released: it keeps the press until then.
+    if (!taker || !(taker->inherits("QQuickTextInput") || taker->inherits("QQuickTextEdit")))
+        press.setExclusiveGrabber(touched, nullptr);
     press.clearPassiveGrabbers(touched);
     QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, {},
                         mouse);
