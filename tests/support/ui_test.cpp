@@ -191,6 +191,60 @@ void UiTest::Type(const QString& path, const QString& text) {
     Frames();
 }
 
+QQuickItem* UiTest::PressTaker(QPointF point) {
+    const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice();
+    const QPointF global = Window()->mapToGlobal(point);
+    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, {},
+                      mouse);
+    QCoreApplication::sendEvent(Window(), &press);
+    const QEventPoint& touched = press.points().constFirst();
+    QObject* taker = press.exclusiveGrabber(touched);
+    if (!taker && !press.passiveGrabbers(touched).isEmpty())
+        taker = press.passiveGrabbers(touched).constFirst();
+    // Letting go of the grab first cancels the press, so the release clicks nothing. A text
+    // field, which a click only puts the cursor in, is released: it keeps the press until then.
+    if (!taker || !(taker->inherits("QQuickTextInput") || taker->inherits("QQuickTextEdit")))
+        press.setExclusiveGrabber(touched, nullptr);
+    press.clearPassiveGrabbers(touched);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, {},
+                        mouse);
+    QCoreApplication::sendEvent(Window(), &release);
+    auto* item = qobject_cast<QQuickItem*>(taker);
+    return item || !taker ? item : qobject_cast<QQuickItem*>(taker->parent());
+}
+
+namespace {
+
+/// The last item that an event of that type was sent to.
+class LastReceiver : public QObject {
+public:
+    explicit LastReceiver(QEvent::Type type) : type(type) { qApp->installEventFilter(this); }
+    ~LastReceiver() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == type && qobject_cast<QQuickItem*>(watched))
+            receiver = static_cast<QQuickItem*>(watched);
+        return false;
+    }
+
+    QQuickItem* receiver = nullptr;
+
+private:
+    QEvent::Type type;
+};
+
+} // namespace
+
+QQuickItem* UiTest::WheelTaker(QPointF point) {
+    const LastReceiver last(QEvent::Wheel);
+    QWheelEvent wheel(point, Window()->mapToGlobal(point), {},
+                      {0, -QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(Window(), &wheel);
+    // The items under the point are offered it from the front, until one takes it.
+    return last.receiver;
+}
+
 void UiTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     // Shortcuts reach only an active window, and activation arrives as an event.
     EXPECT_TRUE(Eventually([] { return Window()->isActive(); }));

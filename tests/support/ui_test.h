@@ -61,6 +61,12 @@ protected:
     /// Turns the mouse wheel over the item's centre, or `offset` from it; a notch up is positive.
     void Wheel(const QString& path, int notches, QPointF offset = {});
 
+    /// The item that a press at that point of the window goes to, or none: the one that takes
+    /// it, or holds the handler that does. The press is let go of again without a click.
+    static QQuickItem* PressTaker(QPointF point);
+    /// The item that takes a notch of the wheel turned there: the last one offered it, or none.
+    static QQuickItem* WheelTaker(QPointF point);
+
     /// Saves build/screens/<name>-dark.png and -light.png once pictures and motion have settled,
     /// and runs `inEachTheme` on what each shows.
     void Screenshot(const QString& name, const std::function<void()>& inEachTheme = {});

@@ -9,6 +9,7 @@ SoundBubbleView {
     id: view
 
     name: "SoundBubble"
+    modal: false
     shownAtStart: true
 
     controller: SoundBubbleController {

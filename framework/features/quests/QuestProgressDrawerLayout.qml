@@ -9,6 +9,7 @@ QuestProgressDrawer {
     id: root
 
     objectName: "QuestProgress"
+    modal: false
     anchors.fill: parent
     progressor: bar
     reward: rewardNode

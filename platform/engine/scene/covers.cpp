@@ -1,7 +1,6 @@
 #include "platform/engine/scene/covers.h"
 
 #include "platform/engine/scene/panel.h"
-#include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/stage.h"
 
 namespace zemko {
@@ -65,10 +64,7 @@ std::vector<Panel*> Covers::OpenScreens() {
 }
 
 bool Covers::IsBehindPage(const QQuickItem* item) {
-    return Covering(item, false, [](const Panel* screen) {
-               const auto* popup = qobject_cast<const UIPopup*>(screen);
-               return !popup || popup->modal;
-           }) != nullptr;
+    return Covering(item, false, [](const Panel* screen) { return screen->modal; }) != nullptr;
 }
 
 Panel* Covers::Covering(const QQuickItem* item, bool anywhere,

@@ -27,7 +27,7 @@ public:
         return CoveringScreen(item, anywhere) != nullptr;
     }
     /// Whether a page is in front of `item`: a covering screen that takes the user's input, which
-    /// a notice passing over it (a popup that is not modal) does not.
+    /// one that is not modal, such as a notice passing over it, does not.
     static bool IsBehindPage(const QQuickItem* item);
     /// Whether `a` is drawn after `b`, which holds neither: later in the tree, or higher by z.
     static bool DrawnAfter(const QQuickItem* a, const QQuickItem* b);

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/panel.h"
 
 #include "platform/engine/scene/covers.h"
+#include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/stage.h"
 
 namespace zemko {
@@ -15,6 +16,10 @@ T* FindPanel(const QString& name) {
 
 } // namespace
 
+Panel::Panel() {
+    setAcceptedMouseButtons(Qt::AllButtons);
+}
+
 void Panel::AnimateIn(bool instant) {
     if (IsOpen())
         return;
@@ -22,6 +27,8 @@ void Panel::AnimateIn(bool instant) {
     motion.Kill();
     Guarded([this] { BeforeShowing(); });
     setVisible(true);
+    if (window() && modal)
+        Popups::Ins().KeepFocusIn(window());
     Guarded(Covers::Ins().changed);
     Guarded(showStarted);
     if (phase != Phase::Showing)

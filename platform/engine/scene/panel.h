@@ -8,10 +8,16 @@ namespace zemko {
 
 /// What popups, drawers and views share: a named item that animates in and out in real time. Its
 /// layout binds opacity or position to `openness`, which goes from 0 (hidden) to 1 (shown).
+///
+/// A panel covers what lies beneath it: a press or a turn of the wheel anywhere on its area that
+/// none of its items takes, in the gaps between them too, goes no further, and the Tab key goes
+/// round its own items while it is the front one. Only one that is not `modal` lets them through:
+/// a notice, which leaves its page usable, or a view that floats a control over its page.
 class Panel : public Component {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(bool modal MEMBER modal NOTIFY modalChanged)
     Q_PROPERTY(qreal openness READ Openness NOTIFY opennessChanged)
     Q_PROPERTY(qreal showDuration MEMBER showDuration)
     Q_PROPERTY(qreal hideDuration MEMBER hideDuration)
@@ -35,13 +41,22 @@ public:
     Event<> hideFinished;
 
     QString name;
+    /// It keeps presses, the wheel and the keyboard from everything behind it, and a popup the
+    /// back key too.
+    bool modal = true;
     qreal showDuration = 0.22;
     qreal hideDuration = 0.16;
 
 signals:
     void opennessChanged();
+    void modalChanged();
 
 protected:
+    Panel();
+
+    void mousePressEvent(QMouseEvent* event) override { event->setAccepted(modal); }
+    void wheelEvent(QWheelEvent* event) override { event->setAccepted(modal); }
+
     /// Runs as it begins to show, while it is still hidden: what it puts in front here is the
     /// only part of it that is enabled, so nothing behind that runs its hooks.
     virtual void BeforeShowing() {}

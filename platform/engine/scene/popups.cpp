@@ -1,9 +1,36 @@
 #include "platform/engine/scene/popups.h"
 
 #include "platform/base/error.h"
+#include "platform/engine/scene/covers.h"
 #include "platform/engine/scene/stage.h"
 
 namespace zemko {
+namespace {
+
+/// The frontmost open screen that keeps the keyboard from what lies behind it, or none.
+Panel* FrontScreen() {
+    const std::vector<Panel*> open = Covers::OpenScreens();
+    const auto found = std::ranges::find(open.rbegin(), open.rend(), true, &Panel::modal);
+    return found == open.rend() ? nullptr : *found;
+}
+
+/// The first and the last item of the Tab key's round that lie in `screen`, or none.
+QQuickItem* FirstInChain(QQuickItem* screen) {
+    QQuickItem* first = screen->nextItemInFocusChain(true);
+    return screen->isAncestorOf(first) ? first : nullptr;
+}
+
+QQuickItem* LastInChain(QQuickItem* screen) {
+    QQuickItem* const first = FirstInChain(screen);
+    QQuickItem* last = first;
+    for (QQuickItem* next = first ? first->nextItemInFocusChain(true) : nullptr;
+         next && next != first && screen->isAncestorOf(next);
+         next = next->nextItemInFocusChain(true))
+        last = next;
+    return last;
+}
+
+} // namespace
 
 UIPopup::UIPopup() {
     setFlag(ItemIsFocusScope);
@@ -98,8 +125,7 @@ void Popups::Present(UIPopup* popup) {
     popup->finished = true;
 
     if (QQuickWindow* window = popup->window(); window && popup->modal) {
-        connect(window, &QQuickWindow::activeFocusItemChanged, this, &Popups::KeepFocusInFront,
-                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+        KeepFocusIn(window);
         popup->previousFocus = window->activeFocusItem();
         popup->forceActiveFocus();
     }
@@ -128,22 +154,44 @@ UIPopup* Popups::FrontModal() const {
     return found == open.rend() ? nullptr : *found;
 }
 
-// Qt 6.4 has no public way to fence the Tab key in, so focus that has left is brought back.
+void Popups::KeepFocusIn(QQuickWindow* window) {
+    connect(window, &QQuickWindow::activeFocusItemChanged, this, &Popups::KeepFocusInFront,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+// Qt 6.4 has no public way to fence the Tab key in, so focus that has left is brought back, to
+// the screen's first item when Tab took it out past the last and to the last when Shift+Tab took
+// it out before the first.
 void Popups::KeepFocusInFront() {
-    UIPopup* popup = FrontModal();
-    if (!popup || !popup->window() || popup->hasActiveFocus())
+    Panel* screen = FrontScreen();
+    if (!screen || !screen->window())
         return;
-    QQuickItem* focused = popup->window()->activeFocusItem();
-    if (Stage::Ins().LayerItem(Stage::Layer::Overlay)->isAncestorOf(focused))
-        return;
-    // Focus that fell back to the window goes back without the keyboard's focus ring, which only
-    // a Tab out of the popup calls for.
-    if (!focused || focused == popup->window()->contentItem()) {
-        popup->forceActiveFocus();
+    QQuickItem* focused = screen->window()->activeFocusItem();
+    if (screen->hasActiveFocus() || screen->isAncestorOf(focused)) {
+        focusInFront = focused;
+        front = screen;
         return;
     }
-    QQuickItem* first = popup->nextItemInFocusChain();
-    (popup->isAncestorOf(first) ? first : popup)->forceActiveFocus(Qt::TabFocusReason);
+    if (Stage::Ins().LayerItem(Stage::Layer::Overlay)->isAncestorOf(focused))
+        return;
+    auto* popup = qobject_cast<UIPopup*>(screen);
+    // Focus that fell back to the window goes back without the keyboard's focus ring, which only
+    // a Tab out of the popup calls for.
+    if (!focused || focused == screen->window()->contentItem()) {
+        if (popup)
+            popup->forceActiveFocus();
+        return;
+    }
+    const bool fromInside = front == screen && focusInFront && screen->isAncestorOf(focusInFront);
+    const bool backwards = fromInside && focusInFront->nextItemInFocusChain(false) == focused &&
+                           focusInFront->nextItemInFocusChain(true) != focused;
+    const bool tabbedOut =
+        backwards || (fromInside && focusInFront->nextItemInFocusChain(true) == focused);
+    // A view lets whatever is given the focus behind it have it; only the Tab key is held.
+    if (!popup && !tabbedOut)
+        return;
+    QQuickItem* target = backwards ? LastInChain(screen) : FirstInChain(screen);
+    (target ? target : screen)->forceActiveFocus(Qt::TabFocusReason);
 }
 
 } // namespace zemko

@@ -10,7 +10,6 @@ class UIPopup : public Panel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool dismissible MEMBER dismissible NOTIFY dismissibleChanged)
-    Q_PROPERTY(bool modal MEMBER modal NOTIFY modalChanged)
 
 public:
     UIPopup();
@@ -30,12 +29,9 @@ public:
     }
 
     bool dismissible = true;
-    /// A modal popup keeps the keyboard and the back key from everything behind it.
-    bool modal = true;
 
 signals:
     void dismissibleChanged();
-    void modalChanged();
 
 protected:
     virtual void OnCloseRequested() { Hide(); }
@@ -79,6 +75,11 @@ public:
     void Back();
     Event<> backPressed;
 
+    /// Keeps the keyboard's focus in the window's front screen from now on: the Tab key goes
+    /// round its items, the last to the first and back, and a popup takes back focus that has
+    /// gone behind it.
+    void KeepFocusIn(QQuickWindow* window);
+
 private:
     friend UIPopup;
 
@@ -89,6 +90,9 @@ private:
 
     QList<QPointer<UIPopup>> queue;
     QList<QPointer<UIPopup>> visible;
+    /// The last item that had the focus in the front screen, and that screen.
+    QPointer<QQuickItem> focusInFront;
+    QPointer<Panel> front;
 };
 
 } // namespace zemko

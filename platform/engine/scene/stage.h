@@ -44,6 +44,8 @@ public:
     QQuickWindow* Window() const { return window.get(); }
 
     bool HasLayout(const QString& layout) const;
+    /// Every layout known by name, and the file it comes from.
+    const QHash<QString, QUrl>& Layouts() const { return layouts; }
     /// Adds a layout that is no file of a module.
     void AddLayout(const QString& layout, const QUrl& url) { layouts.insert(layout, url); }
 

@@ -9,6 +9,7 @@ BaseDrawer {
 
     name: "DemoDrawer"
     objectName: "DemoDrawer"
+    modal: false
     closeAfter: 3
 
     Card {

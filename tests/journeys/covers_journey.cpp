@@ -1,0 +1,301 @@
+#include "platform/engine/scene/covers.h"
+#include "platform/engine/scene/popups.h"
+#include "platform/engine/scene/stage.h"
+#include "tests/support/journey/journey.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace vela::test {
+namespace {
+
+using namespace zemko;
+
+/// The screens that leave what lies beneath them usable: the notices, and the voice chat's
+/// floating player. Every other one takes each press and turn of the wheel on its area.
+const QStringList kLettingPressesThrough{"SoundBubble", "QuestProgress", "MiniNotification"};
+
+/// The name that a layout shows by as a popup, or none when its root is no popup.
+QString PopupName(const QString& layout, const QUrl& file) {
+    QFile source(':' + file.path());
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression root(R"(^(\w+) \{$)", QRegularExpression::MultilineOption);
+    const QString type = root.match(QString::fromUtf8(source.readAll())).captured(1);
+    for (const char* space : {"vela::", "zemko::"}) {
+        const QMetaType meta = QMetaType::fromName((space + type + '*').toUtf8());
+        if (meta.isValid() && meta.metaObject() &&
+            meta.metaObject()->inherits(&UIPopup::staticMetaObject))
+            return layout.endsWith("Popup") ? layout.chopped(5) : layout;
+    }
+    return {};
+}
+
+/// Every popup that the app can show by name.
+QStringList PopupNames() {
+    QStringList names;
+    const QHash<QString, QUrl>& layouts = Stage::Ins().Layouts();
+    for (auto layout = layouts.begin(); layout != layouts.end(); ++layout) {
+        if (const QString name = PopupName(layout.key(), layout.value()); !name.isEmpty())
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+/// The views and drawers of the loaded scenes, but the main screen, which is the page itself.
+QStringList ViewNames() {
+    QStringList names;
+    for (const Panel* panel : FindInTree<Panel>(Stage::Ins().Root())) {
+        if (!qobject_cast<const UIPopup*>(panel) && panel->name != "Main")
+            names << panel->name;
+    }
+    names.sort();
+    return names;
+}
+
+QString Describe(const QQuickItem* item) {
+    if (!item)
+        return "nothing";
+    QStringList line;
+    for (; item && line.size() < 3; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            line.prepend(item->objectName());
+    }
+    return line.isEmpty() ? "an unnamed item" : line.join('/');
+}
+
+/// Every screen that the app can open over a page, each opened over the chat.
+class CoversJourney : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        WaitForMain();
+    }
+
+    /// Whether `item` is the screen's, or that of a screen in front of it.
+    static bool HeldBy(const Panel* screen, const QQuickItem* item) {
+        if (!item)
+            return false;
+        if (screen == item || screen->isAncestorOf(item) ||
+            Stage::Ins().LayerItem(Stage::Layer::Overlay)->isAncestorOf(item))
+            return true;
+        const std::vector<Panel*> open = Covers::OpenScreens();
+        const auto at = std::ranges::find(open, screen);
+        return std::any_of(at == open.end() ? at : at + 1, open.end(), [&](const Panel* front) {
+            return front == item || front->isAncestorOf(item);
+        });
+    }
+
+    /// A press and a notch of the wheel at each point of a grid over the screen's area go to
+    /// the screen, between its controls too.
+    void ExpectTakesEveryPress(Panel* screen, const QString& when) {
+        const QRectF area = screen->mapRectToScene(screen->boundingRect()) &
+                            QRectF(QPointF(), Stage::Ins().Window()->size());
+        ASSERT_FALSE(area.isEmpty()) << screen->name.toStdString();
+        QStringList through;
+        for (qreal y = area.top() + 10; y < area.bottom(); y += 20) {
+            for (qreal x = area.left() + 10; x < area.right(); x += 20) {
+                if (const QQuickItem* taker = PressTaker({x, y}); !HeldBy(screen, taker))
+                    through << QString("a press at %1,%2 to %3").arg(x).arg(y).arg(Describe(taker));
+                if (const QQuickItem* taker = WheelTaker({x, y}); !HeldBy(screen, taker))
+                    through
+                        << QString("the wheel at %1,%2 to %3").arg(x).arg(y).arg(Describe(taker));
+            }
+        }
+        EXPECT_THAT(through, testing::IsEmpty()) << (screen->name + ' ' + when).toStdString();
+    }
+
+    /// Shows a popup or a view as its name alone does, and checks it while it comes in and once
+    /// it is shown; then hides it.
+    void CheckShownByName(const QString& name) {
+        Panel* screen = nullptr;
+        if (UIPopup* popup = Popups::Ins().Create(name)) {
+            Popups::Ins().Show(popup, false);
+            screen = popup;
+        } else {
+            const std::vector<Panel*> panels = FindInTree<Panel>(Stage::Ins().Root());
+            screen = *std::ranges::find(panels, name, &Panel::name);
+            screen->AnimateIn();
+        }
+        const QPointer<Panel> shown = screen;
+        if (!screen->modal) {
+            EXPECT_TRUE(kLettingPressesThrough.contains(name)) << name.toStdString();
+            Close(shown);
+            return;
+        }
+        // Part way in, as a page that slides in from the side.
+        Advance(0.05);
+        ASSERT_TRUE(shown && shown->Openness() < 1);
+        ExpectTakesEveryPress(shown, "coming in");
+        Advance(0.6);
+        ASSERT_TRUE(shown) << name.toStdString() << " went by itself";
+        ExpectTakesEveryPress(shown, "shown");
+        ExpectTabGoesRound(shown);
+        Close(shown);
+    }
+
+    void Close(Panel* screen) {
+        const QPointer<Panel> open = screen;
+        if (auto* popup = qobject_cast<UIPopup*>(screen))
+            popup->Hide();
+        else if (screen)
+            screen->AnimateOut();
+        // What closing a popup leads to goes too.
+        for (int round = 0; round < 3 || (round < 6 && !Popups::Ins().Open().isEmpty()); ++round) {
+            Popups::Ins().HideAll();
+            Advance(1);
+        }
+        Advance(0.6);
+        ASSERT_TRUE(!open || !open->IsOpen());
+        for (const UIPopup* popup : Popups::Ins().Open())
+            ADD_FAILURE() << popup->name.toStdString() << " is still open";
+    }
+
+    /// The texts of the fields of the screen.
+    static std::map<QQuickItem*, QString> FieldTexts(const Panel* screen) {
+        std::map<QQuickItem*, QString> texts;
+        for (QQuickItem* item : FindInTree<QQuickItem>(const_cast<Panel*>(screen))) {
+            if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+                texts[item] = item->property("text").toString();
+        }
+        return texts;
+    }
+
+    /// What the Tab key goes through in the screen, from its first item.
+    static QList<QQuickItem*> TabRound(Panel* screen) {
+        QList<QQuickItem*> round;
+        for (QQuickItem* item = screen->nextItemInFocusChain(true);
+             item && screen->isAncestorOf(item) && !round.contains(item) && round.size() < 40;
+             item = item->nextItemInFocusChain(true))
+            round << item;
+        return round;
+    }
+
+    /// Types a letter, which goes into the focused field if it is one, and into no other.
+    void TypeLetter(Panel* screen, const std::string& where) {
+        const std::map<QQuickItem*, QString> before = FieldTexts(screen);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, {}, "x");
+        QCoreApplication::sendEvent(Stage::Ins().Window(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, {}, "x");
+        QCoreApplication::sendEvent(Stage::Ins().Window(), &release);
+        Frames();
+        QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+        for (const auto& [field, text] : FieldTexts(screen)) {
+            const QString was = before.contains(field) ? before.at(field) : QString();
+            const QString wanted = field == focused && field->property("readOnly") != true &&
+                                           was.size() < field->property("maximumLength").toInt()
+                                       ? was + 'x'
+                                       : was;
+            EXPECT_EQ(text, wanted) << where << ": " << Describe(field).toStdString()
+                                    << ", with the focus on " << Describe(focused).toStdString();
+        }
+    }
+
+    /// From its first field, Tab goes through the screen's items in their order and round to the
+    /// first, Shift+Tab the other way round, with each key in the item that shows the focus.
+    void ExpectTabGoesRound(Panel* screen, bool thenEscape = true) {
+        const QList<QQuickItem*> round = TabRound(screen);
+        if (round.size() < 2)
+            return;
+        const auto field = std::ranges::find_if(
+            round, [](const QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+        QQuickItem* start = field == round.end() ? round.first() : *field;
+        start->forceActiveFocus(Qt::TabFocusReason);
+        Frames();
+        const std::string name = screen->name.toStdString();
+        TypeLetter(screen, name + " at the start");
+        QList<QQuickItem*> forward{start};
+        for (int presses = 0; presses < 30; ++presses) {
+            PressKey(Qt::Key_Tab);
+            QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+            // A popup that comes in front meanwhile, such as the request for a rating, takes it.
+            if (Covers::OpenScreens().back() != screen)
+                return;
+            ASSERT_TRUE(focused && screen->isAncestorOf(focused))
+                << name << ": Tab went to " << Describe(focused).toStdString();
+            TypeLetter(screen, name + " after Tab");
+            if (focused == start)
+                break;
+            forward << focused;
+        }
+        QStringList visited;
+        for (const QQuickItem* item : forward)
+            visited << Describe(item);
+        ASSERT_EQ(Stage::Ins().Window()->activeFocusItem(), start)
+            << name << " is no round: " << visited.join(", ").toStdString();
+        for (qsizetype back = forward.size() - 1; back >= 0; --back) {
+            PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+            QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+            ASSERT_EQ(focused, forward[back])
+                << name << ": Shift+Tab went to " << Describe(focused).toStdString() << " for "
+                << Describe(forward[back]).toStdString();
+            TypeLetter(screen, name + " after Shift+Tab");
+        }
+        if (!thenEscape)
+            return;
+        const std::map<QQuickItem*, QString> before = FieldTexts(screen);
+        const QPointer<Panel> open = screen;
+        PressKey(Qt::Key_Escape);
+        if (!open)
+            return;
+        for (const auto& [item, text] : FieldTexts(screen))
+            EXPECT_EQ(text, before.at(item))
+                << name << ": Esc typed into " << Describe(item).toStdString();
+    }
+};
+
+/// The screens, shared out among a few runs of the app so that each ends in good time.
+class EveryCoverJourney : public CoversJourney, public testing::WithParamInterface<int> {
+public:
+    static constexpr int kShares = 6;
+};
+
+TEST_P(EveryCoverJourney, TakesEveryPressAndHoldsTheTabKey) {
+    const QStringList popups = PopupNames();
+    const QStringList views = ViewNames();
+    ASSERT_TRUE(popups.contains("LoginByEmail") && views.contains("MiniGame"));
+    const QStringList names = popups + views;
+    for (qsizetype index = GetParam(); index < names.size(); index += kShares) {
+        SCOPED_TRACE(names[index].toStdString());
+        CheckShownByName(names[index]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, EveryCoverJourney, testing::Range(0, EveryCoverJourney::kShares));
+
+TEST_F(CoversJourney, EachScreenOfTheQuizTakesEveryPressAndHoldsTheTabKey) {
+    Click("gamesTab");
+    ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+    Click("buttonPlay");
+    ASSERT_TRUE(Appears("ButtonStratGame"));
+    Advance(0.6);
+    auto* quiz = Find<Panel>("MiniGame");
+    ExpectTakesEveryPress(quiz, "at the start");
+    Click("ButtonStratGame");
+    ASSERT_TRUE(Appears("inputTopic"));
+    Advance(0.6);
+    ExpectTakesEveryPress(quiz, "at the subject");
+    ExpectTabGoesRound(quiz, false);
+    Type("inputTopic", "Space");
+    Click("ButtonNextSelectTopic");
+    ASSERT_TRUE(Appears("optionA"));
+    Advance(0.6);
+    ExpectTakesEveryPress(quiz, "at a question");
+    EXPECT_FALSE(IsShown("IntroduceMiniGame"));
+}
+
+// A form on a page goes round the main screen: its fields, the tab bar and the header.
+TEST_F(CoversJourney, TheCompanionsFormHoldsTheTabKeyInTheMainScreen) {
+    Click("companionsTab");
+    Advance(1);
+    Click("createAiButton");
+    Advance(0.5);
+    Click("confirmButton");
+    ASSERT_TRUE(Appears("nameInput"));
+    Advance(0.5);
+    ExpectTabGoesRound(Find<Panel>("Main"), false);
+}
+
+} // namespace
+} // namespace vela::test
