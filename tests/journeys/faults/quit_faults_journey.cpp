@@ -72,6 +72,20 @@ protected:
             .toInt();
     }
 
+    /// Waits for a program that was asked to end, and checks that it ended well: status 0, and
+    /// what quitting saves saved, from `before` sessions on.
+    void ExpectEndedWithItsSaves(zemko::test::BuiltProgram& app, bool ended, int before) {
+        if (!ended)
+            app.process.kill();
+        app.process.waitForFinished(60'000);
+        app.output += app.process.readAll();
+        ASSERT_TRUE(ended) << app.output.right(3000).toStdString();
+        EXPECT_EQ(app.process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.process.exitCode(), 0);
+        EXPECT_EQ(Sessions(), before + 1) << "What quitting saves is saved";
+        EXPECT_FALSE(QFileInfo::exists(run + "/instance.lock"));
+    }
+
     static QPoint Centre(QQuickItem* item) {
         return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
     }
@@ -134,16 +148,8 @@ TEST_F(QuitFaultsProgram, TheBootsAlertsThatQuitEndItWithItsPreferencesSaved) {
             display.Click(window, refusal.place);
             ended = app->process.waitForFinished(kQuitsWithinMs / 5);
         }
-        if (!ended)
-            app->process.kill();
-        app->process.waitForFinished(60'000);
-        app->output += app->process.readAll();
-        ASSERT_TRUE(ended) << app->output.right(3000).toStdString();
-        EXPECT_EQ(app->process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(app->process.exitCode(), 0);
-        EXPECT_EQ(Sessions(), before + 1) << "What quitting saves is saved";
+        ExpectEndedWithItsSaves(*app, ended, before);
         EXPECT_FALSE(QFileInfo::exists(run + "/preferences.ini.lock"));
-        EXPECT_FALSE(QFileInfo::exists(run + "/instance.lock"));
         if (refusal.code == 99)
             EXPECT_EQ(zemko::Files::Read(opened).trimmed(), Services().Url("/mail").toUtf8());
         else
@@ -222,15 +228,7 @@ TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
     const bool ended = app->process.waitForFinished(
         static_cast<int>(std::chrono::milliseconds(zemko::Runtime::kWorkersGrace).count()) +
         kQuitsWithinMs);
-    if (!ended)
-        app->process.kill();
-    app->process.waitForFinished(60'000);
-    app->output += app->process.readAll();
-    ASSERT_TRUE(ended) << app->output.right(3000).toStdString();
-    EXPECT_EQ(app->process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(app->process.exitCode(), 0);
-    EXPECT_EQ(Sessions(), before + 1) << "What quitting saves is saved";
-    EXPECT_FALSE(QFileInfo::exists(run + "/instance.lock"));
+    ExpectEndedWithItsSaves(*app, ended, before);
     if (held)
         EXPECT_THAT(
             app->output.toStdString(),
