@@ -3,12 +3,17 @@
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 
+#include <string_view>
+
 namespace vela {
 namespace {
 
+/// The temporary file within its folder, the name that the start's check declares.
+constexpr char kTemporaryPath[] = "/temp.mp3";
+static_assert(std::string_view(kTemporaryPath).substr(1) == GoogleTTSControler::kTemporaryFile);
+
 QString TempMp3() {
-    return Runtime::Current().DataPath(QString(GoogleTTSControler::kFolder) + '/' +
-                                       GoogleTTSControler::kTemporaryFile);
+    return Runtime::Current().DataPath(QString(GoogleTTSControler::kFolder) + kTemporaryPath);
 }
 
 } // namespace
@@ -17,8 +22,8 @@ void GoogleTTSControler::SaveAudioClip(const QByteArray& audio, const QString& s
                                        bool save) {
     // A link put at the folder while the app runs is not written through.
     Files::Write(save ? savePath
-                      : Files::OwnFolder(Runtime::Current().Options().dataDir, kFolder) + '/' +
-                            kTemporaryFile,
+                      : Files::OwnFolder(Runtime::Current().Options().dataDir, kFolder) +
+                            kTemporaryPath,
                  audio);
 }
 

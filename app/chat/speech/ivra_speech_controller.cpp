@@ -7,6 +7,8 @@
 #include "platform/engine/net/addresses.h"
 #include "platform/engine/net/web_request.h"
 
+#include <string_view>
+
 namespace vela {
 namespace {
 
@@ -14,7 +16,10 @@ namespace {
 constexpr auto kSpeechGroup = "Speech";
 
 QString SpeechFolder() {
-    return Runtime::Current().Options().dataDir + '/' + IvraSpeechController::kFolder + '/';
+    // The folder that the start's check declares as IvraSpeechController::kFolder.
+    constexpr char kSpeechPath[] = "/Speech/";
+    static_assert(std::string_view(kSpeechPath).substr(1, 6) == IvraSpeechController::kFolder);
+    return Runtime::Current().Options().dataDir + kSpeechPath;
 }
 
 } // namespace
