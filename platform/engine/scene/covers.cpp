@@ -51,12 +51,13 @@ bool Covers::DrawnAfter(const QQuickItem* a, const QQuickItem* b) {
 
 std::vector<Panel*> Covers::OpenScreens() {
     std::vector<Panel*> open;
-    if (!Stage::Ins().Root())
+    const QQuickItem* root = Stage::Ins().Root();
+    if (!root)
         return open;
-    for (Panel* panel : FindInTree<Panel>(Stage::Ins().Root())) {
-        if (panel->IsOpen() && panel->isVisible())
-            open.push_back(panel);
-    }
+    std::ranges::copy_if(Panel::All(), std::back_inserter(open), [root](const Panel* panel) {
+        return panel->IsOpen() && panel->isVisible() && root->isAncestorOf(panel);
+    });
+    // The order of drawing is a total one: whatever order they were made in, this sorts them alike.
     std::ranges::stable_sort(open, [](const Panel* a, const Panel* b) {
         return a != b && (a->isAncestorOf(b) || DrawnAfter(b, a));
     });

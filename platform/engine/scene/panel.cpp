@@ -7,6 +7,12 @@
 namespace zemko {
 namespace {
 
+/// Items are made and destroyed on the main thread only.
+std::vector<Panel*>& Existing() {
+    static std::vector<Panel*> panels;
+    return panels;
+}
+
 template <class T>
 T* FindPanel(const QString& name) {
     const std::vector<T*> panels = FindInTree<T>(Stage::Ins().Root());
@@ -18,6 +24,15 @@ T* FindPanel(const QString& name) {
 
 Panel::Panel() {
     setAcceptedMouseButtons(Qt::AllButtons);
+    Existing().push_back(this);
+}
+
+Panel::~Panel() {
+    std::erase(Existing(), this);
+}
+
+const std::vector<Panel*>& Panel::All() {
+    return Existing();
 }
 
 void Panel::AnimateIn(bool instant) {

@@ -25,6 +25,12 @@ class Panel : public Component {
 public:
     enum class Phase { Hidden, Showing, Shown, Hiding };
 
+    ~Panel() override;
+
+    /// Every panel that exists, in the order they were made: far fewer than the items of a scene,
+    /// so what asks for the open screens at every change of focus need not walk the whole tree.
+    static const std::vector<Panel*>& All();
+
     Phase CurrentPhase() const { return phase; }
     /// Showing or shown.
     bool IsOpen() const { return phase == Phase::Showing || phase == Phase::Shown; }

@@ -1,4 +1,5 @@
 #include "platform/engine/localization.h"
+#include "platform/engine/scene/covers.h"
 #include "platform/engine/scene/popups.h"
 #include "tests/support/ui_test.h"
 
@@ -124,6 +125,35 @@ TEST_F(SceneTest, FocusThatFallsToTheWindowReturnsToThePopupWithoutTheKeyboardRi
     EXPECT_TRUE(popup->hasActiveFocus());
     for (const QString name : {"inside", "closeButton"})
         EXPECT_FALSE(Find(name)->property("visualFocus").toBool()) << name.toStdString();
+}
+
+// The screens are taken from the panels that exist, not from a walk of the scene: those open in
+// the stage come back to front as they are drawn, whatever order they were made in, and one that
+// has gone, is hidden or lies outside the stage is not among them.
+TEST_F(SceneTest, TheOpenScreensAreThoseOfTheStageInTheOrderTheyAreDrawn) {
+    Load(R"(Item {
+        anchors.fill: parent
+        UIView { objectName: "raised"; z: 2; shownAtStart: true; anchors.fill: parent }
+        UIView {
+            objectName: "under"; shownAtStart: true; anchors.fill: parent
+            UIView { objectName: "within"; shownAtStart: true; anchors.fill: parent }
+        }
+        UIView { objectName: "closed"; anchors.fill: parent }
+    })");
+    QQmlComponent source(&Stage::Ins().Qml());
+    source.setData("import Vela.Engine\nUIView { shownAtStart: true }", QUrl("qrc:/apart.qml"));
+    const std::unique_ptr<QObject> apart(source.create());
+    ASSERT_TRUE(apart) << source.errorString().toStdString();
+    const auto names = [] {
+        QStringList open;
+        for (const Panel* screen : Covers::OpenScreens())
+            open << screen->objectName();
+        return open.join(' ');
+    };
+
+    EXPECT_EQ(names(), "under within raised");
+    delete Find("under/within");
+    EXPECT_EQ(names(), "under raised");
 }
 
 TEST_F(SceneTest, TextsFallBackToEnglish) {
