@@ -71,6 +71,16 @@ public:
         return done();
     }
 
+    /// Ends it where it has not ended by itself, as `endedItself` says, and reads what it wrote
+    /// last. Returns `endedItself`.
+    bool Reap(bool endedItself) {
+        if (!endedItself)
+            process.kill();
+        process.waitForFinished(60'000);
+        output += process.readAll();
+        return endedItself;
+    }
+
     /// Clicks the input and types the question until the app says that it is answering: a
     /// click on the input while it answers would stop the answer.
     bool Ask(VirtualDisplay& display, quint32 window, QPoint input, const QString& question) {

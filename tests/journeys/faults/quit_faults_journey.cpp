@@ -75,11 +75,7 @@ protected:
     /// Waits for a program that was asked to end, and checks that it ended well: status 0, and
     /// what quitting saves saved, from `before` sessions on.
     void ExpectEndedWithItsSaves(zemko::test::BuiltProgram& app, bool ended, int before) {
-        if (!ended)
-            app.process.kill();
-        app.process.waitForFinished(60'000);
-        app.output += app.process.readAll();
-        ASSERT_TRUE(ended) << app.output.right(3000).toStdString();
+        ASSERT_TRUE(app.Reap(ended)) << app.output.right(3000).toStdString();
         EXPECT_EQ(app.process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(app.process.exitCode(), 0);
         EXPECT_EQ(Sessions(), before + 1) << "What quitting saves is saved";

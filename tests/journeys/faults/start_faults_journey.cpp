@@ -1145,12 +1145,8 @@ TEST_F(StorageWindowProgram, QuitAndEscEndItAtOnceWithItsFailureAndWriteNothing)
                 display.Click(window, quit);
             else
                 display.Press(window, 0xff1b);
-            const bool ended = app.process.waitForFinished(zemko::test::kQuitsWithinMs);
-            if (!ended)
-                app.process.kill();
-            app.process.waitForFinished(60'000);
-            app.output += app.process.readAll();
-            EXPECT_TRUE(ended) << app.output.right(2000).toStdString();
+            EXPECT_TRUE(app.Reap(app.process.waitForFinished(zemko::test::kQuitsWithinMs)))
+                << app.output.right(2000).toStdString();
             EXPECT_EQ(app.process.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(app.process.exitCode(), EXIT_FAILURE);
             EXPECT_THAT(app.output.toStdString(), testing::Not(HasSubstr("no receivers")));
