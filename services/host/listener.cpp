@@ -1,6 +1,7 @@
 #include "services/host/listener.h"
 
 #include "platform/base/log.h"
+#include "services/host/peer_owner.h"
 #include "services/host/pending_request.h"
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <future>
 #include <list>
@@ -183,7 +185,8 @@ void NameThread(const char* name) {
 /// A connection is read by one thread until it has sent a whole request, and only then gets a
 /// thread of its own to be served on; every connection has one deadline for its whole request. So
 /// clients that send slowly, or not at all, hold neither a thread nor, past the listener's limit,
-/// a place that a newcomer needs.
+/// a place that a newcomer needs. A connection of another user is closed as it is taken, and holds
+/// nothing at all.
 class Listener::Server final : public httplib::Server {
 public:
     Server(Host& host, int wantedPort) : host(host), port(wantedPort) {
@@ -461,6 +464,11 @@ private:
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 return;
             }
+            // Before anything of it is read, and before it takes a place.
+            if (!IsOurUsers(socket)) {
+                Close(socket);
+                continue;
+            }
             if (full) {
                 Close(pending.front().socket);
                 pending.pop_front();
@@ -470,6 +478,22 @@ private:
             pending.push_back({socket, Clock::now(), PendingRequest(host.options.maxBodyBytes),
                                Room(heldRequestBytes)});
         }
+    }
+
+    /// Every user of the machine shares the loopback, and the services hold the accounts, mails
+    /// and files of the user who runs them: they answer that user's programs alone. Another's
+    /// connection, or one whose owner cannot be told, is closed unread.
+    bool IsOurUsers(socket_t socket) {
+        const std::optional<uid_t> owner = PeerOwner(socket);
+        if (owner == user)
+            return true;
+        if (!std::exchange(toldOfAnother, true))
+            Log::Warning(QString("The local services closed a connection of %1: they answer only "
+                                 "the programs of user %2, who runs them")
+                             .arg(owner ? QString("user %1").arg(*owner)
+                                        : QString("a program whose user cannot be told"))
+                             .arg(user));
+        return false;
     }
 
     void Read(std::list<Pending>& pending, std::list<Draining>& draining,
@@ -589,6 +613,10 @@ private:
 
     Host& host;
     int port;
+    /// The one user whose programs are answered.
+    const uid_t user = ::geteuid();
+    /// Whether a refused connection has been logged: once is enough to tell the user why.
+    bool toldOfAnother = false;
     const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     std::thread gatherer;
     std::mutex mutex;

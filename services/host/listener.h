@@ -4,8 +4,8 @@
 
 namespace zemko::services {
 
-/// Serves a host's routes on loopback for as long as it lives. Destroying it breaks every open
-/// connection, and returns when the handlers have.
+/// Serves a host's routes on loopback, to the programs of the user who runs it alone, for as long
+/// as it lives. Destroying it breaks every open connection, and returns when the handlers have.
 class Listener {
 public:
     /// Port 0 is any free one. Throws when the port is taken.
