@@ -39,6 +39,13 @@ void Router::Add(const QString& method, const QString& pattern, Handler handler)
     routes.push_back({method, Pattern(pattern), std::move(handler)});
 }
 
+QStringList Router::Routes() const {
+    QStringList made;
+    for (const Route& route : routes)
+        made.append(route.method + ' ' + route.pattern.path + (route.pattern.isPrefix ? "*" : ""));
+    return made;
+}
+
 void Router::AnswerInPages(const QString& pattern, Page page) {
     pages.push_back({Pattern(pattern), std::move(page)});
 }

@@ -40,6 +40,9 @@ public:
     /// JSON: those of its routes and those of the server itself, made before any route is chosen.
     void AnswerInPages(const QString& pattern, Page page);
 
+    /// "<method> <pattern>" of each route, in the order that they were added.
+    QStringList Routes() const;
+
     Response Handle(Request request);
     /// How `error` is answered to a request for `path`: in a page where one is set for it, or else
     /// in JSON. Every refusal, the server's own included, is answered through it.
