@@ -465,7 +465,7 @@ private:
                 return;
             }
             // Before anything of it is read, and before it takes a place.
-            if (!IsOurUsers(socket)) {
+            if (!IsTheUsers(socket)) {
                 Close(socket);
                 continue;
             }
@@ -481,17 +481,17 @@ private:
     }
 
     /// Every user of the machine shares the loopback, and the services hold the accounts, mails
-    /// and files of the user who runs them: they answer that user's programs alone. Another's
-    /// connection, or one whose owner cannot be told, is closed unread.
-    bool IsOurUsers(socket_t socket) {
+    /// and files of the user who runs them: they answer that user's programs alone.
+    bool IsTheUsers(socket_t socket) {
         const std::optional<uid_t> owner = PeerOwner(socket);
         if (owner == user)
             return true;
-        if (!std::exchange(toldOfAnother, true))
-            Log::Warning(QString("The local services closed a connection of %1: they answer only "
-                                 "the programs of user %2, who runs them")
-                             .arg(owner ? QString("user %1").arg(*owner)
-                                        : QString("a program whose user cannot be told"))
+        // One whose owner cannot be told has been closed by its client already: no one waits for
+        // its answer, and nothing needs to be said.
+        if (owner && !std::exchange(toldOfAnother, true))
+            Log::Warning(QString("The local services closed a connection of user %1: they answer "
+                                 "only the programs of user %2, who runs them")
+                             .arg(*owner)
                              .arg(user));
         return false;
     }

@@ -87,14 +87,14 @@ std::optional<Ends> EndsOf(int connection) {
     return Ends{*ownEnd, *peerEnd};
 }
 
-void Put(const End& end, bool v4, __be32 (&to)[4]) {
+void CopyAddress(const End& end, bool v4, __be32 (&to)[4]) {
     if (v4)
         std::memcpy(to, end.address.data() + 12, 4);
     else
         std::memcpy(to, end.address.data(), 16);
 }
 
-End Read(uint8_t family, const __be32 (&from)[4], __be16 port) {
+End EndIn(uint8_t family, const __be32 (&from)[4], __be16 port) {
     return family == AF_INET ? End::V4(from, ntohs(port)) : End::V6(from, ntohs(port));
 }
 
@@ -121,8 +121,8 @@ std::optional<Entry> AskSockDiag(const End& own, const End& other) {
     message.request.idiag_states = ~0U;
     message.request.id.idiag_sport = htons(own.port);
     message.request.id.idiag_dport = htons(other.port);
-    Put(own, v4, message.request.id.idiag_src);
-    Put(other, v4, message.request.id.idiag_dst);
+    CopyAddress(own, v4, message.request.id.idiag_src);
+    CopyAddress(other, v4, message.request.id.idiag_dst);
     message.request.id.idiag_cookie[0] = message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
@@ -139,8 +139,8 @@ std::optional<Entry> AskSockDiag(const End& own, const End& other) {
         header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
         return std::nullopt;
     const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
-    if (Read(found->idiag_family, found->id.idiag_src, found->id.idiag_sport) != own ||
-        Read(found->idiag_family, found->id.idiag_dst, found->id.idiag_dport) != other)
+    if (EndIn(found->idiag_family, found->id.idiag_src, found->id.idiag_sport) != own ||
+        EndIn(found->idiag_family, found->id.idiag_dst, found->id.idiag_dport) != other)
         return std::nullopt;
     return Entry{found->idiag_uid, found->idiag_inode};
 }

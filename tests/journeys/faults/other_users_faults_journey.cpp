@@ -67,8 +67,8 @@ QByteArrayList RequestsOfEveryRoute() {
 
 /// The services at `port`, which the user who runs this test runs, answer that user alone:
 /// another user of the machine gets no answer from any route, not even from the event stream of
-/// the user's own token, while the user is answered at once; and thousands of connections of
-/// another user, opened again as soon as they are closed and asking for the streams of 16
+/// the user's own token, while the user is answered at once; and 300 connections of another user
+/// at a time, each opened again as soon as it is closed and asking for the streams of 16
 /// accounts, hold no place that the user's own request or stream would need.
 void ExpectToAnswerTheirUserAlone(int port) {
     const auto user = SignUpAnonymously(port);
