@@ -101,15 +101,21 @@ void ExpectToAnswerTheirUserAlone(int port) {
     QProcess asker;
     StartAsAnotherUser(asker, QByteArrayList{"ask", QByteArray::number(port)} + requests);
     // The user's own, at the same time.
+    std::chrono::milliseconds slowest{0};
     for (const QByteArray& request : requests) {
         SCOPED_TRACE(request.left(request.indexOf('\r')).toStdString());
         const auto start = std::chrono::steady_clock::now();
         RawClient own(port);
         own.Write(request);
         const QByteArray answer = own.ReadUntil("\r\n\r\n", 10s);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 ")) << "The user's own request was not answered";
-        EXPECT_LT(std::chrono::steady_clock::now() - start, kAnsweredWithin);
+        EXPECT_LT(took, kAnsweredWithin);
+        slowest = std::max(slowest, took);
     }
+    std::printf("The slowest of the user's own %lld answers took %lld ms\n",
+                static_cast<long long>(requests.size()), static_cast<long long>(slowest.count()));
     RawClient stream(port);
     stream.Write(ownStream);
     EXPECT_TRUE(stream.ReadUntil("event: put", 10s).startsWith("HTTP/1.1 200"))
