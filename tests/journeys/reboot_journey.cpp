@@ -1,7 +1,10 @@
 #include "app/backend/client/game_service.h"
+#include "app/backend/manager/game_manager.h"
 #include "app/backend/manager/reboot.h"
 #include "app/backend/profile/user_property.h"
+#include "app/backend/records/user_save_data.h"
 #include "app/chat/companions/ai_lovers_manager.h"
+#include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/main/main_view.h"
 #include "app/screens/account/account_tab.h"
@@ -22,6 +25,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <boost/describe/enum_to_string.hpp>
 #include <boost/mp11/algorithm.hpp>
 
 #include <set>
@@ -416,6 +420,77 @@ INSTANTIATE_TEST_SUITE_P(, PageInFrontJourney, testing::ValuesIn(EveryPathFromEa
                              std::erase(front, '-');
                              return NameOf(std::get<0>(info.param)) + "_" + front;
                          });
+
+/// What the session that ends leaves for later: two confirmations in the queue, the first of them
+/// open, "Rating" waiting for the queue to empty, and an interstitial with the subscription offer
+/// due in a second.
+class SessionEndJourney : public RebootJourney {
+protected:
+    void LeaveForLater() {
+        UserSaveData::Ins().ratingDone = true;
+        ConfirmDialog::Show("Delete?", "The first question", {}, {});
+        ConfirmDialog::Show("Delete?", "The second question", {}, {});
+        BasePopup::Show("Rating", PopupShowMethod::QUEUE_EMPTY);
+        GameManager& manager = GameManager::Ins();
+        for (int call = 0; call <= manager.IntervalShowInterAds; ++call)
+            manager.ShowInterAds(true, 1);
+        ASSERT_TRUE(TextAppears("The first question"));
+        ASSERT_EQ(Popups::Ins().QueueSize(), 2);
+        ASSERT_FALSE(IsShown("Rating"));
+    }
+
+    /// Long enough for the delayed offer, and for every popup that hides to hand its turn on.
+    void ExpectNothingOfItLater() {
+        for (int second = 0; second < 3; ++second) {
+            Advance(1);
+            ASSERT_FALSE(ShowsText("The second question"));
+            ASSERT_THAT(OpenPopups(), IsEmpty());
+        }
+        ASSERT_EQ(Popups::Ins().QueueSize(), 0);
+    }
+};
+
+std::vector<RebootCause> EveryCause() {
+    std::vector<RebootCause> causes;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<RebootCause>>(
+        [&](auto cause) { causes.push_back(cause.value); });
+    return causes;
+}
+
+class EveryCauseJourney : public SessionEndJourney,
+                          public testing::WithParamInterface<RebootCause> {};
+
+// Whatever the cause, nothing that the last session queued, kept waiting or left for later comes
+// up over the splash or the next session.
+TEST_P(EveryCauseJourney, EndsWhatTheLastSessionLeftForLater) {
+    LeaveForLater();
+    Reboot(GetParam());
+    EXPECT_FALSE(ShowsText("The second question"));
+    WaitForMain();
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingOfItLater());
+
+    // The next session's queue works as before.
+    ConfirmDialog::Show("Delete?", "A new question", {}, {});
+    EXPECT_TRUE(TextAppears("A new question"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryCauseJourney, testing::ValuesIn(EveryCause()),
+                         [](const auto& info) {
+                             return std::string(boost::describe::enum_to_string(info.param, "?"));
+                         });
+
+// Two questions in the queue, then a reset: the first-start introduction comes up alone, and the
+// second question, whose buttons would act for the user who has gone, never does.
+TEST_F(SessionEndJourney, AResetLeavesTheIntroductionAlone) {
+    LeaveForLater();
+    UserReset::ResetAndReboot(false);
+    ASSERT_TRUE(AtTheSignIn());
+    Screenshot("reboot-reset-over-questions");
+    ASSERT_FALSE(ShowsText("The second question"));
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    WaitForMain();
+    ExpectNothingOfItLater();
+}
 
 /// The account page, open while the app starts again for another user.
 class AccountPageJourney : public RebootJourney, public testing::WithParamInterface<RebootPath> {

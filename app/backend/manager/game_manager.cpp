@@ -8,6 +8,7 @@
 #include "app/backend/records/user_save_data.h"
 #include "framework/monetization/ads/ads.h"
 #include "framework/ui/screens/base_popup.h"
+#include "platform/engine/session.h"
 
 namespace vela {
 namespace {
@@ -58,19 +59,25 @@ void GameManager::ShowInterAds(bool showSubscrip, float delay) {
         --countCanShowAds;
         return;
     }
-    Clock::Ins().After(this, delay, TimeBase::Real, [this, showSubscrip] {
-        countCanShowAds = IntervalShowInterAds;
-        ShowAds(true, showSubscrip);
-    });
+    Clock::Ins().After(Session::Current(), delay, TimeBase::Real,
+                       [self = QPointer(this), showSubscrip] {
+                           if (!self)
+                               return;
+                           self->countCanShowAds = self->IntervalShowInterAds;
+                           self->ShowAds(true, showSubscrip);
+                       });
 }
 
 void GameManager::ShowAdsAndOffer(bool showInterstitial, bool showSubscrip, float delay) {
     if (IsSubscriber() || !IsCanShowADSAdsOffer)
         return;
-    Clock::Ins().After(this, delay, TimeBase::Real, [=, this] {
-        IsCanShowADSAdsOffer = false;
-        ShowAds(showInterstitial, showSubscrip);
-    });
+    Clock::Ins().After(Session::Current(), delay, TimeBase::Real,
+                       [self = QPointer(this), showInterstitial, showSubscrip] {
+                           if (!self)
+                               return;
+                           self->IsCanShowADSAdsOffer = false;
+                           self->ShowAds(showInterstitial, showSubscrip);
+                       });
 }
 
 void GameManager::ShowGrating() {

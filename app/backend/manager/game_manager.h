@@ -21,7 +21,8 @@ public:
     void Init();
 
     /// Every so many calls, shows an interstitial after `delay` seconds of real time, and then the
-    /// subscription offer when asked and the user has rated. Does nothing for a subscriber.
+    /// subscription offer when asked and the user has rated. Does nothing for a subscriber. The
+    /// wait belongs to the session: a reboot drops it.
     void ShowInterAds(bool showSubscrip, float delay);
     /// The same, paced by a cool-down instead of a count.
     void ShowAdsAndOffer(bool showInterstitial, bool showSubscrip, float delay);

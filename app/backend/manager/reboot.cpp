@@ -2,6 +2,7 @@
 
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/popups.h"
+#include "platform/engine/session.h"
 
 namespace vela {
 namespace {
@@ -47,6 +48,8 @@ bool EndsSignedIn(RebootCause cause) {
 }
 
 void Reboot(RebootCause cause) {
+    // First, so that hiding the popup in front hands its turn to nobody.
+    Session::Ins().End();
     for (UIPopup* popup : Popups::Ins().Open()) {
         if (popup->name == kNotice)
             continue;

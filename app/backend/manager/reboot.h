@@ -32,9 +32,11 @@ BOOST_DESCRIBE_ENUM(RebootCause, SignIn, AccountSwitch, EmailSignIn, UnverifiedE
 /// that the account page may stay open through it.
 bool EndsSignedIn(RebootCause cause);
 
-/// The one way to raise "Reboot", which runs the boot flow again. Every popup of the session that
-/// ends is hidden first, but the notices, and the account page when the cause signs someone in:
-/// that one goes as well if the boot comes to the sign-in screens in the end.
+/// The one way to raise "Reboot", which runs the boot flow again. The session ends first
+/// (zemko::Session::End): the popups that wait for their turn go unseen, and its delayed calls and
+/// tasks are dropped. Then every open popup is hidden, but the notices, and the account page when
+/// the cause signs someone in: that one goes as well if the boot comes to the sign-in screens in
+/// the end.
 void Reboot(RebootCause cause);
 
 } // namespace vela

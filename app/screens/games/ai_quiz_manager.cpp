@@ -14,6 +14,7 @@
 #include "framework/core/util/string_ext.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
+#include "platform/engine/session.h"
 
 namespace vela {
 namespace {
@@ -136,7 +137,7 @@ void AiQuizManager::GoHome() {
             Ingame->OnHide();
         GameEvents::Raise("GoMain");
         SoundManager::Ins().StopBGMusic();
-        Clock::Ins().After(nullptr, kLeaveDelay, TimeBase::Real, [] {
+        Clock::Ins().After(Session::Current(), kLeaveDelay, TimeBase::Real, [] {
             if (const auto& goTabGame = MiniGameHooks::Ins().goTabGame)
                 goTabGame();
             Report("end_quizgame");

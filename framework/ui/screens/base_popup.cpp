@@ -38,24 +38,10 @@ UIPopup* BasePopup::ShowPopup_Internal(const QString& name, PopupShowMethod meth
         TrackingManager::OnOpenPopup(name);
     });
     if (method == PopupShowMethod::QUEUE_EMPTY)
-        ShowPopupWhenQueueEmpty(popup);
+        Popups::Ins().ShowWhenQueueEmpty(popup);
     else
         Popups::Ins().Show(popup, method != PopupShowMethod::NO_QUEUE);
     return popup;
-}
-
-void BasePopup::ShowPopupWhenQueueEmpty(UIPopup* popup) {
-    Popups& popups = Popups::Ins();
-    popups.queueChanged.RemoveAll(popup);
-    if (popups.QueueSize() == 0) {
-        popups.Show(popup, true);
-        return;
-    }
-    popup->setVisible(false);
-    popups.queueChanged.Add(popup, [popup] {
-        if (Popups::Ins().QueueSize() == 0)
-            ShowPopupWhenQueueEmpty(popup);
-    });
 }
 
 } // namespace zemko

@@ -54,7 +54,6 @@ protected:
 private:
     static UIPopup* ShowPopup_Internal(const QString& name, PopupShowMethod method,
                                        const ScreenParams* params);
-    static void ShowPopupWhenQueueEmpty(UIPopup* popup);
 };
 
 /// Creates the popup of that name and lets `prepare` set it up. Throws "<kind> <name> does not

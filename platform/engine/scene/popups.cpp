@@ -92,6 +92,37 @@ void Popups::Show(UIPopup* popup, bool addToQueue) {
         queueChanged();
 }
 
+void Popups::ShowWhenQueueEmpty(UIPopup* popup) {
+    if (popup->finished || waitingForEmpty.contains(popup))
+        return;
+    if (queue.isEmpty()) {
+        Show(popup, true);
+        return;
+    }
+    popup->setVisible(false);
+    waitingForEmpty.append(popup);
+}
+
+void Popups::ShowWaitingForEmptyQueue() {
+    waitingForEmpty.removeAll(nullptr);
+    if (queue.isEmpty() && !waitingForEmpty.isEmpty())
+        Show(waitingForEmpty.takeFirst(), true);
+}
+
+void Popups::DropWaiting() {
+    QList<QPointer<UIPopup>> dropped = std::exchange(waitingForEmpty, {});
+    for (const QPointer<UIPopup>& popup : std::exchange(queue, {})) {
+        // The one whose turn it is stays open, or goes on hiding, as it is.
+        if (popup && !popup->finished)
+            dropped.append(popup);
+    }
+    for (const QPointer<UIPopup>& popup : dropped) {
+        if (popup)
+            popup->Hide();
+    }
+    Guarded(queueChanged);
+}
+
 QList<UIPopup*> Popups::Open() const {
     QList<UIPopup*> open;
     std::ranges::copy_if(visible, std::back_inserter(open),
@@ -138,6 +169,8 @@ void Popups::Release(UIPopup* popup) {
         popup->previousFocus->forceActiveFocus();
     KeepFocusInFront();
 
+    if (waitingForEmpty.removeAll(popup) > 0)
+        return;
     const qsizetype position = queue.indexOf(popup);
     if (position < 0)
         return;
@@ -146,6 +179,7 @@ void Popups::Release(UIPopup* popup) {
     if (position == 0 && !queue.isEmpty())
         Present(queue.first());
     Guarded(queueChanged);
+    Guarded([this] { ShowWaitingForEmptyQueue(); });
 }
 
 UIPopup* Popups::FrontModal() const {

@@ -58,10 +58,18 @@ public:
     /// A queued popup shows when no popup that was queued before it is left; any other shows at
     /// once.
     void Show(UIPopup* popup, bool addToQueue);
+    /// Queues it once the queue is empty, so that popups queued meanwhile go first. Those that
+    /// wait so take their turns in the order they came.
+    void ShowWhenQueueEmpty(UIPopup* popup);
 
     /// The popups that wait, and the one that is visible through the queue.
     qsizetype QueueSize() const { return queue.size(); }
     Event<> queueChanged;
+
+    /// Every popup that waits for its turn, in the queue or for it to empty, goes at once without
+    /// being shown, and the open ones hand their turn to nobody. For the end of a session, whose
+    /// popups must not come up over the next one.
+    void DropWaiting();
 
     /// Those that are showing or shown, from the back to the front.
     QList<UIPopup*> Open() const;
@@ -88,7 +96,11 @@ private:
     UIPopup* FrontModal() const;
     void KeepFocusInFront();
 
+    void ShowWaitingForEmptyQueue();
+
     QList<QPointer<UIPopup>> queue;
+    /// Those that wait for the queue to empty, in order.
+    QList<QPointer<UIPopup>> waitingForEmpty;
     QList<QPointer<UIPopup>> visible;
     /// The last item that had the focus in the front screen, and that screen.
     QPointer<QQuickItem> focusInFront;

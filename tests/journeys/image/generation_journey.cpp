@@ -1,16 +1,21 @@
 #include "app/backend/client/game_service.h"
 #include "app/backend/records/file_handler.h"
 #include "app/common/dialogs/mini_notification_popup.h"
+#include "app/image/prompts/search_promtpt.h"
 #include "app/image/share/image_saver.h"
 #include "platform/base/files.h"
+#include "platform/engine/scene/stage.h"
 #include "tests/journeys/image/image_journey.h"
 
 #include <QDir>
+
+#include <set>
 
 namespace vela::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 TEST_F(ImageJourney, APromptBecomesPicturesThatAreViewedSavedAndKept) {
@@ -118,6 +123,93 @@ TEST_F(ImageJourney, AHintFillsThePromptAndTheBackKeyClosesTheHints) {
         std::ranges::any_of(Services().router.Requests("infinite-prompts"), [](auto& asked) {
             return asked.JsonBody()["text"].toString() == "sea";
         }));
+}
+
+// Each slot takes a result of the answer drawn at random, apart from the other slots: so every
+// result comes up in time, and one load may well show a result twice, as "sunset", which five
+// prompts match, does. An answer with a single result fills every slot with it.
+TEST_F(ImageJourney, EachHintIsItsOwnDrawFromTheAnswer) {
+    Type("imageInput", "sunset");
+    ASSERT_TRUE(Appears("hintPanel"));
+    const std::vector<SearchPromtpt*> panels = FindInTree<SearchPromtpt>(Stage::Ins().Root());
+    ASSERT_EQ(panels.size(), 1u);
+    const SearchPromtpt& hints = *panels.front();
+    const auto loaded = [&] {
+        return Eventually([&] { return hints.Hints().size() == hints.numOfItems; });
+    };
+
+    // Every letter typed asked for hints of its own; those that answer late are awaited.
+    ASSERT_TRUE(loaded());
+    Advance(1);
+
+    std::set<QString> shown;
+    int loadsWithATwice = 0;
+    for (int load = 0; load < 20; ++load) {
+        Click("reRandomButton");
+        ASSERT_TRUE(loaded());
+        const QStringList drawn = hints.Hints();
+        shown.insert(drawn.begin(), drawn.end());
+        loadsWithATwice += std::ssize(std::set(drawn.begin(), drawn.end())) < drawn.size();
+    }
+    EXPECT_EQ(shown, std::set<QString>({
+                         "A lighthouse above a calm sea at sunset, warm light, wide view",
+                         "A sailboat on a lake at sunset, impressionist oil painting",
+                         "A black cat on a hill at sunset, flower field",
+                         "A pagoda in the mountains at sunset, woodblock print",
+                         "A tropical island at sunset with a leaning palm",
+                     }));
+    EXPECT_GT(loadsWithATwice, 0);
+
+    Services().router.Override(
+        "infinite-prompts", {.status = 200, .body = R"({"images": [{"id": "7", "promptid": "p7"}],
+                                            "prompts": [{"id": "p7", "prompt": "A lone tree"}]})"});
+    Click("reRandomButton");
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(hints.Hints(), QStringList(hints.numOfItems, "A lone tree"));
+}
+
+/// The dates that the bubbles on screen show.
+QStringList DatesShown() {
+    QStringList shown;
+    const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->objectName() == "dateText")
+            shown << item->property("text").toString();
+        for (QQuickItem* child : item->childItems())
+            look(child);
+    };
+    look(Stage::Ins().Root());
+    return shown;
+}
+
+// Every bubble shows its time alone, the answer to a picture of the user's as well; a tap on a
+// bubble shows its date, and another hides it.
+TEST_F(ImageJourney, ABubbleShowsItsDateOnlyOnATap) {
+    QImage picture(600, 600, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    gallery->path = dataDir.filePath("square.png");
+    ASSERT_TRUE(picture.save(gallery->path));
+    Generate("A lighthouse on a cliff at dawn");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    Click("Image/closeButton");
+    ASSERT_TRUE(Disappears("resultPages"));
+    Click("imageInput");
+    Click("imageToImagePage");
+    Click("FrameButtonImageDefault");
+    ASSERT_TRUE(Appears("uploadedImage"));
+    Generate("Make it snowy");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    Click("Image/closeButton");
+    ASSERT_TRUE(Disappears("resultPages"));
+    Advance(1);
+    EXPECT_THAT(DatesShown(), IsEmpty());
+
+    const QString today = Clock::Ins().Now().toString("dd/MM/yyyy");
+    Click("botImageRow/bubble");
+    EXPECT_THAT(DatesShown(), ElementsAre(today));
+    Click("botImageRow/bubble");
+    EXPECT_THAT(DatesShown(), IsEmpty());
 }
 
 TEST_F(ImageJourney, AServiceThatDoesNotAnswerFailsTheJobAndABadPollDoesNotEndIt) {

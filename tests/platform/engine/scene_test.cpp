@@ -1,6 +1,7 @@
 #include "platform/engine/localization.h"
 #include "platform/engine/scene/covers.h"
 #include "platform/engine/scene/popups.h"
+#include "platform/engine/session.h"
 #include "tests/support/ui_test.h"
 
 namespace zemko {
@@ -29,6 +30,12 @@ protected:
     void OnDisable() override { calls << "disable"; }
     void OnDestroy() override { calls << "destroy"; }
 };
+
+/// Counts in `resumed` once `due` is set, for as long as `owner` lives.
+Task<> CountWhenDue(Owner owner, const bool* due, int* resumed) {
+    co_await WaitUntil(owner, [due] { return *due; });
+    ++*resumed;
+}
 
 class SceneTest : public test::UiTest {
 protected:
@@ -93,6 +100,50 @@ TEST_F(SceneTest, QueuedPopupsShowInOrderAndOthersAtOnce) {
     EXPECT_TRUE(Appears("second"));
     EXPECT_EQ(popups.QueueSize(), 1);
     EXPECT_TRUE(withdrawn.isNull());
+}
+
+// The end of a session takes what waits in the queue and for it to empty, so that hiding the popup
+// in front shows nothing after it, and drops the session's delayed calls and tasks. The next
+// session's go on as before.
+TEST_F(SceneTest, AnEndedSessionShowsNothingOfItsOwnLater) {
+    Popups& popups = Popups::Ins();
+    UIPopup* front = MakePopup("front");
+    popups.Show(front, true);
+    const QPointer queued = MakePopup("queued");
+    popups.Show(queued, true);
+    const QPointer waiting = MakePopup("waiting");
+    popups.ShowWhenQueueEmpty(waiting);
+    int calls = 0;
+    bool due = false;
+    int resumed = 0;
+    const auto leaveForLater = [&] {
+        Clock::Ins().After(Session::Current(), 1, TimeBase::Real, [&] { ++calls; });
+        CountWhenDue(Session::Current(), &due, &resumed);
+    };
+    leaveForLater();
+    ASSERT_TRUE(IsShown("front"));
+
+    Session::Ins().End();
+    front->Hide();
+    due = true;
+    Advance(2);
+    EXPECT_FALSE(IsShown("queued") || IsShown("waiting"));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(resumed, 0);
+    ASSERT_TRUE(queued.isNull() && waiting.isNull());
+    ASSERT_EQ(popups.QueueSize(), 0);
+
+    due = false;
+    leaveForLater();
+    popups.Show(MakePopup("next"), true);
+    popups.ShowWhenQueueEmpty(MakePopup("later"));
+    EXPECT_TRUE(Appears("next"));
+    due = true;
+    Advance(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(resumed, 1);
+    Find<UIPopup>("next")->Hide();
+    EXPECT_TRUE(Appears("later"));
 }
 
 TEST_F(SceneTest, AModalPopupKeepsInputFromThePage) {
