@@ -11,12 +11,15 @@ namespace {
 
 /// Whether `path` holds what an INI file can hold, and all of it could be read.
 bool ReadsWhole(const QString& path, const QSettings& settings) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    try {
+        bytes = Files::Read(path);
+    } catch (const Error&) {
         return false;
+    }
     // QSettings takes bytes that are not text for keys and values without a complaint.
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(file.readAll());
+    const QString text = utf8(bytes);
     return settings.status() == QSettings::NoError && !utf8.hasError();
 }
 
