@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace zemko {
@@ -83,6 +84,9 @@ bool Preferences::MayWrite() {
     // in it while what is at the file's name is not the user's own.
     QString why = file.fileName().isEmpty() ? path + " was not the user's own when the app started"
                                             : Files::WhyNotOwn(path);
+    // A folder put there since the start, which QSettings cannot replace.
+    if (why.isEmpty() && QFileInfo(path).isDir() && !Files::IsLink(path))
+        why = path + " is a folder, not a file";
     // At every write QSettings takes a QLockFile beside the file, which waits for good while
     // anything that it cannot remove is there, and opens and reads what is there: a FIFO, or a
     // link to one, would hold the app. What it leaves is the user's own file, and a stale one,
