@@ -504,7 +504,11 @@ TEST_F(StartFaultsProgram, ThePreferencesAndTheDataFolder) {
              QFile::remove(at.preferences());
              return QDir().mkpath(at.preferences() + "/inside");
          },
-         Sees::Main},
+         Sees::Main, "", false, Row::Full::None,
+         [](const Place& at) {
+             EXPECT_TRUE(QFileInfo(at.preferences() + ".damaged/inside").isDir());
+             EXPECT_TRUE(QFileInfo(at.preferences()).isFile()) << "The settings are kept";
+         }},
         {"preferences.ini unreadable",
          [](const Place& at) {
              return Write(at.preferences(), "[General]\n") && Mode(at.preferences(), 0);
