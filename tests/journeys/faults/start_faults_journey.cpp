@@ -164,9 +164,10 @@ bool LinkToTheUsersFile(const Place& at, const QString& path) {
            QFile::link(UsersFile(at), path);
 }
 
-/// The user's file keeps its bytes, and the link stays a link.
+/// The user's file keeps its bytes, and the link stays a link. It is read as the test reads it,
+/// not as the app does: under root it belongs to the user that runs the row.
 void KeptTheUsersFile(const Place& at, const QString& link) {
-    EXPECT_EQ(zemko::Files::Read(UsersFile(at)), kUsersBytes);
+    EXPECT_EQ(zemko::Files::ReadChosen(UsersFile(at), 1 << 20), kUsersBytes);
     EXPECT_TRUE(zemko::Files::IsLink(link)) << link.toStdString();
 }
 
@@ -721,7 +722,7 @@ bool LinkToTheUsersFolder(const Place& at, const QString& path) {
 
 /// The user's folder keeps its file, and the link stays a link.
 void KeptTheUsersFolder(const Place& at, const QString& link) {
-    EXPECT_EQ(zemko::Files::Read(UsersFolder(at) + "/beach.txt"), kUsersBytes);
+    EXPECT_EQ(zemko::Files::ReadChosen(UsersFolder(at) + "/beach.txt", 1 << 20), kUsersBytes);
     EXPECT_EQ(QDir(UsersFolder(at)).entryList(QDir::Files), QStringList{"beach.txt"});
     EXPECT_TRUE(zemko::Files::IsLink(link)) << link.toStdString();
 }
@@ -1249,6 +1250,10 @@ TEST_F(StorageWindowProgram, QuitAndEscEndItAtOnceWithItsFailureAndWriteNothing)
     QuitPlace({"the user's own file with a second name", "SECOND_NAME", "save.db", {}}, data,
               {390, 844});
     Screenshot("storage-window-second-name");
+    // And a folder of the user's own where SQLite makes its journal, which the window says to move.
+    QuitPlace({"a folder at save.db-journal", "IN_THE_WAY", "save.db-journal", {}}, data,
+              {390, 844});
+    Screenshot("storage-window-in-the-way");
 }
 
 TEST_F(SessionKeyJourney, ADamagedKeySignsOutToTheSignInWithANoticeThatSaysWhy) {
