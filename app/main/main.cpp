@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
                                  {.name = "vela",
                                   .displayName = "Vela",
                                   .description = "Chat with AI characters and generate pictures.",
-                                  .dataNames = vela::DataNames(),
+                                  .dataNames = vela::AppDataNames(),
                                   .start = vela::StartApp,
                                   .addSettingsTypes = vela::AddSettingsTypes});
 }

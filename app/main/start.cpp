@@ -32,7 +32,7 @@
 
 namespace vela {
 
-zemko::DataNames DataNames() {
+zemko::DataNames AppDataNames() {
     using namespace zemko::StoreNames;
     // The local services' database and what SQLite makes beside it, and the mails that they send.
     return Within(kServicesFolder, zemko::services::Host::Names()) +

@@ -12,6 +12,6 @@ void StartWithBootScene(const QString& bootScene);
 /// Every name of the app's own files and folders in the data folder, and of what their libraries
 /// make there, beside the engine's, a folder before what is in it: the start looks at each before
 /// anything is written.
-zemko::DataNames DataNames();
+zemko::DataNames AppDataNames();
 
 } // namespace vela

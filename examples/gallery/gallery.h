@@ -14,7 +14,7 @@ inline zemko::ApplicationInfo GalleryApplication() {
             .displayName = "Vela Gallery",
             .description = "Try out the views of Vela's framework.",
             .assetRoots = {":/gallery", ":/assets"},
-            .dataNames = DataNames(),
+            .dataNames = AppDataNames(),
             .start = [] { StartWithBootScene("GalleryBoot"); },
             .addSettingsTypes =
                 [](zemko::Assets::SettingsTypes& types) {

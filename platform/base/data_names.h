@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace zemko {
 
 /// One name that a store, or the library that it writes with, makes in the data folder, and what
@@ -15,6 +17,9 @@ struct DataName {
         /// A lock, which its library makes, reads and removes as a file: a folder there holds
         /// the lock for good.
         Lock,
+        /// One of SQLite's files: a folder there fails every open of the database, which tells
+        /// it as the database's own fault.
+        Database,
     };
     QString name;
     Kind kind = Kind::File;
@@ -41,9 +46,29 @@ DataNames Within(const QString& folder, const DataNames& names);
 DataNames Below(const QString& path, const DataNames& names);
 
 /// Why what is at `path` cannot be used as a name of that kind, beginning with the path: it is
-/// not the user's own (see Files::WhyNotOwn), or a folder stands at a lock. Empty when it can be,
-/// or when nothing is there.
+/// not the user's own (see Files::WhyNotOwn), or a folder stands at a lock or at a database's
+/// name. Empty when it can be, or when nothing is there.
 QString WhyNotUsable(const QString& path, DataName::Kind kind);
+
+/// The first of `names` within `root` that cannot be used, and why.
+struct Unusable {
+    enum class Is {
+        /// Not the user's own (see WhyNotUsable).
+        NotOwn,
+        /// The user's own folder, at a name where its library makes a file.
+        AFolderInTheWay,
+        /// The user's own folder, in which others may write, and which cannot be closed to them.
+        OpenToOthers,
+    };
+    QString path;
+    QString why;
+    Is is = Is::NotOwn;
+};
+/// Looks at each of `names` within `root`, a folder before what is in it, and closes each folder
+/// that others may write in, as the data folder is, so that what they left is seen before it is
+/// looked at and nothing comes after the look. Every store's folder is closed here, whatever
+/// program opens it. Nothing when each can be used.
+std::optional<Unusable> FirstUnusable(const QString& root, const DataNames& names);
 
 } // namespace StoreNames
 } // namespace zemko

@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -42,34 +43,125 @@ QString Why() {
 
 } // namespace
 
-QByteArray Read(const QString& path) {
-    // Resources are not on the disk.
-    if (path.startsWith(':') || path.startsWith("qrc:")) {
-        QFile file(path);
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (file.error() != QFileDevice::NoError)
-            throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
-        return bytes;
+namespace {
+
+bool IsResource(const QString& path) {
+    return path.startsWith(':') || path.startsWith("qrc:");
+}
+
+QByteArray ReadResource(const QString& path, qint64 mostBytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
+    if (file.size() > mostBytes)
+        throw Error(
+            QString("Cannot read %1: it holds more than %2 bytes").arg(path).arg(mostBytes));
+    return file.readAll();
+}
+
+/// Why the file that was opened as `descriptor` at `path` cannot be read: it is not the one that
+/// was looked at (`looked`), it is not a regular file, or it holds more than `mostBytes`.
+QString WhyNotReadable(int descriptor, const struct stat& looked, const QString& path,
+                       qint64 mostBytes) {
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0)
+        return path + ": " + Why();
+    if (opened.st_dev != looked.st_dev || opened.st_ino != looked.st_ino)
+        return path + " was replaced while it was opened";
+    if (!S_ISREG(opened.st_mode))
+        return path + " is not a file";
+    if (opened.st_size > mostBytes)
+        return QString("%1 holds %2 bytes, more than the %3 that it may hold")
+            .arg(path)
+            .arg(opened.st_size)
+            .arg(mostBytes);
+    return {};
+}
+
+/// Opens `path` to read once `looked`, what is there, may be read, checks that what it opened is
+/// that, and makes it block from then on. Throws, and logs, what it refuses.
+int OpenLooked(const QString& path, const struct stat& looked, int flags, qint64 mostBytes,
+               const QString& whyNot) {
+    QString why = whyNot;
+    int opened = -1;
+    if (why.isEmpty()) {
+        // Without O_NONBLOCK, opening a FIFO put there since the look waits for a writer.
+        opened = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC);
+        if (opened < 0)
+            why = errno == ELOOP ? path + " is a link" : path + ": " + Why();
     }
-    // Without O_NONBLOCK, opening a FIFO waits until someone opens it to write.
-    const int opened =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (opened < 0)
-        throw Error(QString("Cannot read %1: %2").arg(path, Why()));
+    if (why.isEmpty())
+        why = WhyNotReadable(opened, looked, path, mostBytes);
+    if (why.isEmpty() && ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0)
+        why = path + ": " + Why();
+    if (!why.isEmpty()) {
+        if (opened >= 0)
+            ::close(opened);
+        Log::Error("Not read, and left as it is: " + why);
+        throw Error("Not read: " + why);
+    }
+    return opened;
+}
+
+/// What is at `path`, through `look` (lstat or stat). Throws when nothing can be seen there.
+struct stat Look(const QString& path, int (*look)(const char*, struct stat*)) {
     struct stat found {};
-    if (::fstat(opened, &found) != 0 || !S_ISREG(found.st_mode)) {
-        ::close(opened);
-        throw Error(QString("Cannot read %1: it is not a file").arg(path));
-    }
-    QFile file;
+    if (look(QFile::encodeName(path).constData(), &found) != 0)
+        throw Error(QString("Cannot read %1: %2").arg(path, Why()));
+    return found;
+}
+
+void OpenAs(QFile& file, int opened, const QString& path) {
     if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(opened);
         throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
     }
-    const QByteArray bytes = file.readAll();
+}
+
+QByteArray ReadOpened(int opened, const QString& path, qint64 mostBytes) {
+    QFile file;
+    OpenAs(file, opened, path);
+    // Never more than the bound, even when the file grows after the look.
+    const QByteArray bytes = file.read(mostBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
+    if (bytes.size() > mostBytes)
+        throw Error(
+            QString("Cannot read %1: it holds more than %2 bytes").arg(path).arg(mostBytes));
     return bytes;
+}
+
+} // namespace
+
+int OpenToRead(const QString& path, qint64 mostBytes) {
+    const struct stat looked = Look(path, ::lstat);
+    return OpenLooked(path, looked, O_RDONLY | O_NOFOLLOW, mostBytes, WhyNotOwnAt(looked, path));
+}
+
+void OpenToRead(QFile& file, const QString& path, qint64 mostBytes) {
+    OpenAs(file, OpenToRead(path, mostBytes), path);
+}
+
+QByteArray Read(const QString& path, qint64 mostBytes) {
+    if (IsResource(path))
+        return ReadResource(path, mostBytes);
+    return ReadOpened(OpenToRead(path, mostBytes), path, mostBytes);
+}
+
+int OpenChosen(const QString& path, qint64 mostBytes) {
+    const struct stat looked = Look(path, ::stat);
+    const QString why = S_ISREG(looked.st_mode) ? QString() : path + " is not a file";
+    return OpenLooked(path, looked, O_RDONLY, mostBytes, why);
+}
+
+void OpenChosen(QFile& file, const QString& path, qint64 mostBytes) {
+    OpenAs(file, OpenChosen(path, mostBytes), path);
+}
+
+QByteArray ReadChosen(const QString& path, qint64 mostBytes) {
+    if (IsResource(path))
+        return ReadResource(path, mostBytes);
+    return ReadOpened(OpenChosen(path, mostBytes), path, mostBytes);
 }
 
 void Write(const QString& path, const QByteArray& bytes) {

@@ -7,9 +7,30 @@
 /// Whole-file reads and writes. Failures throw an Error that names the file.
 namespace zemko::Files {
 
-/// Reads a regular file whole. Anything else at `path` (a FIFO, which would wait for a writer, a
-/// socket, a device, a folder) throws without waiting.
-QByteArray Read(const QString& path);
+/// The most that Read takes by default: a text, a setting or a key of the app's.
+inline constexpr qint64 kMostTextBytes = 16 * 1024 * 1024;
+/// The most that a picture's file may hold: a 12 MP photo, whatever its coding.
+inline constexpr qint64 kMostPictureBytes = 64 * 1024 * 1024;
+
+/// Reads one of the app's files whole, where it is the user's own (see WhyNotOwn): a link at
+/// `path` is not followed, and another user's file, a file with a second name, a FIFO (which would
+/// wait for a writer), a socket, a device or a folder is not read, nor is a file of more than
+/// `mostBytes`. The rule is checked on what was opened, so that nothing can be put in its place
+/// between the look and the read; a device is not even opened. What it refuses is logged with its
+/// path and why, and left as it is. Throws an Error that says why; resources are read as they are.
+QByteArray Read(const QString& path, qint64 mostBytes = kMostTextBytes);
+/// The same, opened and checked but not read, for a reader that takes it bit by bit: returns the
+/// descriptor of the user's own regular file of `mostBytes` at most, opened to read and blocking.
+int OpenToRead(const QString& path, qint64 mostBytes);
+/// The same, as `file`, for a reader that takes a QIODevice, such as QImageReader.
+void OpenToRead(QFile& file, const QString& path, qint64 mostBytes);
+/// Reads whole a regular file that is not the app's: one that the user chose, wherever a link
+/// leads and whoever owns it. A FIFO, a socket, a device or a folder throws without being opened or
+/// waited on, as does a file of more than `mostBytes`.
+QByteArray ReadChosen(const QString& path, qint64 mostBytes);
+/// The same, opened and checked but not read: the descriptor, opened to read and blocking.
+int OpenChosen(const QString& path, qint64 mostBytes);
+void OpenChosen(QFile& file, const QString& path, qint64 mostBytes);
 
 /// Writes the file whole or not at all, creating its folders first. What is at `path` must be the
 /// user's own (see WhyNotOwn): a link there is not written through, and anything else throws.

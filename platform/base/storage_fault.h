@@ -13,8 +13,9 @@ public:
     /// `kind` names the texts that say so: DAMAGED, READ_ONLY, FULL, CANNOT_OPEN, LINK (a link at
     /// the name of a file or folder of the app's), NOT_OWN (another user's, a second hard link to
     /// it, a FIFO, a socket or a device there), SECOND_NAME (the user's own file, whose one fault
-    /// is a second hard link), NOT_YOURS (a data folder of another user), SHARED (one
-    /// that others share), KEY_CANNOT_OPEN or KEY_CANNOT_SET_ASIDE.
+    /// is a second hard link), IN_THE_WAY (the user's own folder at
+    /// the name of a file that a library makes, such as SQLite's journal), NOT_YOURS (a data folder
+    /// of another user), SHARED (one that others share), KEY_CANNOT_OPEN or KEY_CANNOT_SET_ASIDE.
     StorageFault(QString kind, QString place, const QString& message)
         : Error(message), kind(std::move(kind)), place(std::move(place)) {}
     /// For a database at `place` that failed to open.

@@ -5,8 +5,8 @@
 #include "platform/engine/background.h"
 #include "platform/engine/scene/property.h"
 
-#include <QBuffer>
 #include <QCache>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QQmlFile>
@@ -52,17 +52,18 @@ struct RenderJob {
             return image.scaled(size, aspect, Qt::SmoothTransformation);
         if (path.isEmpty())
             return {};
-        // A file on the disk is read through Files::Read, which opens nothing that would wait,
-        // such as a FIFO put among the pictures of a cache.
-        QBuffer bytes;
-        try {
-            bytes.setData(Files::Read(path));
-        } catch (const Error& error) {
-            Log::Warning(QString::fromUtf8(error.what()));
-            return {};
+        // A file on the disk is opened as Files::Read opens it: only the user's own, never more
+        // than a picture's bytes, and nothing that would wait, such as a FIFO put among the
+        // pictures of a cache. It is decoded from the file, not from a copy of it.
+        QFile file(path);
+        if (!path.startsWith(':')) {
+            try {
+                Files::OpenToRead(file, path, Files::kMostPictureBytes);
+            } catch (const Error&) {
+                return {};
+            }
         }
-        bytes.open(QIODevice::ReadOnly);
-        QImageReader reader(&bytes, path.endsWith(".svg") ? "svg" : QByteArray());
+        QImageReader reader(&file, path.endsWith(".svg") ? "svg" : QByteArray());
         reader.setScaledSize(reader.size().scaled(size, aspect));
         return reader.read();
     }

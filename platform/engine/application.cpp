@@ -162,17 +162,21 @@ std::optional<StorageFault> RefuseDataFolder(const QString& dataDir, const DataN
                                 .arg(place)
                                 .arg(found.st_mode & 07777, 4, 8, QChar('0')));
     // A folder comes before what is in it, so that it is closed before that is looked at.
-    for (const DataName& name : EngineDataNames() + names) {
-        const QString path = place + '/' + name.name;
-        if (const QString why = StoreNames::WhyNotUsable(path, name.kind); !why.isEmpty())
-            return StorageFault(Files::IsLink(path)               ? "LINK"
-                                : Files::HasOnlyASecondName(path) ? "SECOND_NAME"
-                                                                  : "NOT_OWN",
-                                path, why + ", and the app uses only files and folders of its own");
-        if (QFileInfo(path).isDir() && !closed(path))
-            return StorageFault(
-                "SHARED", path,
-                QString("Others may write in %1, and it cannot be closed to them").arg(path));
+    if (const std::optional<StoreNames::Unusable> unusable =
+            StoreNames::FirstUnusable(place, EngineDataNames() + names)) {
+        using enum StoreNames::Unusable::Is;
+        const QString& path = unusable->path;
+        if (unusable->is == OpenToOthers)
+            return StorageFault("SHARED", path, unusable->why);
+        return StorageFault(unusable->is == AFolderInTheWay   ? "IN_THE_WAY"
+                            : Files::IsLink(path)             ? "LINK"
+                            : Files::HasOnlyASecondName(path) ? "SECOND_NAME"
+                                                              : "NOT_OWN",
+                            path,
+                            unusable->why + (unusable->is == AFolderInTheWay
+                                                 ? ", where the app makes a file: move it away"
+                                                 : ", and the app uses only files and folders of "
+                                                   "its own"));
     }
     return std::nullopt;
 }

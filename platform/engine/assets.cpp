@@ -8,13 +8,16 @@
 namespace zemko::Assets {
 namespace {
 
+/// The largest of the program's sounds and pictures is a few MiB.
+constexpr qint64 kMostAssetBytes = 64 * 1024 * 1024;
+
 QString FindSettings(const QString& typeName) {
     return Find("GameAssets/" + typeName + ".json");
 }
 
 QJsonValue ParseFile(const QString& path) {
     try {
-        return Json::Parse(Files::Read(path));
+        return Json::Parse(Files::ReadChosen(path, Files::kMostTextBytes));
     } catch (const Json::ParseError& error) {
         throw Error(path + ": " + error.Message());
     }
@@ -72,7 +75,8 @@ QByteArray Read(const QString& name) {
     const QString path = Find(name);
     if (path.isEmpty())
         throw Error("There is no asset " + name);
-    return Files::Read(path);
+    // The program's own, wherever it is installed, and whoever installed it.
+    return Files::ReadChosen(path, kMostAssetBytes);
 }
 
 void CheckSettings() {

@@ -15,6 +15,8 @@ using Purpose = AccountStore::Purpose;
 const QString kVerifyPage = "/account/verify";
 const QString kResetPage = "/account/reset";
 const QString kMailbox = "/mail";
+/// A mail that the services write is a few lines.
+constexpr qint64 kMostMailBytes = 64 * 1024;
 
 Response Page(const QString& title, const QString& content, int status = 200) {
     const QString page = "<!doctype html><title>%1</title>"
@@ -144,9 +146,15 @@ Response AccountMail::Mailbox(const Request&) {
     return AsPage("The mail cannot be shown", [&] {
         QString mails;
         const QDir folder(Folder());
-        for (const QFileInfo& file :
-             folder.entryInfoList({"*.txt"}, QDir::Files, QDir::Name | QDir::Reversed))
-            mails += MailEntry(QString::fromUtf8(Files::Read(file.filePath())));
+        // What is not a mail of the services' own (a link, another user's file, a FIFO) is
+        // neither shown nor followed: Files::Read refuses it, and logs it with its path.
+        for (const QFileInfo& file : folder.entryInfoList({"*.txt"}, QDir::Files | QDir::System,
+                                                          QDir::Name | QDir::Reversed)) {
+            try {
+                mails += MailEntry(QString::fromUtf8(Files::Read(file.filePath(), kMostMailBytes)));
+            } catch (const Error&) {
+            }
+        }
         return Page("Mail", mails.isEmpty() ? "<p>No mail yet.</p>" : mails);
     });
 }

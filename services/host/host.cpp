@@ -37,10 +37,12 @@ QString PrepareDatabasePath(const QString& dataDir) {
     else if ((folder.permissions() & othersWrite) && !Files::KeepPrivate(folder.filePath()))
         throw Error("Others may write in the data folder " + folder.filePath() +
                     ", and it cannot be closed to them");
-    for (const DataName& name : Host::Names())
-        if (const QString why = StoreNames::WhyNotUsable(dataDir + '/' + name.name, name.kind);
-            !why.isEmpty())
-            throw Error(why + ", and the local services use only files and folders of their own");
+    if (const std::optional<StoreNames::Unusable> unusable =
+            StoreNames::FirstUnusable(dataDir, Host::Names()))
+        throw Error(unusable->is == StoreNames::Unusable::Is::OpenToOthers
+                        ? unusable->why
+                        : unusable->why +
+                              ", and the local services use only files and folders of their own");
     return dataDir + '/' + kDatabase;
 }
 

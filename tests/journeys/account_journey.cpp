@@ -16,6 +16,7 @@
 #include "platform/engine/storage/preferences.h"
 #include "platform/ports/cloud/cloud_auth.h"
 #include "tests/journeys/chat/chat_journey.h"
+#include "tests/support/deadline.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,6 +90,7 @@ TEST_F(AccountJourney, ANameAnAvatarAndTheThemeAreThereAfterARestart) {
 // A folder put at the preferences' lock while the app runs holds no write: the theme switches, a
 // setting that cannot be written is not, a notice says so once, and the folder stays as it is.
 TEST_F(AccountJourney, AFolderAtThePreferencesLockHoldsNothingUp) {
+    const zemko::test::Deadline deadline("a write waited on the folder at the preferences' lock");
     const QString lock = zemko::Runtime::Current().DataPath(zemko::Preferences::kFile) + ".lock";
     ASSERT_TRUE(QDir().mkpath(lock + "/inside"));
     OpenAccount();

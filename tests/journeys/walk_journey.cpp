@@ -2,6 +2,7 @@
 #include "app/common/dialogs/mini_notification_popup.h"
 #include "app/common/dialogs/rating_dialog.h"
 #include "app/common/loading/loading_popup.h"
+#include "app/main/start.h"
 #include "app/screens/premium/earn_reward_popup.h"
 #include "app/screens/premium/setting_popup.h"
 #include "app/screens/sign_in/login_popups.h"
@@ -9,13 +10,47 @@
 #include "framework/core/device/open_address.h"
 #include "framework/data/records/user_tutorial.h"
 #include "platform/controls/theme_mode.h"
+#include "platform/engine/application.h"
 #include "platform/engine/scene/stage.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/layering.h"
 #include "tests/support/text_fit.h"
 
+#include <QDirIterator>
+
 namespace vela::test {
 namespace {
+
+/// What is in the data folder under a name that no store declares: the start looks only at the
+/// declared names, and a name made by a store that does not declare it would be neither looked at
+/// nor guarded. What is in a declared folder that holds no declared name, such as a cache, is that
+/// folder's own.
+QStringList UndeclaredNames() {
+    const zemko::DataNames declared = zemko::EngineDataNames() + AppDataNames();
+    QStringList names;
+    QStringList ownersOfTheirFiles;
+    for (const zemko::DataName& name : declared) {
+        names << name.name;
+        if (name.kind == zemko::DataName::Kind::Folder &&
+            std::ranges::none_of(declared, [&](const zemko::DataName& other) {
+                return other.name.startsWith(name.name + '/');
+            }))
+            ownersOfTheirFiles << name.name + '/';
+    }
+    const QDir data(zemko::Runtime::Current().Options().dataDir);
+    QStringList undeclared;
+    for (QDirIterator entries(data.path(),
+                              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QString name = data.relativeFilePath(entries.next());
+        if (!names.contains(name) &&
+            std::ranges::none_of(ownersOfTheirFiles,
+                                 [&](const QString& folder) { return name.startsWith(folder); }))
+            undeclared << name;
+    }
+    return undeclared;
+}
 
 /// A new user's first visit to every screen, in a window of the width given. What it sees is saved
 /// as walk-<screen>-<width>-<theme>.png, for people to look at.
@@ -39,6 +74,7 @@ protected:
             ExpectInPlace(told);
             EXPECT_THAT(CutTexts(Stage::Ins().Root()), testing::IsEmpty()) << told;
         });
+        EXPECT_THAT(UndeclaredNames(), testing::IsEmpty()) << screen.toStdString();
     }
 
     /// Nothing is drawn over what is in front of it, nothing hides what the user needs, and nothing

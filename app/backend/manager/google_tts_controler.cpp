@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/engine/background.h"
 
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace {
 
 /// The temporary file within its folder, the name that the start's check declares.
 constexpr char kTemporaryPath[] = "/temp.mp3";
+/// A spoken answer of several minutes.
+constexpr qint64 kMostClipBytes = 16 * 1024 * 1024;
 static_assert(std::string_view(kTemporaryPath).substr(1) == GoogleTTSControler::kTemporaryFile);
 
 QString TempMp3() {
@@ -31,7 +34,11 @@ Task<> GoogleTTSControler::LoadClipFromMp3(std::function<void(AudioClipPtr)> onL
                                            QString path) {
     AudioClipPtr clip;
     try {
-        clip = co_await Audio::Ins().Decode(path, Files::Read(path.isEmpty() ? TempMp3() : path));
+        // Read on a worker, as every file of a cache is, so that no frame waits on the disk.
+        QByteArray bytes = co_await RunInBackground([file = path.isEmpty() ? TempMp3() : path] {
+            return Files::Read(file, kMostClipBytes);
+        });
+        clip = co_await Audio::Ins().Decode(path, std::move(bytes));
     } catch (const Error& error) {
         Log::Warning(error.Message());
         co_return;

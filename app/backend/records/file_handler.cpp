@@ -5,7 +5,7 @@
 #include "platform/base/files.h"
 #include "platform/engine/background.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 namespace vela::FileHandler {
@@ -37,16 +37,15 @@ namespace {
 /// Whether the user's own file at `path` holds a picture, read without waiting on what is not a
 /// file.
 bool HoldsAPicture(const QString& path) {
-    if (!Files::WhyNotOwn(path).isEmpty())
+    if (!Files::Exists(path) || !Files::WhyNotOwn(path).isEmpty())
         return false;
+    QFile file;
     try {
-        QBuffer buffer;
-        buffer.setData(Files::Read(path));
-        buffer.open(QIODevice::ReadOnly);
-        return QImageReader(&buffer).canRead();
+        Files::OpenToRead(file, path, Files::kMostPictureBytes);
     } catch (const Error&) {
         return false;
     }
+    return QImageReader(&file).canRead();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/chat/answers.h"
 #include "app/common/loading/loading_popup.h"
 #include "framework/core/util/list_ext.h"
+#include "framework/core/util/texture_2d_ext.h"
 #include "framework/ui/screens/failure_text.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -19,12 +20,7 @@ namespace {
 /// user's own: a FIFO there would hold the worker for good.
 Task<QImage> StoredAvatar(const QString& personality) {
     return RunInBackground([path = FileHandler::PathOf(personality)] {
-        try {
-            return Files::Exists(path) ? QImage::fromData(Files::Read(path), "PNG") : QImage();
-        } catch (const Error& error) {
-            Log::Warning(QString::fromUtf8(error.what()));
-            return QImage();
-        }
+        return Files::Exists(path) ? Texture2DExt::ReadPicture(path, "PNG") : QImage();
     });
 }
 

@@ -1,12 +1,13 @@
 #include "app/common/pictures/upload_image.h"
 
 #include "app/common/dialogs/mini_notification_popup.h"
+#include "framework/core/util/texture_2d_ext.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/engine/background.h"
 #include "platform/ports/device/image_gallery.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 #include <cmath>
@@ -36,7 +37,15 @@ struct Decoded {
 
 /// Blocks: for a worker thread.
 Decoded ReadAndNormalise(const QString& path) {
-    QImageReader reader(path);
+    // Only a file, and not one larger than a photo's: a FIFO that the user picked would hold
+    // the worker until a writer came.
+    QFile file;
+    try {
+        Files::OpenChosen(file, path, Files::kMostPictureBytes);
+    } catch (const Error&) {
+        return {};
+    }
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -209,18 +218,8 @@ QString UploadImage::AvatarPath() {
 
 Task<> UploadImage::Read() {
     const QImage read = co_await RunInBackground([path = AvatarPath()] {
-        // Through Files::Read, which waits on nothing that is not a file.
-        QBuffer bytes;
-        try {
-            if (Files::Exists(path))
-                bytes.setData(Files::Read(path));
-        } catch (const Error& error) {
-            Log::Warning(QString::fromUtf8(error.what()));
-        }
-        bytes.open(QIODevice::ReadOnly);
-        QImageReader reader(&bytes);
-        reader.setAutoTransform(true);
-        return reader.read();
+        // Only the user's own file, which waits on nothing.
+        return Files::Exists(path) ? Texture2DExt::ReadPicture(path) : QImage();
     });
     if (read.isNull())
         co_return;

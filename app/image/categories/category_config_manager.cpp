@@ -108,19 +108,22 @@ QString CategoryConfigManager::CacheName(const QString& id, const QString& label
 
 Task<QImage> CategoryConfigManager::LoadCategoryImage(QString id, QString label, QString url) {
     const QString path = CachePath(id, label);
-    if (QFile::exists(path)) {
-        QImage cached = co_await Texture2DExt::Decode(Files::Read(path));
+    if (Files::Exists(path)) {
+        QImage cached = co_await Texture2DExt::DecodeFile(path);
         if (!cached.isNull())
             co_return cached;
     }
     const QImage icon = co_await PictureSource::Load(url);
     if (icon.isNull())
         throw Error("The icon of " + id + " cannot be loaded");
-    // A link put at the folder while the app runs is not written through.
+    // A link put at the folder while the app runs is not written through, nor what is not the
+    // user's own at the file's name; the icon is shown all the same.
     co_await RunInBackground(
         [icon, root = Runtime::Current().Options().dataDir, file = CacheName(id, label)] {
-            Files::Write(Files::OwnFolder(root, kCacheFolder) + '/' + file,
-                         Texture2DExt::EncodeToPng(icon));
+            Guarded([&] {
+                Files::Write(Files::OwnFolder(root, kCacheFolder) + '/' + file,
+                             Texture2DExt::EncodeToPng(icon));
+            });
         });
     co_return icon;
 }

@@ -259,7 +259,7 @@ void HistoryTab::OpenEntry(int id) {
 
 Task<> HistoryTab::OpenEntryNow(OSAHistoryData entry, bool textToImage) {
     const auto decode = [](const QUrl& file) {
-        return Texture2DExt::Decode(Files::Read(file.toLocalFile()));
+        return Texture2DExt::DecodeFile(file.toLocalFile());
     };
     const QImage picture = co_await decode(entry.Image);
     if (picture.isNull())

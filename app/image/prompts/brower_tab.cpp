@@ -191,7 +191,7 @@ void BrowerTab::OpenEntry(int id) {
 }
 
 Task<> BrowerTab::OpenEntryNow(OSAGuideData entry) {
-    const QImage picture = co_await Texture2DExt::Decode(Files::Read(entry.Image.toLocalFile()));
+    const QImage picture = co_await Texture2DExt::DecodeFile(entry.Image.toLocalFile());
     if (!picture.isNull())
         ImageBrowerPopup::Show(picture, entry.Prompt);
 }

@@ -128,7 +128,7 @@ Task<QImage> PictureButtons::Picture() const {
         co_return sprite;
     if (!file.isLocalFile())
         co_return QImage();
-    co_return co_await Texture2DExt::Decode(Files::Read(file.toLocalFile()));
+    co_return co_await Texture2DExt::DecodeFile(file.toLocalFile());
 }
 
 Task<> PictureButtons::SaveNow() {

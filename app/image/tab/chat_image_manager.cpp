@@ -95,7 +95,7 @@ void ChatImageManager::OpenDetail(const QString& recordId, const QUrl& picture) 
 Task<> ChatImageManager::OpenDetailNow(QString recordId, QUrl picture) {
     if (!picture.isLocalFile())
         co_return;
-    const QImage image = co_await Texture2DExt::Decode(Files::Read(picture.toLocalFile()));
+    const QImage image = co_await Texture2DExt::DecodeFile(picture.toLocalFile());
     if (image.isNull())
         co_return;
     HistoryTextToImagePopup* popup = HistoryTextToImagePopup::Show({{}, {image}, recordId});

@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
@@ -47,7 +49,9 @@ Task<> SaveToAsset(QImage image, const QString& fileName) {
 
 Task<QImage> CreateFromFile(const QString& fileName) {
     return RunInBackground([path = Runtime::Current().Options().dataDir + fileName] {
-        return QImage::fromData(Files::Read(path));
+        QFile file;
+        Files::OpenToRead(file, path, Files::kMostPictureBytes);
+        return QImageReader(&file).read();
     });
 }
 
@@ -60,6 +64,22 @@ Task<QImage> CreateFromURL(QString address) {
 
 Task<QImage> Decode(QByteArray bytes) {
     return RunInBackground([bytes] { return QImage::fromData(bytes); });
+}
+
+Task<QImage> DecodeFile(QString path) {
+    return RunInBackground([path] { return ReadPicture(path); });
+}
+
+QImage ReadPicture(const QString& path, const QByteArray& format) {
+    QFile file;
+    try {
+        Files::OpenToRead(file, path, Files::kMostPictureBytes);
+    } catch (const Error&) {
+        return {};
+    }
+    QImageReader reader(&file, format);
+    reader.setAutoTransform(true);
+    return reader.read();
 }
 
 QByteArray EncodeToPng(const QImage& image) {

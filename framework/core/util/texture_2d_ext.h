@@ -25,6 +25,12 @@ Task<QImage> CreateFromURL(QString address);
 
 /// Null when the bytes are no picture.
 Task<QImage> Decode(QByteArray bytes);
+/// The picture in the user's own file at `path`, read and decoded on a worker, straight from the
+/// file and never more than Files::kMostPictureBytes of it. Null when it holds no picture, and
+/// when it is not read (see Files::OpenToRead), which is logged.
+Task<QImage> DecodeFile(QString path);
+/// The same where it is called. It blocks, so call it inside RunInBackground().
+QImage ReadPicture(const QString& path, const QByteArray& format = {});
 /// PNG bytes. It blocks, so call it inside RunInBackground().
 QByteArray EncodeToPng(const QImage& image);
 

@@ -17,12 +17,14 @@ namespace {
 constexpr int kSampleRate = 16000;
 /// A tenth of a second, which is how often a partial result can change.
 constexpr std::size_t kChunk = kSampleRate / 10;
+/// Ten minutes of 48 kHz stereo.
+constexpr qint64 kMostWavBytes = 10 * 60 * 48000 * 4;
 
 using Samples = std::vector<qint16>;
 
 /// Any WAV file as 16 kHz mono. Empty when it cannot be read.
 Samples ReadWav(const QString& path) {
-    const QByteArray bytes = Files::Read(path);
+    const QByteArray bytes = Files::ReadChosen(path, kMostWavBytes);
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;

@@ -20,6 +20,8 @@ namespace {
 
 // A running service answers in milliseconds; one that shows an unlock prompt may wait far longer.
 constexpr double kKeychainPatienceSeconds = 10;
+/// A key is a few dozen bytes in base64, with a line's end.
+constexpr qint64 kMostKeyFileBytes = 4096;
 
 struct KeychainAnswer {
     bool timedOut = true;
@@ -86,8 +88,11 @@ std::optional<QString> KeyFileSecrets::WhyUnreadable(const QString& path, bool i
 }
 
 std::optional<QByteArray> KeyFileSecrets::KeyIn(const QString& path, qsizetype size) {
-    const auto decoded = QByteArray::fromBase64Encoding(Files::Read(path).trimmed(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    // Read as it was always read, in the key folder that is the user's alone; never more than a
+    // key's few bytes, and never a FIFO.
+    const auto decoded =
+        QByteArray::fromBase64Encoding(Files::ReadChosen(path, kMostKeyFileBytes).trimmed(),
+                                       QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != size)
         return std::nullopt;
     return decoded.decoded;

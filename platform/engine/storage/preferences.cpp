@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace zemko {
@@ -11,12 +12,15 @@ namespace {
 
 /// Whether `path` holds what an INI file can hold, and all of it could be read.
 bool ReadsWhole(const QString& path, const QSettings& settings) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    try {
+        bytes = Files::Read(path);
+    } catch (const Error&) {
         return false;
+    }
     // QSettings takes bytes that are not text for keys and values without a complaint.
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(file.readAll());
+    const QString text = utf8(bytes);
     return settings.status() == QSettings::NoError && !utf8.hasError();
 }
 
@@ -80,6 +84,9 @@ bool Preferences::MayWrite() {
     // in it while what is at the file's name is not the user's own.
     QString why = file.fileName().isEmpty() ? path + " was not the user's own when the app started"
                                             : Files::WhyNotOwn(path);
+    // A folder put there since the start, which QSettings cannot replace.
+    if (why.isEmpty() && QFileInfo(path).isDir() && !Files::IsLink(path))
+        why = path + " is a folder, not a file";
     // At every write QSettings takes a QLockFile beside the file, which waits for good while
     // anything that it cannot remove is there, and opens and reads what is there: a FIFO, or a
     // link to one, would hold the app. What it leaves is the user's own file, and a stale one,

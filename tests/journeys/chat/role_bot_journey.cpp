@@ -1,5 +1,6 @@
 #include "app/backend/records/file_handler.h"
 #include "tests/journeys/chat/chat_journey.h"
+#include "tests/support/deadline.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,7 @@ TEST_F(ChatJourney, EachRoleBotKeepsItsOwnHistoryAndItsPictureIsFetchedOnce) {
 // it, is never opened, so no worker waits on it for good, nor taken for a picture: the bots show,
 // the picture is fetched, and the FIFO stays as it is.
 TEST_F(ChatJourney, AFifoAmongTheBotsPicturesIsNeitherOpenedNorTakenForAPicture) {
+    const zemko::test::Deadline deadline("the app, or a worker it waits for, waited on a FIFO");
     ASSERT_TRUE(QDir().mkpath(FileHandler::pathTexture()));
     const QString picture = FileHandler::PathOf(kAda);
     for (const QString& fifo : {picture, picture + ".png"})

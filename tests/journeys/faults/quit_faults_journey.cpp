@@ -5,6 +5,7 @@
 #include "tests/support/soak.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QQuickItem>
 #include <QSettings>
@@ -232,6 +233,56 @@ TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
     else
         std::printf("No worker waited on the FIFO at a bot's picture: it was refused\n");
     QFile::remove(run + "/CreatureSavedImages/Artist Mei.txt");
+    StartRuntime();
+}
+
+// What another user left among the bots' pictures, a PNG of theirs at one bot's picture and a link
+// of theirs at another's, to a picture of the user's: the Bots tab shows neither, the log names
+// each with its path, and each is left as it is, never kept as the bot's picture.
+TEST_F(QuitFaultsProgram, TheBotsPicturesThatAnotherUserLeftAreNeitherShownNorKept) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can leave a file of another user";
+    WaitForMain();
+    const QPoint bots = Centre(Find("botsTab"));
+    SignInAGuest();
+    const QString pictures = "/CreatureSavedImages";
+    ASSERT_TRUE(QDir().mkpath(saved + pictures));
+    QImage theirs(64, 64, QImage::Format_RGB32);
+    theirs.fill(Qt::red);
+    const QString ada = pictures + "/Professor Ada.txt";
+    const QString mei = pictures + "/Artist Mei.txt";
+    const QString users = copies.filePath("users.png");
+    ASSERT_TRUE(theirs.save(saved + ada, "PNG") && theirs.save(users, "PNG"));
+    ASSERT_TRUE(QFile::setPermissions(users, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(users, saved + mei));
+    ASSERT_EQ(QProcess::execute("chown", {"-h", "65533:65533", saved + ada, saved + mei}), 0);
+    const QByteArray before = zemko::Files::ReadChosen(saved + ada, 1 << 20);
+
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    const auto app = Start(display);
+    const int sessions = Sessions();
+    ASSERT_TRUE(
+        app->WaitFor([&] { return app->output.contains("Boot - Completed"); }, kStartsWithinMs))
+        << app->output.right(3000).toStdString();
+    const QString adaRefused = run + ada + " belongs to another user";
+    const QString meiRefused = run + mei + " is a link";
+    const auto told = [&] {
+        return app->output.contains(adaRefused.toUtf8()) &&
+               app->output.contains(meiRefused.toUtf8());
+    };
+    for (int attempt = 0; attempt < 10 && !told(); ++attempt) {
+        display.Click(display.ShownWindow(), bots);
+        app->WaitFor(told, 1000);
+    }
+    ::kill(static_cast<pid_t>(app->process.processId()), SIGTERM);
+    ExpectEndedWithItsSaves(*app, app->process.waitForFinished(kQuitsWithinMs), sessions);
+    EXPECT_TRUE(told()) << app->output.right(3000).toStdString();
+    struct stat found {};
+    ASSERT_EQ(::lstat(QFile::encodeName(run + ada).constData(), &found), 0);
+    EXPECT_EQ(found.st_uid, 65533u);
+    EXPECT_EQ(zemko::Files::ReadChosen(run + ada, 1 << 20), before) << "Left as it is";
+    EXPECT_TRUE(QFileInfo(run + mei).isSymLink());
     StartRuntime();
 }
 

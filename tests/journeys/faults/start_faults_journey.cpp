@@ -24,6 +24,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTcpSocket>
 
 #include <sqlite3.h>
 #include <sys/socket.h>
@@ -163,9 +164,10 @@ bool LinkToTheUsersFile(const Place& at, const QString& path) {
            QFile::link(UsersFile(at), path);
 }
 
-/// The user's file keeps its bytes, and the link stays a link.
+/// The user's file keeps its bytes, and the link stays a link. It is read as the test reads it,
+/// not as the app does: under root it belongs to the user that runs the row.
 void KeptTheUsersFile(const Place& at, const QString& link) {
-    EXPECT_EQ(zemko::Files::Read(UsersFile(at)), kUsersBytes);
+    EXPECT_EQ(zemko::Files::ReadChosen(UsersFile(at), 1 << 20), kUsersBytes);
     EXPECT_TRUE(zemko::Files::IsLink(link)) << link.toStdString();
 }
 
@@ -503,7 +505,11 @@ TEST_F(StartFaultsProgram, ThePreferencesAndTheDataFolder) {
              QFile::remove(at.preferences());
              return QDir().mkpath(at.preferences() + "/inside");
          },
-         Sees::Main},
+         Sees::Main, "", false, Row::Full::None,
+         [](const Place& at) {
+             EXPECT_TRUE(QFileInfo(at.preferences() + ".damaged/inside").isDir());
+             EXPECT_TRUE(QFileInfo(at.preferences()).isFile()) << "The settings are kept";
+         }},
         {"preferences.ini unreadable",
          [](const Place& at) {
              return Write(at.preferences(), "[General]\n") && Mode(at.preferences(), 0);
@@ -716,7 +722,7 @@ bool LinkToTheUsersFolder(const Place& at, const QString& path) {
 
 /// The user's folder keeps its file, and the link stays a link.
 void KeptTheUsersFolder(const Place& at, const QString& link) {
-    EXPECT_EQ(zemko::Files::Read(UsersFolder(at) + "/beach.txt"), kUsersBytes);
+    EXPECT_EQ(zemko::Files::ReadChosen(UsersFolder(at) + "/beach.txt", 1 << 20), kUsersBytes);
     EXPECT_EQ(QDir(UsersFolder(at)).entryList(QDir::Files), QStringList{"beach.txt"});
     EXPECT_TRUE(zemko::Files::IsLink(link)) << link.toStdString();
 }
@@ -755,8 +761,8 @@ bool HardLinkToTheirs(const Place& at, const QString& path) {
 }
 
 /// What can stand at a name of the app's, or of its libraries, in place of the user's own file or
-/// folder.
-enum class Planted { Link, AnotherUsers, SecondName, Fifo, Socket, Device, FolderAtALock };
+/// folder. A folder of the user's own is in the way where a lock or one of SQLite's files is made.
+enum class Planted { Link, AnotherUsers, SecondName, Fifo, Socket, Device, FolderAtAFile };
 
 std::string Describe(Planted planted) {
     switch (planted) {
@@ -772,8 +778,8 @@ std::string Describe(Planted planted) {
         return "Socket";
     case Planted::Device:
         return "Device";
-    case Planted::FolderAtALock:
-        return "FolderAtALock";
+    case Planted::FolderAtAFile:
+        return "FolderAtAFile";
     }
     return {};
 }
@@ -781,7 +787,7 @@ std::string Describe(Planted planted) {
 /// Every name that the engine, the app and their libraries declare in the data folder, a folder
 /// before what is in it.
 zemko::DataNames EveryDataName() {
-    return zemko::EngineDataNames() + DataNames();
+    return zemko::EngineDataNames() + AppDataNames();
 }
 
 /// Clears `path`, whatever is there, and makes its folders.
@@ -847,10 +853,12 @@ std::vector<Row> RowsAtEveryName(Planted planted, std::list<std::string>& texts)
                                makedev(1, 3)) == 0;
             };
             break;
-        case Planted::FolderAtALock:
-            if (declared.kind != zemko::DataName::Kind::Lock)
+        case Planted::FolderAtAFile:
+            if (declared.kind != zemko::DataName::Kind::Lock &&
+                declared.kind != zemko::DataName::Kind::Database)
                 continue;
-            why = "is a folder, not a file";
+            // Told as a folder in the way, to be moved, not as the database nor another's file.
+            why = "is a folder, not a file, where the app makes a file: move it away";
             row.damage = [=](const Place& at) {
                 return Clear(path(at)) && QDir().mkpath(path(at) + "/inside");
             };
@@ -869,9 +877,10 @@ class StartFaultsAtEveryName : public StartFaultsProgram,
 // Every name that the app, its stores and their libraries make in the data folder and its folders
 // (SQLite's journal, log and shared memory, the locks of QLockFile and QSettings) must be the
 // user's own: a link at one, another user's file or folder, a second hard link, a FIFO, a socket
-// or a device, or a folder at a lock, is told in the storage window with its path, and left as it
-// is. Nothing of the user's reaches what others left, nothing is played back from another's
-// journal, nothing waits, and nothing is emptied or written through a link.
+// or a device, or a folder of the user's own at a lock or at one of SQLite's files, is told in the
+// storage window with its path and the reason that holds, and left as it is. Nothing of the user's
+// reaches what others left, nothing is played back from another's journal, nothing waits, and
+// nothing is emptied or written through a link.
 TEST_P(StartFaultsAtEveryName, IsToldAndLeftAsItIs) {
     std::list<std::string> texts;
     const std::vector<Row> table = RowsAtEveryName(GetParam(), texts);
@@ -882,7 +891,7 @@ TEST_P(StartFaultsAtEveryName, IsToldAndLeftAsItIs) {
 INSTANTIATE_TEST_SUITE_P(, StartFaultsAtEveryName,
                          testing::Values(Planted::Link, Planted::AnotherUsers, Planted::SecondName,
                                          Planted::Fifo, Planted::Socket, Planted::Device,
-                                         Planted::FolderAtALock),
+                                         Planted::FolderAtAFile),
                          [](const auto& planted) { return Describe(planted.param); });
 
 // More of what others leave at the app's names, together, and the advice for the user's own file
@@ -902,7 +911,8 @@ TEST_F(StartFaultsProgram, WhatIsNotTheUsersOwnAtTheAppsNamesIsToldAndLeftAsItIs
           [](const Place& at) {
               EXPECT_EQ(ModeOf(at.data()), 0700) << "closed before it was looked at";
               EXPECT_EQ(ModeOf(at.data() + "/services"), 0777);
-              EXPECT_EQ(zemko::Files::Read(at.root + "/theirs/analytics.jsonl"), "theirs\n");
+              EXPECT_EQ(zemko::Files::ReadChosen(at.root + "/theirs/analytics.jsonl", 64),
+                        "theirs\n");
           },
           {},
           false,
@@ -1018,12 +1028,14 @@ TEST(ServicesProgramStart, WhatIsNotTheirOwnAtTheirNamesIsToldAndLeftAsItIs) {
         {hardLink, "has 2 names"},
         {[&](const QString& path) { return QFile::link(theirs, path); }, "is a link"},
         {MakeFifo, "is a FIFO"},
-        {MakeSocket, "is a socket"}};
+        {MakeSocket, "is a socket"},
+        {[](const QString& path) { return QDir().mkpath(path + "/inside"); },
+         "is a folder, not a file"}};
     for (const zemko::DataName& declared : zemko::services::Host::Names())
         for (const auto& [plant, why] : kinds) {
             const QString name = declared.name;
             const bool isFolder = declared.kind == zemko::DataName::Kind::Folder;
-            if (isFolder && why == kinds[0].second)
+            if (isFolder && (why == kinds[0].second || why == std::end(kinds)[-1].second))
                 continue;
             SCOPED_TRACE(name.toStdString() + ' ' + why);
             QDir(data).removeRecursively();
@@ -1036,7 +1048,7 @@ TEST(ServicesProgramStart, WhatIsNotTheirOwnAtTheirNamesIsToldAndLeftAsItIs) {
                       QStringList{name});
             EXPECT_EQ(QFileInfo(data).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
             if (QFileInfo::exists(theirs))
-                EXPECT_EQ(zemko::Files::Read(theirs), "theirs\n");
+                EXPECT_EQ(zemko::Files::ReadChosen(theirs, 64), "theirs\n");
         }
 
     // A folder that others share, as the system's temporary folder is, keeps its mode.
@@ -1047,6 +1059,77 @@ TEST(ServicesProgramStart, WhatIsNotTheirOwnAtTheirNamesIsToldAndLeftAsItIs) {
     ASSERT_EQ(::stat(QFile::encodeName(data).constData(), &found), 0);
     EXPECT_EQ(found.st_mode & 07777, 01777);
     EXPECT_TRUE(QDir(data).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
+}
+
+/// The body of a GET of `path` from the services at `address` ("http://127.0.0.1:<port>").
+std::string Get(const QString& address, const QString& path) {
+    const QUrl url(address);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    if (!socket.waitForConnected(kShowsWithinMs))
+        return "not connected";
+    socket.write(
+        QString("GET %1 HTTP/1.0\r\nHost: %2\r\n\r\n").arg(path, url.authority()).toUtf8());
+    QByteArray answer;
+    while (socket.state() == QAbstractSocket::ConnectedState &&
+           socket.waitForReadyRead(kShowsWithinMs))
+        answer += socket.readAll();
+    answer += socket.readAll();
+    return answer.toStdString();
+}
+
+// The local services on their own, on a data folder whose mail/ others may write in, where another
+// user left a link named like a mail, to a file of the user's that only they may read, and a file
+// of theirs worded as a mail: mail/ is closed as the data folder is, /mail shows the user's own
+// mail alone, and what others left is logged with its path and left as it is.
+TEST(ServicesProgramMail, ShowsNoMailThatIsNotTheirOwn) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can leave a file of another user";
+    QTemporaryDir root;
+    const QString data = root.filePath("data");
+    const QString mail = data + "/" + zemko::services::Host::kMailFolder;
+    ASSERT_TRUE(QDir().mkpath(mail) && Mode(data, 0700) && Mode(mail, 0777));
+    const QString secret = root.filePath("secret.txt");
+    ASSERT_TRUE(Write(secret, "To: the user\nSubject: private\n\nthe user's secret\n") &&
+                Mode(secret, 0600));
+    const QString link = mail + "/20261231-020000-000-link.txt";
+    const QString theirs = mail + "/20261231-020000-001-them.txt";
+    const QByteArray theirBytes =
+        "To: user@example.com\nSubject: Reset your password\n\nhttp://theirs.example/reset\n";
+    ASSERT_TRUE(QFile::link(secret, link) && Write(theirs, theirBytes));
+    ASSERT_EQ(QProcess::execute("chown", {"-h", QString("%1:%1").arg(kAnotherUser), link, theirs}),
+              0);
+    ASSERT_TRUE(Write(mail + "/20261231-020000-002-own.txt",
+                      "To: user@example.com\nSubject: Verify your e-mail\n\n"
+                      "http://127.0.0.1/account/verify?oobCode=the-users-own\n"));
+
+    QProcess services;
+    services.setProcessChannelMode(QProcess::MergedChannels);
+    services.start(QCoreApplication::applicationDirPath() + "/../vela-services",
+                   {"--data-dir", data});
+    QByteArray output;
+    while (!output.contains("Listening on ")) {
+        ASSERT_TRUE(services.waitForReadyRead(kShowsWithinMs)) << output.toStdString();
+        output += services.readAll();
+    }
+    const QString address =
+        QString::fromUtf8(output.mid(output.indexOf("Listening on ") + 13).split('\n').first())
+            .trimmed();
+    const std::string page = Get(address, "/mail");
+    services.terminate();
+    EXPECT_TRUE(services.waitForFinished(kEndsWithinMs));
+    output += services.readAll();
+
+    EXPECT_THAT(page, HasSubstr("oobCode=the-users-own"));
+    EXPECT_THAT(page, testing::Not(HasSubstr("the user's secret")));
+    EXPECT_THAT(page, testing::Not(HasSubstr("theirs.example")));
+    EXPECT_EQ(QFileInfo(mail).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0)
+        << "mail/ is closed to others";
+    EXPECT_THAT(output.toStdString(), HasSubstr(link.toStdString() + " is a link"));
+    EXPECT_THAT(output.toStdString(), HasSubstr(theirs.toStdString() + " belongs to another user"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(zemko::Files::ReadChosen(theirs, 1024), theirBytes);
+    EXPECT_EQ(zemko::Files::Read(secret), "To: the user\nSubject: private\n\nthe user's secret\n");
 }
 
 using zemko::test::SessionKeyOf;
@@ -1167,6 +1250,10 @@ TEST_F(StorageWindowProgram, QuitAndEscEndItAtOnceWithItsFailureAndWriteNothing)
     QuitPlace({"the user's own file with a second name", "SECOND_NAME", "save.db", {}}, data,
               {390, 844});
     Screenshot("storage-window-second-name");
+    // And a folder of the user's own where SQLite makes its journal, which the window says to move.
+    QuitPlace({"a folder at save.db-journal", "IN_THE_WAY", "save.db-journal", {}}, data,
+              {390, 844});
+    Screenshot("storage-window-in-the-way");
 }
 
 TEST_F(SessionKeyJourney, ADamagedKeySignsOutToTheSignInWithANoticeThatSaysWhy) {

@@ -1,6 +1,7 @@
 #include "app/backend/client/game_service.h"
 #include "app/backend/records/file_handler.h"
 #include "app/common/dialogs/mini_notification_popup.h"
+#include "app/image/categories/category_config_manager.h"
 #include "app/image/prompts/search_promtpt.h"
 #include "app/image/share/image_saver.h"
 #include "platform/base/files.h"
@@ -234,6 +235,25 @@ TEST_F(ImageJourney, CategoriesThatCannotBeHadAreToldInPlaceOfAWaitForEver) {
     OpenTab("image");
     ASSERT_TRUE(TextAppears("No categories yet"));
     EXPECT_FALSE(IsShown("objLoading"));
+}
+
+// A file far larger than any picture at a category's cached icon, here a sparse one of 4 GiB, is
+// refused by its size before any of it is read, and off the main thread: the Image tab shows its
+// categories, and the log names the file.
+TEST_F(ImageJourney, AFileFarLargerThanAPictureAtACachedIconIsRefusedUnread) {
+    const QString path = CategoryConfigManager::CachePath("cinematic", "Cinematic");
+    constexpr qint64 kSize = qint64(4) << 30;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kSize));
+    }
+    RestartToMain();
+    OpenTab("image");
+    ASSERT_TRUE(Appears("categoryRow"));
+    EXPECT_TRUE(Eventually([&] {
+        return log.Contains(path + QString(" holds %1 bytes, more than the").arg(kSize));
+    })) << log.Lines().join('\n').toStdString();
 }
 
 TEST_F(ImageJourney, AnEmptyPromptSendsNothing) {

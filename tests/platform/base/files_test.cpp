@@ -1,5 +1,7 @@
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "tests/support/deadline.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/printers.h"
 
 #include <QTemporaryDir>
@@ -7,9 +9,11 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 namespace zemko {
 namespace {
@@ -97,7 +101,94 @@ TEST(FilesTest, NeitherWritesInNorEmptiesAFolderThroughALink) {
     EXPECT_THAT(Files::WhyNotOwn(folder.filePath("second")).toStdString(),
                 testing::HasSubstr("has 2 names"));
     EXPECT_THROW(Files::Write(folder.filePath("second"), "written through\n"), Error);
-    EXPECT_EQ(Files::Read(users + "/beach.txt"), QByteArray("the user's own\n"));
+    EXPECT_EQ(Files::ReadChosen(users + "/beach.txt", 64), QByteArray("the user's own\n"));
+}
+
+// What Files::Read reads is the user's own regular file of its bound at most, as the start's rule
+// says (see WhyNotOwn): a link is not followed, and another user's file, a second name, a FIFO, a
+// socket, a device, a folder and a larger file are refused without being read or waited on, are
+// logged with their path, and are left as they are. ReadChosen, for what the user picks, follows
+// a link and reads anyone's file, but is held to the rest.
+TEST(FilesTest, ReadsOnlyTheUsersOwnFileWithinItsBound) {
+    const test::Deadline deadline("a read waited on a FIFO, or read a file whole");
+    QTemporaryDir folder;
+    const QString users = folder.filePath("users.txt");
+    Files::Write(users, "the user's own\n");
+    const auto at = [&](const char* name) { return folder.filePath(name); };
+    const auto encoded = [](const QString& path) { return QFile::encodeName(path); };
+    const bool isRoot = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> plant;
+        const char* why;
+        bool chosenReads;
+    } rows[] = {
+        {"a link to the user's file", [&](const QString& path) { return QFile::link(users, path); },
+         "is a link", true},
+        {"another user's file",
+         [&](const QString& path) {
+             return Files::Write(path, "theirs\n"),
+                    ::chown(encoded(path).constData(), 65533, 65533) == 0;
+         },
+         "belongs to another user (uid 65533)", true},
+        {"a second name of the user's file",
+         [&](const QString& path) {
+             Files::Write(at("elsewhere.txt"), "the user's own\n");
+             return ::link(encoded(at("elsewhere.txt")).constData(), encoded(path).constData()) ==
+                    0;
+         },
+         "has 2 names", true},
+        {"a FIFO",
+         [&](const QString& path) { return ::mkfifo(encoded(path).constData(), 0600) == 0; },
+         "is a FIFO", false},
+        {"a device",
+         [&](const QString& path) {
+             return ::mknod(encoded(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+         },
+         "is a device", false},
+        {"a folder", [](const QString& path) { return QDir().mkpath(path + "/inside"); },
+         "is not a file", false},
+        {"a file larger than the bound",
+         [](const QString& path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.resize(qint64(4) << 30);
+         },
+         "holds 4294967296 bytes, more than the 64 that it may hold", false},
+    };
+    int planted = 0;
+    for (const auto& [name, plant, why, chosenReads] : rows) {
+        SCOPED_TRACE(name);
+        const QString path = folder.filePath(QString("planted-%1").arg(++planted));
+        if (!plant(path)) {
+            EXPECT_FALSE(isRoot) << "Only another user's file and a device need root";
+            std::printf("Skipped \"%s\": it needs root, and the tests do not run as root here\n",
+                        name);
+            continue;
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(encoded(path).constData(), &before), 0);
+        test::LogCapture log;
+        try {
+            Files::Read(path, 64);
+            ADD_FAILURE() << "Read";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.Message().toStdString(), testing::HasSubstr(why));
+        }
+        EXPECT_THAT(log.Lines().join(QChar(10)).toStdString(),
+                    testing::HasSubstr((path + ' ').toStdString() + why));
+        if (chosenReads)
+            EXPECT_NO_THROW(Files::ReadChosen(path, 64));
+        else
+            EXPECT_THROW(Files::ReadChosen(path, 64), Error);
+        struct stat after {};
+        ASSERT_EQ(::lstat(encoded(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+    }
+    EXPECT_EQ(Files::Read(users, 64), QByteArray("the user's own\n"));
+    EXPECT_EQ(Files::ReadChosen(users, 64), QByteArray("the user's own\n"));
+    EXPECT_THROW(Files::Read(users, 4), Error);
+    EXPECT_THROW(Files::Read(at("nothing"), 64), Error);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/base/data_names.h"
 #include "platform/base/files.h"
 #include "platform/engine/storage/preferences.h"
+#include "tests/support/deadline.h"
 #include "tests/support/engine_test.h"
 
 #include <QDir>
@@ -61,6 +62,34 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadWholeIsKeptAsideAndNotWrittenOver) 
     }
 }
 
+// A folder of the user's own at the file's name when the app starts is moved aside with what is
+// in it, as a file that cannot be read is, and the settings are kept from then on. One put there
+// while the app runs, which no write can replace, is left as it is, and the settings that are not
+// kept are told.
+TEST_F(PreferencesTest, AFolderAtItsNameIsMovedAsideAtTheStartAndToldWhileItRuns) {
+    const QString path = dataDir.filePath(Preferences::kFile);
+    StopRuntime();
+    Files::Write(path + "/inside.txt", "the user's own\n");
+    StartRuntime();
+    std::vector<QString> refused;
+    const auto listen = [&] {
+        Preferences::Ins().writeRefused.Add(Owner(),
+                                            [&](const QString& why) { refused.push_back(why); });
+    };
+    listen();
+    Preferences::Ins().SetInt("added", 2);
+    EXPECT_EQ(Files::Read(path + ".damaged/inside.txt"), "the user's own\n");
+    Restart();
+    EXPECT_EQ(Preferences::Ins().GetInt("added"), 2);
+    EXPECT_THAT(refused, testing::IsEmpty());
+
+    listen();
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path + "/inside"));
+    Preferences::Ins().SetInt("added", 3);
+    EXPECT_THAT(refused, testing::ElementsAre(path + " is a folder, not a file"));
+    EXPECT_TRUE(QFileInfo(path + "/inside").isDir()) << "Left as it is";
+}
+
 // A link at the file's name, or at the name its damaged copy would take, leads out of the data
 // folder: neither is written through, and each link stays as it is.
 TEST_F(PreferencesTest, NothingIsWrittenThroughALinkAtItsNames) {
@@ -97,6 +126,7 @@ TEST_F(PreferencesTest, NothingIsWrittenThroughALinkAtItsNames) {
 // each of the lock's names is left as it is, the setting is not written and the refusal is told,
 // and nothing waits; a lock of the user's own, which a run that ended mid-write leaves, goes.
 TEST_F(PreferencesTest, NothingAtTheLocksNamesHoldsAWriteOrIsFollowed) {
+    const test::Deadline deadline("a write waited on what stands at the preferences' lock");
     QTemporaryDir elsewhere;
     const QString fifo = elsewhere.filePath("fifo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
