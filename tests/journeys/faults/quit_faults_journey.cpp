@@ -1,4 +1,5 @@
 #include "platform/base/files.h"
+#include "platform/desktop/device/test_store.h"
 #include "tests/support/built_program.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/services/services_test.h"
@@ -95,7 +96,8 @@ protected:
 };
 
 // Each alert of the boot whose button quits, and "Mail" in the unverified e-mail dialog: the
-// program ends at once with success, and what it saves as it quits is saved.
+// program ends with success, and what it saves as it quits is saved. "Update now" shows the store
+// page first, which on a desktop is a notice of the app's, and ends it once that has closed.
 TEST_F(QuitFaultsProgram, TheBootsAlertsThatQuitEndItWithItsPreferencesSaved) {
     struct Refusal {
         const char* name;
@@ -103,13 +105,16 @@ TEST_F(QuitFaultsProgram, TheBootsAlertsThatQuitEndItWithItsPreferencesSaved) {
         int code;
         const char* text;
         const char* button;
+        // What the program shows before it quits, as its log says, and the button that closes it.
+        const char* shownFirst = nullptr;
         QPoint place;
+        QPoint closeShown;
     };
     Refusal refusals[] = {
-        {"the update alert", 426, 426, "too old", "alertButton", {}},
-        {"the maintenance alert", 503, 503, "under maintenance", "alertButton", {}},
-        {"the other-device alert", 401, 401, "signed in on another device", "alertButton", {}},
-        {"Mail", 200, 99, "You want to Logout!", "noButton", {}}};
+        {"the update alert", 426, 426, "too old", "alertButton", "Shown in place of the store"},
+        {"the maintenance alert", 503, 503, "under maintenance", "alertButton"},
+        {"the other-device alert", 401, 401, "signed in on another device", "alertButton"},
+        {"Mail", 200, 99, "You want to Logout!", "noButton"}};
     const auto refuse = [this](const Refusal& refusal) {
         const QString body = QString(R"({"code": %1, "err": "Refused"})").arg(refusal.code);
         Services().router.Override("/login",
@@ -123,6 +128,11 @@ TEST_F(QuitFaultsProgram, TheBootsAlertsThatQuitEndItWithItsPreferencesSaved) {
         ASSERT_TRUE(TextAppears(refusal.text)) << refusal.name;
         Advance(2);
         refusal.place = Centre(Find(refusal.button));
+        if (refusal.shownFirst) {
+            zemko::ShowTestStoreNotice("TXT_TEST_STORE_PAGE");
+            Advance(2);
+            refusal.closeShown = Centre(Find("closeNoticeButton"));
+        }
         StopRuntime();
     }
 
@@ -139,12 +149,26 @@ TEST_F(QuitFaultsProgram, TheBootsAlertsThatQuitEndItWithItsPreferencesSaved) {
         const quint32 window = display.ShownWindow();
         ASSERT_NE(window, 0u);
         // A tap before the alert has come to rest is tried again.
-        bool ended = false;
-        for (int attempt = 0; attempt < 20 && !ended; ++attempt) {
-            display.Click(window, refusal.place);
-            ended = app->process.waitForFinished(kQuitsWithinMs / 5);
+        const auto tapUntil = [&](QPoint place, const std::function<bool()>& done) {
+            for (int attempt = 0; attempt < 20 && !done(); ++attempt) {
+                display.Click(window, place);
+                app->WaitFor(done, kQuitsWithinMs / 5);
+            }
+            return done();
+        };
+        const auto ended = [&] { return app->process.state() == QProcess::NotRunning; };
+        if (refusal.shownFirst) {
+            const auto shown = [&] { return app->output.contains(refusal.shownFirst); };
+            ASSERT_TRUE(tapUntil(refusal.place, [&] { return shown() || ended(); }))
+                << app->output.right(3000).toStdString();
+            // A program that quits as it shows it ends well within this.
+            ASSERT_FALSE(ended() || app->process.waitForFinished(1000))
+                << "It quit before what it shows first was seen";
+            ASSERT_TRUE(shown());
+            ExpectEndedWithItsSaves(*app, tapUntil(refusal.closeShown, ended), before);
+        } else {
+            ExpectEndedWithItsSaves(*app, tapUntil(refusal.place, ended), before);
         }
-        ExpectEndedWithItsSaves(*app, ended, before);
         EXPECT_FALSE(QFileInfo::exists(run + "/preferences.ini.lock"));
         if (refusal.code == 99)
             EXPECT_EQ(zemko::Files::Read(opened).trimmed(), Services().Url("/mail").toUtf8());
