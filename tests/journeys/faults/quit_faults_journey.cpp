@@ -1,5 +1,7 @@
 #include "platform/base/files.h"
+#include "platform/base/quit_signals.h"
 #include "platform/desktop/device/test_store.h"
+#include "platform/engine/application.h"
 #include "tests/support/built_program.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/services/services_test.h"
@@ -15,6 +17,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +29,23 @@ using zemko::test::kQuitsWithinMs;
 
 // What the program takes to start, with the sanitizers on a loaded machine.
 constexpr int kStartsWithinMs = 90'000;
+// And to come to its first line, where it sets its handlers.
+constexpr int kHandlesWithinMs = 30'000;
+
+/// Whether the process has a handler of its own for `signal`, as the kernel says.
+bool Handles(qint64 pid, int signal) {
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+std::string NameOf(int signal) {
+    return std::string("SIG") + sigabbrev_np(signal);
+}
 
 /// The built program, in a window of a display of its own, on the data folder of a guest that the
 /// app in the test signed in, with every address at the test's services. Its addresses open in a
@@ -211,6 +231,85 @@ TEST_F(QuitFaultsProgram, ASecondSignalWaitsForTheFinalSave) {
     StartRuntime();
 }
 
+// Every signal that asks a program to end, at each point of its run. While it starts, which may
+// wait (here for a display that does not answer), it ends at once by the signal, as it would
+// without a handler; while it runs, and again while it quits, it quits with its saves.
+TEST_F(QuitFaultsProgram, EverySignalThatAsksItToEndEndsItAsSigtermDoes) {
+    SignInAGuest();
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    for (const int signal : zemko::QuitSignals::kAll) {
+        SCOPED_TRACE(NameOf(signal));
+        {
+            SCOPED_TRACE("while it starts");
+            display.Stop();
+            const auto app = Start(display);
+            const qint64 pid = app->process.processId();
+            const bool handled =
+                app->WaitFor([&] { return Handles(pid, signal); }, kHandlesWithinMs);
+            ::kill(static_cast<pid_t>(pid), signal);
+            const bool ended = app->process.waitForFinished(kQuitsWithinMs);
+            display.GoOn();
+            ASSERT_TRUE(app->Reap(ended)) << app->output.right(3000).toStdString();
+            EXPECT_TRUE(handled) << "Its handler was not set while it waited for the display";
+            EXPECT_EQ(app->process.exitStatus(), QProcess::CrashExit) << "Ended by the signal";
+            EXPECT_EQ(app->process.exitCode(), signal);
+        }
+        for (const int times : {1, 2}) {
+            SCOPED_TRACE(times == 1 ? "while it runs" : "and again while it quits");
+            const auto app = Start(display);
+            const int before = Sessions();
+            ASSERT_TRUE(app->WaitFor([&] { return app->output.contains("Boot - Completed"); },
+                                     kStartsWithinMs))
+                << app->output.right(3000).toStdString();
+            const auto pid = static_cast<pid_t>(app->process.processId());
+            ::kill(pid, signal);
+            if (times == 2) {
+                QThread::msleep(10);
+                ::kill(pid, signal);
+            }
+            ExpectEndedWithItsSaves(*app, app->process.waitForFinished(60'000), before);
+        }
+    }
+    StartRuntime();
+}
+
+// A program whose main thread waits, here for a display that has stopped answering, cannot quit as
+// it is asked to: the signal ends it once the app's grace is over.
+TEST_F(QuitFaultsProgram, ASignalEndsItWhileItsMainThreadWaits) {
+    SignInAGuest();
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    const auto app = Start(display);
+    ASSERT_TRUE(
+        app->WaitFor([&] { return app->output.contains("Boot - Completed"); }, kStartsWithinMs))
+        << app->output.right(3000).toStdString();
+    display.Stop();
+    ::kill(static_cast<pid_t>(app->process.processId()), SIGTERM);
+    const bool ended = app->process.waitForFinished(
+        static_cast<int>(std::chrono::milliseconds(zemko::kQuitGrace).count()) + kQuitsWithinMs);
+    display.GoOn();
+    ASSERT_TRUE(app->Reap(ended)) << "It waited for the display past its grace";
+    if (app->process.exitStatus() == QProcess::CrashExit)
+        EXPECT_EQ(app->process.exitCode(), SIGTERM) << "Ended by the signal";
+    StartRuntime();
+}
+
+// The window manager's close quits as the app's own controls do.
+TEST_F(QuitFaultsProgram, TheWindowsCloseQuitsItWithItsSaves) {
+    SignInAGuest();
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    const auto app = Start(display);
+    const int before = Sessions();
+    ASSERT_TRUE(
+        app->WaitFor([&] { return app->output.contains("Boot - Completed"); }, kStartsWithinMs))
+        << app->output.right(3000).toStdString();
+    display.Close(display.ShownWindow());
+    ExpectEndedWithItsSaves(*app, app->process.waitForFinished(60'000), before);
+    StartRuntime();
+}
+
 // A worker that waits on the disk for good, here to read a bot's picture that is a FIFO which no
 // one writes to, does not keep the program alive past SIGTERM, and the program saves as it quits.
 TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
@@ -257,6 +356,66 @@ TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
         std::printf("No worker waited on the FIFO at a bot's picture: it was refused\n");
     QFile::remove(run + "/CreatureSavedImages/Artist Mei.txt");
     StartRuntime();
+}
+
+// Every signal that asks a program to end, at each point of the services' run. While they start
+// they end at once, by the signal; once they have said where they listen, they close, and end with
+// success, also when it comes again as they close.
+TEST(ServicesProgramQuit, EverySignalThatAsksThemToEndEndsThemAsSigtermDoes) {
+    QTemporaryDir folder;
+    const QString program = QCoreApplication::applicationDirPath() + "/../vela-services";
+    for (const int signal : zemko::QuitSignals::kAll) {
+        SCOPED_TRACE(NameOf(signal));
+        // Stopped as soon as their handler is set; a start that has gone as far as saying where
+        // they listen by then is tried again.
+        bool inTheStart = false;
+        for (int attempt = 0; attempt < 20 && !inTheStart; ++attempt) {
+            QProcess services;
+            services.start(program, {"--data-dir", folder.path()});
+            ASSERT_TRUE(services.waitForStarted());
+            const auto pid = static_cast<pid_t>(services.processId());
+            QElapsedTimer since;
+            since.start();
+            while (!Handles(pid, signal) && since.elapsed() < kHandlesWithinMs) {
+            }
+            ::kill(pid, SIGSTOP);
+            if (!Handles(pid, signal)) {
+                ::kill(pid, SIGKILL);
+                services.waitForFinished();
+                FAIL() << "They set no handler of their own";
+            }
+            QByteArray output;
+            while (services.waitForReadyRead(50))
+                output += services.readAll();
+            inTheStart = !output.contains("Listening on");
+            ::kill(pid, inTheStart ? signal : SIGTERM);
+            ::kill(pid, SIGCONT);
+            ASSERT_TRUE(services.waitForFinished(kQuitsWithinMs));
+            if (inTheStart) {
+                EXPECT_EQ(services.exitStatus(), QProcess::CrashExit) << "Ended by the signal";
+                EXPECT_EQ(services.exitCode(), signal);
+            }
+        }
+        EXPECT_TRUE(inTheStart) << "Their handler was never seen set in their start";
+
+        for (const int times : {1, 2}) {
+            SCOPED_TRACE(times == 1 ? "while they serve" : "and again while they close");
+            QProcess services;
+            services.setProcessChannelMode(QProcess::MergedChannels);
+            services.start(program, {"--data-dir", folder.path()});
+            for (QByteArray output; !output.contains("Listening on"); output += services.readAll())
+                ASSERT_TRUE(services.waitForReadyRead(kStartsWithinMs)) << output.toStdString();
+            const auto pid = static_cast<pid_t>(services.processId());
+            ::kill(pid, signal);
+            if (times == 2) {
+                QThread::msleep(10);
+                ::kill(pid, signal);
+            }
+            ASSERT_TRUE(services.waitForFinished(kQuitsWithinMs));
+            EXPECT_EQ(services.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(services.exitCode(), 0);
+        }
+    }
 }
 
 // The local services on their own, stopped in their start on a FIFO at their journal, which no
