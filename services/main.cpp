@@ -56,10 +56,10 @@ int main(int argc, char** argv) try {
     QuitSignals::Handle(kCloseGrace);
     const QCoreApplication application(argc, argv);
     const services::LocalServices services(ParseCommandLine(application));
+    // A signal that comes once they have started, as they say so included, closes them.
+    QuitSignals::Running();
     std::printf("Listening on %s\n", qUtf8Printable(services.Url()));
     std::fflush(stdout);
-    // Once it is said, a signal closes them.
-    QuitSignals::Running();
     WaitUntilAsked();
     QuitSignals::Ending();
     return EXIT_SUCCESS;

@@ -19,6 +19,7 @@
 #include <signal.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace vela::test {
@@ -367,7 +368,7 @@ TEST(ServicesProgramQuit, EverySignalThatAsksThemToEndEndsThemAsSigtermDoes) {
     for (const int signal : zemko::QuitSignals::kAll) {
         SCOPED_TRACE(NameOf(signal));
         // Stopped as soon as their handler is set; a start that has gone as far as saying where
-        // they listen by then is tried again.
+        // they listen by then, or just before they say it, is tried again.
         bool inTheStart = false;
         for (int attempt = 0; attempt < 20 && !inTheStart; ++attempt) {
             QProcess services;
@@ -388,9 +389,15 @@ TEST(ServicesProgramQuit, EverySignalThatAsksThemToEndEndsThemAsSigtermDoes) {
             while (services.waitForReadyRead(50))
                 output += services.readAll();
             inTheStart = !output.contains("Listening on");
-            ::kill(pid, inTheStart ? signal : SIGTERM);
+            // To the main thread, which takes it before it goes on: another thread would, as the
+            // main thread went on at the same time.
+            ::syscall(SYS_tgkill, pid, pid, inTheStart ? signal : SIGTERM);
             ::kill(pid, SIGCONT);
             ASSERT_TRUE(services.waitForFinished(kQuitsWithinMs));
+            const bool closed =
+                services.exitStatus() == QProcess::NormalExit && services.exitCode() == 0;
+            // Else it had started, and closed as it was asked to.
+            inTheStart = inTheStart && !closed;
             if (inTheStart) {
                 EXPECT_EQ(services.exitStatus(), QProcess::CrashExit) << "Ended by the signal";
                 EXPECT_EQ(services.exitCode(), signal);
