@@ -1,5 +1,6 @@
 #include "platform/base/files.h"
 #include "platform/base/quit_signals.h"
+#include "platform/desktop/device/desktop_gallery.h"
 #include "platform/desktop/device/test_store.h"
 #include "platform/engine/application.h"
 #include "tests/support/built_program.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -311,15 +313,36 @@ TEST_F(QuitFaultsProgram, TheWindowsCloseQuitsItWithItsSaves) {
     StartRuntime();
 }
 
-// A worker that waits on the disk for good, here to read a bot's picture that is a FIFO which no
-// one writes to, does not keep the program alive past SIGTERM, and the program saves as it quits.
+// A worker that waits on the disk for good does not keep the program alive past SIGTERM, and the
+// program saves as it quits. Here it reads the picture that the user picked for their profile, a
+// link in their Pictures folder to a FIFO that no one writes to: outside the data folder, which
+// the app opens because the user asked it to.
 TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
-    WaitForMain();
-    const QPoint bots = Centre(Find("botsTab"));
-    SignInAGuest();
-    const QString pictures = saved + "/CreatureSavedImages";
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     ASSERT_TRUE(QDir().mkpath(pictures));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pictures + "/Artist Mei.txt").constData(), 0600), 0);
+    const QString fifo = copies.filePath("no one writes");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString picked = pictures + "/Waiting.png";
+    ASSERT_TRUE(QFile::link(fifo, picked));
+    const auto removing = qScopeGuard([&] { QFile::remove(picked); });
+
+    // Where the program shows the way to the picture, as the app in the test lays it out.
+    WaitForMain();
+    std::vector<QPoint> taps;
+    for (const char* button : {"accountButton", "btnUserSettings", "pickPictureButton"}) {
+        ASSERT_TRUE(Appears(button));
+        Advance(2);
+        taps.push_back(Centre(Find(button)));
+        Click(button);
+    }
+    zemko::DesktopGallery gallery;
+    const auto picking = gallery.PickImage("", "image/*");
+    ASSERT_TRUE(Appears("pickerRow Waiting.png"));
+    Advance(2);
+    taps.push_back(Centre(Find("pickerRow Waiting.png")));
+    Click("imagePickerClose");
+    ASSERT_TRUE(Eventually([&] { return picking.IsFinished(); }));
+    SignInAGuest();
 
     zemko::test::VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
@@ -338,24 +361,21 @@ TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
         }
         return false;
     };
-    // The Bots tab reads its pictures; where the FIFO is refused, nothing waits, and it ends alike.
     for (int attempt = 0; attempt < 10 && !waiting(); ++attempt) {
-        display.Click(display.ShownWindow(), bots);
-        app->WaitFor(waiting, 1000);
+        for (const QPoint tap : taps) {
+            display.Click(display.ShownWindow(), tap);
+            app->WaitFor(waiting, 500);
+        }
     }
-    const bool held = waiting();
+    ASSERT_TRUE(waiting()) << "No worker waited to read the picture\n"
+                           << app->output.right(3000).toStdString();
     ::kill(pid, SIGTERM);
     const bool ended = app->process.waitForFinished(
         static_cast<int>(std::chrono::milliseconds(zemko::Runtime::kWorkersGrace).count()) +
         kQuitsWithinMs);
     ExpectEndedWithItsSaves(*app, ended, before);
-    if (held)
-        EXPECT_THAT(
-            app->output.toStdString(),
-            HasSubstr("Quit without waiting for the background jobs that wait on the disk: 1"));
-    else
-        std::printf("No worker waited on the FIFO at a bot's picture: it was refused\n");
-    QFile::remove(run + "/CreatureSavedImages/Artist Mei.txt");
+    EXPECT_THAT(app->output.toStdString(),
+                HasSubstr("Quit without waiting for the background jobs that wait on the disk: 1"));
     StartRuntime();
 }
 
