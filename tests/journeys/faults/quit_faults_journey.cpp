@@ -35,15 +35,21 @@ constexpr int kStartsWithinMs = 90'000;
 // And to come to its first line, where it sets its handlers.
 constexpr int kHandlesWithinMs = 30'000;
 
-/// Whether the process has a handler of its own for `signal`, as the kernel says.
-bool Handles(qint64 pid, int signal) {
+/// Whether the process has `signal` in the set that its status names ("SigCgt" for those it
+/// has a handler of its own for, "SigIgn" for those it ignores), as the kernel says.
+bool HasIn(const char* set, qint64 pid, int signal) {
     QFile status(QString("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray name = QByteArray(set) + ':';
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        if (line.startsWith(name))
+            return (line.mid(name.size()).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     return false;
+}
+
+bool Handles(qint64 pid, int signal) {
+    return HasIn("SigCgt", pid, signal);
 }
 
 std::string NameOf(int signal) {
@@ -443,6 +449,24 @@ TEST(ServicesProgramQuit, EverySignalThatAsksThemToEndEndsThemAsSigtermDoes) {
             EXPECT_EQ(services.exitCode(), 0);
         }
     }
+}
+
+// A signal that they were started with ignored, as nohup ignores SIGHUP, stays ignored.
+TEST(ServicesProgramQuit, ASignalIgnoredWhenTheyStartStaysIgnored) {
+    QTemporaryDir folder;
+    QProcess services;
+    services.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+    services.start(QCoreApplication::applicationDirPath() + "/../vela-services",
+                   {"--data-dir", folder.path()});
+    for (QByteArray output; !output.contains("Listening on"); output += services.readAll())
+        ASSERT_TRUE(services.waitForReadyRead(kStartsWithinMs)) << output.toStdString();
+    const qint64 pid = services.processId();
+    EXPECT_TRUE(HasIn("SigIgn", pid, SIGHUP));
+    EXPECT_FALSE(Handles(pid, SIGHUP));
+    EXPECT_TRUE(Handles(pid, SIGTERM));
+    services.terminate();
+    ASSERT_TRUE(services.waitForFinished(kQuitsWithinMs));
+    EXPECT_EQ(services.exitCode(), 0);
 }
 
 // The local services on their own, stopped in their start on a FIFO at their journal, which no
