@@ -1,6 +1,7 @@
 #include "platform/engine/application.h"
 
 #include "platform/base/files.h"
+#include "platform/base/quit_signals.h"
 #include "platform/base/settings_file.h"
 #include "platform/base/storage_fault.h"
 #include "platform/engine/assets.h"
@@ -19,12 +20,10 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
-#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 
 namespace zemko {
@@ -199,55 +198,13 @@ FolderLock LockDataFolder(QLockFile& lock, const QString& dataDir) {
     return lock.isLocked() ? FolderLock::Held : FolderLock::InUse;
 }
 
-// Where the program is, as the signal handler sees it.
-enum Phase : std::sig_atomic_t {
-    // Starting: the start may wait in a long open or a read, and a signal ends it at once.
-    kStarting,
-    // The event loop runs, or is about to, and will see what the handler tells it.
-    kLooping,
-    // The loop has ended or Quit() was called: what `quitting` and the singletons save is being
-    // saved, and a signal waits for it.
-    kQuitting,
-};
-volatile std::sig_atomic_t phase = kStarting;
-volatile std::sig_atomic_t waitingSignal = 0;
-
-/// How long the saves of a program that is quitting may take once a signal has come. Past it they
-/// wait on the disk, and the signal ends the program as it would without a handler.
-constexpr unsigned kSavesGraceSeconds = 15;
-
-[[noreturn]] void EndBy(int signal) {
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-    _exit(128 + signal);
-}
-
-// A signal handler may do next to nothing: it only wakes the event loop, which quits as the app's
-// own controls do. Before the loop runs, the signal ends the program at once, as it would have
-// without a handler; once the program is quitting, it lets the saves finish.
+// A signal only wakes the event loop, which quits as the app's own controls do.
 void QuitOnSignals(QCoreApplication& application) {
-    static const int wakeUp = eventfd(0, EFD_CLOEXEC);
-    auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, &application);
+    auto* notifier = new QSocketNotifier(QuitSignals::Asked(), QSocketNotifier::Read, &application);
     QObject::connect(notifier, &QSocketNotifier::activated, [notifier] {
         notifier->setEnabled(false);
         Runtime::Current().Quit();
     });
-    for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int received) {
-            switch (phase) {
-            case kStarting:
-                EndBy(received);
-            case kLooping:
-                eventfd_write(wakeUp, 1);
-                return;
-            default:
-                if (!waitingSignal) {
-                    waitingSignal = received;
-                    alarm(kSavesGraceSeconds);
-                }
-            }
-        });
-    std::signal(SIGALRM, [](int) { EndBy(waitingSignal ? waitingSignal : SIGALRM); });
 }
 
 /// Runs the event loop until it is told to quit, and returns its exit code; at once where the
@@ -256,9 +213,9 @@ int Loop(const Runtime& runtime) {
     if (const std::optional<int> status = runtime.QuitStatus())
         return *status;
     // What a signal writes from here on waits in the descriptor until the loop reads it.
-    phase = kLooping;
+    QuitSignals::Running();
     const int code = QGuiApplication::exec();
-    phase = kQuitting;
+    QuitSignals::Ending();
     return code;
 }
 
@@ -291,7 +248,7 @@ int ShowSaveFault(const QString& kind, const QString& reason, const QString& pla
                   const ApplicationInfo& info) {
     // Nothing from here on waits on the disk: a signal waits for the window's loop, which ends
     // with the start's failure, even when it comes as the window is shown.
-    phase = kLooping;
+    QuitSignals::Running();
     Localization& texts = Localization::Ins();
     const QString told = texts.Translate("TXT_STORAGE_FAULT_" + kind);
     const QString advice = texts.Translate("TXT_STORAGE_FAULT_" + kind + "_ADVICE");
@@ -321,6 +278,7 @@ DataNames EngineDataNames() {
 }
 
 int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
+    QuitSignals::Handle(kQuitGrace);
     AllowAllOpenFiles();
     QCoreApplication::setApplicationName(info.name);
     QCoreApplication::setApplicationVersion(EngineSettings::Version());
@@ -342,7 +300,7 @@ int RunApplication(int argc, char** argv, const ApplicationInfo& info) try {
     Runtime runtime(std::move(options));
     runtime.EndLoopOnQuit();
     // Registered first, so that it holds before anything saves.
-    runtime.quitting.Add(nullptr, [] { phase = kQuitting; });
+    runtime.quitting.Add(nullptr, QuitSignals::Ending);
     const QString folder = runtime.DataPath({}).chopped(1);
     if (refused)
         return ShowSaveFault(refused->kind, refused->Message(), refused->place, info);

@@ -27,8 +27,14 @@ struct ApplicationInfo {
 /// save store and the preferences.
 DataNames EngineDataNames();
 
-/// All of main(): reads the command line, takes the data folder, and runs one Runtime until the
-/// window is closed or SIGINT or SIGTERM arrives. Returns the exit code.
+/// How long the app may take to end once a signal has asked it to (see QuitSignals): its workers'
+/// grace, and the saves. Past it the app waits on the disk, or for the display, and the signal
+/// ends it.
+inline constexpr std::chrono::seconds kQuitGrace{15};
+
+/// All of main(): reads the command line, takes the data folder, and runs one Runtime until it
+/// quits: its window is closed, something in it quits, or a signal asks it to (see QuitSignals).
+/// Returns the exit code.
 int RunApplication(int argc, char** argv, const ApplicationInfo& info);
 
 } // namespace zemko

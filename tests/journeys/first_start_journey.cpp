@@ -10,6 +10,7 @@
 #include "tests/support/journey/journey.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 
 namespace vela::test {
@@ -234,6 +235,17 @@ TEST_F(FirstStartJourney, EachRefusedLoginHasItsDialog) {
     }
     // "Mail" took the user to the mailbox of the local services.
     EXPECT_THAT(OpenedAddresses(), Contains(Services().Url("/mail")));
+}
+
+// The window manager's close quits as the app's own controls do, while everything, the window
+// included, is still there.
+TEST_F(FirstStartJourney, TheWindowsCloseQuitsTheApp) {
+    WaitForMain();
+    QQuickWindow* window = Stage::Ins().Window();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window, &close);
+    EXPECT_TRUE(Runtime::Current().IsQuitting());
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(FirstStartJourney, AnAccountRefusedAgainForAnotherDeviceStopsWithOneAlert) {

@@ -34,7 +34,13 @@ int main(int argc, char** argv) {
                        "\"\n");
         userDirs.close();
     }
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // Nor anything of the desktop that the tests run on, for what they start: its bus, its
+    // display, which a service started on a bus would prompt on, and what it says of itself. A
+    // test that needs a display or a bus starts one of its own.
+    for (const char* desktop :
+         {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY",
+          "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME"})
+        qunsetenv(desktop);
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
     // The usual umask of a desktop, whatever the shell that runs the tests has.

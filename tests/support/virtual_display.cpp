@@ -2,7 +2,9 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 namespace zemko::test {
 namespace {
@@ -39,6 +41,8 @@ VirtualDisplay::VirtualDisplay(QSize screen) {
 VirtualDisplay::~VirtualDisplay() {
     if (connection)
         xcb_disconnect(connection);
+    // A server that was stopped ends only once it goes on.
+    GoOn();
     server.terminate();
     server.waitForFinished();
 }
@@ -116,6 +120,32 @@ void VirtualDisplay::TypeLine(quint32 window, const QString& text) {
 void VirtualDisplay::Press(quint32 window, quint32 keysym) {
     Key(window, keysym);
     xcb_flush(connection);
+}
+
+void VirtualDisplay::Close(quint32 window) {
+    const auto atom = [this](const char* name) {
+        const auto reply = Take(xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, false, std::strlen(name), name), nullptr));
+        return reply ? reply->atom : XCB_ATOM_NONE;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = time += 50;
+    xcb_send_event(connection, false, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+void VirtualDisplay::Stop() {
+    ::kill(static_cast<pid_t>(server.processId()), SIGSTOP);
+}
+
+void VirtualDisplay::GoOn() {
+    ::kill(static_cast<pid_t>(server.processId()), SIGCONT);
 }
 
 void VirtualDisplay::Key(quint32 window, quint32 keysym) {

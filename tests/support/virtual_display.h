@@ -30,6 +30,12 @@ public:
     void TypeLine(quint32 window, const QString& text);
     /// Presses and releases the key of an X keysym, such as 0xff1b for Esc.
     void Press(quint32 window, quint32 keysym);
+    /// Asks the window to close, as a window manager does for its close button.
+    void Close(quint32 window);
+    /// Stops the server, as a display that does not answer; a program that connects to it, or
+    /// asks it something, waits until it goes on.
+    void Stop();
+    void GoOn();
 
 private:
     void Key(quint32 window, quint32 keysym);

@@ -44,10 +44,9 @@ void HandleServerUnderMaintenance() {
 
 void HandleRequireClientUpdate() {
     NativeAlerts::Ins().Show(ToLocalized("TXT_NEW_VERSION"), ToLocalized("TXT_NEW_VERSION_DETAIL"),
-                             ToLocalized("TXT_UPDATE_NOW"), [] {
-                                 ApplicationExt::OpenStore();
-                                 Quit();
-                             });
+                             ToLocalized("TXT_UPDATE_NOW"),
+                             // Where the app shows the store page itself, once it has been seen.
+                             [] { ApplicationExt::OpenStore({}, Quit); });
 }
 
 void TakeOver(const game_service::UserData& user) {

@@ -10,9 +10,9 @@
 
 namespace zemko {
 
-void ApplicationExt::OpenStore(const QString& identifier) {
+void ApplicationExt::OpenStore(const QString& identifier, std::function<void()> then) {
     const QString& id = identifier.isEmpty() ? EngineSettings::Ins().identifier : identifier;
-    OpenAddress("market://details?id=" + QUrl::toPercentEncoding(id));
+    OpenAddress("market://details?id=" + QUrl::toPercentEncoding(id), std::move(then));
 }
 
 void ApplicationExt::OpenStoreReview() {

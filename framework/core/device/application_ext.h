@@ -2,12 +2,15 @@
 
 #include "platform/base/json.h"
 
+#include <functional>
+
 namespace zemko {
 
 namespace ApplicationExt {
 
-/// Opens an app's store page; this app's when `identifier` is empty.
-void OpenStore(const QString& identifier = {});
+/// Opens an app's store page; this app's when `identifier` is empty. `then` runs once the page
+/// has been shown (see OpenAddress()).
+void OpenStore(const QString& identifier = {}, std::function<void()> then = {});
 void OpenStoreReview();
 
 } // namespace ApplicationExt

@@ -6,11 +6,8 @@
 namespace zemko {
 
 void OpenAddress(const QString& address, std::function<void()> then) {
-    if (Launcher::Ins().OpenUrl(address)) {
-        if (then)
-            then();
+    if (Launcher::Ins().OpenUrl(address, then))
         return;
-    }
     AddressNotOpenedPopup* sheet = AddressNotOpenedPopup::Show(address);
     if (then)
         QObject::connect(sheet, &QObject::destroyed, std::move(then));

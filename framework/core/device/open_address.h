@@ -5,8 +5,8 @@
 namespace zemko {
 
 /// Opens an address in the browser, the mail program or the store. Where nothing on the device
-/// takes it, a sheet says so and offers to copy it. `then` runs once the address is open, or
-/// once that sheet has closed.
+/// takes it, a sheet says so and offers to copy it. `then` runs once the address has been shown
+/// (see Launcher::OpenUrl), or once that sheet has closed.
 void OpenAddress(const QString& address, std::function<void()> then = {});
 
 /// The sheet of an address that could not be opened.

@@ -27,16 +27,21 @@ namespace {
 
 class DesktopLauncher : public Launcher {
 public:
-    bool OpenUrl(const QString& address) override {
+    bool OpenUrl(const QString& address, std::function<void()> shown) override {
         const QUrl url(address);
         // Other schemes would let a link from outside start programs on this machine.
         const bool allowed = IsWebAddress(url) || url.scheme() == "mailto";
         if (url.scheme() == "market") {
-            ShowTestStoreNotice("TXT_TEST_STORE_PAGE");
+            UIPopup* notice = ShowTestStoreNotice("TXT_TEST_STORE_PAGE");
+            if (shown)
+                QObject::connect(notice, &QObject::destroyed, std::move(shown));
             return true;
         }
-        if (allowed && QDesktopServices::openUrl(url))
+        if (allowed && QDesktopServices::openUrl(url)) {
+            if (shown)
+                shown();
             return true;
+        }
         Log::Error(QString("Cannot open the \"%1\" address").arg(url.scheme()));
         return false;
     }

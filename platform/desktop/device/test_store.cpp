@@ -7,11 +7,13 @@
 
 namespace zemko {
 
-void ShowTestStoreNotice(const QString& textId, const QString& titleId) {
+UIPopup* ShowTestStoreNotice(const QString& textId, const QString& titleId) {
     UIPopup* notice = Popups::Ins().Create("TestStoreNotice");
     notice->setProperty("title", Localization::Ins().Translate(titleId));
     notice->setProperty("message", Localization::Ins().Translate(textId));
     Popups::Ins().Show(notice, false);
+    Log::Info("Shown in place of the store: " + Localization::Ins().Translate(textId));
+    return notice;
 }
 
 Task<std::optional<AppUpdateInfo>> TestStoreUpdates::GetAppUpdateInfo() {

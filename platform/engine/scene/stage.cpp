@@ -50,6 +50,22 @@ void FitToScreen(QQuickWindow& window) {
                            kTitleBar);
 }
 
+/// The window manager's close quits as the app's own controls do. The window stays while the app
+/// quits, and goes with the run.
+class QuitOnClose : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        Runtime::Current().Quit();
+        return true;
+    }
+};
+
 } // namespace
 
 void FillParent(QQuickItem* item) {
@@ -107,6 +123,7 @@ QQuickWindow* Stage::OpenWindow(const QString& layout, const QVariantMap& proper
     connect(
         window.get(), &QQuickWindow::frameSwapped, this,
         [] { Log::Info("The first frame is shown"); }, Qt::SingleShotConnection);
+    window->installEventFilter(new QuitOnClose(window.get()));
     FitToScreen(*window);
     window->show();
     return window.get();

@@ -1,4 +1,8 @@
 #include "platform/base/files.h"
+#include "platform/base/quit_signals.h"
+#include "platform/desktop/device/desktop_gallery.h"
+#include "platform/desktop/device/test_store.h"
+#include "platform/engine/application.h"
 #include "tests/support/built_program.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/services/services_test.h"
@@ -8,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,7 +20,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <string.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace vela::test {
@@ -26,6 +33,29 @@ using zemko::test::kQuitsWithinMs;
 
 // What the program takes to start, with the sanitizers on a loaded machine.
 constexpr int kStartsWithinMs = 90'000;
+// And to come to its first line, where it sets its handlers.
+constexpr int kHandlesWithinMs = 30'000;
+
+/// Whether the process has `signal` in the set that its status names ("SigCgt" for those it
+/// has a handler of its own for, "SigIgn" for those it ignores), as the kernel says.
+bool HasIn(const char* set, qint64 pid, int signal) {
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray name = QByteArray(set) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return (line.mid(name.size()).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+bool Handles(qint64 pid, int signal) {
+    return HasIn("SigCgt", pid, signal);
+}
+
+std::string NameOf(int signal) {
+    return std::string("SIG") + sigabbrev_np(signal);
+}
 
 /// The built program, in a window of a display of its own, on the data folder of a guest that the
 /// app in the test signed in, with every address at the test's services. Its addresses open in a
@@ -96,7 +126,8 @@ protected:
 };
 
 // Each alert of the boot whose button quits, and "Mail" in the unverified e-mail dialog: the
-// program ends at once with success, and what it saves as it quits is saved.
+// program ends with success, and what it saves as it quits is saved. "Update now" shows the store
+// page first, which on a desktop is a notice of the app's, and ends it once that has closed.
 TEST_F(QuitFaultsProgram, TheBootsAlertsThatQuitEndItWithItsPreferencesSaved) {
     struct Refusal {
         const char* name;
@@ -104,13 +135,16 @@ TEST_F(QuitFaultsProgram, TheBootsAlertsThatQuitEndItWithItsPreferencesSaved) {
         int code;
         const char* text;
         const char* button;
+        // What the program shows before it quits, as its log says, and the button that closes it.
+        const char* shownFirst = nullptr;
         QPoint place;
+        QPoint closeShown;
     };
     Refusal refusals[] = {
-        {"the update alert", 426, 426, "too old", "alertButton", {}},
-        {"the maintenance alert", 503, 503, "under maintenance", "alertButton", {}},
-        {"the other-device alert", 401, 401, "signed in on another device", "alertButton", {}},
-        {"Mail", 200, 99, "You want to Logout!", "noButton", {}}};
+        {"the update alert", 426, 426, "too old", "alertButton", "Shown in place of the store"},
+        {"the maintenance alert", 503, 503, "under maintenance", "alertButton"},
+        {"the other-device alert", 401, 401, "signed in on another device", "alertButton"},
+        {"Mail", 200, 99, "You want to Logout!", "noButton"}};
     const auto refuse = [this](const Refusal& refusal) {
         const QString body = QString(R"({"code": %1, "err": "Refused"})").arg(refusal.code);
         Services().router.Override("/login",
@@ -124,6 +158,11 @@ TEST_F(QuitFaultsProgram, TheBootsAlertsThatQuitEndItWithItsPreferencesSaved) {
         ASSERT_TRUE(TextAppears(refusal.text)) << refusal.name;
         Advance(2);
         refusal.place = Centre(Find(refusal.button));
+        if (refusal.shownFirst) {
+            zemko::ShowTestStoreNotice("TXT_TEST_STORE_PAGE");
+            Advance(2);
+            refusal.closeShown = Centre(Find("closeNoticeButton"));
+        }
         StopRuntime();
     }
 
@@ -140,12 +179,26 @@ TEST_F(QuitFaultsProgram, TheBootsAlertsThatQuitEndItWithItsPreferencesSaved) {
         const quint32 window = display.ShownWindow();
         ASSERT_NE(window, 0u);
         // A tap before the alert has come to rest is tried again.
-        bool ended = false;
-        for (int attempt = 0; attempt < 20 && !ended; ++attempt) {
-            display.Click(window, refusal.place);
-            ended = app->process.waitForFinished(kQuitsWithinMs / 5);
+        const auto tapUntil = [&](QPoint place, const std::function<bool()>& done) {
+            for (int attempt = 0; attempt < 20 && !done(); ++attempt) {
+                display.Click(window, place);
+                app->WaitFor(done, kQuitsWithinMs / 5);
+            }
+            return done();
+        };
+        const auto ended = [&] { return app->process.state() == QProcess::NotRunning; };
+        if (refusal.shownFirst) {
+            const auto shown = [&] { return app->output.contains(refusal.shownFirst); };
+            ASSERT_TRUE(tapUntil(refusal.place, [&] { return shown() || ended(); }))
+                << app->output.right(3000).toStdString();
+            // A program that quits as it shows it ends well within this.
+            ASSERT_FALSE(ended() || app->process.waitForFinished(1000))
+                << "It quit before what it shows first was seen";
+            ASSERT_TRUE(shown());
+            ExpectEndedWithItsSaves(*app, tapUntil(refusal.closeShown, ended), before);
+        } else {
+            ExpectEndedWithItsSaves(*app, tapUntil(refusal.place, ended), before);
         }
-        ExpectEndedWithItsSaves(*app, ended, before);
         EXPECT_FALSE(QFileInfo::exists(run + "/preferences.ini.lock"));
         if (refusal.code == 99)
             EXPECT_EQ(zemko::Files::Read(opened).trimmed(), Services().Url("/mail").toUtf8());
@@ -188,15 +241,115 @@ TEST_F(QuitFaultsProgram, ASecondSignalWaitsForTheFinalSave) {
     StartRuntime();
 }
 
-// A worker that waits on the disk for good, here to read a bot's picture that is a FIFO which no
-// one writes to, does not keep the program alive past SIGTERM, and the program saves as it quits.
-TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
-    WaitForMain();
-    const QPoint bots = Centre(Find("botsTab"));
+// Every signal that asks a program to end, at each point of its run. While it starts, which may
+// wait (here for a display that does not answer), it ends at once by the signal, as it would
+// without a handler; while it runs, and again while it quits, it quits with its saves.
+TEST_F(QuitFaultsProgram, EverySignalThatAsksItToEndEndsItAsSigtermDoes) {
     SignInAGuest();
-    const QString pictures = saved + "/CreatureSavedImages";
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    for (const int signal : zemko::QuitSignals::kAll) {
+        SCOPED_TRACE(NameOf(signal));
+        {
+            SCOPED_TRACE("while it starts");
+            display.Stop();
+            const auto app = Start(display);
+            const qint64 pid = app->process.processId();
+            const bool handled =
+                app->WaitFor([&] { return Handles(pid, signal); }, kHandlesWithinMs);
+            ::kill(static_cast<pid_t>(pid), signal);
+            const bool ended = app->process.waitForFinished(kQuitsWithinMs);
+            display.GoOn();
+            ASSERT_TRUE(app->Reap(ended)) << app->output.right(3000).toStdString();
+            EXPECT_TRUE(handled) << "Its handler was not set while it waited for the display";
+            EXPECT_EQ(app->process.exitStatus(), QProcess::CrashExit) << "Ended by the signal";
+            EXPECT_EQ(app->process.exitCode(), signal);
+        }
+        for (const int times : {1, 2}) {
+            SCOPED_TRACE(times == 1 ? "while it runs" : "and again while it quits");
+            const auto app = Start(display);
+            const int before = Sessions();
+            ASSERT_TRUE(app->WaitFor([&] { return app->output.contains("Boot - Completed"); },
+                                     kStartsWithinMs))
+                << app->output.right(3000).toStdString();
+            const auto pid = static_cast<pid_t>(app->process.processId());
+            ::kill(pid, signal);
+            if (times == 2) {
+                QThread::msleep(10);
+                ::kill(pid, signal);
+            }
+            ExpectEndedWithItsSaves(*app, app->process.waitForFinished(60'000), before);
+        }
+    }
+    StartRuntime();
+}
+
+// A program whose main thread waits, here for a display that has stopped answering, cannot quit as
+// it is asked to: the signal ends it once the app's grace is over.
+TEST_F(QuitFaultsProgram, ASignalEndsItWhileItsMainThreadWaits) {
+    SignInAGuest();
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    const auto app = Start(display);
+    ASSERT_TRUE(
+        app->WaitFor([&] { return app->output.contains("Boot - Completed"); }, kStartsWithinMs))
+        << app->output.right(3000).toStdString();
+    display.Stop();
+    ::kill(static_cast<pid_t>(app->process.processId()), SIGTERM);
+    const bool ended = app->process.waitForFinished(
+        static_cast<int>(std::chrono::milliseconds(zemko::kQuitGrace).count()) + kQuitsWithinMs);
+    display.GoOn();
+    ASSERT_TRUE(app->Reap(ended)) << "It waited for the display past its grace";
+    if (app->process.exitStatus() == QProcess::CrashExit)
+        EXPECT_EQ(app->process.exitCode(), SIGTERM) << "Ended by the signal";
+    StartRuntime();
+}
+
+// The window manager's close quits as the app's own controls do.
+TEST_F(QuitFaultsProgram, TheWindowsCloseQuitsItWithItsSaves) {
+    SignInAGuest();
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    const auto app = Start(display);
+    const int before = Sessions();
+    ASSERT_TRUE(
+        app->WaitFor([&] { return app->output.contains("Boot - Completed"); }, kStartsWithinMs))
+        << app->output.right(3000).toStdString();
+    display.Close(display.ShownWindow());
+    ExpectEndedWithItsSaves(*app, app->process.waitForFinished(60'000), before);
+    StartRuntime();
+}
+
+// A worker that waits on the disk for good does not keep the program alive past SIGTERM, and the
+// program saves as it quits. Here it reads the picture that the user picked for their profile, a
+// link in their Pictures folder to a FIFO that no one writes to: outside the data folder, which
+// the app opens because the user asked it to.
+TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     ASSERT_TRUE(QDir().mkpath(pictures));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pictures + "/Artist Mei.txt").constData(), 0600), 0);
+    const QString fifo = copies.filePath("no one writes");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString picked = pictures + "/Waiting.png";
+    ASSERT_TRUE(QFile::link(fifo, picked));
+    const auto removing = qScopeGuard([&] { QFile::remove(picked); });
+
+    // Where the program shows the way to the picture, as the app in the test lays it out.
+    WaitForMain();
+    std::vector<QPoint> taps;
+    for (const char* button : {"accountButton", "btnUserSettings", "pickPictureButton"}) {
+        ASSERT_TRUE(Appears(button));
+        Advance(2);
+        taps.push_back(Centre(Find(button)));
+        Click(button);
+    }
+    zemko::DesktopGallery gallery;
+    const auto picking = gallery.PickImage("", "image/*");
+    ASSERT_TRUE(Appears("pickerRow Waiting.png"));
+    Advance(2);
+    taps.push_back(Centre(Find("pickerRow Waiting.png")));
+    Click("imagePickerClose");
+    ASSERT_TRUE(Eventually([&] { return picking.IsFinished(); }));
+    SignInAGuest();
 
     zemko::test::VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
@@ -215,24 +368,21 @@ TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
         }
         return false;
     };
-    // The Bots tab reads its pictures; where the FIFO is refused, nothing waits, and it ends alike.
     for (int attempt = 0; attempt < 10 && !waiting(); ++attempt) {
-        display.Click(display.ShownWindow(), bots);
-        app->WaitFor(waiting, 1000);
+        for (const QPoint tap : taps) {
+            display.Click(display.ShownWindow(), tap);
+            app->WaitFor(waiting, 500);
+        }
     }
-    const bool held = waiting();
+    ASSERT_TRUE(waiting()) << "No worker waited to read the picture\n"
+                           << app->output.right(3000).toStdString();
     ::kill(pid, SIGTERM);
     const bool ended = app->process.waitForFinished(
         static_cast<int>(std::chrono::milliseconds(zemko::Runtime::kWorkersGrace).count()) +
         kQuitsWithinMs);
     ExpectEndedWithItsSaves(*app, ended, before);
-    if (held)
-        EXPECT_THAT(
-            app->output.toStdString(),
-            HasSubstr("Quit without waiting for the background jobs that wait on the disk: 1"));
-    else
-        std::printf("No worker waited on the FIFO at a bot's picture: it was refused\n");
-    QFile::remove(run + "/CreatureSavedImages/Artist Mei.txt");
+    EXPECT_THAT(app->output.toStdString(),
+                HasSubstr("Quit without waiting for the background jobs that wait on the disk: 1"));
     StartRuntime();
 }
 
@@ -284,6 +434,90 @@ TEST_F(QuitFaultsProgram, TheBotsPicturesThatAnotherUserLeftAreNeitherShownNorKe
     EXPECT_EQ(zemko::Files::ReadChosen(run + ada, 1 << 20), before) << "Left as it is";
     EXPECT_TRUE(QFileInfo(run + mei).isSymLink());
     StartRuntime();
+}
+
+// Every signal that asks a program to end, at each point of the services' run. While they start
+// they end at once, by the signal; once they have said where they listen, they close, and end with
+// success, also when it comes again as they close.
+TEST(ServicesProgramQuit, EverySignalThatAsksThemToEndEndsThemAsSigtermDoes) {
+    QTemporaryDir folder;
+    const QString program = QCoreApplication::applicationDirPath() + "/../vela-services";
+    for (const int signal : zemko::QuitSignals::kAll) {
+        SCOPED_TRACE(NameOf(signal));
+        // Stopped as soon as their handler is set; a start that has gone as far as saying where
+        // they listen by then, or just before they say it, is tried again.
+        bool inTheStart = false;
+        for (int attempt = 0; attempt < 20 && !inTheStart; ++attempt) {
+            QProcess services;
+            services.start(program, {"--data-dir", folder.path()});
+            ASSERT_TRUE(services.waitForStarted());
+            const auto pid = static_cast<pid_t>(services.processId());
+            QElapsedTimer since;
+            since.start();
+            while (!Handles(pid, signal) && since.elapsed() < kHandlesWithinMs) {
+            }
+            ::kill(pid, SIGSTOP);
+            if (!Handles(pid, signal)) {
+                ::kill(pid, SIGKILL);
+                services.waitForFinished();
+                FAIL() << "They set no handler of their own";
+            }
+            QByteArray output;
+            while (services.waitForReadyRead(50))
+                output += services.readAll();
+            inTheStart = !output.contains("Listening on");
+            // To the main thread, which takes it before it goes on: another thread would, as the
+            // main thread went on at the same time.
+            ::syscall(SYS_tgkill, pid, pid, inTheStart ? signal : SIGTERM);
+            ::kill(pid, SIGCONT);
+            ASSERT_TRUE(services.waitForFinished(kQuitsWithinMs));
+            const bool closed =
+                services.exitStatus() == QProcess::NormalExit && services.exitCode() == 0;
+            // Else it had started, and closed as it was asked to.
+            inTheStart = inTheStart && !closed;
+            if (inTheStart) {
+                EXPECT_EQ(services.exitStatus(), QProcess::CrashExit) << "Ended by the signal";
+                EXPECT_EQ(services.exitCode(), signal);
+            }
+        }
+        EXPECT_TRUE(inTheStart) << "Their handler was never seen set in their start";
+
+        for (const int times : {1, 2}) {
+            SCOPED_TRACE(times == 1 ? "while they serve" : "and again while they close");
+            QProcess services;
+            services.setProcessChannelMode(QProcess::MergedChannels);
+            services.start(program, {"--data-dir", folder.path()});
+            for (QByteArray output; !output.contains("Listening on"); output += services.readAll())
+                ASSERT_TRUE(services.waitForReadyRead(kStartsWithinMs)) << output.toStdString();
+            const auto pid = static_cast<pid_t>(services.processId());
+            ::kill(pid, signal);
+            if (times == 2) {
+                QThread::msleep(10);
+                ::kill(pid, signal);
+            }
+            ASSERT_TRUE(services.waitForFinished(kQuitsWithinMs));
+            EXPECT_EQ(services.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(services.exitCode(), 0);
+        }
+    }
+}
+
+// A signal that they were started with ignored, as nohup ignores SIGHUP, stays ignored.
+TEST(ServicesProgramQuit, ASignalIgnoredWhenTheyStartStaysIgnored) {
+    QTemporaryDir folder;
+    QProcess services;
+    services.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+    services.start(QCoreApplication::applicationDirPath() + "/../vela-services",
+                   {"--data-dir", folder.path()});
+    for (QByteArray output; !output.contains("Listening on"); output += services.readAll())
+        ASSERT_TRUE(services.waitForReadyRead(kStartsWithinMs)) << output.toStdString();
+    const qint64 pid = services.processId();
+    EXPECT_TRUE(HasIn("SigIgn", pid, SIGHUP));
+    EXPECT_FALSE(Handles(pid, SIGHUP));
+    EXPECT_TRUE(Handles(pid, SIGTERM));
+    services.terminate();
+    ASSERT_TRUE(services.waitForFinished(kQuitsWithinMs));
+    EXPECT_EQ(services.exitCode(), 0);
 }
 
 // The local services on their own, stopped in their start on a FIFO at their journal, which no

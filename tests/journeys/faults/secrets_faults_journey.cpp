@@ -131,15 +131,45 @@ struct SessionUnderTheSavePassword {
 };
 BOOST_DESCRIBE_STRUCT(SessionUnderTheSavePassword, (), (user, refreshToken))
 
-/// A session bus of its own. It starts the desktop's secret service on the first call, when one
-/// is installed, with its keyrings in `folder`; that one has no keyring open, and no display to ask
-/// for one on, and so fails at once.
+/// A session bus of its own, which knows nothing of the desktop that the tests run on: it has a
+/// configuration of its own, which names none of the machine's services, and no display. It starts
+/// the desktop's secret service on the first call, when one is installed, with its keyrings in
+/// `folder`; that one has no keyring open, and neither a display nor a prompter to ask for one
+/// with, and so fails at once.
 class SessionBus {
 public:
     explicit SessionBus(const QString& folder) {
+        const QString services = folder + "/services";
+        QDir().mkpath(services);
+        if (const QString keyring = QStandardPaths::findExecutable("gnome-keyring-daemon");
+            !keyring.isEmpty())
+            zemko::Files::Write(services + "/org.freedesktop.secrets.service",
+                                QString("[D-BUS Service]\nName=org.freedesktop.secrets\n"
+                                        "Exec=%1 --start --foreground --components=secrets\n")
+                                    .arg(keyring)
+                                    .toUtf8());
+        const QString config = folder + "/bus.conf";
+        zemko::Files::Write(config, QString(R"(<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=%1</listen>
+  <servicedir>%2</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)")
+                                        .arg(folder.toHtmlEscaped(), services.toHtmlEscaped())
+                                        .toUtf8());
         environment.insert("XDG_DATA_HOME", folder);
+        for (const char* desktop : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"})
+            environment.remove(desktop);
         daemon.setProcessEnvironment(environment);
-        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        daemon.start("dbus-daemon", {"--config-file=" + config, "--nofork", "--print-address=1"});
         while (!address.endsWith('\n') && daemon.waitForReadyRead())
             address += daemon.readAllStandardOutput();
         address = address.trimmed();

@@ -8,8 +8,10 @@ namespace zemko::test {
 namespace {
 
 struct RecordingLauncher : Launcher {
-    bool OpenUrl(const QString& address) override {
+    bool OpenUrl(const QString& address, std::function<void()> shown) override {
         opened.append(address);
+        if (!refuse && shown)
+            shown();
         return !refuse;
     }
 
