@@ -164,6 +164,11 @@ QByteArray ReadChosen(const QString& path, qint64 mostBytes) {
     return ReadOpened(OpenChosen(path, mostBytes), path, mostBytes);
 }
 
+bool IsWithin(const QString& path, const QString& folder) {
+    const QString inside = QDir::cleanPath(folder) + '/';
+    return !folder.isEmpty() && QDir::cleanPath(path).startsWith(inside);
+}
+
 void Write(const QString& path, const QByteArray& bytes) {
     // QSaveFile writes where a link leads.
     if (const QString why = WhyNotOwn(path); !why.isEmpty())

@@ -32,6 +32,9 @@ QByteArray ReadChosen(const QString& path, qint64 mostBytes);
 int OpenChosen(const QString& path, qint64 mostBytes);
 void OpenChosen(QFile& file, const QString& path, qint64 mostBytes);
 
+/// Whether `path` names something inside `folder`, as written: neither is looked up on the disk.
+bool IsWithin(const QString& path, const QString& folder);
+
 /// Writes the file whole or not at all, creating its folders first. What is at `path` must be the
 /// user's own (see WhyNotOwn): a link there is not written through, and anything else throws.
 void Write(const QString& path, const QByteArray& bytes);

@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/engine/background.h"
+#include "platform/engine/runtime.h"
 #include "platform/engine/scene/property.h"
 
 #include <QCache>
@@ -34,6 +35,9 @@ struct RenderJob {
     QSize size;
     qreal radius = 0;
     Qt::AspectRatioMode aspect = Qt::KeepAspectRatio;
+    /// Whether the file lies in the data folder, where only the user's own is read; elsewhere the
+    /// picture is one the user has, such as a photo in their Pictures folder, which may be a link.
+    bool appsOwn = true;
 
     /// Empty for pictures that may change.
     QString CacheKey() const {
@@ -52,13 +56,16 @@ struct RenderJob {
             return image.scaled(size, aspect, Qt::SmoothTransformation);
         if (path.isEmpty())
             return {};
-        // A file on the disk is opened as Files::Read opens it: only the user's own, never more
-        // than a picture's bytes, and nothing that would wait, such as a FIFO put among the
-        // pictures of a cache. It is decoded from the file, not from a copy of it.
+        // A file on the disk is never more than a picture's bytes, nor anything that would wait,
+        // such as a FIFO; in the data folder it is only the user's own, as Files::Read opens it.
+        // It is decoded from the file, not from a copy of it.
         QFile file(path);
         if (!path.startsWith(':')) {
             try {
-                Files::OpenToRead(file, path, Files::kMostPictureBytes);
+                if (appsOwn)
+                    Files::OpenToRead(file, path, Files::kMostPictureBytes);
+                else
+                    Files::OpenChosen(file, path, Files::kMostPictureBytes);
             } catch (const Error&) {
                 return {};
             }
@@ -124,9 +131,10 @@ void Picture::Invalidate() {
 Task<> Picture::Render() {
     while (std::exchange(outdated, false)) {
         const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
-        const RenderJob job{
-            QQmlFile::urlToLocalFileOrQrc(source), image, (size() * ratio).toSize(), radius * ratio,
-            fillMode == Crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio};
+        const QString path = QQmlFile::urlToLocalFileOrQrc(source);
+        const RenderJob job{path, image, (size() * ratio).toSize(), radius * ratio,
+                            fillMode == Crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
+                            Files::IsWithin(path, Runtime::Current().Options().dataDir)};
         if (job.size.isEmpty())
             co_return;
 

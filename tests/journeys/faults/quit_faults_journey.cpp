@@ -320,11 +320,12 @@ TEST_F(QuitFaultsProgram, TheWindowsCloseQuitsItWithItsSaves) {
     StartRuntime();
 }
 
-// A worker that waits on the disk for good does not keep the program alive past SIGTERM, and the
-// program saves as it quits. Here it reads the picture that the user picked for their profile, a
-// link in their Pictures folder to a FIFO that no one writes to: outside the data folder, which
-// the app opens because the user asked it to.
-TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
+// The picture that the user picks for their profile, a link in their Pictures folder to a FIFO
+// that no one writes to, holds no worker: the one that would read it sees what it is before it
+// opens it, and says so. SIGTERM then ends the program with its saves, as at rest. (How long
+// quitting waits for a worker that is held all the same, on a disk that stops answering, is the
+// runtime's own test: nothing that can be put on this machine's disks holds one.)
+TEST_F(QuitFaultsProgram, APickedFifoHoldsNoWorkerAndSigtermEndsItWithItsSaves) {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     ASSERT_TRUE(QDir().mkpath(pictures));
     const QString fifo = copies.filePath("no one writes");
@@ -368,21 +369,22 @@ TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
         }
         return false;
     };
-    for (int attempt = 0; attempt < 10 && !waiting(); ++attempt) {
+    const auto refused = [&] {
+        return app->output.contains(("Not read, and left as it is: " + picked + " is not a file").toUtf8());
+    };
+    for (int attempt = 0; attempt < 10 && !refused(); ++attempt) {
         for (const QPoint tap : taps) {
             display.Click(display.ShownWindow(), tap);
-            app->WaitFor(waiting, 500);
+            app->WaitFor(refused, 500);
         }
     }
-    ASSERT_TRUE(waiting()) << "No worker waited to read the picture\n"
+    ASSERT_TRUE(refused()) << "The picture was never tried\n"
                            << app->output.right(3000).toStdString();
+    EXPECT_FALSE(waiting()) << "A worker waits in the open of the FIFO";
     ::kill(pid, SIGTERM);
-    const bool ended = app->process.waitForFinished(
-        static_cast<int>(std::chrono::milliseconds(zemko::Runtime::kWorkersGrace).count()) +
-        kQuitsWithinMs);
-    ExpectEndedWithItsSaves(*app, ended, before);
+    ExpectEndedWithItsSaves(*app, app->process.waitForFinished(kQuitsWithinMs), before);
     EXPECT_THAT(app->output.toStdString(),
-                HasSubstr("Quit without waiting for the background jobs that wait on the disk: 1"));
+                Not(HasSubstr("Quit without waiting for the background jobs")));
     StartRuntime();
 }
 

@@ -193,3 +193,25 @@ TEST(FilesTest, ReadsOnlyTheUsersOwnFileWithinItsBound) {
 
 } // namespace
 } // namespace zemko
+
+// Whether a picture lies in the data folder decides which rule reads it, so a folder whose name
+// only begins like the data folder's, or a path that climbs out of it, is not within it.
+TEST(FilesTest, TellsWhatIsWithinAFolderByItsName) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        bool within;
+    };
+    for (const Case& row : std::initializer_list<Case>{
+             {"/data/vela/Category/a.png", "/data/vela", true},
+             {"/data/vela/Category/a.png", "/data/vela/", true},
+             {"/data/vela", "/data/vela", false},
+             {"/data/vela-old/a.png", "/data/vela", false},
+             {"/data/vela/../elsewhere/a.png", "/data/vela", false},
+             {"/home/ada/Pictures/a.png", "/data/vela", false},
+             {"/home/ada/Pictures/a.png", "", false},
+         }) {
+        SCOPED_TRACE(std::string(row.path) + " in " + row.folder);
+        EXPECT_EQ(zemko::Files::IsWithin(row.path, row.folder), row.within);
+    }
+}
