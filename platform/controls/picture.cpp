@@ -132,7 +132,10 @@ Task<> Picture::Render() {
     while (std::exchange(outdated, false)) {
         const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
         const QString path = QQmlFile::urlToLocalFileOrQrc(source);
-        const RenderJob job{path, image, (size() * ratio).toSize(), radius * ratio,
+        const RenderJob job{path,
+                            image,
+                            (size() * ratio).toSize(),
+                            radius * ratio,
                             fillMode == Crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
                             Files::IsWithin(path, Runtime::Current().Options().dataDir)};
         if (job.size.isEmpty())

@@ -370,7 +370,8 @@ TEST_F(QuitFaultsProgram, APickedFifoHoldsNoWorkerAndSigtermEndsItWithItsSaves) 
         return false;
     };
     const auto refused = [&] {
-        return app->output.contains(("Not read, and left as it is: " + picked + " is not a file").toUtf8());
+        return app->output.contains(
+            ("Not read, and left as it is: " + picked + " is not a file").toUtf8());
     };
     for (int attempt = 0; attempt < 10 && !refused(); ++attempt) {
         for (const QPoint tap : taps) {
