@@ -28,6 +28,7 @@
 #include "services/host/host.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vela {
@@ -68,6 +69,7 @@ void TellOfStorageFaults() {
     struct Unreadable {
         bool atMain = false;
         bool toldNotKept = false;
+        bool toldSetAside = false;
         std::vector<QString> pending;
     };
     auto unreadable = std::make_shared<Unreadable>();
@@ -89,6 +91,11 @@ void TellOfStorageFaults() {
     for (const char* shown : {"GoToMain", "SignInShown"})
         zemko::GameEvents::Named(shown).Add(&store, [unreadable] {
             unreadable->atMain = true;
+            // Settings that the start could not read, and set aside: told once a run.
+            const QString aside = zemko::Preferences::Ins().SetAsideAs();
+            if (!aside.isEmpty() && !std::exchange(unreadable->toldSetAside, true))
+                unreadable->pending.push_back(
+                    qtTrId("TXT_PREFERENCES_SET_ASIDE").arg(QFileInfo(aside).fileName()));
             if (!zemko::CloudAuth::Ins().KeepsSessions() &&
                 !std::exchange(unreadable->toldNotKept, true))
                 unreadable->pending.push_back(qtTrId("TXT_SESSION_NOT_KEPT"));

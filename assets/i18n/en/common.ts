@@ -5,6 +5,7 @@
     <name></name>
     <message id="TXT_SAVE_FAILED"><source></source><translation>Not saved: the disk is full or read-only</translation></message>
     <message id="TXT_PREFERENCES_NOT_SAVED"><source></source><translation>Settings not saved: a file is in the way</translation></message>
+    <message id="TXT_PREFERENCES_SET_ASIDE"><source></source><translation>Settings could not be read whole: what was there is kept as %1</translation></message>
     <message id="TXT_SERVER_TOO_LARGE"><source></source><translation>The server's answer was too large</translation></message>
     <message id="TXT_SAVE_UNREADABLE"><source></source><translation>Saved data was damaged and set aside</translation></message>
     <message id="TXT_SESSION_KEY_GONE"><source></source><translation>Signed out: your sign-in key is gone</translation></message>

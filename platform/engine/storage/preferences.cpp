@@ -24,18 +24,21 @@ bool ReadsWhole(const QString& path, const QSettings& settings) {
     return settings.status() == QSettings::NoError && !utf8.hasError();
 }
 
-/// Keeps the bytes of a file that could not be read whole beside it, under a name not yet taken.
-void SetAside(const QString& path) {
+/// Keeps the bytes of a file that could not be read whole beside it, under a name not yet taken,
+/// and returns that name; empty where it could be kept nowhere.
+QString SetAside(const QString& path) {
     // A name taken by a link, even one that leads nowhere, is not written through.
     QString aside = path + ".damaged";
     for (int copy = 2; Files::Exists(aside) && copy <= 100; ++copy)
         aside = QString("%1.damaged-%2").arg(path).arg(copy);
     // Copied where it can be read, so that the keys that could be read stay in use; moved where it
     // cannot, so that the first write does not replace what nobody could read.
-    if (Files::CopyToNew(path, aside) || Files::RenameWithoutReplacing(path, aside) == 0)
+    if (Files::CopyToNew(path, aside) || Files::RenameWithoutReplacing(path, aside) == 0) {
         Log::Warning("The preferences could not be read whole, and were kept as " + aside);
-    else
-        Log::Error("The preferences could not be read whole, nor kept aside: " + path);
+        return aside;
+    }
+    Log::Error("The preferences could not be read whole, nor kept aside: " + path);
+    return {};
 }
 
 /// `path`, where it is the user's own or nothing is there; otherwise no file at all.
@@ -56,7 +59,7 @@ Preferences::Preferences()
     if (Runtime::Current().Options().readOnly || file.fileName().isEmpty() || !QFile::exists(path))
         return;
     if (!ReadsWhole(path, file))
-        SetAside(path);
+        setAsideAs = SetAside(path);
     else
         Files::KeepPrivate(path);
 }

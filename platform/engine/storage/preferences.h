@@ -36,6 +36,10 @@ public:
     /// the path and why.
     Event<const QString&> writeRefused;
 
+    /// Where the start put what stood at the file's name and could not be read whole (rubbish, or
+    /// a folder), so that the settings began again from their defaults; empty when nothing was.
+    const QString& SetAsideAs() const { return setAsideAs; }
+
 private:
     void Set(const QString& key, const QVariant& value);
     /// Whether a change may be made and written now. Every change passes here first, and is
@@ -48,6 +52,7 @@ private:
     /// QSettings reads what it is given at once, and a FIFO there would hold it until a writer
     /// came.
     QSettings file;
+    QString setAsideAs;
 };
 
 } // namespace zemko

@@ -489,6 +489,9 @@ TEST_F(StartFaultsProgram, TheLocalServicesData) {
     });
 }
 
+const auto kPreferencesSetAside =
+    "Notice: Settings could not be read whole: what was there is kept as preferences.ini.damaged";
+
 TEST_F(StartFaultsProgram, ThePreferencesAndTheDataFolder) {
     Run({
         {"preferences.ini missing",
@@ -499,13 +502,14 @@ TEST_F(StartFaultsProgram, ThePreferencesAndTheDataFolder) {
         {"preferences.ini empty", [](const Place& at) { return Write(at.preferences(), {}); },
          Sees::Main},
         {"preferences.ini rubbish",
-         [](const Place& at) { return Write(at.preferences(), "\xff\xfe\n[\x01"); }, Sees::Main},
+         [](const Place& at) { return Write(at.preferences(), "\xff\xfe\n[\x01"); }, Sees::Main,
+         kPreferencesSetAside},
         {"preferences.ini a folder",
          [](const Place& at) {
              QFile::remove(at.preferences());
              return QDir().mkpath(at.preferences() + "/inside");
          },
-         Sees::Main, "", false, Row::Full::None,
+         Sees::Main, kPreferencesSetAside, false, Row::Full::None,
          [](const Place& at) {
              EXPECT_TRUE(QFileInfo(at.preferences() + ".damaged/inside").isDir());
              EXPECT_TRUE(QFileInfo(at.preferences()).isFile()) << "The settings are kept";
