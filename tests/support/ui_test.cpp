@@ -2,6 +2,7 @@
 
 #include "platform/base/files.h"
 #include "platform/controls/theme_mode.h"
+#include "platform/engine/scene/panel.h"
 
 #include <QAnimationDriver>
 #include <QDir>
@@ -102,6 +103,24 @@ void UiTest::OnRuntimeStarted() {
 
 void UiTest::AfterFrame() {
     animations->advance();
+    ExpectOnlyScreensOverThePage();
+}
+
+void UiTest::ExpectOnlyScreensOverThePage() {
+    const Stage& stage = Stage::Ins();
+    for (const Stage::Layer layer : {Stage::Layer::Popups, Stage::Layer::Overlay}) {
+        for (const QQuickItem* item : stage.LayerItem(layer)->childItems()) {
+            if (!item->isVisible() || qobject_cast<const Panel*>(item) ||
+                item->inherits("zemko::FPSDisplay") || item->inherits("zemko::TutorialOverlay"))
+                continue;
+            if (std::ranges::find(outsideTheScreens, item) == outsideTheScreens.end()) {
+                outsideTheScreens.push_back(item);
+                ADD_FAILURE() << (item->objectName().isEmpty() ? item->metaObject()->className()
+                                                               : item->objectName().toStdString())
+                              << " is shown over the page and is no screen";
+            }
+        }
+    }
 }
 
 void UiTest::AfterWorkingFrame() {

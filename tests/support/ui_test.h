@@ -73,9 +73,16 @@ protected:
 
 private:
     QPoint ReadyToTouch(QQuickItem* item);
+    /// Whatever the stage shows over the page, on its layers above the scene, is a screen of the
+    /// one kind, a `Panel`, so that it holds the presses, the wheel and the keyboard as every
+    /// screen does. Only what takes nothing from the page lies there besides: the frame counter,
+    /// and the tutorial's guide, which hands each press on to what it points at.
+    void ExpectOnlyScreensOverThePage();
 
     std::unique_ptr<ClockAnimationDriver> animations;
     QVariantAnimation keepsAnimating;
+    /// Those told already.
+    std::vector<const QQuickItem*> outsideTheScreens;
 };
 
 } // namespace zemko::test

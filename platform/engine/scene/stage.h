@@ -26,7 +26,8 @@ public:
         /// What outlives a change of scene, such as the boot screen.
         Persistent,
         Popups,
-        /// Above everything: full-screen ads, system sheets, debug displays.
+        /// Above everything: full-screen ads, debug displays, the tutorial's guide. What takes
+        /// input from the page here is a popup too.
         Overlay,
     };
 
