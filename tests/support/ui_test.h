@@ -50,7 +50,8 @@ protected:
     [[nodiscard]] bool Disappears(const QString& path);
     [[nodiscard]] bool TextAppears(const QString& text);
 
-    /// Waits until the item is enabled and at rest, scrolls it into view, and clicks its centre.
+    /// Waits until the item is enabled, at rest and neither in nor under a screen that hides,
+    /// scrolls it into view, and clicks its centre.
     void Click(const QString& path) { Click(Find(path)); }
     void Click(QQuickItem* item);
     /// Clicks the field and types over what it holds.

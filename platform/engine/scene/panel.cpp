@@ -14,7 +14,7 @@ std::vector<Panel*>& Existing() {
 }
 
 /// What a panel puts over its items while it hides: every press, turn of the wheel, hover and key
-/// that comes to it ends here.
+/// that comes to it ends here, so that a key such as Enter does not act on a control a second time.
 class HideGuard final : public QQuickItem {
 public:
     explicit HideGuard(QQuickItem* panel) : QQuickItem(panel) {
@@ -28,14 +28,8 @@ public:
     }
 
 protected:
-    bool event(QEvent* event) override {
-        // The window's own shortcuts, such as the back key, wait until the panel has gone too.
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
-        }
-        return QQuickItem::event(event);
-    }
+    // The window's shortcuts still work: the back key goes to what is in front once the panel
+    // has begun to go, as it does when a popup closes.
     void keyPressEvent(QKeyEvent* event) override { event->accept(); }
     void keyReleaseEvent(QKeyEvent* event) override { event->accept(); }
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }

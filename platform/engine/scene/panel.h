@@ -16,7 +16,8 @@ namespace zemko {
 /// round its own items while it is the front one. One that begins to show in front takes the
 /// keyboard's focus from what it covers at once, and gives it back once it has hidden. While it
 /// hides it takes every press, turn of the wheel and key on its area, so that its own controls do
-/// not act a second time and nothing beneath gets them until it is gone. Only one that is not
+/// not act a second time and nothing beneath gets them until it is gone; the window's shortcuts,
+/// such as the back key, go on to what is in front. Only one that is not
 /// `modal` lets them through: a notice, which leaves its page usable, or a view that floats a
 /// control over its page.
 class Panel : public Component {
