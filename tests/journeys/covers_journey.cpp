@@ -381,6 +381,42 @@ TEST_F(CoversJourney, APopupThatGoesTakesEveryTapUntilItHasGone) {
     EXPECT_TRUE(Popups::Ins().Open().isEmpty());
 }
 
+// With the keyboard, over a confirmation that waits beneath: Enter on "Yes", and Enter again as it
+// fades out, act once, and on nothing beneath; the one beneath then has the keys.
+TEST_F(CoversJourney, APopupThatGoesHoldsTheKeysUntilItHasGone) {
+    int beneath = 0;
+    int yes = 0;
+    ConfirmDialog::ShowNoQueue(
+        "Leave the chat?", "It is kept.", [&beneath] { ++beneath; }, [&beneath] { ++beneath; });
+    ConfirmDialog::ShowNoQueue(
+        "Delete this chat?", "The messages will be gone for good.", [&yes] { ++yes; }, [] {});
+    Advance(0.6);
+    const QList<UIPopup*> open = Popups::Ins().Open();
+    ASSERT_EQ(open.size(), 2);
+    const QPointer<UIPopup> first = open.first();
+    QQuickItem* onTop = nullptr;
+    for (QQuickItem* item : FindInTree<QQuickItem>(open.last())) {
+        if (item->objectName() == "yesButton")
+            onTop = item;
+    }
+    ASSERT_TRUE(onTop);
+    onTop->forceActiveFocus(Qt::TabFocusReason);
+    Frames();
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(yes, 1);
+    Advance(0.04);
+    ASSERT_EQ(Popups::Ins().Open().size(), 1) << "the one on top went at once";
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Space);
+    Advance(1);
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(beneath, 0);
+    ASSERT_TRUE(first && first->IsOpen());
+    const QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+    EXPECT_TRUE(focused && (focused == first || first->isAncestorOf(focused)))
+        << Describe(focused).toStdString();
+}
+
 // Games, then Tab to "Play" and Enter: the quiz takes the keyboard from the main screen at once.
 TEST_F(CoversJourney, TheQuizTakesTheKeyboardFromTheMainScreenAsItOpens) {
     Click("gamesTab");

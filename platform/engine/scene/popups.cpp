@@ -203,6 +203,11 @@ void Popups::KeepFocusInFront() {
     }
     if (Stage::Ins().LayerItem(Stage::Layer::Overlay)->isAncestorOf(focused))
         return;
+    // A screen that hides holds the keys until it has gone, and then hands the focus on.
+    if (std::ranges::any_of(Panel::All(), [focused](const Panel* going) {
+            return going->CurrentPhase() == Panel::Phase::Hiding && going->isAncestorOf(focused);
+        }))
+        return;
     auto* popup = qobject_cast<UIPopup*>(screen);
     // Focus that fell back to the window goes back without the keyboard's focus ring, which only
     // a Tab out of the popup calls for.
