@@ -13,6 +13,7 @@
 #include "app/screens/sign_in/login_popups.h"
 #include "framework/core/util/string_ext.h"
 #include "platform/controls/theme_mode.h"
+#include "platform/desktop/device/desktop_gallery.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/ports/cloud/cloud_auth.h"
 #include "tests/journeys/chat/chat_journey.h"
@@ -20,6 +21,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 namespace vela::test {
 namespace {
@@ -101,6 +103,33 @@ TEST_F(AccountJourney, AFolderAtThePreferencesLockHoldsNothingUp) {
     EXPECT_FALSE(zemko::Preferences::Ins().HasKey("kept"));
     EXPECT_TRUE(QFileInfo(lock + "/inside").isDir());
     CloseAccount();
+}
+
+// The desktop's picture sheet over the profile keeps the keyboard: Tab goes round the sheet, and
+// what is typed goes into no field of the page under it.
+TEST_F(AccountJourney, ThePictureSheetHoldsTheKeyboardOverTheProfile) {
+    Runtime::Current().Provide<ImageGallery>(std::make_shared<DesktopGallery>());
+    OpenAccount();
+    Click("btnUserSettings");
+    ASSERT_TRUE(Appears("inputUserName"));
+    const QString name = TextOf("inputUserName");
+    Click("pickPictureButton");
+    ASSERT_TRUE(Appears("imagePickerSheet"));
+    Advance(0.6);
+    const QQuickItem* sheet = Find("ImagePicker");
+    for (int presses = 0; presses < 12; ++presses) {
+        PressKey(Qt::Key_Tab);
+        const QQuickItem* focused = zemko::Stage::Ins().Window()->activeFocusItem();
+        ASSERT_TRUE(focused && sheet->isAncestorOf(focused))
+            << "Tab " << presses + 1 << " went to "
+            << (focused ? focused->objectName().toStdString() : "nothing");
+        QTest::keyClick(zemko::Stage::Ins().Window(), Qt::Key_X);
+        Frames();
+    }
+    EXPECT_EQ(TextOf("inputUserName"), name);
+    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(Disappears("ImagePicker"));
+    EXPECT_TRUE(IsShown("inputUserName"));
 }
 
 TEST_F(AccountJourney, APictureOfTheirOwnGivesWayToAPresetAndNothingIsKeptWithoutSave) {

@@ -1,3 +1,4 @@
+#include "app/common/dialogs/confirm_dialog.h"
 #include "platform/engine/scene/covers.h"
 #include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/stage.h"
@@ -5,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace vela::test {
 namespace {
@@ -87,18 +89,31 @@ protected:
         });
     }
 
+    /// Whether the item is one that acts on a press.
+    static bool IsControl(const QQuickItem* item) {
+        return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput") ||
+               item->inherits("QQuickTextEdit") || item->inherits("QQuickMouseArea") ||
+               item->inherits("QQuickFlickable");
+    }
+
     /// A press and a notch of the wheel at each point of a grid over the screen's area go to
-    /// the screen, between its controls too.
+    /// the screen, between its controls too. While it goes, none of its own controls acts on
+    /// them either: what started its hide acted once.
     void ExpectTakesEveryPress(Panel* screen, const QString& when) {
+        const bool going = screen->CurrentPhase() == Panel::Phase::Hiding;
+        const auto held = [&](const QQuickItem* taker) {
+            return HeldBy(screen, taker) &&
+                   !(going && screen->isAncestorOf(taker) && IsControl(taker));
+        };
         const QRectF area = screen->mapRectToScene(screen->boundingRect()) &
                             QRectF(QPointF(), Stage::Ins().Window()->size());
         ASSERT_FALSE(area.isEmpty()) << screen->name.toStdString();
         QStringList through;
         for (qreal y = area.top() + 10; y < area.bottom(); y += 20) {
             for (qreal x = area.left() + 10; x < area.right(); x += 20) {
-                if (const QQuickItem* taker = PressTaker({x, y}); !HeldBy(screen, taker))
+                if (const QQuickItem* taker = PressTaker({x, y}); !held(taker))
                     through << QString("a press at %1,%2 to %3").arg(x).arg(y).arg(Describe(taker));
-                if (const QQuickItem* taker = WheelTaker({x, y}); !HeldBy(screen, taker))
+                if (const QQuickItem* taker = WheelTaker({x, y}); !held(taker))
                     through
                         << QString("the wheel at %1,%2 to %3").arg(x).arg(y).arg(Describe(taker));
             }
@@ -106,9 +121,31 @@ protected:
         EXPECT_THAT(through, testing::IsEmpty()) << (screen->name + ' ' + when).toStdString();
     }
 
-    /// Shows a popup or a view as its name alone does, and checks it while it comes in and once
-    /// it is shown; then hides it.
+    /// The keyboard goes to the screen from the moment it opens, not to the field of the page
+    /// that had it: a letter typed goes nowhere beneath, and Tab goes to one of its items.
+    void ExpectHoldsTheKeyboard(Panel* screen, QQuickItem* beneath) {
+        const std::string name = screen->name.toStdString();
+        const QString typed = beneath->property("text").toString();
+        QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+        EXPECT_TRUE(HeldBy(screen, focused))
+            << name << " left the focus on " << Describe(focused).toStdString();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, {}, "x");
+        QCoreApplication::sendEvent(Stage::Ins().Window(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, {}, "x");
+        QCoreApplication::sendEvent(Stage::Ins().Window(), &release);
+        PressKey(Qt::Key_Tab);
+        focused = Stage::Ins().Window()->activeFocusItem();
+        EXPECT_TRUE(HeldBy(screen, focused))
+            << name << ": Tab went to " << Describe(focused).toStdString();
+        EXPECT_EQ(beneath->property("text").toString(), typed) << name << " let a letter through";
+    }
+
+    /// Shows a popup or a view as its name alone does, with the keyboard in the chat's field,
+    /// and checks it while it comes in, once it is shown and while it goes.
     void CheckShownByName(const QString& name) {
+        QQuickItem* field = Find("generalChat/chatInput");
+        field->forceActiveFocus(Qt::TabFocusReason);
+        Frames();
         Panel* screen = nullptr;
         if (UIPopup* popup = Popups::Ins().Create(name)) {
             Popups::Ins().Show(popup, false);
@@ -128,6 +165,7 @@ protected:
         Advance(0.05);
         ASSERT_TRUE(shown && shown->Openness() < 1);
         ExpectTakesEveryPress(shown, "coming in");
+        ExpectHoldsTheKeyboard(shown, field);
         Advance(0.6);
         ASSERT_TRUE(shown) << name.toStdString() << " went by itself";
         ExpectTakesEveryPress(shown, "shown");
@@ -141,6 +179,10 @@ protected:
             popup->Hide();
         else if (screen)
             screen->AnimateOut();
+        // Part way out.
+        Frames();
+        if (open && open->modal && open->CurrentPhase() == Panel::Phase::Hiding)
+            ExpectTakesEveryPress(open, "going");
         // What closing a popup leads to goes too.
         for (int round = 0; round < 3 || (round < 6 && !Popups::Ins().Open().isEmpty()); ++round) {
             Popups::Ins().HideAll();
@@ -283,6 +325,123 @@ TEST_F(CoversJourney, EachScreenOfTheQuizTakesEveryPressAndHoldsTheTabKey) {
     Advance(0.6);
     ExpectTakesEveryPress(quiz, "at a question");
     EXPECT_FALSE(IsShown("IntroduceMiniGame"));
+}
+
+// The user presses a confirmation's "Yes", then again where it was and where a suggestion of the
+// chat lies under it, while the confirmation fades out: "Yes" acts once, and the chat gets none.
+TEST_F(CoversJourney, APopupThatGoesTakesEveryTapUntilItHasGone) {
+    const Panel* main = Find<Panel>("Main");
+    const auto chips = [main] {
+        QList<QQuickItem*> shown;
+        for (QQuickItem* item : FindInTree<QQuickItem>(Stage::Ins().Root())) {
+            if (item->objectName().startsWith("hintButton") && item->isVisible() &&
+                main->isAncestorOf(item))
+                shown << item;
+        }
+        return shown;
+    };
+    ASSERT_TRUE(Eventually([&] { return !chips().isEmpty(); }));
+    const auto count = [](const QString& text) {
+        const std::vector<QQuickItem*> items = FindInTree<QQuickItem>(Stage::Ins().Root());
+        return std::ranges::count_if(items, [&](const QQuickItem* item) {
+            return item->isVisible() && item->property("text").toString() == text;
+        });
+    };
+    int yes = 0;
+    ConfirmDialog::Show(
+        "Delete this chat?", "The messages of this chat will be gone for good.", [&yes] { ++yes; },
+        [] {});
+    ASSERT_TRUE(Appears("yesButton"));
+    Advance(0.6);
+    const QPoint onYes =
+        Find("yesButton")->mapToScene(Find("yesButton")->boundingRect().center()).toPoint();
+    QTest::mouseClick(Stage::Ins().Window(), Qt::LeftButton, {}, onYes);
+    Frames();
+    ASSERT_EQ(yes, 1);
+    ASSERT_TRUE(IsShown("ConfirmDialog"));
+    Advance(0.04);
+    QTest::mouseClick(Stage::Ins().Window(), Qt::LeftButton, {}, onYes);
+    Advance(0.01);
+    // Each of them is tapped where it was, even once one tap has changed the chat.
+    std::map<QString, qsizetype> shown;
+    QList<QPoint> places;
+    for (const QQuickItem* chip : chips()) {
+        const QString text = chip->property("text").toString();
+        shown[text] = count(text);
+        places << chip->mapToScene(chip->boundingRect().center()).toPoint();
+    }
+    for (const QPoint place : places)
+        QTest::mouseClick(Stage::Ins().Window(), Qt::LeftButton, {}, place);
+    ASSERT_TRUE(IsShown("ConfirmDialog")) << "it went before the taps";
+    EXPECT_TRUE(Disappears("ConfirmDialog"));
+    Advance(1);
+    EXPECT_EQ(yes, 1);
+    for (const auto& [text, times] : shown)
+        EXPECT_EQ(count(text), times) << text.toStdString() << " was sent";
+    EXPECT_TRUE(Popups::Ins().Open().isEmpty());
+}
+
+// With the keyboard, over a confirmation that waits beneath: Enter on "Yes", and Enter again as it
+// fades out, act once, and on nothing beneath; the one beneath then has the keys.
+TEST_F(CoversJourney, APopupThatGoesHoldsTheKeysUntilItHasGone) {
+    int beneath = 0;
+    int yes = 0;
+    ConfirmDialog::ShowNoQueue(
+        "Leave the chat?", "It is kept.", [&beneath] { ++beneath; }, [&beneath] { ++beneath; });
+    ConfirmDialog::ShowNoQueue(
+        "Delete this chat?", "The messages will be gone for good.", [&yes] { ++yes; }, [] {});
+    Advance(0.6);
+    const QList<UIPopup*> open = Popups::Ins().Open();
+    ASSERT_EQ(open.size(), 2);
+    const QPointer<UIPopup> first = open.first();
+    QQuickItem* onTop = nullptr;
+    for (QQuickItem* item : FindInTree<QQuickItem>(open.last())) {
+        if (item->objectName() == "yesButton")
+            onTop = item;
+    }
+    ASSERT_TRUE(onTop);
+    onTop->forceActiveFocus(Qt::TabFocusReason);
+    Frames();
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(yes, 1);
+    Advance(0.04);
+    ASSERT_EQ(Popups::Ins().Open().size(), 1) << "the one on top went at once";
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Space);
+    Advance(1);
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(beneath, 0);
+    ASSERT_TRUE(first && first->IsOpen());
+    const QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+    EXPECT_TRUE(focused && (focused == first || first->isAncestorOf(focused)))
+        << Describe(focused).toStdString();
+}
+
+// Games, then Tab to "Play" and Enter: the quiz takes the keyboard from the main screen at once.
+TEST_F(CoversJourney, TheQuizTakesTheKeyboardFromTheMainScreenAsItOpens) {
+    Click("gamesTab");
+    ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
+    Advance(0.6);
+    for (int presses = 0; presses < 30; ++presses) {
+        if (QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+            focused && focused->objectName() == "buttonPlay")
+            break;
+        PressKey(Qt::Key_Tab);
+    }
+    ASSERT_EQ(Stage::Ins().Window()->activeFocusItem()->objectName(), "buttonPlay");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Appears("ButtonStratGame"));
+    auto* quiz = Find<Panel>("MiniGame");
+    for (int presses = 0; presses < 6; ++presses) {
+        PressKey(Qt::Key_Tab);
+        const QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+        ASSERT_TRUE(focused && quiz->isAncestorOf(focused))
+            << "Tab " << presses + 1 << " went to " << Describe(focused).toStdString();
+    }
+    PressKey(Qt::Key_Return);
+    Advance(0.6);
+    for (const UIPopup* popup : Popups::Ins().Open())
+        ADD_FAILURE() << "Enter opened " << popup->name.toStdString();
 }
 
 // A form on a page goes round the main screen: its fields, the tab bar and the header.

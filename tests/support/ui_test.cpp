@@ -2,6 +2,8 @@
 
 #include "platform/base/files.h"
 #include "platform/controls/theme_mode.h"
+#include "platform/engine/scene/covers.h"
+#include "platform/engine/scene/panel.h"
 
 #include <QAnimationDriver>
 #include <QDir>
@@ -82,6 +84,19 @@ void ScrollIntoView(QQuickItem* item) {
     }
 }
 
+/// Whether the item is in a screen that hides, or under one: that takes every press until it has
+/// gone.
+bool HeldByAScreenThatGoes(const QQuickItem* item) {
+    const QRectF place = item->mapRectToScene(item->boundingRect());
+    return std::ranges::any_of(Panel::All(), [&](const Panel* screen) {
+        return screen->CurrentPhase() == Panel::Phase::Hiding && screen->modal &&
+               screen->isVisible() &&
+               (screen->isAncestorOf(item) ||
+                (Covers::DrawnAfter(screen, item) &&
+                 screen->mapRectToScene(screen->boundingRect()).intersects(place)));
+    });
+}
+
 } // namespace
 
 UiTest::UiTest() : animations(std::make_unique<ClockAnimationDriver>()) {
@@ -102,6 +117,24 @@ void UiTest::OnRuntimeStarted() {
 
 void UiTest::AfterFrame() {
     animations->advance();
+    ExpectOnlyScreensOverThePage();
+}
+
+void UiTest::ExpectOnlyScreensOverThePage() {
+    const Stage& stage = Stage::Ins();
+    for (const Stage::Layer layer : {Stage::Layer::Popups, Stage::Layer::Overlay}) {
+        for (const QQuickItem* item : stage.LayerItem(layer)->childItems()) {
+            if (!item->isVisible() || qobject_cast<const Panel*>(item) ||
+                item->inherits("zemko::FPSDisplay") || item->inherits("zemko::TutorialOverlay"))
+                continue;
+            if (std::ranges::find(outsideTheScreens, item) == outsideTheScreens.end()) {
+                outsideTheScreens.push_back(item);
+                ADD_FAILURE() << (item->objectName().isEmpty() ? item->metaObject()->className()
+                                                               : item->objectName().toStdString())
+                              << " is shown over the page and is no screen";
+            }
+        }
+    }
 }
 
 void UiTest::AfterWorkingFrame() {
@@ -161,7 +194,9 @@ QPoint UiTest::ReadyToTouch(QQuickItem* target) {
     const std::string name = target->objectName().toStdString();
     QPointF last(-1, -1);
     for (int restingFrames = 0, frames = 0; restingFrames < 2; ++frames) {
-        if (!Eventually([&] { return !item || item->isEnabled(); }) || !item || frames > 600)
+        if (!Eventually(
+                [&] { return !item || (item->isEnabled() && !HeldByAScreenThatGoes(item)); }) ||
+            !item || frames > 600)
             throw std::logic_error("The item " + name + " never became ready to touch");
         // Layouts are only brought up to date when a frame is drawn.
         Window()->grabWindow();

@@ -50,7 +50,8 @@ protected:
     [[nodiscard]] bool Disappears(const QString& path);
     [[nodiscard]] bool TextAppears(const QString& text);
 
-    /// Waits until the item is enabled and at rest, scrolls it into view, and clicks its centre.
+    /// Waits until the item is enabled, at rest and neither in nor under a screen that hides,
+    /// scrolls it into view, and clicks its centre.
     void Click(const QString& path) { Click(Find(path)); }
     void Click(QQuickItem* item);
     /// Clicks the field and types over what it holds.
@@ -73,9 +74,16 @@ protected:
 
 private:
     QPoint ReadyToTouch(QQuickItem* item);
+    /// Whatever the stage shows over the page, on its layers above the scene, is a screen of the
+    /// one kind, a `Panel`, so that it holds the presses, the wheel and the keyboard as every
+    /// screen does. Only what takes nothing from the page lies there besides: the frame counter,
+    /// and the tutorial's guide, which hands each press on to what it points at.
+    void ExpectOnlyScreensOverThePage();
 
     std::unique_ptr<ClockAnimationDriver> animations;
     QVariantAnimation keepsAnimating;
+    /// Those told already.
+    std::vector<const QQuickItem*> outsideTheScreens;
 };
 
 } // namespace zemko::test

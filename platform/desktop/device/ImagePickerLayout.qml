@@ -2,22 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
 import Vela.Controls
+import Vela.Engine
 
 // The desktop's picture picker, drawn in the app's own look as a sheet over the dimmed window:
-// the folders and pictures of one folder, one row each. It answers once, then its owner destroys
-// it.
-Item {
+// the folders and pictures of one folder, one row each. It answers once, then hides.
+UIPopup {
     id: root
 
-    objectName: "ImagePicker"
-    required property string title
+    property string title
     // Patterns such as "*.png"; a picture's extension in any case matches.
-    required property var nameFilters
+    property var nameFilters: []
     // Where it opens: the folder of the last picture picked, or the user's pictures.
-    required property url folder
+    property url folder
 
     signal picked(url file)
-    signal cancelled
 
     // The folder shown, and its path. A folder model of Qt 6.4 keeps telling the folder that it
     // opened in after it has moved, and lists nothing in a folder that it has left before, so each
@@ -26,34 +24,23 @@ Item {
     property FolderListModel files: null
     readonly property string shownPath: decodeURIComponent(shownFolder.toString().replace(/^file:\/\//, "")).replace(/(.)\/+$/, "$1")
 
-    function close() {
-        visible = false;
-    }
-
     function open(folder) {
         shownFolder = folder;
         const left = files;
-        files = listing.createObject(root, { folder: folder });
+        files = folder.toString() === "" ? null : listing.createObject(root, { folder: folder });
         if (left)
             left.destroy();
     }
 
     Component.onCompleted: open(root.folder)
 
-    anchors.fill: parent
-    focus: true
-    // The back key closes the picker, before the window's own back shortcut sees it.
-    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
-    Keys.onEscapePressed: root.cancelled()
-
     Rectangle {
         anchors.fill: parent
         color: Theme.scrim
+        opacity: root.openness
 
-        InputBlocker {}
-
-        TapHandler {
-            onTapped: root.cancelled()
+        InputBlocker {
+            onClicked: root.RequestClose()
         }
     }
 
@@ -61,7 +48,7 @@ Item {
         id: listing
 
         FolderListModel {
-                nameFilters: root.nameFilters
+            nameFilters: root.nameFilters
             caseSensitive: false
             showDirsFirst: true
             showDotAndDotDot: false
@@ -77,8 +64,7 @@ Item {
         width: parent.width
         // Its lower corners lie below the window, as a sheet's do.
         height: Math.min(parent.height - 48, 640) + radius
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: -radius
+        y: Math.round(parent.height + radius - height * root.openness)
         radius: Theme.sheetRadius
         color: Theme.surface
 
@@ -131,7 +117,7 @@ Item {
                     iconName: "close"
                     iconColor: Theme.secondaryText
                     text: qsTrId("TXT_CONTROL_CLOSE")
-                    onClicked: root.cancelled()
+                    onClicked: root.RequestClose()
                 }
             }
 

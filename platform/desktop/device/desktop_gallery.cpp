@@ -1,6 +1,6 @@
 #include "platform/desktop/device/desktop_gallery.h"
 
-#include "platform/engine/scene/stage.h"
+#include "platform/engine/scene/popups.h"
 #include "platform/engine/storage/preferences.h"
 
 #include <QDir>
@@ -41,17 +41,18 @@ void ImagePickerAnswer::OnPicked(const QUrl& file) {
         Preferences::Ins().SetString(DesktopGallery::kLastFolderKey,
                                      QFileInfo(path).absolutePath());
     answer.Resolve(path.isEmpty() ? std::nullopt : std::optional(path));
-    Close();
+    QMetaObject::invokeMethod(parent(), "Hide");
 }
 
 Task<std::optional<QString>> DesktopGallery::PickImage(QString title, QString mimeFilter) {
-    QQuickItem* dialog = Stage::Ins().Instantiate(
-        "ImagePicker", Stage::Layer::Overlay,
+    // A sheet over the page like any other popup, so that it holds the presses and the keyboard
+    // as they do; any way of closing it but a pick answers none.
+    UIPopup* dialog = Popups::Ins().Create(
+        "ImagePicker",
         {{"title", title}, {"nameFilters", NameFilters(mimeFilter)}, {"folder", StartFolder()}});
-    dialog->forceActiveFocus();
     auto* relay = new ImagePickerAnswer(dialog);
     QObject::connect(dialog, SIGNAL(picked(QUrl)), relay, SLOT(OnPicked(QUrl)));
-    QObject::connect(dialog, SIGNAL(cancelled()), relay, SLOT(OnCancelled()));
+    Popups::Ins().Show(dialog, false);
     const Task<std::optional<QString>> answer = relay->answer.GetTask();
     co_return co_await answer;
 }

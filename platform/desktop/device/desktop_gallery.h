@@ -16,7 +16,8 @@ public:
     Task<std::optional<QString>> PickImage(QString title, QString mimeFilter) override;
 };
 
-/// Hands the dialog's one answer to the task that waits for it.
+/// Hands the dialog's one answer to the task that waits for it: a picked file, or none once the
+/// dialog has gone without one.
 class ImagePickerAnswer : public QObject {
     Q_OBJECT
 
@@ -28,13 +29,6 @@ public:
 
 public slots:
     void OnPicked(const QUrl& file);
-    void OnCancelled() { Close(); }
-
-private:
-    void Close() {
-        QMetaObject::invokeMethod(parent(), "close");
-        parent()->deleteLater();
-    }
 };
 
 } // namespace zemko

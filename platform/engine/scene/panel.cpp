@@ -13,6 +13,34 @@ std::vector<Panel*>& Existing() {
     return panels;
 }
 
+/// What a panel puts over its items while it hides: every press, turn of the wheel, hover and key
+/// that comes to it ends here, so that a key such as Enter does not act on a control a second time.
+class HideGuard final : public QQuickItem {
+public:
+    explicit HideGuard(QQuickItem* panel) : QQuickItem(panel) {
+        setObjectName("hideGuard");
+        setAcceptedMouseButtons(Qt::AllButtons);
+        setAcceptTouchEvents(true);
+        setAcceptHoverEvents(true);
+        setZ(std::numeric_limits<qreal>::max());
+        setVisible(false);
+        FillParent(this);
+    }
+
+protected:
+    // The window's shortcuts still work: the back key goes to what is in front once the panel
+    // has begun to go, as it does when a popup closes.
+    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+    void keyReleaseEvent(QKeyEvent* event) override { event->accept(); }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override { event->accept(); }
+    void touchEvent(QTouchEvent* event) override { event->accept(); }
+    void hoverEnterEvent(QHoverEvent* event) override { event->accept(); }
+    void hoverMoveEvent(QHoverEvent* event) override { event->accept(); }
+};
+
 template <class T>
 T* FindPanel(const QString& name) {
     const std::vector<T*> panels = FindInTree<T>(Stage::Ins().Root());
@@ -35,15 +63,23 @@ const std::vector<Panel*>& Panel::All() {
     return Existing();
 }
 
+void Panel::keyPressEvent(QKeyEvent* event) {
+    const bool backwards = event->key() == Qt::Key_Backtab ||
+                           (event->key() == Qt::Key_Tab && event->modifiers() & Qt::ShiftModifier);
+    const bool tab = backwards || event->key() == Qt::Key_Tab;
+    event->setAccepted(tab && modal && IsOpen() && Popups::Ins().TabFrom(this, !backwards));
+}
+
 void Panel::AnimateIn(bool instant) {
     if (IsOpen())
         return;
     phase = Phase::Showing;
     motion.Kill();
+    Guard(false);
     Guarded([this] { BeforeShowing(); });
     setVisible(true);
     if (window() && modal)
-        Popups::Ins().KeepFocusIn(window());
+        Popups::Ins().TakeFocus(this);
     Guarded(Covers::Ins().changed);
     Guarded(showStarted);
     if (phase != Phase::Showing)
@@ -59,6 +95,8 @@ void Panel::AnimateOut(bool instant) {
         return;
     phase = Phase::Hiding;
     motion.Kill();
+    // Before its handlers, which may show what comes next and give that the focus.
+    Guard(modal);
     Guarded(hideStarted);
     if (phase == Phase::Hiding)
         MoveTo(0, instant ? 0 : hideDuration, [this] { FinishHiding(); });
@@ -69,8 +107,35 @@ void Panel::FinishHiding() {
     Guarded(hideFinished);
     if (phase != Phase::Hidden)
         return;
+    Guard(false);
     AfterHidden();
     Guarded(Covers::Ins().changed);
+}
+
+void Panel::AfterHidden() {
+    setVisible(false);
+    Popups::Ins().ReturnFocus(this);
+}
+
+void Panel::Guard(bool on) {
+    if (!guard && !on)
+        return;
+    if (!guard)
+        guard = new HideGuard(this);
+    if (guard->isVisible() == on)
+        return;
+    const QQuickWindow* shown = window();
+    QQuickItem* focused = shown ? shown->activeFocusItem() : nullptr;
+    const bool holdsFocus = focused && (focused == this || isAncestorOf(focused));
+    guard->setVisible(on);
+    if (on && holdsFocus) {
+        focusBeforeHiding = focused;
+        guard->forceActiveFocus();
+    } else if (!on && focused == guard && phase == Phase::Showing) {
+        // It turned round: the focus goes back where it was.
+        (focusBeforeHiding && focusBeforeHiding->isVisible() ? focusBeforeHiding.get() : this)
+            ->forceActiveFocus();
+    }
 }
 
 void Panel::MoveTo(qreal target, qreal duration, std::function<void()> arrive) {

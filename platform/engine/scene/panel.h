@@ -4,6 +4,8 @@
 #include "platform/engine/scene/component.h"
 #include "platform/engine/tween.h"
 
+#include <QPointer>
+
 namespace zemko {
 
 /// What popups, drawers and views share: a named item that animates in and out in real time. Its
@@ -11,8 +13,13 @@ namespace zemko {
 ///
 /// A panel covers what lies beneath it: a press or a turn of the wheel anywhere on its area that
 /// none of its items takes, in the gaps between them too, goes no further, and the Tab key goes
-/// round its own items while it is the front one. Only one that is not `modal` lets them through:
-/// a notice, which leaves its page usable, or a view that floats a control over its page.
+/// round its own items while it is the front one. One that begins to show in front takes the
+/// keyboard's focus from what it covers at once, and gives it back once it has hidden. While it
+/// hides it takes every press, turn of the wheel and key on its area, so that its own controls do
+/// not act a second time and nothing beneath gets them until it is gone; the window's shortcuts,
+/// such as the back key, go on to what is in front. Only one that is not
+/// `modal` lets them through: a notice, which leaves its page usable, or a view that floats a
+/// control over its page.
 class Panel : public Component {
     Q_OBJECT
     QML_ANONYMOUS
@@ -62,21 +69,35 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override { event->setAccepted(modal); }
     void wheelEvent(QWheelEvent* event) override { event->setAccepted(modal); }
+    /// Tab from the panel itself, which has the focus once it has taken it from what it covers, or
+    /// from one of its items that Tab does not stop at, goes to an item of its own.
+    void keyPressEvent(QKeyEvent* event) override;
 
     /// Runs as it begins to show, while it is still hidden: what it puts in front here is the
     /// only part of it that is enabled, so nothing behind that runs its hooks.
     virtual void BeforeShowing() {}
-    /// Runs after `hideFinished`, unless a handler has shown the panel again.
-    virtual void AfterHidden() { setVisible(false); }
+    /// Runs after `hideFinished`, unless a handler has shown the panel again. It hides the panel
+    /// and gives the keyboard's focus back.
+    virtual void AfterHidden();
 
     void FinishHiding();
 
 private:
+    friend class Popups;
+
     void MoveTo(qreal target, qreal duration, std::function<void()> arrive);
+    /// Puts the guard of the hide over the panel's items, or takes it away.
+    void Guard(bool on);
 
     Phase phase = Phase::Hidden;
     qreal openness = 0;
     Tween motion;
+    /// What had the keyboard's focus before the panel took it.
+    QPointer<QQuickItem> previousFocus;
+    /// Made at the first hide; the panel's child.
+    QQuickItem* guard = nullptr;
+    /// What had the focus in the panel when the guard took it.
+    QPointer<QQuickItem> focusBeforeHiding;
 };
 
 /// A full screen that is part of a scene. It is hidden at first, unless `shownAtStart` is set.

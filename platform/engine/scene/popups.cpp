@@ -34,8 +34,6 @@ QQuickItem* LastInChain(QQuickItem* screen) {
 
 UIPopup::UIPopup() {
     setFlag(ItemIsFocusScope);
-    // A second click during the hide animation must not act again.
-    hideStarted.Add(this, [this] { setEnabled(false); });
 }
 
 void UIPopup::Hide() {
@@ -64,12 +62,14 @@ void UIPopup::AfterHidden() {
     Popups::Ins().Release(this);
 }
 
-UIPopup* Popups::Create(const QString& name) {
+UIPopup* Popups::Create(const QString& name, const QVariantMap& properties) {
     Stage& stage = Stage::Ins();
     const QString layout = stage.HasLayout(name + "Popup") ? name + "Popup" : name;
     if (!stage.HasLayout(layout))
         return nullptr;
-    QQuickItem* item = stage.Instantiate(layout, Stage::Layer::Popups, {{"name", name}});
+    QVariantMap named = properties;
+    named.insert("name", name);
+    QQuickItem* item = stage.Instantiate(layout, Stage::Layer::Popups, named);
     auto* popup = qobject_cast<UIPopup*>(item);
     if (!popup) {
         Component::DestroyNow(item);
@@ -154,20 +154,12 @@ void Popups::Present(UIPopup* popup) {
     visible.append(popup);
     // From here on Hide() animates; this keeps a handler of its hide events from ending it twice.
     popup->finished = true;
-
-    if (QQuickWindow* window = popup->window(); window && popup->modal) {
-        KeepFocusIn(window);
-        popup->previousFocus = window->activeFocusItem();
-        popup->forceActiveFocus();
-    }
     popup->AnimateIn();
 }
 
 void Popups::Release(UIPopup* popup) {
     visible.removeAll(popup);
-    if (popup->previousFocus && popup->previousFocus->isVisible() && !FrontModal())
-        popup->previousFocus->forceActiveFocus();
-    KeepFocusInFront();
+    ReturnFocus(popup);
 
     if (waitingForEmpty.removeAll(popup) > 0)
         return;
@@ -186,6 +178,43 @@ UIPopup* Popups::FrontModal() const {
     const QList<UIPopup*> open = Open();
     const auto found = std::ranges::find(open.rbegin(), open.rend(), true, &UIPopup::modal);
     return found == open.rend() ? nullptr : *found;
+}
+
+void Popups::TakeFocus(Panel* screen) {
+    QQuickWindow* window = screen->window();
+    KeepFocusIn(window);
+    QQuickItem* focused = window->activeFocusItem();
+    if (FrontScreen() != screen || focused == screen || screen->isAncestorOf(focused))
+        return;
+    screen->previousFocus = focused;
+    screen->forceActiveFocus();
+}
+
+bool Popups::TabFrom(Panel* screen, bool forward) {
+    QQuickItem* focused = screen->window() ? screen->window()->activeFocusItem() : nullptr;
+    if (!focused || (focused != screen && !screen->isAncestorOf(focused)))
+        return false;
+    QQuickItem* next = focused->nextItemInFocusChain(forward);
+    if (!next || next == focused || !screen->isAncestorOf(next))
+        next = forward ? FirstInChain(screen) : LastInChain(screen);
+    if (!next)
+        return false;
+    next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Popups::ReturnFocus(Panel* screen) {
+    Panel* now = FrontScreen();
+    const auto holds = [now](const QQuickItem* item) {
+        return item && (!now || now == item || now->isAncestorOf(item) ||
+                        Stage::Ins().LayerItem(Stage::Layer::Overlay)->isAncestorOf(item));
+    };
+    if (QQuickItem* previous = screen->previousFocus;
+        previous && previous->isVisible() && holds(previous))
+        previous->forceActiveFocus();
+    else if (now && now->window() && !holds(now->window()->activeFocusItem()))
+        now->forceActiveFocus();
+    KeepFocusInFront();
 }
 
 void Popups::KeepFocusIn(QQuickWindow* window) {
@@ -208,6 +237,11 @@ void Popups::KeepFocusInFront() {
     }
     if (Stage::Ins().LayerItem(Stage::Layer::Overlay)->isAncestorOf(focused))
         return;
+    // A screen that hides holds the keys until it has gone, and then hands the focus on.
+    if (std::ranges::any_of(Panel::All(), [focused](const Panel* going) {
+            return going->CurrentPhase() == Panel::Phase::Hiding && going->isAncestorOf(focused);
+        }))
+        return;
     auto* popup = qobject_cast<UIPopup*>(screen);
     // Focus that fell back to the window goes back without the keyboard's focus ring, which only
     // a Tab out of the popup calls for.
@@ -216,7 +250,8 @@ void Popups::KeepFocusInFront() {
             popup->forceActiveFocus();
         return;
     }
-    const bool fromInside = front == screen && focusInFront && screen->isAncestorOf(focusInFront);
+    const bool fromInside = front == screen && focusInFront &&
+                            (focusInFront == screen || screen->isAncestorOf(focusInFront));
     const bool backwards = fromInside && focusInFront->nextItemInFocusChain(false) == focused &&
                            focusInFront->nextItemInFocusChain(true) != focused;
     const bool tabbedOut =

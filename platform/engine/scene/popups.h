@@ -41,7 +41,6 @@ private:
 
     void AfterHidden() final;
 
-    QPointer<QQuickItem> previousFocus;
     Timer autoHide;
     bool finished = false;
 };
@@ -51,9 +50,10 @@ class Popups : public QObject, public Service<Popups> {
     Q_OBJECT
 
 public:
-    /// A new popup from <name>PopupLayout.qml or <name>Layout.qml, or none when neither exists. It
-    /// is created and enabled, and must be handed to Show() before the next frame.
-    UIPopup* Create(const QString& name);
+    /// A new popup from <name>PopupLayout.qml or <name>Layout.qml, with those properties set, or
+    /// none when neither exists. It is created and enabled, and must be handed to Show() before
+    /// the next frame.
+    UIPopup* Create(const QString& name, const QVariantMap& properties = {});
 
     /// A queued popup shows when no popup that was queued before it is left; any other shows at
     /// once.
@@ -89,7 +89,18 @@ public:
     void KeepFocusIn(QQuickWindow* window);
 
 private:
+    friend Panel;
     friend UIPopup;
+
+    /// A modal screen that begins to show in front takes the focus from what it covers at once,
+    /// without the keyboard's focus ring, so that the first Tab goes to its first item.
+    void TakeFocus(Panel* screen);
+    /// Once a screen has hidden, what had the focus before it gets it back when it is in the
+    /// front screen now, and otherwise the front screen takes it.
+    void ReturnFocus(Panel* screen);
+    /// Moves the focus on from the screen itself, or from one of its items that the Tab key does
+    /// not stop at, to the next item of its round. False when it has none.
+    bool TabFrom(Panel* screen, bool forward);
 
     void Present(UIPopup* popup);
     void Release(UIPopup* popup);

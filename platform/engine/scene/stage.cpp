@@ -66,7 +66,49 @@ protected:
     }
 };
 
+/// Moves a view along one axis by the least that shows the span from `start` to `end` of its
+/// content, seen from the view, within `extent`; the start when the span is longer.
+void ShowSpan(QQuickItem& view, qreal start, qreal end, qreal extent, bool vertical) {
+    qreal shift = 0;
+    if (start < 0)
+        shift = start;
+    else if (end > extent)
+        shift = std::min(end - extent, start);
+    if (shift == 0)
+        return;
+    const auto get = [&view](const char* name) { return view.property(name).toReal(); };
+    const char* position = vertical ? "contentY" : "contentX";
+    const qreal first =
+        get(vertical ? "originY" : "originX") - get(vertical ? "topMargin" : "leftMargin");
+    const qreal last = get(vertical ? "originY" : "originX") +
+                       get(vertical ? "contentHeight" : "contentWidth") +
+                       get(vertical ? "bottomMargin" : "rightMargin") - extent;
+    view.setProperty(position, std::clamp(get(position) + shift, first, std::max(first, last)));
+}
+
 } // namespace
+
+// From the innermost view out, so that each sees where the one inside it has put the item.
+void Stage::KeepFocusInSight() {
+    QQuickItem* item = window ? window->activeFocusItem() : nullptr;
+    const QVariant reason = item ? item->property("focusReason") : QVariant();
+    if (!item || (reason.isValid() && reason.toInt() == Qt::MouseFocusReason))
+        return;
+    for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        // A view that shrinks, as a list does when a banner comes in below it, keeps it too.
+        connect(view, &QQuickItem::heightChanged, this, &Stage::KeepFocusInSight,
+                Qt::UniqueConnection);
+        connect(view, &QQuickItem::widthChanged, this, &Stage::KeepFocusInSight,
+                Qt::UniqueConnection);
+        if (view->property("moving").toBool())
+            QMetaObject::invokeMethod(view, "cancelFlick");
+        const QRectF place = item->mapRectToItem(view, item->boundingRect());
+        ShowSpan(*view, place.top(), place.bottom(), view->height(), true);
+        ShowSpan(*view, place.left(), place.right(), view->width(), false);
+    }
+}
 
 void FillParent(QQuickItem* item) {
     QQuickItem* parent = item->parentItem();
@@ -124,6 +166,9 @@ QQuickWindow* Stage::OpenWindow(const QString& layout, const QVariantMap& proper
         window.get(), &QQuickWindow::frameSwapped, this,
         [] { Log::Info("The first frame is shown"); }, Qt::SingleShotConnection);
     window->installEventFilter(new QuitOnClose(window.get()));
+    // Once the focus has settled: the watch of the front screen may send it on.
+    connect(window.get(), &QQuickWindow::activeFocusItemChanged, this, &Stage::KeepFocusInSight,
+            Qt::QueuedConnection);
     FitToScreen(*window);
     window->show();
     return window.get();

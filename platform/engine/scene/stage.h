@@ -26,7 +26,8 @@ public:
         /// What outlives a change of scene, such as the boot screen.
         Persistent,
         Popups,
-        /// Above everything: full-screen ads, system sheets, debug displays.
+        /// Above everything: full-screen ads, debug displays, the tutorial's guide. What takes
+        /// input from the page here is a popup too.
         Overlay,
     };
 
@@ -78,6 +79,10 @@ private:
     QQuickItem* Create(QQmlComponent& source, QQuickItem* parent, const QVariantMap& properties,
                        bool fill);
     void Retranslate();
+    /// Keeps the item with the keyboard's focus in sight in every list, grid or other view that
+    /// scrolls it: Tab into a card below a grid's edge scrolls the grid to it. Focus that a press
+    /// gives moves nothing, so that a press that begins a drag at the edge does not scroll first.
+    void KeepFocusInSight();
 
     QHash<QString, QUrl> layouts;
     QHash<QString, QQmlComponent*> sources;

@@ -49,6 +49,40 @@ TEST_F(BrowserJourney, APromptGoesFromTheBrowserToThePictureTab) {
     }));
 }
 
+// From the search field, Tab goes down the grid with each card it stops at whole in sight, and
+// Enter opens the prompt of the card that the user sees with the focus.
+TEST_F(BrowserJourney, TabScrollsTheGridToEachCardAndEnterOpensTheOneInSight) {
+    OpenTab("prompts");
+    ASSERT_TRUE(Eventually([&] { return FirstPictureArrived(); }));
+    ASSERT_GE(Grid().rowCount(), 12);
+    Click("buttonSearch");
+    ASSERT_TRUE(Eventually([this] { return Find("inputPrompt")->hasActiveFocus(); }));
+    Advance(0.6);
+    const QQuickItem* grid = Find("guideOSA");
+    QString prompt;
+    int cards = 0;
+    for (int presses = 1; presses <= 14; ++presses) {
+        PressKey(Qt::Key_Tab);
+        Frames(2);
+        const QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+        ASSERT_TRUE(focused) << "Tab " << presses;
+        if (!grid->isAncestorOf(focused))
+            continue;
+        ++cards;
+        const QRectF place = focused->mapRectToItem(grid, focused->boundingRect());
+        EXPECT_TRUE(place.top() >= -0.5 && place.bottom() <= grid->height() + 0.5)
+            << "Tab " << presses << ": the card lies at " << place.top() << " to " << place.bottom()
+            << " of " << grid->height();
+        prompt = focused->property("prompt").toString();
+    }
+    ASSERT_GE(cards, 10);
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Appears("btnPro"));
+    Click("btnPro");
+    ASSERT_TRUE(Appears("imageInput"));
+    EXPECT_EQ(TextOf("imageInput"), prompt);
+}
+
 TEST_F(BrowserJourney, ASearchAndItsNextBatchAskForTheWordsAndAnOffset) {
     OpenTab("prompts");
     ASSERT_TRUE(Eventually([&] { return FirstPictureArrived(); }));
