@@ -9,6 +9,7 @@
 #include "tests/journeys/image/image_journey.h"
 
 #include <QDir>
+#include <QTest>
 
 #include <set>
 
@@ -210,6 +211,33 @@ TEST_F(ImageJourney, ABubbleShowsItsDateOnlyOnATap) {
     Click("botImageRow/bubble");
     EXPECT_THAT(DatesShown(), ElementsAre(today));
     Click("botImageRow/bubble");
+    EXPECT_THAT(DatesShown(), IsEmpty());
+}
+
+// The result closes at a tap outside it, and a second tap 60 ms later, while it fades, lands on it
+// and not on the answer's bubble beneath, whose date stays hidden.
+TEST_F(ImageJourney, ASecondTapOnTheClosingResultShowsNoBubblesDate) {
+    QImage picture(600, 600, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    gallery->path = dataDir.filePath("square.png");
+    ASSERT_TRUE(picture.save(gallery->path));
+    Generate("A lighthouse on a cliff at dawn");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    Click("Image/closeButton");
+    ASSERT_TRUE(Disappears("resultPages"));
+    Click("imageInput");
+    Click("imageToImagePage");
+    Click("FrameButtonImageDefault");
+    ASSERT_TRUE(Appears("uploadedImage"));
+    Generate("Make it snowy");
+    ASSERT_TRUE(Appears("Image/resultPages"));
+    ASSERT_TRUE(Disappears("ImageOrigin"));
+    QWindow* window = Find("Main")->window();
+    const QPoint outside(150, 110);
+    QTest::mouseClick(window, Qt::LeftButton, {}, outside);
+    QTest::mouseClick(window, Qt::LeftButton, {}, outside, 60);
+    ASSERT_TRUE(Disappears("resultPages"));
+    Advance(1);
     EXPECT_THAT(DatesShown(), IsEmpty());
 }
 
