@@ -96,6 +96,14 @@ protected:
             display, environment, QStringList{"--data-dir", run, "--settings", settings});
     }
 
+    /// Whether the program's boot has come to its end within the start's limit; says why not.
+    static bool Booted(zemko::test::BuiltProgram& app) {
+        if (app.WaitFor([&] { return app.output.contains("Boot - Completed"); }, kStartsWithinMs))
+            return true;
+        ADD_FAILURE() << "The boot did not end\n" << app.output.right(3000).toStdString();
+        return false;
+    }
+
     /// How many times a run of the program has ended, as its preferences keep it.
     int Sessions() const {
         return QSettings(run + "/preferences.ini", QSettings::IniFormat)
@@ -220,9 +228,7 @@ TEST_F(QuitFaultsProgram, ASecondSignalWaitsForTheFinalSave) {
             SCOPED_TRACE(QString("round %1, %2 ms apart").arg(round).arg(apartMs).toStdString());
             const auto app = Start(display);
             const int before = Sessions();
-            ASSERT_TRUE(app->WaitFor([&] { return app->output.contains("Boot - Completed"); },
-                                     kStartsWithinMs))
-                << app->output.right(3000).toStdString();
+            ASSERT_TRUE(Booted(*app));
             const auto pid = static_cast<pid_t>(app->process.processId());
             ::kill(pid, SIGTERM);
             // The fault it guards against: two signals this far apart.
@@ -269,9 +275,7 @@ TEST_F(QuitFaultsProgram, EverySignalThatAsksItToEndEndsItAsSigtermDoes) {
             SCOPED_TRACE(times == 1 ? "while it runs" : "and again while it quits");
             const auto app = Start(display);
             const int before = Sessions();
-            ASSERT_TRUE(app->WaitFor([&] { return app->output.contains("Boot - Completed"); },
-                                     kStartsWithinMs))
-                << app->output.right(3000).toStdString();
+            ASSERT_TRUE(Booted(*app));
             const auto pid = static_cast<pid_t>(app->process.processId());
             ::kill(pid, signal);
             if (times == 2) {
@@ -291,9 +295,7 @@ TEST_F(QuitFaultsProgram, ASignalEndsItWhileItsMainThreadWaits) {
     zemko::test::VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
     const auto app = Start(display);
-    ASSERT_TRUE(
-        app->WaitFor([&] { return app->output.contains("Boot - Completed"); }, kStartsWithinMs))
-        << app->output.right(3000).toStdString();
+    ASSERT_TRUE(Booted(*app));
     display.Stop();
     ::kill(static_cast<pid_t>(app->process.processId()), SIGTERM);
     const bool ended = app->process.waitForFinished(
@@ -312,9 +314,7 @@ TEST_F(QuitFaultsProgram, TheWindowsCloseQuitsItWithItsSaves) {
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
     const auto app = Start(display);
     const int before = Sessions();
-    ASSERT_TRUE(
-        app->WaitFor([&] { return app->output.contains("Boot - Completed"); }, kStartsWithinMs))
-        << app->output.right(3000).toStdString();
+    ASSERT_TRUE(Booted(*app));
     display.Close(display.ShownWindow());
     ExpectEndedWithItsSaves(*app, app->process.waitForFinished(60'000), before);
     StartRuntime();
@@ -356,9 +356,7 @@ TEST_F(QuitFaultsProgram, APickedFifoHoldsNoWorkerAndSigtermEndsItWithItsSaves) 
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
     const auto app = Start(display);
     const int before = Sessions();
-    ASSERT_TRUE(
-        app->WaitFor([&] { return app->output.contains("Boot - Completed"); }, kStartsWithinMs))
-        << app->output.right(3000).toStdString();
+    ASSERT_TRUE(Booted(*app));
     const auto pid = static_cast<pid_t>(app->process.processId());
     // Where the kernel holds a thread of it: in the open, until a writer comes.
     const auto waiting = [&] {
@@ -415,9 +413,7 @@ TEST_F(QuitFaultsProgram, TheBotsPicturesThatAnotherUserLeftAreNeitherShownNorKe
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
     const auto app = Start(display);
     const int sessions = Sessions();
-    ASSERT_TRUE(
-        app->WaitFor([&] { return app->output.contains("Boot - Completed"); }, kStartsWithinMs))
-        << app->output.right(3000).toStdString();
+    ASSERT_TRUE(Booted(*app));
     const QString adaRefused = run + ada + " belongs to another user";
     const QString meiRefused = run + mei + " is a link";
     const auto told = [&] {

@@ -188,20 +188,9 @@ QStringList DatesShown() {
 // Every bubble shows its time alone, the answer to a picture of the user's as well; a tap on a
 // bubble shows its date, and another hides it.
 TEST_F(ImageJourney, ABubbleShowsItsDateOnlyOnATap) {
-    QImage picture(600, 600, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    gallery->path = dataDir.filePath("square.png");
-    ASSERT_TRUE(picture.save(gallery->path));
-    Generate("A lighthouse on a cliff at dawn");
-    ASSERT_TRUE(Appears("Image/resultPages"));
-    Click("Image/closeButton");
-    ASSERT_TRUE(Disappears("resultPages"));
-    Click("imageInput");
-    Click("imageToImagePage");
-    Click("FrameButtonImageDefault");
-    ASSERT_TRUE(Appears("uploadedImage"));
-    Generate("Make it snowy");
-    ASSERT_TRUE(Appears("Image/resultPages"));
+    AnswerAPictureAfterAText();
+    if (HasFatalFailure())
+        return;
     Click("Image/closeButton");
     ASSERT_TRUE(Disappears("resultPages"));
     Advance(1);
@@ -217,20 +206,9 @@ TEST_F(ImageJourney, ABubbleShowsItsDateOnlyOnATap) {
 // The result closes at a tap outside it, and a second tap 60 ms later, while it fades, lands on it
 // and not on the answer's bubble beneath, whose date stays hidden.
 TEST_F(ImageJourney, ASecondTapOnTheClosingResultShowsNoBubblesDate) {
-    QImage picture(600, 600, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    gallery->path = dataDir.filePath("square.png");
-    ASSERT_TRUE(picture.save(gallery->path));
-    Generate("A lighthouse on a cliff at dawn");
-    ASSERT_TRUE(Appears("Image/resultPages"));
-    Click("Image/closeButton");
-    ASSERT_TRUE(Disappears("resultPages"));
-    Click("imageInput");
-    Click("imageToImagePage");
-    Click("FrameButtonImageDefault");
-    ASSERT_TRUE(Appears("uploadedImage"));
-    Generate("Make it snowy");
-    ASSERT_TRUE(Appears("Image/resultPages"));
+    AnswerAPictureAfterAText();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(Disappears("ImageOrigin"));
     QWindow* window = Find("Main")->window();
     const QPoint outside(150, 110);

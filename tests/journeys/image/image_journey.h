@@ -40,6 +40,25 @@ protected:
 
     std::shared_ptr<PickedFile> gallery = std::make_shared<PickedFile>();
 
+    /// A picture from words, its result closed, then one from a picture of the user's (a square
+    /// that the gallery gives), its result still open.
+    void AnswerAPictureAfterAText() {
+        QImage picture(600, 600, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        gallery->path = dataDir.filePath("square.png");
+        ASSERT_TRUE(picture.save(gallery->path));
+        Generate("A lighthouse on a cliff at dawn");
+        ASSERT_TRUE(Appears("Image/resultPages"));
+        Click("Image/closeButton");
+        ASSERT_TRUE(Disappears("resultPages"));
+        Click("imageInput");
+        Click("imageToImagePage");
+        Click("FrameButtonImageDefault");
+        ASSERT_TRUE(Appears("uploadedImage"));
+        Generate("Make it snowy");
+        ASSERT_TRUE(Appears("Image/resultPages"));
+    }
+
     static QStringList Saved() {
         QStringList texts;
         for (const ChatImageData& row : UserChatSaveData::Ins().ChatImages)
