@@ -342,11 +342,19 @@ TEST_F(LocalServicesTest, BodiesNotYetWholeAreHeldWithinABudget) {
     for (const auto& client : whole)
         EXPECT_TRUE(client->ReadToEnd(10s).startsWith("HTTP/1.1 404"));
 
-    const auto halfSent = send();
+    // The one that waits for room is refused when its time is up, if the one that holds the room
+    // is still held then. When the listener takes the second more than its wake's slack after the
+    // first, on a busy machine, the held one is closed at its own time first, its room goes to the
+    // one that waited, and that one is closed unanswered in turn, which is sound: that round is
+    // tried again. A budget that held both would never refuse one.
     QByteArrayList answers;
-    for (const auto& client : halfSent)
-        answers.append(client->ReadToEnd(10s).left(12));
-    std::ranges::sort(answers);
+    for (int round = 0; round < 5 && answers != QByteArrayList({"", "HTTP/1.1 503"}); ++round) {
+        const auto halfSent = send();
+        answers.clear();
+        for (const auto& client : halfSent)
+            answers.append(client->ReadToEnd(10s).left(12));
+        std::ranges::sort(answers);
+    }
     EXPECT_EQ(answers, QByteArrayList({"", "HTTP/1.1 503"}));
 }
 
