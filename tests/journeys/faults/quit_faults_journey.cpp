@@ -3,11 +3,14 @@
 #include "platform/desktop/device/desktop_gallery.h"
 #include "platform/desktop/device/test_store.h"
 #include "platform/engine/application.h"
+#include "platform/engine/runtime.h"
 #include "tests/support/built_program.h"
+#include "tests/support/held_file.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/services/services_test.h"
 #include "tests/support/soak.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -387,6 +390,66 @@ TEST_F(QuitFaultsProgram, APickedFifoHoldsNoWorkerAndSigtermEndsItWithItsSaves) 
     StartRuntime();
 }
 
+// A worker that waits on a disk that no longer answers, as a network folder does when its server
+// has gone: the picture list's thumbnail of a file in the Pictures folder. SIGTERM ends the program
+// with its saves all the same, once the grace that it gives its workers is over.
+TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString picked = pictures + "/Waiting.png";
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(picked, "PNG"));
+    const auto removing = qScopeGuard([&] { QFile::remove(picked); });
+
+    // Where the program shows the list of pictures, as the app in the test lays it out.
+    WaitForMain();
+    std::vector<QPoint> taps;
+    for (const char* button : {"accountButton", "btnUserSettings", "pickPictureButton"}) {
+        ASSERT_TRUE(Appears(button));
+        Advance(2);
+        taps.push_back(Centre(Find(button)));
+        Click(button);
+    }
+    zemko::DesktopGallery gallery;
+    const auto picking = gallery.PickImage("", "image/*");
+    ASSERT_TRUE(Appears("pickerRow Waiting.png"));
+    Click("imagePickerClose");
+    ASSERT_TRUE(Eventually([&] { return picking.IsFinished(); }));
+    SignInAGuest();
+
+    // The picture is now on that disk.
+    zemko::test::HeldFile held(picked);
+    if (!held.Mounted())
+        GTEST_SKIP() << held.WhyNot().toStdString();
+    zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    const auto app = Start(display);
+    const int before = Sessions();
+    ASSERT_TRUE(Booted(*app));
+    const qint64 pid = app->process.processId();
+    const auto waiting = [&] {
+        return zemko::test::AThreadWaitsIn(pid, zemko::test::HeldFile::kWaitsIn);
+    };
+    for (int attempt = 0; attempt < 10 && !waiting(); ++attempt) {
+        for (const QPoint tap : taps) {
+            display.Click(display.ShownWindow(), tap);
+            app->WaitFor(waiting, 500);
+        }
+    }
+    ASSERT_TRUE(waiting()) << "The picture was never opened\n"
+                           << app->output.right(3000).toStdString();
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    const auto grace = std::chrono::milliseconds(zemko::Runtime::kWorkersGrace).count();
+    ExpectEndedWithItsSaves(
+        *app, app->process.waitForFinished(static_cast<int>(grace) + kQuitsWithinMs), before);
+    if (held.Waiting() > 0)
+        EXPECT_THAT(
+            app->output.toStdString(),
+            HasSubstr("Quit without waiting for the background jobs that wait on the disk"));
+    StartRuntime();
+}
+
 // What another user left among the bots' pictures, a PNG of theirs at one bot's picture and a link
 // of theirs at another's, to a picture of the user's: the Bots tab shows neither, the log names
 // each with its path, and each is left as it is, never kept as the bot's picture.
@@ -519,50 +582,46 @@ TEST(ServicesProgramQuit, ASignalIgnoredWhenTheyStartStaysIgnored) {
     EXPECT_EQ(services.exitCode(), 0);
 }
 
-// The local services on their own, stopped in their start on a FIFO at their journal, which no
-// one writes to: SIGTERM ends them there, as it does once they serve.
+// The local services on their own, stopped in their start on a disk that no longer answers: the
+// journal that a run left, which they open as they start to see whether it holds a change to roll
+// back. SIGTERM ends them there, by the signal, as it does anywhere in their start.
 TEST(ServicesProgramQuit, SigtermEndsThemWhileTheyWaitOnTheDisk) {
     QTemporaryDir folder;
     const QString program = QCoreApplication::applicationDirPath() + "/../vela-services";
     QProcess services;
     services.setProcessChannelMode(QProcess::MergedChannels);
+    // A first run makes their database, so that the next one looks into a journal beside it.
     services.start(program, {"--data-dir", folder.path()});
     for (QByteArray output; !output.contains("Listening on"); output += services.readAll())
         ASSERT_TRUE(services.waitForReadyRead(kStartsWithinMs)) << output.toStdString();
     services.terminate();
     ASSERT_TRUE(services.waitForFinished(kQuitsWithinMs));
-    EXPECT_EQ(services.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(services.exitCode(), 0);
+    ASSERT_EQ(services.exitCode(), 0);
 
-    const QByteArray journal = QFile::encodeName(folder.filePath("services.db-journal"));
-    ASSERT_EQ(::mkfifo(journal.constData(), 0600), 0);
+    zemko::test::HeldFile journal(folder.filePath("services.db-journal"));
+    if (!journal.Mounted())
+        GTEST_SKIP() << journal.WhyNot().toStdString();
     services.start(program, {"--data-dir", folder.path()});
-    // Where the kernel holds them: in the open, until a writer comes.
-    const auto waiting = [&] {
-        QFile place(QString("/proc/%1/wchan").arg(services.processId()));
-        return place.open(QIODevice::ReadOnly) && place.readAll() == "wait_for_partner";
-    };
-    QElapsedTimer since;
-    since.start();
-    while (services.state() != QProcess::NotRunning && !waiting() &&
-           since.elapsed() < kStartsWithinMs)
+    ASSERT_TRUE(services.waitForStarted());
+    const qint64 pid = services.processId();
+    QDeadlineTimer limit(kStartsWithinMs);
+    while (services.state() != QProcess::NotRunning &&
+           !zemko::test::AThreadWaitsIn(pid, zemko::test::HeldFile::kWaitsIn) &&
+           !limit.hasExpired())
         services.waitForFinished(20);
-    if (services.state() == QProcess::NotRunning) {
-        // Refused as it is, before it is opened.
-        EXPECT_EQ(services.exitCode(), EXIT_FAILURE);
-        EXPECT_THAT(services.readAll().toStdString(), HasSubstr("services.db-journal"));
-        return;
-    }
-    ASSERT_TRUE(waiting());
+    ASSERT_TRUE(zemko::test::AThreadWaitsIn(pid, zemko::test::HeldFile::kWaitsIn))
+        << "They never came to the journal\n"
+        << services.readAll().toStdString();
+    EXPECT_EQ(journal.Waiting(), 1);
     services.terminate();
     const bool ended = services.waitForFinished(kQuitsWithinMs);
     if (!ended)
         services.kill();
     services.waitForFinished();
-    EXPECT_TRUE(ended) << "SIGTERM did not end them";
-    struct stat found {};
-    EXPECT_EQ(::lstat(journal.constData(), &found), 0);
-    EXPECT_TRUE(S_ISFIFO(found.st_mode)) << "The FIFO is left as it is";
+    ASSERT_TRUE(ended) << "SIGTERM did not end them";
+    EXPECT_THAT(services.readAll().toStdString(), Not(HasSubstr("Listening on")));
+    EXPECT_EQ(services.exitStatus(), QProcess::CrashExit) << "Ended by the signal";
+    EXPECT_EQ(services.exitCode(), SIGTERM);
 }
 
 } // namespace
