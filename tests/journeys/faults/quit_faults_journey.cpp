@@ -429,7 +429,8 @@ TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
     ASSERT_TRUE(Booted(*app));
     const qint64 pid = app->process.processId();
     const auto waiting = [&] {
-        return zemko::test::AThreadWaitsIn(pid, zemko::test::HeldFile::kWaitsIn);
+        return held.Waiting() > 0 &&
+               zemko::test::AThreadWaitsIn(pid, zemko::test::HeldFile::kWaitsIn);
     };
     for (int attempt = 0; attempt < 10 && !waiting(); ++attempt) {
         for (const QPoint tap : taps) {
@@ -439,14 +440,14 @@ TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
     }
     ASSERT_TRUE(waiting()) << "The picture was never opened\n"
                            << app->output.right(3000).toStdString();
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    // To the main thread, which the kernel gives a process's signal to while it can take it, as
+    // it can here: given to the worker, it would interrupt the wait.
+    ::syscall(SYS_tgkill, pid, pid, SIGTERM);
     const auto grace = std::chrono::milliseconds(zemko::Runtime::kWorkersGrace).count();
     ExpectEndedWithItsSaves(
         *app, app->process.waitForFinished(static_cast<int>(grace) + kQuitsWithinMs), before);
-    if (held.Waiting() > 0)
-        EXPECT_THAT(
-            app->output.toStdString(),
-            HasSubstr("Quit without waiting for the background jobs that wait on the disk"));
+    EXPECT_THAT(app->output.toStdString(),
+                HasSubstr("Quit without waiting for the background jobs that wait on the disk"));
     StartRuntime();
 }
 
@@ -604,15 +605,16 @@ TEST(ServicesProgramQuit, SigtermEndsThemWhileTheyWaitOnTheDisk) {
     services.start(program, {"--data-dir", folder.path()});
     ASSERT_TRUE(services.waitForStarted());
     const qint64 pid = services.processId();
+    // The disk holds their open, and the kernel holds them in it.
+    const auto waiting = [&] {
+        return journal.Waiting() == 1 &&
+               zemko::test::AThreadWaitsIn(pid, zemko::test::HeldFile::kWaitsIn);
+    };
     QDeadlineTimer limit(kStartsWithinMs);
-    while (services.state() != QProcess::NotRunning &&
-           !zemko::test::AThreadWaitsIn(pid, zemko::test::HeldFile::kWaitsIn) &&
-           !limit.hasExpired())
+    while (services.state() != QProcess::NotRunning && !waiting() && !limit.hasExpired())
         services.waitForFinished(20);
-    ASSERT_TRUE(zemko::test::AThreadWaitsIn(pid, zemko::test::HeldFile::kWaitsIn))
-        << "They never came to the journal\n"
-        << services.readAll().toStdString();
-    EXPECT_EQ(journal.Waiting(), 1);
+    ASSERT_TRUE(waiting()) << "They never came to the journal\n"
+                           << services.readAll().toStdString();
     services.terminate();
     const bool ended = services.waitForFinished(kQuitsWithinMs);
     if (!ended)
