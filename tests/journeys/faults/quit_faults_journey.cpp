@@ -128,6 +128,29 @@ protected:
         return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
     }
 
+    /// Where the program shows the way from the main screen to the list of pictures for the
+    /// profile, as the app in the test lays it out, and with `theRow` that of "Waiting.png" in the
+    /// Pictures folder; then signs the guest in for the program.
+    void LayOutThePictures(std::vector<QPoint>& taps, bool theRow) {
+        WaitForMain();
+        for (const char* button : {"accountButton", "btnUserSettings", "pickPictureButton"}) {
+            ASSERT_TRUE(Appears(button));
+            Advance(2);
+            taps.push_back(Centre(Find(button)));
+            Click(button);
+        }
+        zemko::DesktopGallery gallery;
+        const auto picking = gallery.PickImage("", "image/*");
+        ASSERT_TRUE(Appears("pickerRow Waiting.png"));
+        if (theRow) {
+            Advance(2);
+            taps.push_back(Centre(Find("pickerRow Waiting.png")));
+        }
+        Click("imagePickerClose");
+        ASSERT_TRUE(Eventually([&] { return picking.IsFinished(); }));
+        SignInAGuest();
+    }
+
     QTemporaryDir copies;
     const QString settings = copies.filePath("settings.json");
     const QString saved = copies.filePath("guest");
@@ -325,9 +348,7 @@ TEST_F(QuitFaultsProgram, TheWindowsCloseQuitsItWithItsSaves) {
 
 // The picture that the user picks for their profile, a link in their Pictures folder to a FIFO
 // that no one writes to, holds no worker: the one that would read it sees what it is before it
-// opens it, and says so. SIGTERM then ends the program with its saves, as at rest. (How long
-// quitting waits for a worker that is held all the same, on a disk that stops answering, is the
-// runtime's own test: nothing that can be put on this machine's disks holds one.)
+// opens it, and says so. SIGTERM then ends the program with its saves, as at rest.
 TEST_F(QuitFaultsProgram, APickedFifoHoldsNoWorkerAndSigtermEndsItWithItsSaves) {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     ASSERT_TRUE(QDir().mkpath(pictures));
@@ -337,23 +358,9 @@ TEST_F(QuitFaultsProgram, APickedFifoHoldsNoWorkerAndSigtermEndsItWithItsSaves) 
     ASSERT_TRUE(QFile::link(fifo, picked));
     const auto removing = qScopeGuard([&] { QFile::remove(picked); });
 
-    // Where the program shows the way to the picture, as the app in the test lays it out.
-    WaitForMain();
+    // Where the program shows the way to the picture, and the picture.
     std::vector<QPoint> taps;
-    for (const char* button : {"accountButton", "btnUserSettings", "pickPictureButton"}) {
-        ASSERT_TRUE(Appears(button));
-        Advance(2);
-        taps.push_back(Centre(Find(button)));
-        Click(button);
-    }
-    zemko::DesktopGallery gallery;
-    const auto picking = gallery.PickImage("", "image/*");
-    ASSERT_TRUE(Appears("pickerRow Waiting.png"));
-    Advance(2);
-    taps.push_back(Centre(Find("pickerRow Waiting.png")));
-    Click("imagePickerClose");
-    ASSERT_TRUE(Eventually([&] { return picking.IsFinished(); }));
-    SignInAGuest();
+    ASSERT_NO_FATAL_FAILURE(LayOutThePictures(taps, true));
 
     zemko::test::VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
@@ -402,21 +409,9 @@ TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
     ASSERT_TRUE(picture.save(picked, "PNG"));
     const auto removing = qScopeGuard([&] { QFile::remove(picked); });
 
-    // Where the program shows the list of pictures, as the app in the test lays it out.
-    WaitForMain();
+    // Where the program shows the list of pictures.
     std::vector<QPoint> taps;
-    for (const char* button : {"accountButton", "btnUserSettings", "pickPictureButton"}) {
-        ASSERT_TRUE(Appears(button));
-        Advance(2);
-        taps.push_back(Centre(Find(button)));
-        Click(button);
-    }
-    zemko::DesktopGallery gallery;
-    const auto picking = gallery.PickImage("", "image/*");
-    ASSERT_TRUE(Appears("pickerRow Waiting.png"));
-    Click("imagePickerClose");
-    ASSERT_TRUE(Eventually([&] { return picking.IsFinished(); }));
-    SignInAGuest();
+    ASSERT_NO_FATAL_FAILURE(LayOutThePictures(taps, false));
 
     // The picture is now on that disk.
     zemko::test::HeldFile held(picked);
