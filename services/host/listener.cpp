@@ -1,7 +1,7 @@
 #include "services/host/listener.h"
 
 #include "platform/base/log.h"
-#include "services/host/peer_owner.h"
+#include "platform/base/peer_owner.h"
 #include "services/host/pending_request.h"
 
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "services/host/peer_owner.h"
+#include "platform/base/peer_owner.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -147,11 +147,11 @@ void ExpectOwners(const Lookup& lookup) {
 }
 
 TEST(PeerOwner, IsTheOwnerOfTheOtherEndAndNoneOnceItHasClosed) {
-    ExpectOwners(services::PeerOwner);
+    ExpectOwners(PeerOwner);
 }
 
 TEST(PeerOwner, IsTheSameInTheSocketTablesAlone) {
-    ExpectOwners(services::PeerOwnerInSocketTables);
+    ExpectOwners(PeerOwnerInSocketTables);
 }
 
 TEST(PeerOwner, IsNoneForWhatIsNotAConnection) {
@@ -161,8 +161,8 @@ TEST(PeerOwner, IsNoneForWhatIsNotAConnection) {
     const Socket local(pair[0]);
     const Socket other(pair[1]);
     for (const int handle : {unconnected.Handle(), local.Handle(), -1}) {
-        EXPECT_EQ(services::PeerOwner(handle), std::nullopt);
-        EXPECT_EQ(services::PeerOwnerInSocketTables(handle), std::nullopt);
+        EXPECT_EQ(PeerOwner(handle), std::nullopt);
+        EXPECT_EQ(PeerOwnerInSocketTables(handle), std::nullopt);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "services/host/peer_owner.h"
+#include "platform/base/peer_owner.h"
 
 #include <QScopeGuard>
 
@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace zemko::services {
+namespace zemko {
 namespace {
 
 /// One end of a connection. An IPv4 address is kept as IPv4 in IPv6, so that the two forms of one
@@ -218,4 +218,4 @@ std::optional<uid_t> PeerOwnerInSocketTables(int connection) {
     return OwnerOf(FindInSocketTables(*ends));
 }
 
-} // namespace zemko::services
+} // namespace zemko

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace zemko::services {
+namespace zemko {
 
 /// The user who owns the socket at the other end of `connection`, a TCP connection within this
 /// machine, as the kernel tells it: from its socket diagnostics (sock_diag), exact and fast, or
@@ -16,4 +16,4 @@ std::optional<uid_t> PeerOwner(int connection);
 /// The same from the socket tables of /proc/net alone.
 std::optional<uid_t> PeerOwnerInSocketTables(int connection);
 
-} // namespace zemko::services
+} // namespace zemko
