@@ -1,6 +1,7 @@
 #include "platform/engine/clock.h"
 
 #include "platform/engine/runtime.h"
+#include "platform/engine/session.h"
 
 #include <cmath>
 
@@ -15,6 +16,10 @@ struct detail::ScheduledCall {
     std::optional<double> period;
     bool endOfFrame = false;
     bool ended = false;
+    std::source_location site;
+    const char* outlives = nullptr;
+    /// Scheduled for a time, not for a frame.
+    bool delayed = false;
 
     bool IsLive() const { return !ended && owner.IsAlive(); }
 };
@@ -84,33 +89,68 @@ void Clock::SetNow(const QDateTime& now) {
     wallOffsetMs += Now().msecsTo(now);
 }
 
-Timer Clock::After(Owner owner, double seconds, TimeBase base, Callback callback) {
-    return Schedule(
-        {std::move(owner), std::move(callback), base, Time(base) + seconds, frameCount + 1});
+Timer Clock::After(double seconds, TimeBase base, Callback callback, Site site) {
+    return After(Session::Current(), seconds, base, std::move(callback), site);
 }
 
-Timer Clock::Every(Owner owner, double seconds, TimeBase base, Callback callback) {
-    return Schedule({std::move(owner), std::move(callback), base, Time(base) + seconds,
-                     frameCount + 1, seconds});
+Timer Clock::After(Owner owner, double seconds, TimeBase base, Callback callback, Site site) {
+    return Delayed({nullptr, std::move(owner)}, seconds, base, std::move(callback), site, {});
 }
 
-Timer Clock::AfterFrames(Owner owner, int frames, Callback callback) {
+Timer Clock::After(Outliving owner, double seconds, TimeBase base, Callback callback, Site site) {
+    return Delayed(std::move(owner), seconds, base, std::move(callback), site, {});
+}
+
+Timer Clock::Every(Owner owner, double seconds, TimeBase base, Callback callback, Site site) {
+    return Delayed({nullptr, std::move(owner)}, seconds, base, std::move(callback), site, seconds);
+}
+
+Timer Clock::Every(Outliving owner, double seconds, TimeBase base, Callback callback, Site site) {
+    return Delayed(std::move(owner), seconds, base, std::move(callback), site, seconds);
+}
+
+Timer Clock::Delayed(Outliving owner, double seconds, TimeBase base, Callback callback, Site site,
+                     std::optional<double> period) {
+    return Schedule({.owner = std::move(owner.owner),
+                     .callback = std::move(callback),
+                     .base = base,
+                     .dueTime = Time(base) + seconds,
+                     .dueFrame = frameCount + 1,
+                     .period = period,
+                     .site = site,
+                     .outlives = owner.reason,
+                     .delayed = period != 0.0});
+}
+
+Timer Clock::AfterFrames(Owner owner, int frames, Callback callback, Site site) {
     return Schedule({.owner = std::move(owner),
                      .callback = std::move(callback),
-                     .dueFrame = frameCount + std::max(frames, 1)});
+                     .dueFrame = frameCount + std::max(frames, 1),
+                     .site = site});
 }
 
-Timer Clock::NextFrame(Owner owner, Callback callback) {
-    return AfterFrames(std::move(owner), 1, std::move(callback));
+Timer Clock::NextFrame(Owner owner, Callback callback, Site site) {
+    return AfterFrames(std::move(owner), 1, std::move(callback), site);
 }
 
-Timer Clock::EachFrame(Owner owner, Callback callback) {
-    return Every(std::move(owner), 0, TimeBase::Real, std::move(callback));
+Timer Clock::EachFrame(Owner owner, Callback callback, Site site) {
+    return Every(std::move(owner), 0, TimeBase::Real, std::move(callback), site);
 }
 
-Timer Clock::EndOfFrame(Owner owner, Callback callback) {
-    return Schedule(
-        {.owner = std::move(owner), .callback = std::move(callback), .endOfFrame = true});
+Timer Clock::EndOfFrame(Owner owner, Callback callback, Site site) {
+    return Schedule({.owner = std::move(owner),
+                     .callback = std::move(callback),
+                     .endOfFrame = true,
+                     .site = site});
+}
+
+std::vector<Clock::PendingCall> Clock::Pending() const {
+    std::vector<PendingCall> pending;
+    for (const Call& call : calls) {
+        if (call->delayed && call->IsLive())
+            pending.push_back({call->site, call->outlives, Timer(call)});
+    }
+    return pending;
 }
 
 void Clock::Post(Callback callback) {
@@ -228,9 +268,18 @@ void Clock::Wake() {
     wakeUp.start(static_cast<int>(std::lround(wait * 1000)));
 }
 
+namespace {
+
+// A task's own owner decides whether it goes on once the wait is over.
+Outliving TaskWait() {
+    return {"the task that waits is dropped with its own owner"};
+}
+
+} // namespace
+
 Task<> Delay(double seconds, TimeBase base) {
     const Deferred<> done;
-    Clock::Ins().After(nullptr, seconds, base, [done] { done.Resolve(); });
+    Clock::Ins().After(TaskWait(), seconds, base, [done] { done.Resolve(); });
     return done.GetTask();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <source_location>
 
 namespace zemko {
 
@@ -18,6 +19,13 @@ enum class TimeBase { Game, Real };
 namespace detail {
 struct ScheduledCall;
 }
+
+/// The owner of a call that is to run even once the session that scheduled it has ended, with the
+/// reason why it must. The call still ends with `owner`, when one is given.
+struct Outliving {
+    const char* reason;
+    Owner owner = nullptr;
+};
 
 /// A handle to a call that the clock will make. Letting go of the handle does not cancel it.
 class Timer {
@@ -70,15 +78,42 @@ public:
     /// Moves wall time, which goes on from there. Real and game time are not affected.
     void SetNow(const QDateTime& now);
 
-    Timer After(Owner owner, double seconds, TimeBase base, Callback callback);
+    using Site = std::source_location;
+
+    /// A delayed call belongs to the session that schedules it unless it says otherwise, since what
+    /// runs later mostly shows its user something: ending the session drops it (`Session::End`).
+    Timer After(double seconds, TimeBase base, Callback callback, Site site = Site::current());
+    /// Ends with `owner` instead, which, where the call shows something, must end with the session
+    /// too: a popup, an open page or the work of one visit.
+    Timer After(Owner owner, double seconds, TimeBase base, Callback callback,
+                Site site = Site::current());
+    Timer After(Outliving owner, double seconds, TimeBase base, Callback callback,
+                Site site = Site::current());
+    /// A call owned by nobody is the session's, or says why it outlives the session.
+    Timer After(std::nullptr_t, double, TimeBase, Callback, Site = Site::current()) = delete;
     /// Repeats, each time `seconds` after the last call. Missed calls are not caught up.
-    Timer Every(Owner owner, double seconds, TimeBase base, Callback callback);
-    Timer AfterFrames(Owner owner, int frames, Callback callback);
-    Timer NextFrame(Owner owner, Callback callback);
+    Timer Every(Owner owner, double seconds, TimeBase base, Callback callback,
+                Site site = Site::current());
+    Timer Every(Outliving owner, double seconds, TimeBase base, Callback callback,
+                Site site = Site::current());
+    Timer AfterFrames(Owner owner, int frames, Callback callback, Site site = Site::current());
+    Timer NextFrame(Owner owner, Callback callback, Site site = Site::current());
     /// Keeps the loop awake until it is cancelled.
-    Timer EachFrame(Owner owner, Callback callback);
+    Timer EachFrame(Owner owner, Callback callback, Site site = Site::current());
     /// At the end of this frame or, between frames, of the next.
-    Timer EndOfFrame(Owner owner, Callback callback);
+    Timer EndOfFrame(Owner owner, Callback callback, Site site = Site::current());
+
+    /// A delayed call (of After or Every) that has neither run nor ended, and where it was
+    /// scheduled.
+    struct PendingCall {
+        Site site;
+        /// Why it outlives the session that scheduled it, when it says so.
+        const char* outlives;
+        Timer timer;
+    };
+    /// The delayed calls that wait to run, in the order they were scheduled; what waits for a
+    /// frame is left out.
+    std::vector<PendingCall> Pending() const;
 
     /// The main-thread queue: runs `callback` at the start of the next frame. Any thread may call
     /// it.
@@ -97,6 +132,8 @@ public:
 private:
     using Call = std::shared_ptr<detail::ScheduledCall>;
 
+    Timer Delayed(Outliving owner, double seconds, TimeBase base, Callback callback, Site site,
+                  std::optional<double> period);
     Timer Schedule(detail::ScheduledCall call);
     void RunFrame();
     void RunDue(bool endOfFrame);

@@ -10,7 +10,8 @@ namespace zemko {
 /// the whole run, so that End() drops all of it in one go, whoever began it.
 class Session : public Service<Session> {
 public:
-    /// The owner of the current session's work: `Clock::Ins().After(Session::Current(), ...)`.
+    /// The owner of the current session's work, a task's, or a delayed call's that is given no
+    /// other (`Clock::After`).
     static const Trackable* Current() { return &Ins().owner; }
 
     /// Ends the current session, and the next begins: the popups that wait for their turn go

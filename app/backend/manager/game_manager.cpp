@@ -8,7 +8,6 @@
 #include "app/backend/records/user_save_data.h"
 #include "framework/monetization/ads/ads.h"
 #include "framework/ui/screens/base_popup.h"
-#include "platform/engine/session.h"
 
 namespace vela {
 namespace {
@@ -59,19 +58,18 @@ void GameManager::ShowInterAds(bool showSubscrip, float delay) {
         --countCanShowAds;
         return;
     }
-    Clock::Ins().After(Session::Current(), delay, TimeBase::Real,
-                       [self = QPointer(this), showSubscrip] {
-                           if (!self)
-                               return;
-                           self->countCanShowAds = self->IntervalShowInterAds;
-                           self->ShowAds(true, showSubscrip);
-                       });
+    Clock::Ins().After(delay, TimeBase::Real, [self = QPointer(this), showSubscrip] {
+        if (!self)
+            return;
+        self->countCanShowAds = self->IntervalShowInterAds;
+        self->ShowAds(true, showSubscrip);
+    });
 }
 
 void GameManager::ShowAdsAndOffer(bool showInterstitial, bool showSubscrip, float delay) {
     if (IsSubscriber() || !IsCanShowADSAdsOffer)
         return;
-    Clock::Ins().After(Session::Current(), delay, TimeBase::Real,
+    Clock::Ins().After(delay, TimeBase::Real,
                        [self = QPointer(this), showInterstitial, showSubscrip] {
                            if (!self)
                                return;
@@ -119,12 +117,14 @@ void GameManager::StartCountdown(Timer& countdown, const QString& name, int seco
                                  std::function<void()> onEnd) {
     Log::Info(QString("%1 countdown: %2 s").arg(name).arg(seconds));
     countdown.Cancel();
+    // A countdown of the run, which only lets the next ad or rating be shown.
+    const Outliving ofTheRun{"the run's time between ads is counted whoever is signed in", this};
     if (seconds <= 0) {
-        countdown = Clock::Ins().After(this, 0, TimeBase::Game, std::move(onEnd));
+        countdown = Clock::Ins().After(ofTheRun, 0, TimeBase::Game, std::move(onEnd));
         return;
     }
     countdown = Clock::Ins().Every(
-        this, 1, TimeBase::Game,
+        ofTheRun, 1, TimeBase::Game,
         [&countdown, name, left = seconds, onEnd = std::move(onEnd)]() mutable {
             --left;
             if (Cheat::IsShowTime())

@@ -22,8 +22,7 @@ void RatingDialog::OnShow() {
 
 void RatingDialog::OnHide() {
     BasePopup::OnHide();
-    Clock::Ins().After(nullptr, 0.5, TimeBase::Real,
-                       [] { GameManager::Ins().SetCurrAdsVisible(true); });
+    Clock::Ins().After(0.5, TimeBase::Real, [] { GameManager::Ins().SetCurrAdsVisible(true); });
 }
 
 } // namespace vela

@@ -58,7 +58,8 @@ void LoadingPopup::OnShow() {
               [this](qreal value) {
                   SetProperty(this, progress, value, &LoadingPopup::progressChanged);
               });
-    clock.After(nullptr, animationDuration, TimeBase::Real, std::bind_front(CallIfSet, Callback));
+    // The session's: the caller's next step runs even once the popup has gone.
+    clock.After(animationDuration, TimeBase::Real, std::bind_front(CallIfSet, Callback));
     clock.After(this, animationDuration, TimeBase::Real,
                 [this] { SetProperty(this, closeVisible, IsOpen(), &LoadingPopup::changed); });
 }

@@ -245,8 +245,7 @@ void ImageBrowerPopup::OnShow() {
 
 void ImageBrowerPopup::OnHide() {
     BasePopup::OnHide();
-    Clock::Ins().After(nullptr, 0.5, TimeBase::Real,
-                       [] { GameManager::Ins().SetCurrAdsVisible(true); });
+    Clock::Ins().After(0.5, TimeBase::Real, [] { GameManager::Ins().SetCurrAdsVisible(true); });
 }
 
 void ImageBrowerPopup::BtnTry_Onclick() {

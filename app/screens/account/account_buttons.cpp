@@ -58,8 +58,9 @@ Task<> UIDeleteAccountButton::DeleteAccount() {
 
 void UIReloadView::OnShow() {
     BaseView::OnShow();
-    // Without an owner, so that hiding the view does not cancel it.
-    Clock::Ins().After(nullptr, kReloadDelay, TimeBase::Real,
+    // The session's, not the view's: hiding the view does not cancel it, and a start over that
+    // comes first, which ends the session, does.
+    Clock::Ins().After(kReloadDelay, TimeBase::Real,
                        [] { Guarded([] { UserReset::ResetAndReboot(false); }); });
 }
 

@@ -14,7 +14,6 @@
 #include "framework/core/util/string_ext.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/property.h"
-#include "platform/engine/session.h"
 
 namespace vela {
 namespace {
@@ -137,11 +136,13 @@ void AiQuizManager::GoHome() {
             Ingame->OnHide();
         GameEvents::Raise("GoMain");
         SoundManager::Ins().StopBGMusic();
-        Clock::Ins().After(Session::Current(), kLeaveDelay, TimeBase::Real, [] {
+        // The way back is the session's, but the report tells of a game that was played.
+        Clock::Ins().After(kLeaveDelay, TimeBase::Real, [] {
             if (const auto& goTabGame = MiniGameHooks::Ins().goTabGame)
                 goTabGame();
-            Report("end_quizgame");
         });
+        const Outliving reported{"a game that was left is reported whatever comes next"};
+        Clock::Ins().After(reported, kLeaveDelay, TimeBase::Real, [] { Report("end_quizgame"); });
     });
 }
 
@@ -258,7 +259,7 @@ void AIQuizLangugePopup::SelectLanguge(const QString& text, bool) {
 void AIQuizLangugePopup::OnHide() {
     BasePopup::OnHide();
     OpenPopup<AIQuizLangugePopup>::Clear(this);
-    Clock::Ins().After(&GameManager::Ins(), kLeaveDelay, TimeBase::Real,
+    Clock::Ins().After(kLeaveDelay, TimeBase::Real,
                        [] { GameManager::Ins().SetCurrAdsVisible(true); });
 }
 

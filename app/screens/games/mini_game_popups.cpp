@@ -79,7 +79,7 @@ void SettingGamePopup::OnHide() {
     BasePopup::OnHide();
     OpenPopup<SettingGamePopup>::Clear(this);
     if (GameManager::Ins().CurrAds)
-        Clock::Ins().After(&GameManager::Ins(), kAdsBackDelay, TimeBase::Real, [] {
+        Clock::Ins().After(kAdsBackDelay, TimeBase::Real, [] {
             if (QQuickItem* ad = GameManager::Ins().CurrAds)
                 ad->setVisible(true);
         });

@@ -13,7 +13,6 @@
 #include "framework/ui/screens/failure_text.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene/covers.h"
-#include "platform/engine/session.h"
 
 namespace vela {
 namespace {
@@ -145,7 +144,7 @@ Task<> TabMiniGameManager::LoadGame(MiniGameData game) {
     // The play has been charged; the header shows the balance that is left.
     RefreshCredit();
     GameEvents::Raise("GoToMiniGame");
-    Clock::Ins().After(Session::Current(), kShowGameDelay, TimeBase::Real, [game] {
+    Clock::Ins().After(kShowGameDelay, TimeBase::Real, [game] {
         if (MiniGameView* view = MiniGameView::Ins())
             view->LoadGame(game);
     });

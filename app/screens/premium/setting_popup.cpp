@@ -39,7 +39,7 @@ void SettingPopup::OnShow() {
 
 void SettingPopup::OnHide() {
     BasePopup::OnHide();
-    Clock::Ins().After(&GameManager::Ins(), kAdsBackDelay, TimeBase::Real,
+    Clock::Ins().After(kAdsBackDelay, TimeBase::Real,
                        [] { GameManager::Ins().SetCurrAdsVisible(true); });
 }
 

@@ -41,9 +41,8 @@ void SubscriptionPopup::OnShow() {
 
 void SubscriptionPopup::OnHide() {
     BasePopup::OnHide();
-    // The manager outlives every popup, and must still show the ad when this one is gone.
-    Clock::Ins().After(&GameManager::Ins(), 0.5, TimeBase::Real,
-                       [] { GameManager::Ins().SetCurrAdsVisible(true); });
+    // The session's, not this popup's: the ad comes back when the popup is gone.
+    Clock::Ins().After(0.5, TimeBase::Real, [] { GameManager::Ins().SetCurrAdsVisible(true); });
     if (GameManager::Ins().OpenSubscription == this)
         GameManager::Ins().OpenSubscription = nullptr;
 }

@@ -71,8 +71,8 @@ void SoundyPlayer::PlayOwnSound() {
     soundController = Play(soundyData);
     if (singleChannel && soundController) {
         UpdateSingleChannel(Id(), true);
-        // Without an owner: the block must end even when this player does so first.
-        Clock::Ins().After(nullptr, skipDuration, TimeBase::Game,
+        const Outliving unblock{"the block must end even when this player, or the session, does"};
+        Clock::Ins().After(unblock, skipDuration, TimeBase::Game,
                            [key = Id()] { UpdateSingleChannel(key, false); });
     }
 }

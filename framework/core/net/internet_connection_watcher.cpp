@@ -52,16 +52,21 @@ void InternetConnectionWatcher::HandleResult(bool connected) {
         Guarded(connected ? OnHaveConnection() : OnNoConnection());
 }
 
+Outliving InternetConnectionWatcher::WholeRun() const {
+    return {"the connection is watched whoever is signed in", this};
+}
+
 void InternetConnectionWatcher::OnCreate() {
     Clock& clock = Clock::Ins();
     clock.NextFrame(this, [this] { CheckInternetReachable(); });
-    clock.Every(this, checkReachableInterval, TimeBase::Game, [this] { CheckInternetReachable(); });
+    clock.Every(WholeRun(), checkReachableInterval, TimeBase::Game,
+                [this] { CheckInternetReachable(); });
     CheckByPing(0);
 }
 
 void InternetConnectionWatcher::CheckByPing(double seconds) {
     nextPing.Cancel();
-    nextPing = Clock::Ins().After(this, seconds, TimeBase::Game, [this] { DoPing(); });
+    nextPing = Clock::Ins().After(WholeRun(), seconds, TimeBase::Game, [this] { DoPing(); });
 }
 
 } // namespace zemko

@@ -39,6 +39,8 @@ protected:
 private:
     /// Has the next probe start after `seconds`, in place of the one that was due.
     void CheckByPing(double seconds);
+    /// The owner of its checks, which go on through every session.
+    Outliving WholeRun() const;
 
     bool haveInternet = true;
     Timer nextPing;

@@ -42,8 +42,9 @@ void TickInterval::Schedule() {
     timer.Cancel();
     Clock& clock = Clock::Ins();
     if (running && IsActive())
-        timer = clock.After(WhileActive(), nextTickTime - clock.RealTime(), TimeBase::Real,
-                            [this] { Tick(); });
+        timer =
+            clock.After(Outliving{"ticks while it is shown, whoever is signed in", WhileActive()},
+                        nextTickTime - clock.RealTime(), TimeBase::Real, [this] { Tick(); });
 }
 
 } // namespace zemko

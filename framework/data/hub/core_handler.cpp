@@ -26,7 +26,8 @@ struct State : Service<State> {
 
 CoreHandler::CoreHandler() {
     FeatureHooks::Ins().InitOfferTriggers();
-    Clock::Ins().Every(this, kTickSeconds, TimeBase::Real, [this] { OnUpdate(); });
+    const Outliving ticking{"the records grow and refresh whoever is signed in", this};
+    Clock::Ins().Every(ticking, kTickSeconds, TimeBase::Real, [this] { OnUpdate(); });
     Runtime::Current().pauseChanged.Add(this, &CoreHandler::OnPauseChanged);
 }
 
@@ -57,9 +58,9 @@ Task<> CoreHandler::DoLogin() {
 void CoreHandler::PrepareForNextDayLogin() {
     nextDayLoginDT.Cancel();
     if (session)
-        nextDayLoginDT =
-            Clock::Ins().After(&*session, UserData::SecondsForNextDay() + kGapLoginTime,
-                               TimeBase::Real, [this] { DoLogin(); });
+        nextDayLoginDT = Clock::Ins().After(
+            Outliving{"the next day's login is the records', and ends with them", &*session},
+            UserData::SecondsForNextDay() + kGapLoginTime, TimeBase::Real, [this] { DoLogin(); });
 }
 
 void CoreHandler::UpdateLogin(bool newDay) {

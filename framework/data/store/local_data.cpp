@@ -172,7 +172,8 @@ void LocalData::RunHook(void (BaseUserData::*hook)()) {
 
 void LocalData::ScheduleSave(double seconds) {
     nextSave.Cancel();
-    nextSave = Clock::Ins().After(this, seconds, TimeBase::Real, [this] {
+    const Outliving saving{"the records are saved whoever is signed in next", this};
+    nextSave = Clock::Ins().After(saving, seconds, TimeBase::Real, [this] {
         ScheduleSave(SaveDataFrequency);
         SaveAll(false);
     });

@@ -84,7 +84,8 @@ Task<> SendBatch(QString function, QString key, std::vector<PushRequest> request
 Task<double> Push(const QString& function, const QString& key, int id, int value) {
     State& state = State::Ins();
     if (!state.sender.IsActive()) {
-        state.sender = Clock::Ins().After(nullptr, kBatchSeconds, TimeBase::Real, [] {
+        const Outliving sent{"what was pushed is sent, and its callers answered, whoever is next"};
+        state.sender = Clock::Ins().After(sent, kBatchSeconds, TimeBase::Real, [] {
             for (auto& [target, requests] : std::exchange(State::Ins().pushRequests, {}))
                 SendBatch(target.first, target.second, std::move(requests));
         });

@@ -50,7 +50,7 @@ TEST_F(ClockTest, AJumpWithFewerFramesStillRunsEachCallWhenItIsDue) {
     int frames = 0;
     double dueAt = 0;
     const Timer each = clock.EachFrame(nullptr, [&] { ++frames; });
-    clock.After(nullptr, 5.5, TimeBase::Real, [&] { dueAt = clock.RealTime(); });
+    clock.After(5.5, TimeBase::Real, [&] { dueAt = clock.RealTime(); });
 
     clock.Advance(10, 1);
     EXPECT_THAT(frames, AllOf(Ge(10), Le(12)));
@@ -62,7 +62,7 @@ TEST_F(ClockTest, AJumpWithFewerFramesStillRunsEachCallWhenItIsDue) {
 TEST_F(ClockTest, TheRunningLoopSleepsUntilSomethingIsDue) {
     Clock clock(Clock::Mode::Running);
     QEventLoop loop;
-    clock.After(nullptr, 0.2, TimeBase::Real, [&] { loop.quit(); });
+    clock.After(0.2, TimeBase::Real, [&] { loop.quit(); });
     loop.exec();
 
     EXPECT_GE(clock.RealTime(), 0.199);

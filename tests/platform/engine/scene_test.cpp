@@ -103,8 +103,8 @@ TEST_F(SceneTest, QueuedPopupsShowInOrderAndOthersAtOnce) {
 }
 
 // The end of a session takes what waits in the queue and for it to empty, so that hiding the popup
-// in front shows nothing after it, and drops the session's delayed calls and tasks. The next
-// session's go on as before.
+// in front shows nothing after it, and drops the session's delayed calls and tasks, a delayed call
+// being the session's unless it says otherwise. The next session's go on as before.
 TEST_F(SceneTest, AnEndedSessionShowsNothingOfItsOwnLater) {
     Popups& popups = Popups::Ins();
     UIPopup* front = MakePopup("front");
@@ -114,10 +114,12 @@ TEST_F(SceneTest, AnEndedSessionShowsNothingOfItsOwnLater) {
     const QPointer waiting = MakePopup("waiting");
     popups.ShowWhenQueueEmpty(waiting);
     int calls = 0;
+    int outlived = 0;
     bool due = false;
     int resumed = 0;
     const auto leaveForLater = [&] {
-        Clock::Ins().After(Session::Current(), 1, TimeBase::Real, [&] { ++calls; });
+        Clock::Ins().After(1, TimeBase::Real, [&] { ++calls; });
+        Clock::Ins().After(Outliving{"it says so"}, 1, TimeBase::Real, [&] { ++outlived; });
         CountWhenDue(Session::Current(), &due, &resumed);
     };
     leaveForLater();
@@ -129,6 +131,7 @@ TEST_F(SceneTest, AnEndedSessionShowsNothingOfItsOwnLater) {
     Advance(2);
     EXPECT_FALSE(IsShown("queued") || IsShown("waiting"));
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(outlived, 1);
     EXPECT_EQ(resumed, 0);
     ASSERT_TRUE(queued.isNull() && waiting.isNull());
     ASSERT_EQ(popups.QueueSize(), 0);
@@ -141,6 +144,7 @@ TEST_F(SceneTest, AnEndedSessionShowsNothingOfItsOwnLater) {
     due = true;
     Advance(2);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(outlived, 2);
     EXPECT_EQ(resumed, 1);
     Find<UIPopup>("next")->Hide();
     EXPECT_TRUE(Appears("later"));
