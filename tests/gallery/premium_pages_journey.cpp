@@ -1,3 +1,4 @@
+#include "app/backend/manager/reboot.h"
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/user_save_data.h"
 #include "framework/monetization/ads/ads.h"
@@ -73,6 +74,22 @@ TEST_F(PremiumPagesJourney, TheReloadViewStartsOverWithoutTheThemeEvenWhenHidden
     WaitForGallery();
     EXPECT_EQ(UserProperty::DarkTheme().AsInt(), 0);
     EXPECT_NE(CloudAuth::Ins().CurrentUser().value_or(CloudUser{}).userId, before);
+}
+
+// Its start over is the session's: the app starting again first ends it, and the next user is not
+// forgotten ten seconds on.
+TEST_F(PremiumPagesJourney, TheReloadViewsStartOverGoesWithTheSession) {
+    OpenPage("Account");
+    Click("showReload");
+    ASSERT_TRUE(Appears("Reload"));
+    const std::vector<zemko::Clock::PendingCall> pending = zemko::Clock::Ins().Pending();
+    Reboot(RebootCause::SignIn);
+    EXPECT_THAT(zemko::test::OutlivedTheSession(pending), testing::IsEmpty());
+    WaitForGallery();
+    const QString user = CloudAuth::Ins().CurrentUser()->userId;
+    Advance(11);
+    WaitForGallery();
+    EXPECT_EQ(CloudAuth::Ins().CurrentUser().value_or(CloudUser{}).userId, user);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/backend/client/game_service.h"
+#include "app/backend/config/game_config.h"
 #include "app/backend/manager/game_manager.h"
 #include "app/backend/manager/reboot.h"
 #include "app/backend/profile/user_property.h"
@@ -6,10 +7,15 @@
 #include "app/chat/companions/ai_lovers_manager.h"
 #include "app/common/dialogs/confirm_dialog.h"
 #include "app/common/dialogs/mini_notification_popup.h"
+#include "app/common/dialogs/rating_dialog.h"
+#include "app/image/prompts/brower_tab.h"
 #include "app/main/main_view.h"
 #include "app/screens/account/account_tab.h"
 #include "app/screens/account/user_reset.h"
+#include "app/screens/games/ai_quiz_manager.h"
+#include "app/screens/games/mini_game_popups.h"
 #include "app/screens/games/mini_games.h"
+#include "app/screens/premium/setting_popup.h"
 #include "app/screens/premium/subscription_popup.h"
 #include "app/screens/sign_in/login_popups.h"
 #include "app/screens/sign_in/mail_popups.h"
@@ -421,12 +427,13 @@ INSTANTIATE_TEST_SUITE_P(, PageInFrontJourney, testing::ValuesIn(EveryPathFromEa
                              return NameOf(std::get<0>(info.param)) + "_" + front;
                          });
 
-/// What the session that ends leaves for later: two confirmations in the queue, the first of them
-/// open, "Rating" waiting for the queue to empty, and an interstitial with the subscription offer
-/// due in a second.
+/// What the session that ends leaves for later: the banner's return after each popup that hides it
+/// has closed, two confirmations in the queue, the first of them open, "Rating" waiting for the
+/// queue to empty, and an interstitial with the subscription offer due in a second.
 class SessionEndJourney : public RebootJourney {
 protected:
     void LeaveForLater() {
+        ASSERT_NO_FATAL_FAILURE(LeaveTheBannerToComeBack());
         UserSaveData::Ins().ratingDone = true;
         ConfirmDialog::Show("Delete?", "The first question", {}, {});
         ConfirmDialog::Show("Delete?", "The second question", {}, {});
@@ -439,6 +446,27 @@ protected:
         ASSERT_FALSE(IsShown("Rating"));
     }
 
+    /// Each popup that hides the banner while it is open, closed a moment before: each has left the
+    /// banner to come back a little later.
+    void LeaveTheBannerToComeBack() {
+        GameManager& manager = GameManager::Ins();
+        if (!manager.CurrAds)
+            manager.CurrAds = &banner;
+        RatingDialog::Show();
+        SettingPopup::Show();
+        SubscriptionPopup::Show();
+        SettingGamePopup::Show(GameConfig::Ins().MiniGames.front());
+        AIQuizLangugePopup::Show("English");
+        ImageBrowerPopup::Show(QImage(8, 8, QImage::Format_RGB32), "A stag");
+        const std::set<std::string> hiding = {"Rating",      "Setting",       "Subscription",
+                                              "SettingGame", "AIQuizLanguge", "ImageBrower"};
+        ASSERT_TRUE(Eventually([&] { return OpenPopups() == hiding; }))
+            << testing::PrintToString(OpenPopups());
+        for (UIPopup* popup : Popups::Ins().Open())
+            popup->Hide();
+        ASSERT_TRUE(Eventually([] { return OpenPopups().empty(); }));
+    }
+
     /// Long enough for the delayed offer, and for every popup that hides to hand its turn on.
     void ExpectNothingOfItLater() {
         for (int second = 0; second < 3; ++second) {
@@ -448,6 +476,9 @@ protected:
         }
         ASSERT_EQ(Popups::Ins().QueueSize(), 0);
     }
+
+    /// Stands for the native ad where none has loaded.
+    QQuickItem banner;
 };
 
 std::vector<RebootCause> EveryCause() {
@@ -461,10 +492,14 @@ class EveryCauseJourney : public SessionEndJourney,
                           public testing::WithParamInterface<RebootCause> {};
 
 // Whatever the cause, nothing that the last session queued, kept waiting or left for later comes
-// up over the splash or the next session.
+// up over the splash or the next session: of the calls that the clock holds as the app starts
+// again, each has ended with the session, or says why it outlives it.
 TEST_P(EveryCauseJourney, EndsWhatTheLastSessionLeftForLater) {
     LeaveForLater();
+    const std::vector<Clock::PendingCall> pending = Clock::Ins().Pending();
+    ASSERT_THAT(pending, testing::Not(IsEmpty()));
     Reboot(GetParam());
+    EXPECT_THAT(OutlivedTheSession(pending), IsEmpty());
     EXPECT_FALSE(ShowsText("The second question"));
     WaitForMain();
     ASSERT_NO_FATAL_FAILURE(ExpectNothingOfItLater());

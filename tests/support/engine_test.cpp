@@ -4,6 +4,7 @@
 #include "tests/support/held_back.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 
 namespace zemko::test {
@@ -166,6 +167,34 @@ bool EngineTest::WaitForWork(const std::function<bool()>& until) {
         AfterWorkingFrame();
     }
     return true;
+}
+
+namespace {
+
+/// A source file's path from the project's root, however the compiler was given it.
+QString FromTheRoot(const QString& path) {
+    const QString clean = "/" + QDir::cleanPath(path);
+    qsizetype from = clean.size();
+    for (const char* folder : {"/app/", "/framework/", "/platform/", "/services/", "/tests/"}) {
+        if (const qsizetype at = clean.indexOf(folder); at >= 0)
+            from = std::min(from, at + 1);
+    }
+    return from < clean.size() ? clean.mid(from) : path;
+}
+
+} // namespace
+
+std::vector<std::string> OutlivedTheSession(const std::vector<Clock::PendingCall>& pending) {
+    std::vector<std::string> outlived;
+    for (const Clock::PendingCall& call : pending) {
+        if (call.timer.IsActive() && !call.outlives) {
+            outlived.push_back(QString("%1:%2")
+                                   .arg(FromTheRoot(call.site.file_name()))
+                                   .arg(call.site.line())
+                                   .toStdString());
+        }
+    }
+    return outlived;
 }
 
 } // namespace zemko::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/clock.h"
 #include "platform/engine/runtime.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/printers.h"
@@ -87,5 +88,9 @@ private:
     QDateTime stoppedAt;
     int starts = 0;
 };
+
+/// Where each of `pending` was scheduled that still waits to run, its owner having outlived the
+/// session in which it was pending, and that says of no reason why it must (`Outliving`).
+std::vector<std::string> OutlivedTheSession(const std::vector<Clock::PendingCall>& pending);
 
 } // namespace zemko::test

@@ -1,6 +1,8 @@
+#include "app/backend/manager/reboot.h"
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/user_save_data.h"
+#include "app/main/main_view.h"
 #include "app/screens/games/ai_quiz_in_game.h"
 #include "app/screens/games/mini_games.h"
 #include "app/screens/premium/setting_popup.h"
@@ -203,6 +205,19 @@ TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
     ASSERT_TRUE(Disappears("MiniGame"));
     ASSERT_TRUE(Appears("gameCard AI Quiz"));
     EXPECT_TRUE(Reported("end_quizgame"));
+}
+
+// The app starts again within the moment after the quiz is left: the way back to the games tab was
+// the last session's and is not taken, but the game that was played is still reported.
+TEST_F(QuizJourney, ALeftQuizIsReportedThoughTheAppStartsAgainAtOnce) {
+    OpenQuiz();
+    PressKey(Qt::Key_Escape);
+    Reboot(RebootCause::SignIn);
+    WaitForMain();
+    EXPECT_TRUE(Reported("end_quizgame"));
+    Advance(1);
+    EXPECT_EQ(Find("Main")->property("pages").value<zemko::UIPages*>()->CurrTabIndex(),
+              MainView::Chat);
 }
 
 // An option that a hint shrank away stays away until the next question, whichever is chosen of
