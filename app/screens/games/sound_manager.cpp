@@ -15,12 +15,13 @@ void SoundManager::PlayBGMusic() {
     if (isPlaying || !bgSound)
         return;
     StopBGMusic();
-    Clock::Ins().After(this, kMusicStartDelay, TimeBase::Real, [this] {
-        if (!bgSound)
+    // The session's: the music of a game that was left does not start over the next session.
+    Clock::Ins().After(kMusicStartDelay, TimeBase::Real, [self = QPointer(this)] {
+        if (!self || !self->bgSound)
             return;
-        bgSound->loop = true;
-        bgSound->Play();
-        isPlaying = true;
+        self->bgSound->loop = true;
+        self->bgSound->Play();
+        self->isPlaying = true;
     });
 }
 
@@ -70,7 +71,10 @@ void SoundManager::After(float delay, std::function<void()> call) {
     if (delay <= 0)
         call();
     else
-        Clock::Ins().After(this, delay, TimeBase::Real, std::move(call));
+        Clock::Ins().After(delay, TimeBase::Real, [self = QPointer(this), call = std::move(call)] {
+            if (self)
+                call();
+        });
 }
 
 void Firework::OnFrame() {

@@ -2,7 +2,6 @@
 #include "app/backend/profile/currencies.h"
 #include "app/backend/profile/user_property.h"
 #include "app/backend/records/user_save_data.h"
-#include "app/main/main_view.h"
 #include "app/screens/games/ai_quiz_in_game.h"
 #include "app/screens/games/mini_games.h"
 #include "app/screens/premium/setting_popup.h"
@@ -208,16 +207,15 @@ TEST_F(QuizJourney, AQuizIsPlayedToItsResultWithEachHint) {
 }
 
 // The app starts again within the moment after the quiz is left: the way back to the games tab was
-// the last session's and is not taken, but the game that was played is still reported.
+// the last session's and ends with it, but the game that was played is still reported.
 TEST_F(QuizJourney, ALeftQuizIsReportedThoughTheAppStartsAgainAtOnce) {
     OpenQuiz();
     PressKey(Qt::Key_Escape);
+    const std::vector<zemko::Clock::PendingCall> pending = zemko::Clock::Ins().Pending();
     Reboot(RebootCause::SignIn);
+    EXPECT_THAT(zemko::test::OutlivedTheSession(pending), testing::IsEmpty());
     WaitForMain();
     EXPECT_TRUE(Reported("end_quizgame"));
-    Advance(1);
-    EXPECT_EQ(Find("Main")->property("pages").value<zemko::UIPages*>()->CurrTabIndex(),
-              MainView::Chat);
 }
 
 // An option that a hint shrank away stays away until the next question, whichever is chosen of
