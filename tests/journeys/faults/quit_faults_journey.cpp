@@ -60,6 +60,16 @@ std::string NameOf(int signal) {
     return std::string("SIG") + sigabbrev_np(signal);
 }
 
+/// The signals by which a program is asked to end, written out here and not taken from the
+/// programs' own list, so that a signal that the list loses is still tried: the terminal's when
+/// its window closes, Ctrl+C's and that of `kill`, a desktop's session and the shutdown.
+constexpr std::array kAskToEnd{SIGHUP, SIGINT, SIGTERM};
+
+// The programs handle every signal that asks them to end, and no other.
+TEST(QuitSignals, AreThoseThatAskAProgramToEnd) {
+    EXPECT_THAT(zemko::QuitSignals::kAll, testing::UnorderedElementsAreArray(kAskToEnd));
+}
+
 /// The built program, in a window of a display of its own, on the data folder of a guest that the
 /// app in the test signed in, with every address at the test's services. Its addresses open in a
 /// stand-in for the desktop's browser, which writes them down.
@@ -294,7 +304,7 @@ TEST_F(QuitFaultsProgram, EverySignalThatAsksItToEndEndsItAsSigtermDoes) {
     SignInAGuest();
     zemko::test::VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
-    for (const int signal : zemko::QuitSignals::kAll) {
+    for (const int signal : kAskToEnd) {
         SCOPED_TRACE(NameOf(signal));
         {
             SCOPED_TRACE("while it starts");
@@ -342,8 +352,8 @@ TEST_F(QuitFaultsProgram, ASignalEndsItWhileItsMainThreadWaits) {
         static_cast<int>(std::chrono::milliseconds(zemko::kQuitGrace).count()) + kQuitsWithinMs);
     display.GoOn();
     ASSERT_TRUE(app->Reap(ended)) << "It waited for the display past its grace";
-    if (app->process.exitStatus() == QProcess::CrashExit)
-        EXPECT_EQ(app->process.exitCode(), SIGTERM) << "Ended by the signal";
+    EXPECT_EQ(app->process.exitStatus(), QProcess::CrashExit) << "Ended by the signal";
+    EXPECT_EQ(app->process.exitCode(), SIGTERM) << "Ended by the signal";
     StartRuntime();
 }
 
@@ -492,7 +502,7 @@ TEST_F(QuitFaultsProgram, TheBotsPicturesThatAnotherUserLeftAreNeitherShownNorKe
 TEST(ServicesProgramQuit, EverySignalThatAsksThemToEndEndsThemAsSigtermDoes) {
     QTemporaryDir folder;
     const QString program = QCoreApplication::applicationDirPath() + "/../vela-services";
-    for (const int signal : zemko::QuitSignals::kAll) {
+    for (const int signal : kAskToEnd) {
         SCOPED_TRACE(NameOf(signal));
         // Stopped as soon as their handler is set; a start that has gone as far as saying where
         // they listen by then, or just before they say it, is tried again.
