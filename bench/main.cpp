@@ -750,6 +750,10 @@ int Run(int argc, char** argv) {
     parser.process(application);
 
     if (parser.isSet(seedOption)) {
+        // Under the app's name, so that the guest's session key goes where the app looks for it
+        // (the desktop's secret service, or the app's config folder), and the app started on the
+        // folder finds the guest still signed in.
+        QCoreApplication::setApplicationName("vela");
         const App app(parser.value(seedOption), {});
         WaitForMain();
         SeedConversation(kSavedMessages);
