@@ -78,14 +78,19 @@ QString WhyNotReadable(int descriptor, const struct stat& looked, const QString&
     return {};
 }
 
+BetweenLookAndOpen betweenLookAndOpen = nullptr;
+
 /// Opens `path` to read once `looked`, what is there, may be read, checks that what it opened is
 /// that, and makes it block from then on. Throws, and logs, what it refuses.
 int OpenLooked(const QString& path, const struct stat& looked, int flags, qint64 mostBytes,
                const QString& whyNot) {
     QString why = whyNot;
     int opened = -1;
+    if (betweenLookAndOpen)
+        betweenLookAndOpen(path);
     if (why.isEmpty()) {
-        // Without O_NONBLOCK, opening a FIFO put there since the look waits for a writer.
+        // Without O_NONBLOCK, opening a FIFO put there since the look waits for a writer, and a
+        // device put there is opened without waiting on it, then refused by what fstat says.
         opened = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC);
         if (opened < 0)
             why = errno == ELOOP ? path + " is a link" : path + ": " + Why();
@@ -162,6 +167,10 @@ QByteArray ReadChosen(const QString& path, qint64 mostBytes) {
     if (IsResource(path))
         return ReadResource(path, mostBytes);
     return ReadOpened(OpenChosen(path, mostBytes), path, mostBytes);
+}
+
+BetweenLookAndOpen SetBetweenLookAndOpen(BetweenLookAndOpen call) {
+    return std::exchange(betweenLookAndOpen, call);
 }
 
 bool IsWithin(const QString& path, const QString& folder) {
@@ -269,30 +278,6 @@ int RenameWithoutReplacing(const QString& from, const QString& to) {
         return why;
     }
     return 0;
-}
-
-bool CopyToNew(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    // Made here or not at all: O_EXCL fails on a link at the name, and never follows it.
-    const QByteArray target = QFile::encodeName(to);
-    const int made = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (made < 0)
-        return false;
-    QFile copy;
-    bool copied =
-        copy.open(made, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
-    if (!copied)
-        ::close(made);
-    while (copied && !source.atEnd()) {
-        const QByteArray block = source.read(64 * 1024);
-        copied = source.error() == QFileDevice::NoError && copy.write(block) == block.size();
-    }
-    copy.close();
-    if (!copied)
-        ::unlink(target.constData());
-    return copied;
 }
 
 void MakeFolders(const QString& path, QFile::Permissions mode) {

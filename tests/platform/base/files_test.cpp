@@ -18,7 +18,7 @@
 namespace zemko {
 namespace {
 
-// A link at a name that the app writes, replaces or copies to, whether it leads to a file of the
+// A link at a name that the app writes, replaces or moves to, whether it leads to a file of the
 // user's or nowhere, stays a link, and nothing appears or changes where it leads.
 TEST(FilesTest, NeitherWritesThroughNorReplacesALink) {
     QTemporaryDir folder;
@@ -40,7 +40,6 @@ TEST(FilesTest, NeitherWritesThroughNorReplacesALink) {
         EXPECT_TRUE(Files::Exists(link));
 
         EXPECT_THROW(Files::Write(link, "written through\n"), Error);
-        EXPECT_FALSE(Files::CopyToNew(source, link));
         EXPECT_EQ(Files::RenameWithoutReplacing(source, link), EEXIST);
 
         EXPECT_TRUE(Files::IsLink(link));
@@ -48,8 +47,6 @@ TEST(FilesTest, NeitherWritesThroughNorReplacesALink) {
         EXPECT_FALSE(QFile::exists(nowhere));
         EXPECT_EQ(Files::Read(source), QByteArray("the app's\n"));
     }
-    EXPECT_TRUE(Files::CopyToNew(source, folder.filePath("copy")));
-    EXPECT_EQ(Files::Read(folder.filePath("copy")), QByteArray("the app's\n"));
     EXPECT_EQ(Files::RenameWithoutReplacing(source, folder.filePath("moved")), 0);
     EXPECT_FALSE(Files::Exists(source));
 }
