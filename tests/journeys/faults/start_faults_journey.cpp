@@ -594,6 +594,14 @@ TEST_F(StartFaultsProgram, TheSessionKeyAndItsFolders) {
          Sees::SignIn, "Notice: Signed out: your sign-in key is damaged"},
         {"the key file a folder", [](const Place& at) { return ReplaceWithFolder(at.keyFile()); },
          Sees::StorageWindow, kKeyCannotOpen},
+        // The app's own file, read by the rule of its own files: a second name could be another's.
+        {"the key file with a second name",
+         [](const Place& at) {
+             return QDir().mkpath(at.root + "/elsewhere") &&
+                    ::link(QFile::encodeName(at.keyFile()).constData(),
+                           QFile::encodeName(at.root + "/elsewhere/key").constData()) == 0;
+         },
+         Sees::StorageWindow, "U2Vzc2lvbiBrZXk.key has 2 names"},
         {"the key file unreadable", [](const Place& at) { return Mode(at.keyFile(), 0); },
          Sees::StorageWindow, kKeyCannotOpen, true},
         {"the key folder missing",
