@@ -59,17 +59,28 @@ QByteArray ReadResource(const QString& path, qint64 mostBytes) {
     return file.readAll();
 }
 
+/// Why what is at `path` may not be read, by the rule of its reader: the app's own file (see
+/// WhyNotOwn), or anything that is a regular file, for what the user chose.
+using Rule = QString (*)(const struct stat& found, const QString& path);
+
+QString WhyNotAFile(const struct stat& found, const QString& path) {
+    return S_ISREG(found.st_mode) ? QString() : path + " is not a file";
+}
+
 /// Why the file that was opened as `descriptor` at `path` cannot be read: it is not the one that
-/// was looked at (`looked`), it is not a regular file, or it holds more than `mostBytes`.
-QString WhyNotReadable(int descriptor, const struct stat& looked, const QString& path,
+/// was looked at (`looked`), it is not what `rule` allows or a regular file, or it holds more than
+/// `mostBytes`.
+QString WhyNotReadable(int descriptor, const struct stat& looked, Rule rule, const QString& path,
                        qint64 mostBytes) {
     struct stat opened {};
     if (::fstat(descriptor, &opened) != 0)
         return path + ": " + Why();
     if (opened.st_dev != looked.st_dev || opened.st_ino != looked.st_ino)
         return path + " was replaced while it was opened";
-    if (!S_ISREG(opened.st_mode))
-        return path + " is not a file";
+    if (QString why = rule(opened, path); !why.isEmpty())
+        return why;
+    if (QString why = WhyNotAFile(opened, path); !why.isEmpty())
+        return why;
     if (opened.st_size > mostBytes)
         return QString("%1 holds %2 bytes, more than the %3 that it may hold")
             .arg(path)
@@ -78,20 +89,26 @@ QString WhyNotReadable(int descriptor, const struct stat& looked, const QString&
     return {};
 }
 
-/// Opens `path` to read once `looked`, what is there, may be read, checks that what it opened is
-/// that, and makes it block from then on. Throws, and logs, what it refuses.
+BetweenLookAndOpen betweenLookAndOpen = nullptr;
+
+/// Opens `path` to read once `looked`, what is there, may be read by `rule`, checks that what it
+/// opened is that and may be read by `rule` still, and makes it block from then on. Throws, and
+/// logs, what it refuses.
 int OpenLooked(const QString& path, const struct stat& looked, int flags, qint64 mostBytes,
-               const QString& whyNot) {
-    QString why = whyNot;
+               Rule rule) {
+    QString why = rule(looked, path);
     int opened = -1;
+    if (betweenLookAndOpen)
+        betweenLookAndOpen(path);
     if (why.isEmpty()) {
-        // Without O_NONBLOCK, opening a FIFO put there since the look waits for a writer.
+        // Without O_NONBLOCK, opening a FIFO put there since the look waits for a writer, and a
+        // device put there is opened without waiting on it, then refused by what fstat says.
         opened = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC);
         if (opened < 0)
             why = errno == ELOOP ? path + " is a link" : path + ": " + Why();
     }
     if (why.isEmpty())
-        why = WhyNotReadable(opened, looked, path, mostBytes);
+        why = WhyNotReadable(opened, looked, rule, path, mostBytes);
     if (why.isEmpty() && ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0)
         why = path + ": " + Why();
     if (!why.isEmpty()) {
@@ -135,7 +152,7 @@ QByteArray ReadOpened(int opened, const QString& path, qint64 mostBytes) {
 
 int OpenToRead(const QString& path, qint64 mostBytes) {
     const struct stat looked = Look(path, ::lstat);
-    return OpenLooked(path, looked, O_RDONLY | O_NOFOLLOW, mostBytes, WhyNotOwnAt(looked, path));
+    return OpenLooked(path, looked, O_RDONLY | O_NOFOLLOW, mostBytes, WhyNotOwnAt);
 }
 
 void OpenToRead(QFile& file, const QString& path, qint64 mostBytes) {
@@ -149,9 +166,7 @@ QByteArray Read(const QString& path, qint64 mostBytes) {
 }
 
 int OpenChosen(const QString& path, qint64 mostBytes) {
-    const struct stat looked = Look(path, ::stat);
-    const QString why = S_ISREG(looked.st_mode) ? QString() : path + " is not a file";
-    return OpenLooked(path, looked, O_RDONLY, mostBytes, why);
+    return OpenLooked(path, Look(path, ::stat), O_RDONLY, mostBytes, WhyNotAFile);
 }
 
 void OpenChosen(QFile& file, const QString& path, qint64 mostBytes) {
@@ -162,6 +177,10 @@ QByteArray ReadChosen(const QString& path, qint64 mostBytes) {
     if (IsResource(path))
         return ReadResource(path, mostBytes);
     return ReadOpened(OpenChosen(path, mostBytes), path, mostBytes);
+}
+
+BetweenLookAndOpen SetBetweenLookAndOpen(BetweenLookAndOpen call) {
+    return std::exchange(betweenLookAndOpen, call);
 }
 
 bool IsWithin(const QString& path, const QString& folder) {
@@ -269,30 +288,6 @@ int RenameWithoutReplacing(const QString& from, const QString& to) {
         return why;
     }
     return 0;
-}
-
-bool CopyToNew(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    // Made here or not at all: O_EXCL fails on a link at the name, and never follows it.
-    const QByteArray target = QFile::encodeName(to);
-    const int made = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (made < 0)
-        return false;
-    QFile copy;
-    bool copied =
-        copy.open(made, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
-    if (!copied)
-        ::close(made);
-    while (copied && !source.atEnd()) {
-        const QByteArray block = source.read(64 * 1024);
-        copied = source.error() == QFileDevice::NoError && copy.write(block) == block.size();
-    }
-    copy.close();
-    if (!copied)
-        ::unlink(target.constData());
-    return copied;
 }
 
 void MakeFolders(const QString& path, QFile::Permissions mode) {

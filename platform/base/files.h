@@ -11,6 +11,8 @@ namespace zemko::Files {
 inline constexpr qint64 kMostTextBytes = 16 * 1024 * 1024;
 /// The most that a picture's file may hold: a 12 MP photo, whatever its coding.
 inline constexpr qint64 kMostPictureBytes = 64 * 1024 * 1024;
+/// The most that a spoken clip's file may hold: some minutes of MP3.
+inline constexpr qint64 kMostClipBytes = 16 * 1024 * 1024;
 
 /// Reads one of the app's files whole, where it is the user's own (see WhyNotOwn): a link at
 /// `path` is not followed, and another user's file, a file with a second name, a FIFO (which would
@@ -78,9 +80,12 @@ bool Exists(const QString& path);
 /// replaced nor followed. Returns 0, or the errno of the failure: EEXIST when `to` is taken.
 int RenameWithoutReplacing(const QString& from, const QString& to);
 
-/// Copies `from` to a file made anew at `to`, owner-only; false when `to` is taken (even by a
-/// link, which is not followed) or the copy fails, which leaves nothing at `to`.
-bool CopyToNew(const QString& from, const QString& to);
+/// For the tests alone: called, where it is set, with the path that Read, OpenToRead, ReadChosen
+/// or OpenChosen has looked at, between that look and the open, so that a test can put something
+/// else there at that very moment.
+using BetweenLookAndOpen = void (*)(const QString& path);
+/// Sets it, and returns the one that was set.
+BetweenLookAndOpen SetBetweenLookAndOpen(BetweenLookAndOpen call);
 
 /// Makes `path` and whichever of its folders are missing, each with `mode`. Throws when one
 /// cannot be made.

@@ -15,7 +15,9 @@ public:
     /// it, a FIFO, a socket or a device there), SECOND_NAME (the user's own file, whose one fault
     /// is a second hard link), IN_THE_WAY (the user's own folder at
     /// the name of a file that a library makes, such as SQLite's journal), NOT_YOURS (a data folder
-    /// of another user), SHARED (one that others share), KEY_CANNOT_OPEN or KEY_CANNOT_SET_ASIDE.
+    /// of another user), SHARED (one that others share), OPEN_ABOVE (one in a folder that another
+    /// user may write in), KEY_CANNOT_OPEN or KEY_CANNOT_SET_ASIDE. Those of the data folder and
+    /// its names are StoreNames::Unusable's.
     StorageFault(QString kind, QString place, const QString& message)
         : Error(message), kind(std::move(kind)), place(std::move(place)) {}
     /// For a database at `place` that failed to open.

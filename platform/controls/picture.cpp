@@ -59,8 +59,11 @@ struct RenderJob {
         // A file on the disk is never more than a picture's bytes, nor anything that would wait,
         // such as a FIFO; in the data folder it is only the user's own, as Files::Read opens it.
         // It is decoded from the file, not from a copy of it.
-        QFile file(path);
-        if (!path.startsWith(':')) {
+        QFile file;
+        // A resource is the program's own.
+        if (path.startsWith(':')) {
+            file.setFileName(path);
+        } else {
             try {
                 if (appsOwn)
                     Files::OpenToRead(file, path, Files::kMostPictureBytes);

@@ -122,61 +122,13 @@ void AllowAllOpenFiles() {
 /// The instance's lock, which is taken before anything else is written.
 constexpr char kInstanceLock[] = "instance.lock";
 
-bool OpenToOthersWrites(const QString& path) {
-    struct stat found {};
-    return ::stat(QFile::encodeName(path).constData(), &found) == 0 &&
-           (found.st_mode & (S_IWGRP | S_IWOTH));
-}
-
-/// Why the data folder cannot be used, looked at before anything is written there: it belongs to
-/// another user, others share it, or one of the names of the app's and its libraries in it is not
-/// the user's own (see StoreNames::WhyNotUsable). What is refused is left as it is. A folder of the
-/// user's that others may write in, the data folder or one of the app's in it, is first closed to
-/// them, so that nothing is left in it after the look, and refused only when it stays open.
+/// Why the data folder cannot be used, looked at before anything is written there (see
+/// StoreNames::DataFolderUnusable), as the kind of its texts and the place. What is refused is
+/// left as it is.
 std::optional<StorageFault> RefuseDataFolder(const QString& dataDir, const DataNames& names) {
-    // A link to the folder leads to the folder that is used, which is looked at.
-    struct stat found {};
-    if (::stat(QFile::encodeName(dataDir).constData(), &found) != 0 || !S_ISDIR(found.st_mode))
-        return std::nullopt;
-    const QString place = QDir(dataDir).absolutePath();
-    if (found.st_uid != ::geteuid())
-        return StorageFault("NOT_YOURS", place,
-                            QString("The data folder %1 belongs to another user (uid %2)")
-                                .arg(place)
-                                .arg(found.st_uid));
-    // Such as the system's temporary folder, whose mode is everyone's to rely on.
-    if (found.st_mode & S_ISVTX)
-        return StorageFault("SHARED", place,
-                            QString("The data folder %1 is shared with other users: it is sticky, "
-                                    "of mode %2")
-                                .arg(place)
-                                .arg(found.st_mode & 07777, 4, 8, QChar('0')));
-    const auto closed = [](const QString& folder) {
-        return !OpenToOthersWrites(folder) || Files::KeepPrivate(folder);
-    };
-    if (!closed(QFileInfo(place).canonicalFilePath()))
-        return StorageFault("SHARED", place,
-                            QString("Others may write in the data folder %1, of mode %2, and it "
-                                    "cannot be closed to them")
-                                .arg(place)
-                                .arg(found.st_mode & 07777, 4, 8, QChar('0')));
-    // A folder comes before what is in it, so that it is closed before that is looked at.
     if (const std::optional<StoreNames::Unusable> unusable =
-            StoreNames::FirstUnusable(place, EngineDataNames() + names)) {
-        using enum StoreNames::Unusable::Is;
-        const QString& path = unusable->path;
-        if (unusable->is == OpenToOthers)
-            return StorageFault("SHARED", path, unusable->why);
-        return StorageFault(unusable->is == AFolderInTheWay   ? "IN_THE_WAY"
-                            : Files::IsLink(path)             ? "LINK"
-                            : Files::HasOnlyASecondName(path) ? "SECOND_NAME"
-                                                              : "NOT_OWN",
-                            path,
-                            unusable->why + (unusable->is == AFolderInTheWay
-                                                 ? ", where the app makes a file: move it away"
-                                                 : ", and the app uses only files and folders of "
-                                                   "its own"));
-    }
+            StoreNames::DataFolderUnusable(dataDir, EngineDataNames() + names))
+        return StorageFault(unusable->Kind(), unusable->path, unusable->Message());
     return std::nullopt;
 }
 

@@ -4,9 +4,6 @@
 
 #include <QDir>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace zemko::services {
 namespace {
 
@@ -20,29 +17,11 @@ QString PrepareDatabasePath(const QString& dataDir) {
     const bool isNew = !QFile::exists(dataDir);
     if (dataDir.isEmpty() || !QDir().mkpath(dataDir))
         throw Error("Cannot write to the data folder " + dataDir);
-    const QFileInfo folder(QFileInfo(dataDir).canonicalFilePath());
-    if (folder.ownerId() != ::geteuid())
-        throw Error(QString("The data folder %1 belongs to another user (uid %2)")
-                        .arg(folder.filePath())
-                        .arg(folder.ownerId()));
-    // Such as the system's temporary folder, whose mode is everyone's to rely on: it is not closed.
-    struct stat found {};
-    if (::stat(QFile::encodeName(folder.filePath()).constData(), &found) == 0 &&
-        (found.st_mode & S_ISVTX))
-        throw Error("The data folder " + folder.filePath() +
-                    " is shared with other users: it is sticky");
-    const auto othersWrite = QFile::WriteGroup | QFile::WriteOther;
     if (isNew)
         QFile::setPermissions(dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    else if ((folder.permissions() & othersWrite) && !Files::KeepPrivate(folder.filePath()))
-        throw Error("Others may write in the data folder " + folder.filePath() +
-                    ", and it cannot be closed to them");
     if (const std::optional<StoreNames::Unusable> unusable =
-            StoreNames::FirstUnusable(dataDir, Host::Names()))
-        throw Error(unusable->is == StoreNames::Unusable::Is::OpenToOthers
-                        ? unusable->why
-                        : unusable->why +
-                              ", and the local services use only files and folders of their own");
+            StoreNames::DataFolderUnusable(dataDir, Host::Names()))
+        throw Error(unusable->Message());
     return dataDir + '/' + kDatabase;
 }
 

@@ -243,14 +243,14 @@ TEST_F(ProgramJourney, ASettingsFileThatIsNotAFileOrIsTooLargeIsRefusedAtOnce) {
     const QString large = folder.filePath("large.json");
     zemko::Files::Write(large, "{}" + QByteArray(1024 * 1024, ' '));
     const std::pair<QString, const char*> cases[] = {
-        {pipe, "is not a regular file"},
-        {"/dev/zero", "is not a regular file"},
-        {large, "is larger than 1 MiB"},
+        {pipe, " is not a file"},
+        {"/dev/zero", " is not a file"},
+        {large, " holds 1048578 bytes, more than the 1048576 that it may hold"},
     };
     for (const auto& [path, told] : cases) {
         const Outcome outcome = Run({"--settings", path});
         EXPECT_EQ(outcome.exitCode, 1) << told;
-        EXPECT_THAT(outcome.output, HasSubstr(path.toStdString() + ": " + told));
+        EXPECT_THAT(outcome.output, HasSubstr(path.toStdString() + told));
         EXPECT_FALSE(QFileInfo::exists(folder.filePath("data"))) << told;
     }
 }

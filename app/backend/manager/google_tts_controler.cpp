@@ -11,8 +11,6 @@ namespace {
 
 /// The temporary file within its folder, the name that the start's check declares.
 constexpr char kTemporaryPath[] = "/temp.mp3";
-/// A spoken answer of several minutes.
-constexpr qint64 kMostClipBytes = 16 * 1024 * 1024;
 static_assert(std::string_view(kTemporaryPath).substr(1) == GoogleTTSControler::kTemporaryFile);
 
 QString TempMp3() {
@@ -36,7 +34,7 @@ Task<> GoogleTTSControler::LoadClipFromMp3(std::function<void(AudioClipPtr)> onL
     try {
         // Read on a worker, as every file of a cache is, so that no frame waits on the disk.
         QByteArray bytes = co_await RunInBackground([file = path.isEmpty() ? TempMp3() : path] {
-            return Files::Read(file, kMostClipBytes);
+            return Files::Read(file, Files::kMostClipBytes);
         });
         clip = co_await Audio::Ins().Decode(path, std::move(bytes));
     } catch (const Error& error) {

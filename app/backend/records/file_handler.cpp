@@ -65,7 +65,8 @@ Task<> SaveImage(QImage texture, const QString& name) {
 
 std::optional<QByteArray> GetBytes(const QString& name) {
     const QString path = PathOf(name);
-    return QFile::exists(path) ? std::optional(Files::Read(path)) : std::nullopt;
+    return QFile::exists(path) ? std::optional(Files::Read(path, Files::kMostPictureBytes))
+                               : std::nullopt;
 }
 
 } // namespace vela::FileHandler

@@ -86,7 +86,8 @@ Task<AudioClipPtr> IvraSpeechController::Load(QString path) {
             }
             bytes = response.body;
         } else {
-            bytes = co_await RunInBackground([path] { return Files::Read(path); });
+            bytes = co_await RunInBackground(
+                [path] { return Files::Read(path, Files::kMostClipBytes); });
         }
         co_return co_await Audio::Ins().Decode(QFileInfo(path).fileName(), bytes);
     } catch (const std::exception& error) {

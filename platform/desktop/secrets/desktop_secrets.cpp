@@ -88,11 +88,10 @@ std::optional<QString> KeyFileSecrets::WhyUnreadable(const QString& path, bool i
 }
 
 std::optional<QByteArray> KeyFileSecrets::KeyIn(const QString& path, qsizetype size) {
-    // Read as it was always read, in the key folder that is the user's alone; never more than a
-    // key's few bytes, and never a FIFO.
-    const auto decoded =
-        QByteArray::fromBase64Encoding(Files::ReadChosen(path, kMostKeyFileBytes).trimmed(),
-                                       QByteArray::AbortOnBase64DecodingErrors);
+    // The app writes it itself, so it is read as one of the app's own files: never through a link,
+    // nor another's file or a second name, never more than a key's few bytes, and never a FIFO.
+    const auto decoded = QByteArray::fromBase64Encoding(
+        Files::Read(path, kMostKeyFileBytes).trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != size)
         return std::nullopt;
     return decoded.decoded;

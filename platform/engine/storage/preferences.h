@@ -46,13 +46,16 @@ private:
     /// not made where it cannot be written: QSettings would write it later by itself.
     bool MayWrite();
     void Flush();
+    /// What QSettings may be given to read: `path`, where nothing is there or the user's own
+    /// within the bound; otherwise no file at all, since QSettings reads whole, and at once, what
+    /// it is given, and a FIFO there would hold it until a writer came. A file of the user's over
+    /// the bound is moved aside first, as `setAsideAs`, in a run that may write.
+    static QString Readable(const QString& path, QString& setAsideAs);
 
     const QString path;
-    /// Of no file, and so never read nor written, where `path` was not the user's own at the start:
-    /// QSettings reads what it is given at once, and a FIFO there would hold it until a writer
-    /// came.
-    QSettings file;
     QString setAsideAs;
+    /// Of no file, and so never read nor written, where `path` could not be read at the start.
+    QSettings file;
 };
 
 } // namespace zemko

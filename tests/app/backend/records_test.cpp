@@ -157,6 +157,22 @@ TEST_F(AppRecordsTest, APictureStaysInItsFolderWhateverItsNameAndIsNeverReplaced
     EXPECT_EQ(QImage::fromData(FileHandler::GetBytes("Chef Marco").value()).width(), 4);
 }
 
+// A picture is read within a picture's bound, a large photo's, not a text's.
+TEST_F(AppRecordsTest, APictureIsReadWithinThePicturesBound) {
+    Files::OwnFolder(dataDir.path(), FileHandler::kFolder);
+    for (const auto& [bytes, read] : {std::pair{Files::kMostTextBytes + 1, true},
+                                      std::pair{Files::kMostPictureBytes + 1, false}}) {
+        SCOPED_TRACE(bytes);
+        QFile file(FileHandler::PathOf("Large"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(bytes));
+        file.close();
+        if (read)
+            EXPECT_EQ(FileHandler::GetBytes("Large").value().size(), bytes);
+        else
+            EXPECT_THROW(FileHandler::GetBytes("Large"), Error);
+    }
+}
+
 // What stands at a picture's name and is not a picture is written over where it is the user's own
 // file; a FIFO there is neither waited on nor taken for a picture, and is left as it is.
 TEST_F(AppRecordsTest, WhatIsNotAPictureIsReplacedOnlyWhereItIsTheUsersOwnFile) {

@@ -98,7 +98,7 @@ struct Row {
     /// What else must hold afterwards.
     std::function<void(const Place&)> check = {};
     /// What must hold while the program runs, once it shows what it shows.
-    std::function<void(const Place&)> whileRunning = {};
+    std::function<void(const Place&, const QProcess&)> whileRunning = {};
     /// The data folder, and what is at its own names, belong to another user, and the program runs
     /// as the user of `asUser`.
     bool anotherOwner = false;
@@ -361,7 +361,7 @@ protected:
         }
         if (row.whileRunning) {
             EXPECT_EQ(running.state(), QProcess::Running);
-            row.whileRunning(place);
+            row.whileRunning(place, running);
         }
         // Wherever the start is.
         running.terminate();
@@ -491,6 +491,7 @@ TEST_F(StartFaultsProgram, TheLocalServicesData) {
 
 const auto kPreferencesSetAside =
     "Notice: Settings could not be read whole: what was there is kept as preferences.ini.damaged";
+constexpr qint64 kSparseBytes = qint64(4) << 30;
 
 TEST_F(StartFaultsProgram, ThePreferencesAndTheDataFolder) {
     Run({
@@ -514,6 +515,34 @@ TEST_F(StartFaultsProgram, ThePreferencesAndTheDataFolder) {
              EXPECT_TRUE(QFileInfo(at.preferences() + ".damaged/inside").isDir());
              EXPECT_TRUE(QFileInfo(at.preferences()).isFile()) << "The settings are kept";
          }},
+        // Looked at before QSettings reads it, and moved aside whole: it is neither read nor
+        // copied, and the start takes no more time or memory than with a small file.
+        {"preferences.ini sparse, of 4 GiB",
+         [](const Place& at) {
+             QFile file(at.preferences());
+             return Write(at.preferences(), kUsersBytes) && file.resize(kSparseBytes);
+         },
+         Sees::Main, kPreferencesSetAside, false, Row::Full::None,
+         [](const Place& at) {
+             struct stat aside {};
+             ASSERT_EQ(::stat(QFile::encodeName(at.preferences() + ".damaged").constData(), &aside),
+                       0);
+             EXPECT_EQ(aside.st_size, kSparseBytes);
+             EXPECT_LT(aside.st_blocks * 512, 1 << 20) << "written out, not moved";
+             EXPECT_LT(QFileInfo(at.preferences()).size(), 1 << 20);
+         },
+         [](const Place&, const QProcess& running) {
+             const QByteArray status = zemko::Files::ReadChosen(
+                 QString("/proc/%1/status").arg(running.processId()), 1 << 20);
+             const qsizetype line = status.indexOf("VmHWM:");
+             ASSERT_GE(line, 0);
+             const qint64 peakKiB = status.mid(line + 6, status.indexOf('\n', line) - line - 6)
+                                        .trimmed()
+                                        .split(' ')
+                                        .constFirst()
+                                        .toLongLong();
+             EXPECT_LT(peakKiB * 1024, kSparseBytes / 4) << "read into memory";
+         }},
         {"preferences.ini unreadable",
          [](const Place& at) {
              return Write(at.preferences(), "[General]\n") && Mode(at.preferences(), 0);
@@ -527,7 +556,7 @@ TEST_F(StartFaultsProgram, ThePreferencesAndTheDataFolder) {
          false,
          Row::Full::None,
          {},
-         [](const Place& at) {
+         [](const Place& at, const QProcess&) {
              EXPECT_EQ(ModeOf(at.data()), 0700);
              EXPECT_EQ(ModeOf(at.data() + "/instance.lock"), 0600);
          }},
@@ -565,6 +594,14 @@ TEST_F(StartFaultsProgram, TheSessionKeyAndItsFolders) {
          Sees::SignIn, "Notice: Signed out: your sign-in key is damaged"},
         {"the key file a folder", [](const Place& at) { return ReplaceWithFolder(at.keyFile()); },
          Sees::StorageWindow, kKeyCannotOpen},
+        // The app's own file, read by the rule of its own files: a second name could be another's.
+        {"the key file with a second name",
+         [](const Place& at) {
+             return QDir().mkpath(at.root + "/elsewhere") &&
+                    ::link(QFile::encodeName(at.keyFile()).constData(),
+                           QFile::encodeName(at.root + "/elsewhere/key").constData()) == 0;
+         },
+         Sees::StorageWindow, "U2Vzc2lvbiBrZXk.key has 2 names"},
         {"the key file unreadable", [](const Place& at) { return Mode(at.keyFile(), 0); },
          Sees::StorageWindow, kKeyCannotOpen, true},
         {"the key folder missing",
@@ -651,6 +688,8 @@ TEST_F(StartFaultsProgram, WhatIsNotTheAppsIsLeftAsItIs) {
 }
 
 const auto kLinkAtPreferences = "preferences.ini is a link";
+/// How both programs tell a data folder in a folder that others may write in.
+const auto kOpenAbove = "is not the user's alone: others may write in ";
 
 // A link at one of the app's own names, and a data folder that the app cannot keep to its user,
 // are told in the storage window and left as they are: nothing is written through the link, and
@@ -694,6 +733,31 @@ TEST_F(StartFaultsProgram, ALinkAtTheAppsNamesOrAFolderOfOthersIsToldAndLeftAsIt
          },
          {},
          true},
+        // Another user could rename it aside while the app runs, and put a folder of theirs in its
+        // place: the app would write the user's settings there as it quits.
+        {"a data folder in a folder of 0777 that is not sticky",
+         [](const Place& at) { return Mode(at.root, 0777); }, Sees::StorageWindow, kOpenAbove,
+         false, Row::Full::None,
+         [](const Place& at) {
+             EXPECT_EQ(ModeOf(at.root), 0777);
+             EXPECT_EQ(ModeOf(at.data()), 0700);
+         }},
+        {"a data folder in a folder of another user's",
+         [](const Place&) { return true; },
+         Sees::StorageWindow,
+         "is not the user's alone: ",
+         false,
+         Row::Full::None,
+         [](const Place& at) { EXPECT_EQ(QFileInfo(at.root).ownerId(), uint(kAnotherUser)); },
+         {},
+         false,
+         [](const Place& at) {
+             return QProcess::execute("chown", {QString::number(kAnotherUser), at.root}) == 0;
+         }},
+        // As the system's temporary folder is: only the owner of a name in it may rename it.
+        {"a data folder in a sticky folder of 1777",
+         [](const Place& at) { return Mode(at.root, 01777); }, Sees::Main, "", false,
+         Row::Full::None, [](const Place& at) { EXPECT_EQ(ModeOf(at.root), 01777); }},
         // As the system's temporary folder is; here it belongs to whoever runs the tests, root
         // where they run as root.
         {"a shared data folder of mode 1777",
@@ -858,17 +922,31 @@ std::vector<Row> RowsAtEveryName(Planted planted, std::list<std::string>& texts)
             };
             break;
         case Planted::FolderAtAFile:
-            if (declared.kind != zemko::DataName::Kind::Lock &&
-                declared.kind != zemko::DataName::Kind::Database)
+            switch (declared.kind) {
+            case zemko::DataName::Kind::Folder:
                 continue;
-            // Told as a folder in the way, to be moved, not as the database nor another's file.
-            why = "is a folder, not a file, where the app makes a file: move it away";
+            // Told as a folder in the way, to be moved, not as the database nor another's file,
+            // and not lost with a line in the log.
+            case zemko::DataName::Kind::File:
+            case zemko::DataName::Kind::Lock:
+            case zemko::DataName::Kind::Database:
+                why = "is a folder, not a file, where the app makes a file: move it away";
+                break;
+            // The preferences set it aside, and start again from their defaults.
+            case zemko::DataName::Kind::Settings:
+                row.sees = Sees::Main;
+                row.check = [=](const Place& at) {
+                    EXPECT_TRUE(QFileInfo(path(at) + ".damaged/inside").isDir());
+                };
+                break;
+            }
             row.damage = [=](const Place& at) {
                 return Clear(path(at)) && QDir().mkpath(path(at) + "/inside");
             };
             break;
         }
-        row.told = texts.emplace_back(name.toStdString() + ' ' + why).c_str();
+        row.told = why.empty() ? kPreferencesSetAside
+                               : texts.emplace_back(name.toStdString() + ' ' + why).c_str();
         row.name = texts.emplace_back(Describe(planted) + " at " + name.toStdString()).c_str();
         table.push_back(std::move(row));
     }
@@ -1033,8 +1111,9 @@ TEST(ServicesProgramStart, WhatIsNotTheirOwnAtTheirNamesIsToldAndLeftAsItIs) {
         {[&](const QString& path) { return QFile::link(theirs, path); }, "is a link"},
         {MakeFifo, "is a FIFO"},
         {MakeSocket, "is a socket"},
+        // Worded as the app words it.
         {[](const QString& path) { return QDir().mkpath(path + "/inside"); },
-         "is a folder, not a file"}};
+         "is a folder, not a file, where the app makes a file: move it away"}};
     for (const zemko::DataName& declared : zemko::services::Host::Names())
         for (const auto& [plant, why] : kinds) {
             const QString name = declared.name;
@@ -1063,6 +1142,17 @@ TEST(ServicesProgramStart, WhatIsNotTheirOwnAtTheirNamesIsToldAndLeftAsItIs) {
     ASSERT_EQ(::stat(QFile::encodeName(data).constData(), &found), 0);
     EXPECT_EQ(found.st_mode & 07777, 01777);
     EXPECT_TRUE(QDir(data).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
+
+    // A folder above it that others may write in, which is not sticky, is told as the app tells
+    // it, and keeps its mode.
+    ASSERT_TRUE(Mode(data, 0700) && Mode(root.path(), 0777));
+    EXPECT_THAT(RunRefused(),
+                HasSubstr(kOpenAbove + root.path().toStdString() +
+                          ", of mode 0777, and it is not sticky, so another user may put a folder "
+                          "of theirs in its place: move the data folder into a folder of your "
+                          "own, or close that folder to others"));
+    EXPECT_EQ(ModeOf(root.path()), 0777);
+    ASSERT_TRUE(Mode(root.path(), 0700));
 }
 
 /// The body of a GET of `path` from the services at `address` ("http://127.0.0.1:<port>").

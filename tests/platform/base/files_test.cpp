@@ -18,7 +18,7 @@
 namespace zemko {
 namespace {
 
-// A link at a name that the app writes, replaces or copies to, whether it leads to a file of the
+// A link at a name that the app writes, replaces or moves to, whether it leads to a file of the
 // user's or nowhere, stays a link, and nothing appears or changes where it leads.
 TEST(FilesTest, NeitherWritesThroughNorReplacesALink) {
     QTemporaryDir folder;
@@ -40,7 +40,6 @@ TEST(FilesTest, NeitherWritesThroughNorReplacesALink) {
         EXPECT_TRUE(Files::Exists(link));
 
         EXPECT_THROW(Files::Write(link, "written through\n"), Error);
-        EXPECT_FALSE(Files::CopyToNew(source, link));
         EXPECT_EQ(Files::RenameWithoutReplacing(source, link), EEXIST);
 
         EXPECT_TRUE(Files::IsLink(link));
@@ -48,8 +47,6 @@ TEST(FilesTest, NeitherWritesThroughNorReplacesALink) {
         EXPECT_FALSE(QFile::exists(nowhere));
         EXPECT_EQ(Files::Read(source), QByteArray("the app's\n"));
     }
-    EXPECT_TRUE(Files::CopyToNew(source, folder.filePath("copy")));
-    EXPECT_EQ(Files::Read(folder.filePath("copy")), QByteArray("the app's\n"));
     EXPECT_EQ(Files::RenameWithoutReplacing(source, folder.filePath("moved")), 0);
     EXPECT_FALSE(Files::Exists(source));
 }
@@ -189,6 +186,115 @@ TEST(FilesTest, ReadsOnlyTheUsersOwnFileWithinItsBound) {
     EXPECT_EQ(Files::ReadChosen(users, 64), QByteArray("the user's own\n"));
     EXPECT_THROW(Files::Read(users, 4), Error);
     EXPECT_THROW(Files::Read(at("nothing"), 64), Error);
+}
+
+/// What a test puts at the path between the look and the open, through the seam of Files.
+std::function<void(const QString&)> swapping;
+
+// What is put at the name between the look at the user's own file and its open is not read, and
+// each guard refuses what it is there for, for its reason: O_NOFOLLOW a link, which would lead to
+// a file of the user's that passes every other check; the check that what was opened is what was
+// looked at, another file of the user's, which passes the rule too, and a FIFO or a device, which
+// O_NONBLOCK opens without waiting, and which are then refused. Each is made beforehand and
+// renamed into place, so that it is never the looked-at file's own inode, freed and taken again.
+// ReadChosen, which follows a link, refuses each of them as something other than what it looked
+// at.
+TEST(FilesTest, ReadsNothingPutInPlaceOfTheFileBetweenTheLookAndTheOpen) {
+    const test::Deadline deadline("a read waited on a FIFO put in place of a file");
+    QTemporaryDir folder;
+    const QString users = folder.filePath("users.txt");
+    Files::Write(users, "the user's other file\n");
+    const auto encoded = [](const QString& path) { return QFile::encodeName(path); };
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        const char* why;
+    } rows[] = {
+        {"a link to another file of the user's",
+         [&](const QString& spare) { return QFile::link(users, spare); }, "is a link"},
+        {"another file of the user's",
+         [&](const QString& spare) { return Files::Write(spare, "the user's other file\n"), true; },
+         "was replaced while it was opened"},
+        {"a second name of another file of the user's",
+         [&](const QString& spare) {
+             return ::link(encoded(users).constData(), encoded(spare).constData()) == 0;
+         },
+         "was replaced while it was opened"},
+        {"a FIFO",
+         [&](const QString& spare) { return ::mkfifo(encoded(spare).constData(), 0600) == 0; },
+         "was replaced while it was opened"},
+        {"a device",
+         [&](const QString& spare) {
+             return ::mknod(encoded(spare).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+         },
+         "was replaced while it was opened"},
+    };
+    const Files::BetweenLookAndOpen before =
+        Files::SetBetweenLookAndOpen([](const QString& path) { swapping(path); });
+    const QString path = folder.filePath("looked-at");
+    const QString spare = folder.filePath("spare");
+    for (const auto& [name, make, why] : rows) {
+        SCOPED_TRACE(name);
+        for (const bool chosen : {false, true}) {
+            QFile::remove(path);
+            QFile::remove(spare);
+            Files::Write(path, "the app's own\n");
+            if (!make(spare)) {
+                EXPECT_NE(::geteuid(), 0u) << "Only a device needs root";
+                std::printf("Skipped \"%s\": it needs root, and the tests do not run as root\n",
+                            name);
+                break;
+            }
+            bool swapped = false;
+            swapping = [&](const QString& at) {
+                swapped = ::rename(encoded(spare).constData(), encoded(at).constData()) == 0;
+            };
+            test::LogCapture log;
+            try {
+                const QByteArray read =
+                    chosen ? Files::ReadChosen(path, 64) : Files::Read(path, 64);
+                ADD_FAILURE() << "Read " << (chosen ? "as chosen: " : "") << read.toStdString();
+            } catch (const Error& error) {
+                const std::string told = (path + ' ').toStdString() +
+                                         (chosen ? "was replaced while it was opened" : why);
+                EXPECT_THAT(error.Message().toStdString(), testing::HasSubstr(told));
+                EXPECT_THAT(log.Lines().join(QChar(10)).toStdString(), testing::HasSubstr(told));
+            }
+            EXPECT_TRUE(swapped);
+            swapping = {};
+        }
+    }
+
+    // A file system that gives a freed inode to the next file made, as this one may, lets a file
+    // made at once in place of the removed one pass for it: the rule holds on what was opened too,
+    // and here refuses its second name.
+    QFile::remove(path);
+    Files::Write(path, "the app's own\n");
+    bool reused = false;
+    swapping = [&](const QString& at) {
+        struct stat looked {};
+        ::lstat(encoded(at).constData(), &looked);
+        QFile::remove(at);
+        QFile made(at);
+        made.open(QIODevice::WriteOnly);
+        made.write("another file\n");
+        made.close();
+        struct stat found {};
+        reused = ::lstat(encoded(at).constData(), &found) == 0 && found.st_ino == looked.st_ino &&
+                 ::link(encoded(at).constData(), encoded(spare).constData()) == 0;
+    };
+    QFile::remove(spare);
+    try {
+        Files::Read(path, 64);
+        EXPECT_FALSE(reused) << "Read a file made in place of the one looked at";
+    } catch (const Error& error) {
+        if (reused)
+            EXPECT_THAT(error.Message().toStdString(), testing::HasSubstr("has 2 names"));
+    }
+    if (!reused)
+        std::printf("Skipped the reused inode: this file system did not give it again\n");
+    swapping = {};
+    Files::SetBetweenLookAndOpen(before);
 }
 
 } // namespace
