@@ -417,8 +417,13 @@ TEST_F(CoversJourney, APopupThatGoesHoldsTheKeysUntilItHasGone) {
         << Describe(focused).toStdString();
 }
 
-// Games, then Tab to "Play" and Enter: the quiz takes the keyboard from the main screen at once.
-TEST_F(CoversJourney, TheQuizTakesTheKeyboardFromTheMainScreenAsItOpens) {
+/// The keys typed as the quiz opens, that many milliseconds after Enter on "Play".
+class QuizOpeningJourney : public CoversJourney, public testing::WithParamInterface<int> {};
+
+// Games, Tab to "Play (-1 credit)" and Enter, then Tab and Enter at once or 30 ms later: the quiz
+// holds the keyboard from the moment it is asked to open, before its start screen is there, so that
+// neither key reaches the main screen beneath it.
+TEST_P(QuizOpeningJourney, TheQuizHoldsTheKeysTypedAsItOpens) {
     Click("gamesTab");
     ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
     Advance(0.6);
@@ -429,20 +434,26 @@ TEST_F(CoversJourney, TheQuizTakesTheKeyboardFromTheMainScreenAsItOpens) {
         PressKey(Qt::Key_Tab);
     }
     ASSERT_EQ(Stage::Ins().Window()->activeFocusItem()->objectName(), "buttonPlay");
-    PressKey(Qt::Key_Return);
-    ASSERT_TRUE(Appears("ButtonStratGame"));
-    auto* quiz = Find<Panel>("MiniGame");
-    for (int presses = 0; presses < 6; ++presses) {
-        PressKey(Qt::Key_Tab);
-        const QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
-        ASSERT_TRUE(focused && quiz->isAncestorOf(focused))
-            << "Tab " << presses + 1 << " went to " << Describe(focused).toStdString();
-    }
-    PressKey(Qt::Key_Return);
+    QWindow* window = Stage::Ins().Window();
+    QTest::keyClick(window, Qt::Key_Return);
+    Advance(GetParam() / 1000.0);
+    ASSERT_TRUE(Find<Panel>("MiniGame")->IsOpen());
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Return);
     Advance(0.6);
     for (const UIPopup* popup : Popups::Ins().Open())
-        ADD_FAILURE() << "Enter opened " << popup->name.toStdString();
+        ADD_FAILURE() << "the keys opened " << popup->name.toStdString();
+    ASSERT_TRUE(Appears("ButtonStratGame"));
+    const auto* quiz = Find<Panel>("MiniGame");
+    const QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+    EXPECT_TRUE(focused && (focused == quiz || quiz->isAncestorOf(focused)))
+        << "the keyboard is on " << Describe(focused).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterPlay, QuizOpeningJourney, testing::Values(0, 30),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "At" + std::to_string(info.param) + "ms";
+                         });
 
 // A form on a page goes round the main screen: its fields, the tab bar and the header.
 TEST_F(CoversJourney, TheCompanionsFormHoldsTheTabKeyInTheMainScreen) {

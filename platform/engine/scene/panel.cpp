@@ -67,7 +67,12 @@ void Panel::keyPressEvent(QKeyEvent* event) {
     const bool backwards = event->key() == Qt::Key_Backtab ||
                            (event->key() == Qt::Key_Tab && event->modifiers() & Qt::ShiftModifier);
     const bool tab = backwards || event->key() == Qt::Key_Tab;
-    event->setAccepted(tab && modal && IsOpen() && Popups::Ins().TabFrom(this, !backwards));
+    // One that has no item to go to yet, such as a view whose page is still being made, holds
+    // the key all the same: it would go on to the screen that holds this one.
+    const bool held = tab && modal && IsOpen();
+    if (held)
+        Popups::Ins().TabFrom(this, !backwards);
+    event->setAccepted(held);
 }
 
 void Panel::AnimateIn(bool instant) {

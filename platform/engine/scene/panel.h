@@ -70,7 +70,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { event->setAccepted(modal); }
     void wheelEvent(QWheelEvent* event) override { event->setAccepted(modal); }
     /// Tab from the panel itself, which has the focus once it has taken it from what it covers, or
-    /// from one of its items that Tab does not stop at, goes to an item of its own.
+    /// from one of its items that Tab does not stop at, goes to an item of its own. While it has
+    /// none, Tab stays with it, and goes to nothing behind it.
     void keyPressEvent(QKeyEvent* event) override;
 
     /// Runs as it begins to show, while it is still hidden: what it puts in front here is the
