@@ -194,8 +194,13 @@ QPoint UiTest::ReadyToTouch(QQuickItem* target) {
     const std::string name = target->objectName().toStdString();
     QPointF last(-1, -1);
     for (int restingFrames = 0, frames = 0; restingFrames < 2; ++frames) {
-        if (!Eventually(
-                [&] { return !item || (item->isEnabled() && !HeldByAScreenThatGoes(item)); }) ||
+        // A user waits for a screen that goes, and after a click on it, as long as a second one
+        // would make a double click.
+        if (!Eventually([&] {
+                return !item ||
+                       (item->isEnabled() && !HeldByAScreenThatGoes(item) &&
+                        !Panel::HoldsPressAt(item->mapToScene(item->boundingRect().center())));
+            }) ||
             !item || frames > 600)
             throw std::logic_error("The item " + name + " never became ready to touch");
         // Layouts are only brought up to date when a frame is drawn.
