@@ -370,29 +370,30 @@ TEST_F(CoversJourney, EachScreenOfTheQuizTakesEveryPressAndHoldsTheTabKey) {
 /// How the user presses "Play" on the games' introduction: a click, or Enter.
 class PlayTwiceJourney : public CoversJourney, public testing::WithParamInterface<bool> {};
 
-// "Play (-1 credit)" pressed, and pressed again 40 ms later while the introduction fades: its
-// guard takes the second press, so that one play is charged, where the button, which does not
-// ask whether its screen is still open, would start a second.
+// "Play (-1 credit)" pressed, and pressed again at once while the introduction fades: its guard
+// takes the second press, so that one play is charged, where the button, which does not ask
+// whether its screen is still open, would start a second. The second click lands out of a double
+// click's distance from the first, which would hold it otherwise.
 TEST_P(PlayTwiceJourney, APopupThatGoesTakesEveryTapAndKeyUntilItHasGone) {
     const bool byKey = GetParam();
     Click("gamesTab");
     QQuickItem* play = Find("IntroduceMiniGame/buttonPlay");
     Advance(0.6);
     const QPoint on = play->mapToScene(play->boundingRect().center()).toPoint();
+    const QPoint aside = on + QPoint(QGuiApplication::styleHints()->mouseDoubleClickDistance() + 20, 0);
+    ASSERT_TRUE(play->contains(play->mapFromScene(aside)));
     play->forceActiveFocus(Qt::TabFocusReason);
     Frames();
     QWindow* window = Stage::Ins().Window();
-    const auto press = [&] {
+    const auto press = [&](QPoint at) {
         if (byKey)
             QTest::keyClick(window, Qt::Key_Return);
         else
-            QTest::mouseClick(window, Qt::LeftButton, {}, on);
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
     };
-    press();
+    press(on);
     ASSERT_TRUE(IsShown("IntroduceMiniGame")) << "it went at once";
-    Advance(0.04);
-    ASSERT_TRUE(IsShown("IntroduceMiniGame")) << "it went before the second press";
-    press();
+    press(aside);
     ASSERT_TRUE(Appears("ButtonStratGame"));
     Advance(1);
     EXPECT_EQ(Services().router.Requests("playGame").size(), 1);
