@@ -122,10 +122,10 @@ void UiTest::AfterFrame() {
 
 void UiTest::ExpectOnlyScreensOverThePage() {
     const Stage& stage = Stage::Ins();
-    for (const Stage::Layer layer : {Stage::Layer::Popups, Stage::Layer::Overlay}) {
-        for (const QQuickItem* item : stage.LayerItem(layer)->childItems()) {
+    for (const QQuickItem* layer : stage.LayersOverThePage()) {
+        for (const QQuickItem* item : layer->childItems()) {
             if (!item->isVisible() || qobject_cast<const Panel*>(item) ||
-                item->inherits("zemko::FPSDisplay") || item->inherits("zemko::TutorialOverlay"))
+                Stage::IsMarkedNoScreen(item))
                 continue;
             if (std::ranges::find(outsideTheScreens, item) == outsideTheScreens.end()) {
                 outsideTheScreens.push_back(item);
