@@ -164,24 +164,30 @@ TEST_F(SceneTest, WhatALayerOverThePageShowsIsAScreenOrMarkedNone) {
     }
 }
 
-// The focus in a list is kept in sight when the list shrinks, but only while the focus is in it:
-// once the focus has gone on to another list, which the user has then scrolled away from its
+// The focus in a view is kept in sight when the view shrinks, but only while the focus is in it:
+// once the focus has gone on to another view, which the user has then scrolled away from its
 // card, a change of the first one's size scrolls neither.
-TEST_F(SceneTest, AListKeepsTheFocusInSightWhenItShrinksOnlyWhileTheFocusIsInIt) {
+TEST_F(SceneTest, AViewKeepsTheFocusInSightWhenItShrinksOnlyWhileTheFocusIsInIt) {
     Load(R"(Row {
         anchors.fill: parent
         Repeater {
             model: ["first", "second"]
-            ListView {
+            Flickable {
                 objectName: modelData
                 width: 150
                 height: 400
-                model: 40
-                delegate: Rectangle {
-                    objectName: "card" + index
-                    width: 150
-                    height: 50
-                    activeFocusOnTab: true
+                contentHeight: cards.height
+                Column {
+                    id: cards
+                    Repeater {
+                        model: 40
+                        Rectangle {
+                            objectName: "card" + index
+                            width: 150
+                            height: 50
+                            activeFocusOnTab: true
+                        }
+                    }
                 }
             }
         }
@@ -198,7 +204,7 @@ TEST_F(SceneTest, AListKeepsTheFocusInSightWhenItShrinksOnlyWhileTheFocusIsInIt)
     ASSERT_EQ(position("first"), 0);
     FindNow("first")->setHeight(300);
     Frames(2);
-    EXPECT_GT(position("first"), 0) << "the focused card went out of sight as the list shrank";
+    EXPECT_GT(position("first"), 0) << "the focused card went out of sight as the view shrank";
 
     card("second", 3)->forceActiveFocus(Qt::TabFocusReason);
     Frames(2);
@@ -208,8 +214,8 @@ TEST_F(SceneTest, AListKeepsTheFocusInSightWhenItShrinksOnlyWhileTheFocusIsInIt)
     FindNow("first")->setProperty("contentY", 0);
     FindNow("first")->setHeight(250);
     Frames(2);
-    EXPECT_EQ(position("second"), 1000) << "the list the user scrolled went back to its card";
-    EXPECT_EQ(position("first"), 0) << "the list the focus has left went back to its card";
+    EXPECT_EQ(position("second"), 1000) << "the view the user scrolled went back to its card";
+    EXPECT_EQ(position("first"), 0) << "the view the focus has left went back to its card";
     EXPECT_NE(first, 0);
 }
 
