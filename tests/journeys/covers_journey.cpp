@@ -405,7 +405,9 @@ INSTANTIATE_TEST_SUITE_P(ByTapAndKey, PlayTwiceJourney, testing::Bool(),
                          });
 
 // With the keyboard, over a confirmation that waits beneath: Enter on "Yes", and Enter again as it
-// fades out, act once, and on nothing beneath; the one beneath then has the keys.
+// fades out, act once, and on nothing beneath; the one beneath then has the keys. The watch that
+// keeps the focus in the front screen, the one beneath as soon as the other hides, leaves it with
+// the one that goes until it has gone, where it would hand the second Enter to the one beneath.
 TEST_F(CoversJourney, APopupThatGoesHoldsTheKeysUntilItHasGone) {
     int beneath = 0;
     int yes = 0;
