@@ -207,9 +207,9 @@ protected:
             Frames();
         const QPointF near = on + QPointF(1, 1) * (hints->mouseDoubleClickDistance() / 2);
         const QQuickItem* second = PressTaker(near);
-        EXPECT_TRUE(second == nullptr) << name.toStdString() << (screen ? " going" : " gone")
-                                   << ": the second click went to "
-                                   << Describe(second).toStdString();
+        EXPECT_TRUE(second == nullptr)
+            << name.toStdString() << (screen ? " going" : " gone") << ": the second click went to "
+            << Describe(second).toStdString();
         Advance(interval + 0.05);
         EXPECT_NE(PressTaker(on), nullptr)
             << name.toStdString() << ": a press after the interval went nowhere";
@@ -380,7 +380,8 @@ TEST_P(PlayTwiceJourney, APopupThatGoesTakesEveryTapAndKeyUntilItHasGone) {
     QQuickItem* play = Find("IntroduceMiniGame/buttonPlay");
     Advance(0.6);
     const QPoint on = play->mapToScene(play->boundingRect().center()).toPoint();
-    const QPoint aside = on + QPoint(QGuiApplication::styleHints()->mouseDoubleClickDistance() + 20, 0);
+    const QPoint aside =
+        on + QPoint(QGuiApplication::styleHints()->mouseDoubleClickDistance() + 20, 0);
     ASSERT_TRUE(play->contains(play->mapFromScene(aside)));
     play->forceActiveFocus(Qt::TabFocusReason);
     Frames();
