@@ -105,17 +105,22 @@ TEST_F(AccountJourney, AFolderAtThePreferencesLockHoldsNothingUp) {
     CloseAccount();
 }
 
-// The desktop's picture sheet over the profile keeps the keyboard: Tab goes round the sheet, and
-// what is typed goes into no field of the page under it.
+// The desktop's picture sheet over the profile keeps the keyboard: with the keyboard in the
+// profile's name field, whose button leaves it there, a letter typed as the sheet opens goes
+// nowhere, Tab goes round the sheet, and what is typed goes into no field of the page under it.
 TEST_F(AccountJourney, ThePictureSheetHoldsTheKeyboardOverTheProfile) {
     Runtime::Current().Provide<ImageGallery>(std::make_shared<DesktopGallery>());
     OpenAccount();
     Click("btnUserSettings");
     ASSERT_TRUE(Appears("inputUserName"));
     const QString name = TextOf("inputUserName");
+    Click("inputUserName");
+    ASSERT_TRUE(Find("inputUserName")->hasActiveFocus());
     Click("pickPictureButton");
     ASSERT_TRUE(Appears("imagePickerSheet"));
+    QTest::keyClick(zemko::Stage::Ins().Window(), Qt::Key_X);
     Advance(0.6);
+    EXPECT_EQ(TextOf("inputUserName"), name) << "the letter typed as it opened went beneath";
     const QQuickItem* sheet = Find("ImagePicker");
     for (int presses = 0; presses < 12; ++presses) {
         PressKey(Qt::Key_Tab);

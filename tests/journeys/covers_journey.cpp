@@ -5,7 +5,9 @@
 #include "tests/support/journey/journey.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTest>
 
 namespace vela::test {
@@ -146,15 +148,7 @@ protected:
         QQuickItem* field = Find("generalChat/chatInput");
         field->forceActiveFocus(Qt::TabFocusReason);
         Frames();
-        Panel* screen = nullptr;
-        if (UIPopup* popup = Popups::Ins().Create(name)) {
-            Popups::Ins().Show(popup, false);
-            screen = popup;
-        } else {
-            const std::vector<Panel*> panels = FindInTree<Panel>(Stage::Ins().Root());
-            screen = *std::ranges::find(panels, name, &Panel::name);
-            screen->AnimateIn();
-        }
+        Panel* screen = Open(name);
         const QPointer<Panel> shown = screen;
         if (!screen->modal) {
             EXPECT_TRUE(kLettingPressesThrough.contains(name)) << name.toStdString();
@@ -171,14 +165,60 @@ protected:
         ExpectTakesEveryPress(shown, "shown");
         ExpectTabGoesRound(shown);
         Close(shown);
+        ExpectTheSecondClickHeld(name);
     }
 
-    void Close(Panel* screen) {
-        const QPointer<Panel> open = screen;
+    static Panel* Open(const QString& name) {
+        if (UIPopup* popup = Popups::Ins().Create(name)) {
+            Popups::Ins().Show(popup, false);
+            return popup;
+        }
+        const std::vector<Panel*> panels = FindInTree<Panel>(Stage::Ins().Root());
+        Panel* view = *std::ranges::find(panels, name, &Panel::name);
+        view->AnimateIn();
+        return view;
+    }
+
+    static void Hide(Panel* screen) {
         if (auto* popup = qobject_cast<UIPopup*>(screen))
             popup->Hide();
         else if (screen)
             screen->AnimateOut();
+    }
+
+    /// A press on the screen, as on a button that closes it, and it goes: a second press there
+    /// within the platform's double-click interval goes to nothing, even once the screen has
+    /// gone, and one after the interval goes where it lands.
+    void ExpectTheSecondClickHeld(const QString& name) {
+        const QPointer<Panel> screen = Open(name);
+        Advance(0.6);
+        ASSERT_TRUE(screen && screen->IsOpen()) << name.toStdString();
+        const QPointF on = (screen->mapRectToScene(screen->boundingRect()) &
+                            QRectF(QPointF(), Stage::Ins().Window()->size()))
+                               .center();
+        const QStyleHints* hints = QGuiApplication::styleHints();
+        const double interval = hints->mouseDoubleClickInterval() / 1000.0;
+        const double pressed = Clock::Ins().RealTime();
+        PressTaker(on);
+        Hide(screen);
+        // Until it has gone, or for as long as the interval lets a second click come.
+        while (screen && screen->CurrentPhase() != Panel::Phase::Hidden &&
+               Clock::Ins().RealTime() - pressed < interval - 0.05)
+            Frames();
+        const QPointF near = on + QPointF(1, 1) * (hints->mouseDoubleClickDistance() / 2);
+        const QQuickItem* second = PressTaker(near);
+        EXPECT_TRUE(second == nullptr)
+            << name.toStdString() << (screen ? " going" : " gone") << ": the second click went to "
+            << Describe(second).toStdString();
+        Advance(interval + 0.05);
+        EXPECT_NE(PressTaker(on), nullptr)
+            << name.toStdString() << ": a press after the interval went nowhere";
+        Close(nullptr);
+    }
+
+    void Close(Panel* screen) {
+        const QPointer<Panel> open = screen;
+        Hide(screen);
         // Part way out.
         Frames();
         if (open && open->modal && open->CurrentPhase() == Panel::Phase::Hiding)
@@ -327,62 +367,48 @@ TEST_F(CoversJourney, EachScreenOfTheQuizTakesEveryPressAndHoldsTheTabKey) {
     EXPECT_FALSE(IsShown("IntroduceMiniGame"));
 }
 
-// The user presses a confirmation's "Yes", then again where it was and where a suggestion of the
-// chat lies under it, while the confirmation fades out: "Yes" acts once, and the chat gets none.
-TEST_F(CoversJourney, APopupThatGoesTakesEveryTapUntilItHasGone) {
-    const Panel* main = Find<Panel>("Main");
-    const auto chips = [main] {
-        QList<QQuickItem*> shown;
-        for (QQuickItem* item : FindInTree<QQuickItem>(Stage::Ins().Root())) {
-            if (item->objectName().startsWith("hintButton") && item->isVisible() &&
-                main->isAncestorOf(item))
-                shown << item;
-        }
-        return shown;
-    };
-    ASSERT_TRUE(Eventually([&] { return !chips().isEmpty(); }));
-    const auto count = [](const QString& text) {
-        const std::vector<QQuickItem*> items = FindInTree<QQuickItem>(Stage::Ins().Root());
-        return std::ranges::count_if(items, [&](const QQuickItem* item) {
-            return item->isVisible() && item->property("text").toString() == text;
-        });
-    };
-    int yes = 0;
-    ConfirmDialog::Show(
-        "Delete this chat?", "The messages of this chat will be gone for good.", [&yes] { ++yes; },
-        [] {});
-    ASSERT_TRUE(Appears("yesButton"));
+/// How the user presses "Play" on the games' introduction: a click, or Enter.
+class PlayTwiceJourney : public CoversJourney, public testing::WithParamInterface<bool> {};
+
+// "Play (-1 credit)" pressed, and pressed again at once while the introduction fades: its guard
+// takes the second press, so that one play is charged, where the button, which does not ask
+// whether its screen is still open, would start a second. The second click lands out of a double
+// click's distance from the first, which would hold it otherwise.
+TEST_P(PlayTwiceJourney, APopupThatGoesTakesEveryTapAndKeyUntilItHasGone) {
+    const bool byKey = GetParam();
+    Click("gamesTab");
+    QQuickItem* play = Find("IntroduceMiniGame/buttonPlay");
     Advance(0.6);
-    const QPoint onYes =
-        Find("yesButton")->mapToScene(Find("yesButton")->boundingRect().center()).toPoint();
-    QTest::mouseClick(Stage::Ins().Window(), Qt::LeftButton, {}, onYes);
+    const QPoint on = play->mapToScene(play->boundingRect().center()).toPoint();
+    const QPoint aside =
+        on + QPoint(QGuiApplication::styleHints()->mouseDoubleClickDistance() + 20, 0);
+    ASSERT_TRUE(play->contains(play->mapFromScene(aside)));
+    play->forceActiveFocus(Qt::TabFocusReason);
     Frames();
-    ASSERT_EQ(yes, 1);
-    ASSERT_TRUE(IsShown("ConfirmDialog"));
-    Advance(0.04);
-    QTest::mouseClick(Stage::Ins().Window(), Qt::LeftButton, {}, onYes);
-    Advance(0.01);
-    // Each of them is tapped where it was, even once one tap has changed the chat.
-    std::map<QString, qsizetype> shown;
-    QList<QPoint> places;
-    for (const QQuickItem* chip : chips()) {
-        const QString text = chip->property("text").toString();
-        shown[text] = count(text);
-        places << chip->mapToScene(chip->boundingRect().center()).toPoint();
-    }
-    for (const QPoint place : places)
-        QTest::mouseClick(Stage::Ins().Window(), Qt::LeftButton, {}, place);
-    ASSERT_TRUE(IsShown("ConfirmDialog")) << "it went before the taps";
-    EXPECT_TRUE(Disappears("ConfirmDialog"));
+    QWindow* window = Stage::Ins().Window();
+    const auto press = [&](QPoint at) {
+        if (byKey)
+            QTest::keyClick(window, Qt::Key_Return);
+        else
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    };
+    press(on);
+    ASSERT_TRUE(IsShown("IntroduceMiniGame")) << "it went at once";
+    press(aside);
+    ASSERT_TRUE(Appears("ButtonStratGame"));
     Advance(1);
-    EXPECT_EQ(yes, 1);
-    for (const auto& [text, times] : shown)
-        EXPECT_EQ(count(text), times) << text.toStdString() << " was sent";
-    EXPECT_TRUE(Popups::Ins().Open().isEmpty());
+    EXPECT_EQ(Services().router.Requests("playGame").size(), 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(ByTapAndKey, PlayTwiceJourney, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Enter" : "Tap";
+                         });
+
 // With the keyboard, over a confirmation that waits beneath: Enter on "Yes", and Enter again as it
-// fades out, act once, and on nothing beneath; the one beneath then has the keys.
+// fades out, act once, and on nothing beneath; the one beneath then has the keys. The watch that
+// keeps the focus in the front screen, the one beneath as soon as the other hides, leaves it with
+// the one that goes until it has gone, where it would hand the second Enter to the one beneath.
 TEST_F(CoversJourney, APopupThatGoesHoldsTheKeysUntilItHasGone) {
     int beneath = 0;
     int yes = 0;
@@ -417,8 +443,46 @@ TEST_F(CoversJourney, APopupThatGoesHoldsTheKeysUntilItHasGone) {
         << Describe(focused).toStdString();
 }
 
-// Games, then Tab to "Play" and Enter: the quiz takes the keyboard from the main screen at once.
-TEST_F(CoversJourney, TheQuizTakesTheKeyboardFromTheMainScreenAsItOpens) {
+// The Prompts viewer's close button clicked twice, 100 or 300 ms apart: the viewer goes, and the
+// second click, on the card beneath once it has gone, opens nothing. A click there after the
+// double-click interval, or one as soon but out of its distance, opens the card beneath.
+TEST_F(CoversJourney, ADoubleClickOnTheButtonThatClosesACoverReachesNothingBeneath) {
+    Click("promptsTab");
+    ASSERT_TRUE(Appears("guideCell"));
+    Advance(1);
+    QWindow* window = Stage::Ins().Window();
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const auto closeTwice = [&](int apartMs, QPoint moved) {
+        Click("guideCell");
+        QQuickItem* close = Find("ImageBrower/closeButton");
+        Advance(0.6);
+        const QPoint on = close->mapToScene(close->boundingRect().center()).toPoint();
+        QTest::mouseClick(window, Qt::LeftButton, {}, on);
+        Advance(apartMs / 1000.0);
+        QTest::mouseClick(window, Qt::LeftButton, {}, on + moved);
+        Advance(1);
+        const bool opened = IsShown("ImageBrower");
+        Popups::Ins().HideAll();
+        Advance(1);
+        return opened;
+    };
+    for (const int apart : {100, 300}) {
+        EXPECT_FALSE(closeTwice(apart, {})) << apart << " ms apart";
+        EXPECT_FALSE(closeTwice(apart, QPoint(1, 1) * (hints->mouseDoubleClickDistance() / 2)))
+            << apart << " ms apart, a little moved";
+    }
+    EXPECT_TRUE(closeTwice(hints->mouseDoubleClickInterval() + 50, {})) << "after the interval";
+    EXPECT_TRUE(closeTwice(300, {hints->mouseDoubleClickDistance() + 20, 0}))
+        << "out of its distance";
+}
+
+/// The keys typed as the quiz opens, that many milliseconds after Enter on "Play".
+class QuizOpeningJourney : public CoversJourney, public testing::WithParamInterface<int> {};
+
+// Games, Tab to "Play (-1 credit)" and Enter, then Tab and Enter at once or 30 ms later: the quiz
+// holds the keyboard from the moment it is asked to open, before its start screen is there, so that
+// neither key reaches the main screen beneath it.
+TEST_P(QuizOpeningJourney, TheQuizHoldsTheKeysTypedAsItOpens) {
     Click("gamesTab");
     ASSERT_TRUE(Appears("IntroduceMiniGame/buttonPlay"));
     Advance(0.6);
@@ -429,20 +493,26 @@ TEST_F(CoversJourney, TheQuizTakesTheKeyboardFromTheMainScreenAsItOpens) {
         PressKey(Qt::Key_Tab);
     }
     ASSERT_EQ(Stage::Ins().Window()->activeFocusItem()->objectName(), "buttonPlay");
-    PressKey(Qt::Key_Return);
-    ASSERT_TRUE(Appears("ButtonStratGame"));
-    auto* quiz = Find<Panel>("MiniGame");
-    for (int presses = 0; presses < 6; ++presses) {
-        PressKey(Qt::Key_Tab);
-        const QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
-        ASSERT_TRUE(focused && quiz->isAncestorOf(focused))
-            << "Tab " << presses + 1 << " went to " << Describe(focused).toStdString();
-    }
-    PressKey(Qt::Key_Return);
+    QWindow* window = Stage::Ins().Window();
+    QTest::keyClick(window, Qt::Key_Return);
+    Advance(GetParam() / 1000.0);
+    ASSERT_TRUE(Find<Panel>("MiniGame")->IsOpen());
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Return);
     Advance(0.6);
     for (const UIPopup* popup : Popups::Ins().Open())
-        ADD_FAILURE() << "Enter opened " << popup->name.toStdString();
+        ADD_FAILURE() << "the keys opened " << popup->name.toStdString();
+    ASSERT_TRUE(Appears("ButtonStratGame"));
+    const auto* quiz = Find<Panel>("MiniGame");
+    const QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+    EXPECT_TRUE(focused && (focused == quiz || quiz->isAncestorOf(focused)))
+        << "the keyboard is on " << Describe(focused).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterPlay, QuizOpeningJourney, testing::Values(0, 30),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "At" + std::to_string(info.param) + "ms";
+                         });
 
 // A form on a page goes round the main screen: its fields, the tab bar and the header.
 TEST_F(CoversJourney, TheCompanionsFormHoldsTheTabKeyInTheMainScreen) {

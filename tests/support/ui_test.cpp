@@ -122,10 +122,10 @@ void UiTest::AfterFrame() {
 
 void UiTest::ExpectOnlyScreensOverThePage() {
     const Stage& stage = Stage::Ins();
-    for (const Stage::Layer layer : {Stage::Layer::Popups, Stage::Layer::Overlay}) {
-        for (const QQuickItem* item : stage.LayerItem(layer)->childItems()) {
+    for (const QQuickItem* layer : stage.LayersOverThePage()) {
+        for (const QQuickItem* item : layer->childItems()) {
             if (!item->isVisible() || qobject_cast<const Panel*>(item) ||
-                item->inherits("zemko::FPSDisplay") || item->inherits("zemko::TutorialOverlay"))
+                Stage::IsMarkedNoScreen(item))
                 continue;
             if (std::ranges::find(outsideTheScreens, item) == outsideTheScreens.end()) {
                 outsideTheScreens.push_back(item);
@@ -194,8 +194,13 @@ QPoint UiTest::ReadyToTouch(QQuickItem* target) {
     const std::string name = target->objectName().toStdString();
     QPointF last(-1, -1);
     for (int restingFrames = 0, frames = 0; restingFrames < 2; ++frames) {
-        if (!Eventually(
-                [&] { return !item || (item->isEnabled() && !HeldByAScreenThatGoes(item)); }) ||
+        // A user waits for a screen that goes, and after a click on it, as long as a second one
+        // would make a double click.
+        if (!Eventually([&] {
+                return !item ||
+                       (item->isEnabled() && !HeldByAScreenThatGoes(item) &&
+                        !Panel::HoldsPressAt(item->mapToScene(item->boundingRect().center())));
+            }) ||
             !item || frames > 600)
             throw std::logic_error("The item " + name + " never became ready to touch");
         // Layouts are only brought up to date when a frame is drawn.

@@ -74,10 +74,9 @@ protected:
 
 private:
     QPoint ReadyToTouch(QQuickItem* item);
-    /// Whatever the stage shows over the page, on its layers above the scene, is a screen of the
-    /// one kind, a `Panel`, so that it holds the presses, the wheel and the keyboard as every
-    /// screen does. Only what takes nothing from the page lies there besides: the frame counter,
-    /// and the tutorial's guide, which hands each press on to what it points at.
+    /// Whatever the stage shows on each of its layers over the page is a screen
+    /// of the one kind, a `Panel`, so that it holds the presses, the wheel and the keyboard as
+    /// every screen does, or is marked by the stage as no screen (`Stage::MarkNoScreen`).
     void ExpectOnlyScreensOverThePage();
 
     std::unique_ptr<ClockAnimationDriver> animations;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/scene/component.h"
+#include "platform/engine/scene/stage.h"
 
 namespace zemko {
 
@@ -13,6 +14,9 @@ class FPSDisplay : public Component {
     Q_PROPERTY(int lineHeight MEMBER lineHeight NOTIFY measured)
     /// The height of the box, in lines.
     Q_PROPERTY(int line MEMBER line NOTIFY measured)
+
+public:
+    FPSDisplay() { Stage::MarkNoScreen(this); }
 
 signals:
     void measured();

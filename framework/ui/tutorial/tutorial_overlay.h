@@ -19,6 +19,8 @@ class TutorialOverlay : public Component {
     Q_PROPERTY(zemko::UITutorialFocus* focusFrame MEMBER focus)
 
 public:
+    TutorialOverlay() { Stage::MarkNoScreen(this); }
+
     /// A hidden T from that template. Throws when the template is something else.
     template <class T>
     T* MakePanel(const Template& source) {

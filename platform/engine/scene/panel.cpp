@@ -4,6 +4,9 @@
 #include "platform/engine/scene/popups.h"
 #include "platform/engine/scene/stage.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 namespace zemko {
 namespace {
 
@@ -41,6 +44,97 @@ protected:
     void hoverMoveEvent(QHoverEvent* event) override { event->accept(); }
 };
 
+/// The frontmost screen that takes a press at `point` of the window, or none: a modal panel that
+/// is shown or on its way in or out, and whose area holds the point.
+Panel* ScreenAt(QPointF point) {
+    const QQuickItem* root = Stage::Ins().Root();
+    Panel* front = nullptr;
+    for (Panel* panel : Panel::All()) {
+        if (!panel->modal || !panel->isVisible() || panel->CurrentPhase() == Panel::Phase::Hidden ||
+            !root || !root->isAncestorOf(panel) ||
+            !panel->mapRectToScene(panel->boundingRect()).contains(point))
+            continue;
+        if (!front || front->isAncestorOf(panel) || Covers::DrawnAfter(panel, front))
+            front = panel;
+    }
+    return front;
+}
+
+/// Watches the presses of a window. The press that follows a press on a screen within the
+/// platform's double-click interval and distance is that screen's, whether or not it has gone:
+/// when the screen is no longer open, the press, and what follows it until the button is let go
+/// of, goes no further. So the second click of a double click on a button that closes its screen
+/// reaches nothing beneath, however soon the screen goes; a press elsewhere, or after the
+/// interval, goes where it lands. Time is the clock's, as for every delay of the app.
+class SecondPress final : public QObject {
+public:
+    /// The watch of the window, which is made with the first screen that it shows.
+    static SecondPress* Of(const QQuickWindow* window) {
+        // Known by name: a class without a meta-object of its own is any QObject to findChild.
+        return window ? static_cast<SecondPress*>(
+                            window->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+                      : nullptr;
+    }
+
+    static void Watch(QQuickWindow* window) {
+        if (!Of(window))
+            window->installEventFilter(new SecondPress(window));
+    }
+
+    bool Holds(QPointF point) const { return Holds(point, Clock::Ins().RealTime()); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const QPointF point = static_cast<QMouseEvent*>(event)->scenePosition();
+            const double now = Clock::Ins().RealTime();
+            swallowing = Holds(point, now);
+            // A press that is held is the gone screen's too, so that a third one is.
+            if (!swallowing) {
+                Panel* taker = ScreenAt(point);
+                onScreen = taker != nullptr;
+                screen = taker;
+            }
+            last = point;
+            lastTime = now;
+            return swallowing;
+        }
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return swallowing;
+        case QEvent::MouseButtonRelease:
+            if (!swallowing)
+                return false;
+            swallowing = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    static constexpr auto kName = "zemko::SecondPress";
+
+    explicit SecondPress(QObject* window) : QObject(window) { setObjectName(kName); }
+
+    bool Holds(QPointF point, double now) const {
+        const QStyleHints* hints = QGuiApplication::styleHints();
+        const QPointF moved = point - last;
+        return onScreen && (!screen || !screen->IsOpen()) && now >= lastTime &&
+               now - lastTime <= hints->mouseDoubleClickInterval() / 1000.0 &&
+               std::max(std::abs(moved.x()), std::abs(moved.y())) <=
+                   hints->mouseDoubleClickDistance();
+    }
+
+    QPointF last;
+    double lastTime = 0;
+    /// Whether the last press was on a screen, and that screen while it exists.
+    bool onScreen = false;
+    QPointer<Panel> screen;
+    bool swallowing = false;
+};
+
 template <class T>
 T* FindPanel(const QString& name) {
     const std::vector<T*> panels = FindInTree<T>(Stage::Ins().Root());
@@ -63,11 +157,21 @@ const std::vector<Panel*>& Panel::All() {
     return Existing();
 }
 
+bool Panel::HoldsPressAt(QPointF point) {
+    const SecondPress* watch = SecondPress::Of(Stage::Ins().Window());
+    return watch && watch->Holds(point);
+}
+
 void Panel::keyPressEvent(QKeyEvent* event) {
     const bool backwards = event->key() == Qt::Key_Backtab ||
                            (event->key() == Qt::Key_Tab && event->modifiers() & Qt::ShiftModifier);
     const bool tab = backwards || event->key() == Qt::Key_Tab;
-    event->setAccepted(tab && modal && IsOpen() && Popups::Ins().TabFrom(this, !backwards));
+    // One that has no item to go to yet, such as a view whose page is still being made, holds
+    // the key all the same: it would go on to the screen that holds this one.
+    const bool held = tab && modal && IsOpen();
+    if (held)
+        Popups::Ins().TabFrom(this, !backwards);
+    event->setAccepted(held);
 }
 
 void Panel::AnimateIn(bool instant) {
@@ -78,6 +182,8 @@ void Panel::AnimateIn(bool instant) {
     Guard(false);
     Guarded([this] { BeforeShowing(); });
     setVisible(true);
+    if (window())
+        SecondPress::Watch(window());
     if (window() && modal)
         Popups::Ins().TakeFocus(this);
     Guarded(Covers::Ins().changed);

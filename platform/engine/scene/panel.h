@@ -17,7 +17,9 @@ namespace zemko {
 /// keyboard's focus from what it covers at once, and gives it back once it has hidden. While it
 /// hides it takes every press, turn of the wheel and key on its area, so that its own controls do
 /// not act a second time and nothing beneath gets them until it is gone; the window's shortcuts,
-/// such as the back key, go on to what is in front. Only one that is not
+/// such as the back key, go on to what is in front. The press that follows a press on it, within
+/// the platform's double-click interval and distance, is its own even once it has gone, and goes
+/// to nothing beneath; one elsewhere or later goes where it lands. Only one that is not
 /// `modal` lets them through: a notice, which leaves its page usable, or a view that floats a
 /// control over its page.
 class Panel : public Component {
@@ -37,6 +39,9 @@ public:
     /// Every panel that exists, in the order they were made: far fewer than the items of a scene,
     /// so what asks for the open screens at every change of focus need not walk the whole tree.
     static const std::vector<Panel*>& All();
+    /// Whether a press at that point of the window now would be held as the second of a double
+    /// click on a screen that has gone or is going.
+    static bool HoldsPressAt(QPointF point);
 
     Phase CurrentPhase() const { return phase; }
     /// Showing or shown.
@@ -70,7 +75,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { event->setAccepted(modal); }
     void wheelEvent(QWheelEvent* event) override { event->setAccepted(modal); }
     /// Tab from the panel itself, which has the focus once it has taken it from what it covers, or
-    /// from one of its items that Tab does not stop at, goes to an item of its own.
+    /// from one of its items that Tab does not stop at, goes to an item of its own. While it has
+    /// none, Tab stays with it, and goes to nothing behind it.
     void keyPressEvent(QKeyEvent* event) override;
 
     /// Runs as it begins to show, while it is still hidden: what it puts in front here is the

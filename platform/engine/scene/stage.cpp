@@ -88,8 +88,11 @@ void ShowSpan(QQuickItem& view, qreal start, qreal end, qreal extent, bool verti
 
 } // namespace
 
-// From the innermost view out, so that each sees where the one inside it has put the item.
 void Stage::KeepFocusInSight() {
+    // The views that the focus has left are no longer watched: one that the user has scrolled
+    // away from its focused card since is not scrolled back when it is resized.
+    for (const QMetaObject::Connection& watch : std::exchange(resizeWatches, {}))
+        disconnect(watch);
     QQuickItem* item = window ? window->activeFocusItem() : nullptr;
     const QVariant reason = item ? item->property("focusReason") : QVariant();
     if (!item || (reason.isValid() && reason.toInt() == Qt::MouseFocusReason))
@@ -97,14 +100,27 @@ void Stage::KeepFocusInSight() {
     for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
             continue;
-        // A view that shrinks, as a list does when a banner comes in below it, keeps it too.
-        connect(view, &QQuickItem::heightChanged, this, &Stage::KeepFocusInSight,
-                Qt::UniqueConnection);
-        connect(view, &QQuickItem::widthChanged, this, &Stage::KeepFocusInSight,
-                Qt::UniqueConnection);
+        // A view that shrinks, as a list does when a banner comes in below it, keeps it too, for
+        // as long as the focus is in it.
+        const auto keep = [this, view] {
+            if (QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+                focused && view->isAncestorOf(focused))
+                ShowInViews(*focused);
+        };
+        resizeWatches << connect(view, &QQuickItem::heightChanged, this, keep)
+                      << connect(view, &QQuickItem::widthChanged, this, keep);
+    }
+    ShowInViews(*item);
+}
+
+// From the innermost view out, so that each sees where the one inside it has put the item.
+void Stage::ShowInViews(QQuickItem& item) {
+    for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
         if (view->property("moving").toBool())
             QMetaObject::invokeMethod(view, "cancelFlick");
-        const QRectF place = item->mapRectToItem(view, item->boundingRect());
+        const QRectF place = item.mapRectToItem(view, item.boundingRect());
         ShowSpan(*view, place.top(), place.bottom(), view->height(), true);
         ShowSpan(*view, place.left(), place.right(), view->width(), false);
     }

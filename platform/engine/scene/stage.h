@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 
 #include <array>
+#include <span>
 
 namespace zemko {
 
@@ -23,7 +24,8 @@ public:
         /// Components without looks that last the whole run.
         Managers,
         Scene,
-        /// What outlives a change of scene, such as the boot screen.
+        /// What outlives a change of scene, such as the boot scene, and what stands on the page,
+        /// such as an ad: part of the page, as the scene is.
         Persistent,
         Popups,
         /// Above everything: full-screen ads, debug displays, the tutorial's guide. What takes
@@ -36,6 +38,20 @@ public:
 
     QQuickItem* Root() const { return root.get(); }
     QQuickItem* LayerItem(Layer layer) const { return layers[static_cast<int>(layer)]; }
+    /// The layers over the page, from the back to the front. The page is what the scene and the
+    /// persistent layer show: what outlives a scene, such as the boot scene, and what stands on the
+    /// page, such as an ad, are part of it.
+    std::span<QQuickItem* const> LayersOverThePage() const {
+        return std::span(layers).subspan(static_cast<std::size_t>(Layer::Persistent) + 1);
+    }
+
+    /// What a layer over the page shows is a screen, a `Panel`, unless it is marked as none: one
+    /// that takes nothing from the page for itself, such as the frame counter, or the tutorial's
+    /// guide, which hands each press on to what it points at.
+    static void MarkNoScreen(QQuickItem* item) { item->setProperty(kNoScreen, true); }
+    static bool IsMarkedNoScreen(const QQuickItem* item) {
+        return item->property(kNoScreen).toBool();
+    }
     QQmlEngine& Qml();
 
     /// Shows the window layout of that name. The tree is shown in its StageHost, which every
@@ -75,14 +91,18 @@ public:
     void Close();
 
 private:
+    static constexpr auto kNoScreen = "zemkoNoScreen";
+
     QQmlComponent& Source(const QString& layout, QQmlComponent::CompilationMode mode);
     QQuickItem* Create(QQmlComponent& source, QQuickItem* parent, const QVariantMap& properties,
                        bool fill);
     void Retranslate();
     /// Keeps the item with the keyboard's focus in sight in every list, grid or other view that
-    /// scrolls it: Tab into a card below a grid's edge scrolls the grid to it. Focus that a press
-    /// gives moves nothing, so that a press that begins a drag at the edge does not scroll first.
+    /// scrolls it, at each change of focus, and when such a view is resized while the focus is in
+    /// it: Tab into a card below a grid's edge scrolls the grid to it. Focus that a press gives
+    /// moves nothing, so that a press that begins a drag at the edge does not scroll first.
     void KeepFocusInSight();
+    void ShowInViews(QQuickItem& item);
 
     QHash<QString, QUrl> layouts;
     QHash<QString, QQmlComponent*> sources;
@@ -91,6 +111,8 @@ private:
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QQuickItem> root;
     std::array<QQuickItem*, 5> layers{};
+    /// The watches of the sizes of the views that hold the focus.
+    QList<QMetaObject::Connection> resizeWatches;
 };
 
 /// The place in a window layout where the stage is shown.

@@ -203,8 +203,9 @@ TEST_F(ImageJourney, ABubbleShowsItsDateOnlyOnATap) {
     EXPECT_THAT(DatesShown(), IsEmpty());
 }
 
-// The result closes at a tap outside it, and a second tap 60 ms later, while it fades, lands on it
-// and not on the answer's bubble beneath, whose date stays hidden.
+// The result closes at a tap outside it, and a second tap 300 ms later, a double click, once it
+// has gone is still the result's: it reaches not the answer's bubble beneath, whose date stays
+// hidden.
 TEST_F(ImageJourney, ASecondTapOnTheClosingResultShowsNoBubblesDate) {
     AnswerAPictureAfterAText();
     if (HasFatalFailure())
@@ -213,8 +214,9 @@ TEST_F(ImageJourney, ASecondTapOnTheClosingResultShowsNoBubblesDate) {
     QWindow* window = Find("Main")->window();
     const QPoint outside(150, 110);
     QTest::mouseClick(window, Qt::LeftButton, {}, outside);
-    QTest::mouseClick(window, Qt::LeftButton, {}, outside, 60);
-    ASSERT_TRUE(Disappears("resultPages"));
+    Advance(0.3);
+    ASSERT_FALSE(IsShown("resultPages")) << "it had not gone";
+    QTest::mouseClick(window, Qt::LeftButton, {}, outside);
     Advance(1);
     EXPECT_THAT(DatesShown(), IsEmpty());
 }

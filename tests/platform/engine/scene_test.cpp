@@ -4,6 +4,8 @@
 #include "platform/engine/session.h"
 #include "tests/support/ui_test.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace zemko {
 namespace {
 
@@ -148,6 +150,77 @@ TEST_F(SceneTest, AnEndedSessionShowsNothingOfItsOwnLater) {
     EXPECT_EQ(resumed, 1);
     Find<UIPopup>("next")->Hide();
     EXPECT_TRUE(Appears("later"));
+}
+
+// Each layer that the stage draws over the page is looked at after every frame: an item there
+// that is no screen fails the test, on every one of them, unless the stage has it marked as none.
+TEST_F(SceneTest, WhatALayerOverThePageShowsIsAScreenOrMarkedNone) {
+    const std::span<QQuickItem* const> layers = Stage::Ins().LayersOverThePage();
+    ASSERT_FALSE(layers.empty());
+    for (QQuickItem* layer : layers) {
+        auto* marked = new QQuickItem(layer);
+        Stage::MarkNoScreen(marked);
+        auto* stray = new QQuickItem(layer);
+        stray->setObjectName("stray");
+        EXPECT_NONFATAL_FAILURE(Frames(), "stray is shown over the page and is no screen");
+        Component::DestroyNow(stray);
+        Component::DestroyNow(marked);
+    }
+}
+
+// The focus in a view is kept in sight when the view shrinks, but only while the focus is in it:
+// once the focus has gone on to another view, which the user has then scrolled away from its
+// card, a change of the first one's size scrolls neither.
+TEST_F(SceneTest, AViewKeepsTheFocusInSightWhenItShrinksOnlyWhileTheFocusIsInIt) {
+    Load(R"(Row {
+        anchors.fill: parent
+        Repeater {
+            model: ["first", "second"]
+            Flickable {
+                objectName: modelData
+                width: 150
+                height: 400
+                contentHeight: cards.height
+                Column {
+                    id: cards
+                    Repeater {
+                        model: 40
+                        Rectangle {
+                            objectName: "card" + index
+                            width: 150
+                            height: 50
+                            activeFocusOnTab: true
+                        }
+                    }
+                }
+            }
+        }
+    })");
+    Frames(2);
+    const auto card = [this](const QString& list, int index) {
+        return FindNow(list + "/card" + QString::number(index));
+    };
+    const auto position = [this](const QString& list) {
+        return FindNow(list)->property("contentY").toReal();
+    };
+    card("first", 7)->forceActiveFocus(Qt::TabFocusReason);
+    Frames(2);
+    ASSERT_EQ(position("first"), 0);
+    FindNow("first")->setHeight(300);
+    Frames(2);
+    EXPECT_GT(position("first"), 0) << "the focused card went out of sight as the view shrank";
+
+    card("second", 3)->forceActiveFocus(Qt::TabFocusReason);
+    Frames(2);
+    FindNow("second")->setProperty("contentY", 1000);
+    const qreal first = position("first");
+    FindNow("first")->setHeight(200);
+    FindNow("first")->setProperty("contentY", 0);
+    FindNow("first")->setHeight(250);
+    Frames(2);
+    EXPECT_EQ(position("second"), 1000) << "the view the user scrolled went back to its card";
+    EXPECT_EQ(position("first"), 0) << "the view the focus has left went back to its card";
+    EXPECT_NE(first, 0);
 }
 
 TEST_F(SceneTest, AModalPopupKeepsInputFromThePage) {
