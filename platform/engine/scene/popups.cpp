@@ -14,20 +14,42 @@ Panel* FrontScreen() {
     return found == open.rend() ? nullptr : *found;
 }
 
-/// The first and the last item of the Tab key's round that lie in `screen`, or none.
-QQuickItem* FirstInChain(QQuickItem* screen) {
-    QQuickItem* first = screen->nextItemInFocusChain(true);
-    return screen->isAncestorOf(first) ? first : nullptr;
+/// Whether `item` is in front with `screen`: one of its own, or one that is drawn over it and that
+/// no screen holds, as the boot's welcome is over the splash. What is in front takes the keys.
+bool InFront(const Panel* screen, const QQuickItem* item) {
+    if (!item)
+        return false;
+    if (item == screen || screen->isAncestorOf(item))
+        return true;
+    for (const QQuickItem* holder = item; holder; holder = holder->parentItem()) {
+        if (qobject_cast<const Panel*>(holder))
+            return false;
+    }
+    return Covers::DrawnAfter(item, screen);
 }
 
-QQuickItem* LastInChain(QQuickItem* screen) {
+/// The next item of the Tab key's round from `from` that is in front with `screen`, going round
+/// the window's whole chain once at most, or none.
+QQuickItem* NextInFront(const Panel* screen, QQuickItem* from, bool forward) {
+    QQuickItem* next = from->nextItemInFocusChain(forward);
+    for (QQuickItem* item = next; item;) {
+        if (InFront(screen, item) && item != screen)
+            return item;
+        item = item->nextItemInFocusChain(forward);
+        if (item == next || item == from)
+            return item == from && InFront(screen, from) && from != screen ? from : nullptr;
+    }
+    return nullptr;
+}
+
+/// The first and the last item of the Tab key's round that are in front with `screen`, or none.
+QQuickItem* FirstInChain(Panel* screen) {
+    return NextInFront(screen, screen, true);
+}
+
+QQuickItem* LastInChain(Panel* screen) {
     QQuickItem* const first = FirstInChain(screen);
-    QQuickItem* last = first;
-    for (QQuickItem* next = first ? first->nextItemInFocusChain(true) : nullptr;
-         next && next != first && screen->isAncestorOf(next);
-         next = next->nextItemInFocusChain(true))
-        last = next;
-    return last;
+    return first ? NextInFront(screen, first, false) : nullptr;
 }
 
 } // namespace
@@ -192,11 +214,9 @@ void Popups::TakeFocus(Panel* screen) {
 
 bool Popups::TabFrom(Panel* screen, bool forward) {
     QQuickItem* focused = screen->window() ? screen->window()->activeFocusItem() : nullptr;
-    if (!focused || (focused != screen && !screen->isAncestorOf(focused)))
+    if (!InFront(screen, focused))
         return false;
-    QQuickItem* next = focused->nextItemInFocusChain(forward);
-    if (!next || next == focused || !screen->isAncestorOf(next))
-        next = forward ? FirstInChain(screen) : LastInChain(screen);
+    QQuickItem* next = NextInFront(screen, focused, forward);
     if (!next)
         return false;
     next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -206,7 +226,7 @@ bool Popups::TabFrom(Panel* screen, bool forward) {
 void Popups::ReturnFocus(Panel* screen) {
     Panel* now = FrontScreen();
     const auto holds = [now](const QQuickItem* item) {
-        return item && (!now || now == item || now->isAncestorOf(item) ||
+        return item && (!now || InFront(now, item) ||
                         Stage::Ins().LayerItem(Stage::Layer::Overlay)->isAncestorOf(item));
     };
     if (QQuickItem* previous = screen->previousFocus;
@@ -230,7 +250,7 @@ void Popups::KeepFocusInFront() {
     if (!screen || !screen->window())
         return;
     QQuickItem* focused = screen->window()->activeFocusItem();
-    if (screen->hasActiveFocus() || screen->isAncestorOf(focused)) {
+    if (InFront(screen, focused)) {
         focusInFront = focused;
         front = screen;
         return;
@@ -251,7 +271,7 @@ void Popups::KeepFocusInFront() {
         return;
     }
     const bool fromInside = front == screen && focusInFront &&
-                            (focusInFront == screen || screen->isAncestorOf(focusInFront));
+                            InFront(screen, focusInFront);
     const bool backwards = fromInside && focusInFront->nextItemInFocusChain(false) == focused &&
                            focusInFront->nextItemInFocusChain(true) != focused;
     const bool tabbedOut =
