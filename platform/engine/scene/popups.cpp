@@ -270,8 +270,7 @@ void Popups::KeepFocusInFront() {
             popup->forceActiveFocus();
         return;
     }
-    const bool fromInside = front == screen && focusInFront &&
-                            InFront(screen, focusInFront);
+    const bool fromInside = front == screen && focusInFront && InFront(screen, focusInFront);
     const bool backwards = fromInside && focusInFront->nextItemInFocusChain(false) == focused &&
                            focusInFront->nextItemInFocusChain(true) != focused;
     const bool tabbedOut =
