@@ -52,6 +52,18 @@ QQuickItem* LastInChain(Panel* screen) {
     return first ? NextInFront(screen, first, false) : nullptr;
 }
 
+/// What goes into a text field: a character, Return, Enter or Backspace, but no shortcut.
+bool IsTyping(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Backspace)
+        return true;
+    return !key.text().isEmpty() && key.text().front().isPrint();
+}
+
+/// A user types far fewer keys than this while a page opens.
+constexpr size_t kMostHeldKeys = 4096;
+
 } // namespace
 
 UIPopup::UIPopup() {
@@ -238,6 +250,7 @@ void Popups::ReturnFocus(Panel* screen) {
 }
 
 void Popups::KeepFocusIn(QQuickWindow* window) {
+    window->installEventFilter(this);
     connect(window, &QQuickWindow::activeFocusItemChanged, this, &Popups::KeepFocusInFront,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
 }
@@ -280,6 +293,58 @@ void Popups::KeepFocusInFront() {
         return;
     QQuickItem* target = backwards ? LastInChain(screen) : FirstInChain(screen);
     (target ? target : screen)->forceActiveFocus(Qt::TabFocusReason);
+}
+
+bool Popups::HoldsTyping() {
+    const Panel* now = FrontScreen();
+    return std::ranges::any_of(Panel::All(), [now](const Panel* screen) {
+        const auto* popup = qobject_cast<const UIPopup*>(screen);
+        return popup && popup->holdsTyping &&
+               (popup->CurrentPhase() == Panel::Phase::Hiding || (popup == now && popup->IsOpen()));
+    });
+}
+
+bool Popups::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        IsTyping(*static_cast<QKeyEvent*>(event)) && HoldsTyping()) {
+        if (held.size() < kMostHeldKeys)
+            held.emplace_back(event->clone());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Popups::OfferField(QQuickItem* field) {
+    waitingField = field;
+    if (QQuickWindow* window = field->window()) {
+        KeepFocusIn(window);
+        connect(window, &QWindow::activeChanged, this, &Popups::GiveFieldTheKeys,
+                Qt::UniqueConnection);
+    }
+    if (!std::exchange(watchingCovers, true))
+        Covers::Ins().changed.Add(this, &Popups::GiveFieldTheKeys);
+    GiveFieldTheKeys();
+}
+
+void Popups::WithdrawField(QQuickItem* field) {
+    if (waitingField == field)
+        waitingField = nullptr;
+}
+
+void Popups::GiveFieldTheKeys() {
+    QQuickItem* field = waitingField;
+    Panel* now = FrontScreen();
+    // Only an active window has the keyboard; one that becomes active gives it then.
+    if (field && field->isVisible() && field->isEnabled() && field->window() &&
+        field->window()->isActive() && (!now || InFront(now, field)) &&
+        !Covers::IsBehindPage(field)) {
+        waitingField = nullptr;
+        field->forceActiveFocus();
+        for (const std::unique_ptr<QEvent>& key : std::exchange(held, {}))
+            QCoreApplication::sendEvent(field->window(), key.get());
+    }
+    if (!HoldsTyping())
+        held.clear();
 }
 
 } // namespace zemko
