@@ -82,6 +82,7 @@ TEST_F(ChatJourney, WhatIsTypedWhileABotsChatOpensIsSentOnceItIsThere) {
     ASSERT_TRUE(Disappears("LoadingPopup"));
     EXPECT_TRUE(TextAppears("What is a prime?"));
     ASSERT_TRUE(Appears("chatInput"));
+    Screenshot("bot-chat-typed-while-opening");
     EXPECT_THAT(Saved(kAda), ElementsAre(kAdaGreets, "What is a prime?", _));
 }
 
