@@ -67,6 +67,7 @@ TEST_F(FirstStartJourney, TheIntroAndTheSignInButtonsTakeTheKeyboardFromTheFirst
     Frames();
     ExpectTabReachesEveryControl("the intro");
     TabTo("nextButton");
+    Screenshot("intro-by-keyboard");
     PressKey(Qt::Key_Return);
     Advance(0.5);
     PressKey(Qt::Key_Space);
