@@ -163,9 +163,20 @@ protected:
         Advance(0.6);
         ASSERT_TRUE(shown) << name.toStdString() << " went by itself";
         ExpectTakesEveryPress(shown, "shown");
+        ExpectTabReachesEachControl(shown);
         ExpectTabGoesRound(shown);
         Close(shown);
         ExpectTheSecondClickHeld(name);
+    }
+
+    /// Each button and field of the screen that a press reaches is on its Tab round.
+    void ExpectTabReachesEachControl(Panel* screen) {
+        const QList<QQuickItem*> round = TabRound(screen);
+        for (const QQuickItem* control : PressableControls()) {
+            EXPECT_TRUE(round.contains(control))
+                << screen->name.toStdString() << ": Tab never reaches "
+                << Describe(control).toStdString();
+        }
     }
 
     static Panel* Open(const QString& name) {

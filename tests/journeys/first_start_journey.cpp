@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QTest>
 
 namespace vela::test {
 namespace {
@@ -51,6 +52,50 @@ TEST_F(FirstStartJourney, TheIntroLeadsToTheMainScreenOnceAndLaterStartsGoStraig
     Restart();
     ASSERT_TRUE(Appears("Main"));
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// A keyboard user of a new install, after one click in the window: Tab goes round the intro's
+// controls from the first key, and Enter and Space act on them. After a logout, the same for the
+// intro again and the sign-in buttons that follow it.
+TEST_F(FirstStartJourney, TheIntroAndTheSignInButtonsTakeTheKeyboardFromTheFirstKey) {
+    const auto clickInTheWindow = [] {
+        QTest::mouseClick(Stage::Ins().Window(), Qt::LeftButton, {}, QPoint(20, 120));
+    };
+    ASSERT_TRUE(Appears("nextButton"));
+    Advance(1);
+    clickInTheWindow();
+    Frames();
+    ExpectTabReachesEveryControl("the intro");
+    TabTo("nextButton");
+    Screenshot("intro-by-keyboard");
+    PressKey(Qt::Key_Return);
+    Advance(0.5);
+    PressKey(Qt::Key_Space);
+    Advance(0.5);
+    ASSERT_EQ(TextOf("nextButton"), "Get Started");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Disappears("nextButton"));
+    WaitForMain();
+
+    LinkAccountPopup::Show();
+    Click("googleButton");
+    Click("test-sam");
+    ASSERT_TRUE(TextAppears("Link account success"));
+    Click("accountButton");
+    Click("logoutButton");
+    ASSERT_TRUE(Appears("skipIntro"));
+    Advance(1);
+    clickInTheWindow();
+    Frames();
+    TabTo("skipIntro");
+    PressKey(Qt::Key_Space);
+    ASSERT_TRUE(Appears("signInByEmailButton"));
+    Advance(1);
+    ExpectTabReachesEveryControl("the sign-in buttons after a logout");
+    TabTo("signInByEmailButton");
+    Screenshot("sign-in-by-keyboard");
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(Appears("LoginByEmail"));
 }
 
 TEST_F(FirstStartJourney, RebootsInARowAndInMidBootEndInOneBoot) {

@@ -231,6 +231,57 @@ void UiTest::Type(const QString& path, const QString& text) {
     Frames();
 }
 
+QList<QQuickItem*> UiTest::TabStops() {
+    constexpr int kMostStops = 40;
+    QList<QQuickItem*> stops;
+    for (int presses = 0; presses < kMostStops; ++presses) {
+        PressKey(Qt::Key_Tab);
+        QQuickItem* focused = Window()->activeFocusItem();
+        if (stops.contains(focused))
+            break;
+        stops << focused;
+    }
+    return stops;
+}
+
+QList<QQuickItem*> UiTest::PressableControls() {
+    const QRectF window(QPointF(), Window()->size());
+    QList<QQuickItem*> controls;
+    for (QQuickItem* item : FindInTree<QQuickItem>(Stage::Ins().Root())) {
+        if (!item->isVisible() || !item->isEnabled() ||
+            !(item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput") ||
+              item->inherits("QQuickTextEdit")))
+            continue;
+        const QPointF centre = item->mapToScene(item->boundingRect().center());
+        if (!window.contains(centre))
+            continue;
+        if (const QQuickItem* taker = PressTaker(centre);
+            taker && (taker == item || item->isAncestorOf(taker)))
+            controls << item;
+    }
+    return controls;
+}
+
+void UiTest::ExpectTabReachesEveryControl(const std::string& screen) {
+    const QList<QQuickItem*> controls = PressableControls();
+    ASSERT_THAT(controls, testing::Not(testing::IsEmpty())) << screen;
+    const QList<QQuickItem*> stops = TabStops();
+    for (const QQuickItem* control : controls) {
+        EXPECT_TRUE(stops.contains(control))
+            << screen << ": Tab never reaches " << control->objectName().toStdString();
+    }
+}
+
+void UiTest::TabTo(const QString& name) {
+    for (int presses = 0; presses < 40; ++presses) {
+        if (const QQuickItem* focused = Window()->activeFocusItem();
+            focused && focused->objectName() == name)
+            return;
+        PressKey(Qt::Key_Tab);
+    }
+    ADD_FAILURE() << "Tab never reaches " << name.toStdString();
+}
+
 QQuickItem* UiTest::PressTaker(QPointF point) {
     const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice();
     const QPointF global = Window()->mapToGlobal(point);

@@ -68,6 +68,16 @@ protected:
     /// The item that takes a notch of the wheel turned there: the last one offered it, or none.
     static QQuickItem* WheelTaker(QPointF point);
 
+    /// Presses Tab from the focus as it is until the focus comes round again: where it went, in
+    /// order.
+    QList<QQuickItem*> TabStops();
+    /// The buttons and fields in sight that a press at their centre reaches.
+    static QList<QQuickItem*> PressableControls();
+    /// From the first key, Tab goes round every button and field that a press reaches.
+    void ExpectTabReachesEveryControl(const std::string& screen);
+    /// Presses Tab until the item of that name has the focus.
+    void TabTo(const QString& name);
+
     /// Saves build/screens/<name>-dark.png and -light.png once pictures and motion have settled,
     /// and runs `inEachTheme` on what each shows.
     void Screenshot(const QString& name, const std::function<void()>& inEachTheme = {});

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Vela.Chat
 import Vela.Controls
+import Vela.Engine
 
 // The input with its send button, and the stop button that takes its place during an answer.
 Item {
@@ -56,6 +57,7 @@ Item {
                 id: input
 
                 objectName: "chatInput"
+                PageField.main: true
                 implicitHeight: Math.max(52, contentHeight + topPadding + bottomPadding)
                 padding: 16
                 leftPadding: 20

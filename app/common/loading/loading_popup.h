@@ -21,7 +21,10 @@ public:
         std::function<void()> dismissSubscription;
     };
 
-    LoadingPopup() { dismissible = false; }
+    LoadingPopup() {
+        dismissible = false;
+        holdsTyping = true;
+    }
 
     /// The one that is open, or none.
     static LoadingPopup* Ins();

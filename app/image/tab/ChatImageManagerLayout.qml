@@ -1,5 +1,6 @@
 import QtQuick
 import Vela.Controls
+import Vela.Engine
 import Vela.Image
 
 ChatImageManager {
@@ -165,6 +166,7 @@ ChatImageManager {
                 id: input
 
                 objectName: "imageInput"
+                PageField.main: true
                 anchors.left: tune.right
                 anchors.right: send.left
                 anchors.verticalCenter: parent.verticalCenter

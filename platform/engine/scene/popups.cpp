@@ -14,21 +14,55 @@ Panel* FrontScreen() {
     return found == open.rend() ? nullptr : *found;
 }
 
-/// The first and the last item of the Tab key's round that lie in `screen`, or none.
-QQuickItem* FirstInChain(QQuickItem* screen) {
-    QQuickItem* first = screen->nextItemInFocusChain(true);
-    return screen->isAncestorOf(first) ? first : nullptr;
+/// Whether `item` is in front with `screen`: one of its own, or one that is drawn over it and that
+/// no screen holds, as the boot's welcome is over the splash. What is in front takes the keys.
+bool InFront(const Panel* screen, const QQuickItem* item) {
+    if (!item)
+        return false;
+    if (item == screen || screen->isAncestorOf(item))
+        return true;
+    for (const QQuickItem* holder = item; holder; holder = holder->parentItem()) {
+        if (qobject_cast<const Panel*>(holder))
+            return false;
+    }
+    return Covers::DrawnAfter(item, screen);
 }
 
-QQuickItem* LastInChain(QQuickItem* screen) {
-    QQuickItem* const first = FirstInChain(screen);
-    QQuickItem* last = first;
-    for (QQuickItem* next = first ? first->nextItemInFocusChain(true) : nullptr;
-         next && next != first && screen->isAncestorOf(next);
-         next = next->nextItemInFocusChain(true))
-        last = next;
-    return last;
+/// The next item of the Tab key's round from `from` that is in front with `screen`, going round
+/// the window's whole chain once at most, or none.
+QQuickItem* NextInFront(const Panel* screen, QQuickItem* from, bool forward) {
+    QQuickItem* next = from->nextItemInFocusChain(forward);
+    for (QQuickItem* item = next; item;) {
+        if (InFront(screen, item) && item != screen)
+            return item;
+        item = item->nextItemInFocusChain(forward);
+        if (item == next || item == from)
+            return item == from && InFront(screen, from) && from != screen ? from : nullptr;
+    }
+    return nullptr;
 }
+
+/// The first and the last item of the Tab key's round that are in front with `screen`, or none.
+QQuickItem* FirstInChain(Panel* screen) {
+    return NextInFront(screen, screen, true);
+}
+
+QQuickItem* LastInChain(Panel* screen) {
+    QQuickItem* const first = FirstInChain(screen);
+    return first ? NextInFront(screen, first, false) : nullptr;
+}
+
+/// What goes into a text field: a character, Return, Enter or Backspace, but no shortcut.
+bool IsTyping(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Backspace)
+        return true;
+    return !key.text().isEmpty() && key.text().front().isPrint();
+}
+
+/// A user types far fewer keys than this while a page opens.
+constexpr size_t kMostHeldKeys = 4096;
 
 } // namespace
 
@@ -192,11 +226,9 @@ void Popups::TakeFocus(Panel* screen) {
 
 bool Popups::TabFrom(Panel* screen, bool forward) {
     QQuickItem* focused = screen->window() ? screen->window()->activeFocusItem() : nullptr;
-    if (!focused || (focused != screen && !screen->isAncestorOf(focused)))
+    if (!InFront(screen, focused))
         return false;
-    QQuickItem* next = focused->nextItemInFocusChain(forward);
-    if (!next || next == focused || !screen->isAncestorOf(next))
-        next = forward ? FirstInChain(screen) : LastInChain(screen);
+    QQuickItem* next = NextInFront(screen, focused, forward);
     if (!next)
         return false;
     next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -206,7 +238,7 @@ bool Popups::TabFrom(Panel* screen, bool forward) {
 void Popups::ReturnFocus(Panel* screen) {
     Panel* now = FrontScreen();
     const auto holds = [now](const QQuickItem* item) {
-        return item && (!now || now == item || now->isAncestorOf(item) ||
+        return item && (!now || InFront(now, item) ||
                         Stage::Ins().LayerItem(Stage::Layer::Overlay)->isAncestorOf(item));
     };
     if (QQuickItem* previous = screen->previousFocus;
@@ -218,6 +250,7 @@ void Popups::ReturnFocus(Panel* screen) {
 }
 
 void Popups::KeepFocusIn(QQuickWindow* window) {
+    window->installEventFilter(this);
     connect(window, &QQuickWindow::activeFocusItemChanged, this, &Popups::KeepFocusInFront,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
 }
@@ -230,7 +263,7 @@ void Popups::KeepFocusInFront() {
     if (!screen || !screen->window())
         return;
     QQuickItem* focused = screen->window()->activeFocusItem();
-    if (screen->hasActiveFocus() || screen->isAncestorOf(focused)) {
+    if (InFront(screen, focused)) {
         focusInFront = focused;
         front = screen;
         return;
@@ -250,8 +283,7 @@ void Popups::KeepFocusInFront() {
             popup->forceActiveFocus();
         return;
     }
-    const bool fromInside = front == screen && focusInFront &&
-                            (focusInFront == screen || screen->isAncestorOf(focusInFront));
+    const bool fromInside = front == screen && focusInFront && InFront(screen, focusInFront);
     const bool backwards = fromInside && focusInFront->nextItemInFocusChain(false) == focused &&
                            focusInFront->nextItemInFocusChain(true) != focused;
     const bool tabbedOut =
@@ -261,6 +293,58 @@ void Popups::KeepFocusInFront() {
         return;
     QQuickItem* target = backwards ? LastInChain(screen) : FirstInChain(screen);
     (target ? target : screen)->forceActiveFocus(Qt::TabFocusReason);
+}
+
+bool Popups::HoldsTyping() {
+    const Panel* now = FrontScreen();
+    return std::ranges::any_of(Panel::All(), [now](const Panel* screen) {
+        const auto* popup = qobject_cast<const UIPopup*>(screen);
+        return popup && popup->holdsTyping &&
+               (popup->CurrentPhase() == Panel::Phase::Hiding || (popup == now && popup->IsOpen()));
+    });
+}
+
+bool Popups::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        IsTyping(*static_cast<QKeyEvent*>(event)) && HoldsTyping()) {
+        if (held.size() < kMostHeldKeys)
+            held.emplace_back(event->clone());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Popups::OfferField(QQuickItem* field) {
+    waitingField = field;
+    if (QQuickWindow* window = field->window()) {
+        KeepFocusIn(window);
+        connect(window, &QWindow::activeChanged, this, &Popups::GiveFieldTheKeys,
+                Qt::UniqueConnection);
+    }
+    if (!std::exchange(watchingCovers, true))
+        Covers::Ins().changed.Add(this, &Popups::GiveFieldTheKeys);
+    GiveFieldTheKeys();
+}
+
+void Popups::WithdrawField(QQuickItem* field) {
+    if (waitingField == field)
+        waitingField = nullptr;
+}
+
+void Popups::GiveFieldTheKeys() {
+    QQuickItem* field = waitingField;
+    Panel* now = FrontScreen();
+    // Only an active window has the keyboard; one that becomes active gives it then.
+    if (field && field->isVisible() && field->isEnabled() && field->window() &&
+        field->window()->isActive() && (!now || InFront(now, field)) &&
+        !Covers::IsBehindPage(field)) {
+        waitingField = nullptr;
+        field->forceActiveFocus();
+        for (const std::unique_ptr<QEvent>& key : std::exchange(held, {}))
+            QCoreApplication::sendEvent(field->window(), key.get());
+    }
+    if (!HoldsTyping())
+        held.clear();
 }
 
 } // namespace zemko

@@ -10,6 +10,7 @@ class UIPopup : public Panel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool dismissible MEMBER dismissible NOTIFY dismissibleChanged)
+    Q_PROPERTY(bool holdsTyping MEMBER holdsTyping)
 
 public:
     UIPopup();
@@ -29,6 +30,10 @@ public:
     }
 
     bool dismissible = true;
+    /// It stands for a page on its way, as a loader does: what is typed while it is in front, or
+    /// while it goes, is held for the field of the page that opens after it (`PageField`), and
+    /// dropped when none does.
+    bool holdsTyping = false;
 
 signals:
     void dismissibleChanged();
@@ -88,6 +93,15 @@ public:
     /// gone behind it.
     void KeepFocusIn(QQuickWindow* window);
 
+    /// A page's one text field has come into sight: it takes the keyboard once it is in the front
+    /// screen and no screen is in front of it, with the keys held for it (`PageField`).
+    void OfferField(QQuickItem* field);
+    /// It has gone out of sight first.
+    void WithdrawField(QQuickItem* field);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     friend Panel;
     friend UIPopup;
@@ -108,6 +122,10 @@ private:
     void KeepFocusInFront();
 
     void ShowWaitingForEmptyQueue();
+    /// Whether a screen that holds the typing is in front, or going.
+    static bool HoldsTyping();
+    /// Gives the keyboard to the field that waits for it, if it can have it now.
+    void GiveFieldTheKeys();
 
     QList<QPointer<UIPopup>> queue;
     /// Those that wait for the queue to empty, in order.
@@ -116,6 +134,10 @@ private:
     /// The last item that had the focus in the front screen, and that screen.
     QPointer<QQuickItem> focusInFront;
     QPointer<Panel> front;
+    /// The page's field that waits for the keyboard, and the keys held for it, in order.
+    QPointer<QQuickItem> waitingField;
+    std::vector<std::unique_ptr<QEvent>> held;
+    bool watchingCovers = false;
 };
 
 } // namespace zemko

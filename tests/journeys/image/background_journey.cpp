@@ -8,6 +8,18 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The rows in `item` that say their picture was not made, by their record.
+void CollectNotMade(QQuickItem* item, const QString& record, QSet<QString>& found) {
+    if (!item->isVisible())
+        return;
+    const QString row =
+        item->property("recordId").isValid() ? item->property("recordId").toString() : record;
+    if (item->objectName() == "notMadeText")
+        found.insert(row);
+    for (QQuickItem* child : item->childItems())
+        CollectNotMade(child, row, found);
+}
+
 /// Keeps every job running until it is let go.
 void HoldJobs(TestServices& services) {
     services.router.Override("getImageResultV3",
@@ -16,6 +28,20 @@ void HoldJobs(TestServices& services) {
 
 class BackgroundJourney : public ImageJourney {
 protected:
+    /// The rows of the picture list that say their picture was not made, each brought into sight.
+    int NotMadeRows() {
+        QQuickItem* list = Find("imageList");
+        QSet<QString> found;
+        for (int row = 0; row < list->property("count").toInt(); ++row) {
+            constexpr int kContain = 4;
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row),
+                                      Q_ARG(int, kContain));
+            Frames();
+            CollectNotMade(list, {}, found);
+        }
+        return static_cast<int>(found.size());
+    }
+
     /// Sends the prompt, and sends its job to the background once the popup lets the user.
     void SendToBackground(const QString& prompt) {
         Generate(prompt);
@@ -74,16 +100,6 @@ TEST_F(BackgroundJourney, SlowJobsWaitInTheBackgroundAndEachFillsItsOwnBubble) {
                                            std::pair{QString("A blue whale at night"), true}));
 }
 
-/// The rows of the picture list that say their picture was not made.
-int NotMadeRows(QQuickItem* item) {
-    if (!item->isVisible())
-        return 0;
-    int found = item->objectName() == "notMadeText" ? 1 : 0;
-    for (QQuickItem* child : item->childItems())
-        found += NotMadeRows(child);
-    return found;
-}
-
 // A job that still waits when the app ends never delivers, and nor does a picture whose file was
 // not written before it ended: after a restart each says so, under its prompt, and waits no more.
 TEST_F(BackgroundJourney, APictureThatNeverCameSaysSoAfterARestartAndKeepsItsPrompt) {
@@ -105,7 +121,7 @@ TEST_F(BackgroundJourney, APictureThatNeverCameSaysSoAfterARestartAndKeepsItsPro
     OpenTab("image");
     ASSERT_TRUE(TextAppears(qtTrId("TXT_IMAGE_NOT_MADE")));
     Screenshot("image-not-made");
-    EXPECT_EQ(NotMadeRows(Find("imageList")), 2);
+    EXPECT_EQ(NotMadeRows(), 2);
     EXPECT_FALSE(IsShown("botImageRow/Loading"));
     EXPECT_TRUE(ShowsText("A blue whale at night"));
     EXPECT_THAT(Saved(), ElementsAre("user: A red kite over hills", "bot: A red kite over hills",
@@ -116,7 +132,7 @@ TEST_F(BackgroundJourney, APictureThatNeverCameSaysSoAfterARestartAndKeepsItsPro
     RestartToMain();
     OpenTab("image");
     ASSERT_TRUE(TextAppears(qtTrId("TXT_IMAGE_NOT_MADE")));
-    EXPECT_EQ(NotMadeRows(Find("imageList")), 2);
+    EXPECT_EQ(NotMadeRows(), 2);
 }
 
 class SmallBodyBackgroundJourney : public BackgroundJourney {
@@ -137,7 +153,7 @@ TEST_F(SmallBodyBackgroundJourney, AResultTooLargeToTakeEndsItsWaitAndSaysSo) {
         "getImageResultV3", {.body = R"({"code": 0, "pad": ")" + QByteArray(kLimit, 'x') + "\"}"});
     ASSERT_TRUE(TextAppears("The server's answer was too large"));
     EXPECT_TRUE(Disappears("waitingChip"));
-    EXPECT_EQ(NotMadeRows(Find("imageList")), 1);
+    EXPECT_EQ(NotMadeRows(), 1);
     EXPECT_FALSE(IsShown("botImageRow/Loading"));
     const auto asked = Services().router.Requests("getImageResultV3").size();
     Advance(12);

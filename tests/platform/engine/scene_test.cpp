@@ -4,6 +4,7 @@
 #include "platform/engine/session.h"
 #include "tests/support/ui_test.h"
 
+#include <QTest>
 #include <gtest/gtest-spi.h>
 
 namespace zemko {
@@ -253,6 +254,53 @@ TEST_F(SceneTest, FocusThatFallsToTheWindowReturnsToThePopupWithoutTheKeyboardRi
     EXPECT_TRUE(popup->hasActiveFocus());
     for (const QString name : {"inside", "closeButton"})
         EXPECT_FALSE(Find(name)->property("visualFocus").toBool()) << name.toStdString();
+}
+
+// What is drawn over the front screen and lies in no screen, as the boot's intro lies over its
+// splash, takes the Tab key from the screen, and Tab goes round it.
+TEST_F(SceneTest, WhatLiesOverTheFrontScreenOutsideEveryScreenIsOnItsTabRound) {
+    Load(R"(Item {
+        anchors.fill: parent
+        UIView { objectName: "splash"; shownAtStart: true; anchors.fill: parent }
+        Button { objectName: "over"; text: "Next" }
+        Button { objectName: "alsoOver"; x: 100; text: "Skip" }
+    })");
+    Find("splash")->forceActiveFocus();
+    Frames();
+    for (const QString name : {"over", "alsoOver", "over"}) {
+        PressKey(Qt::Key_Tab);
+        const QQuickItem* focused = Stage::Ins().Window()->activeFocusItem();
+        EXPECT_EQ(focused ? focused->objectName() : QString(), name);
+    }
+}
+
+// What is typed while a screen that holds the typing is in front goes into the page's field that
+// comes into sight under it, once it has gone; when none does, it goes nowhere, not to what has the
+// keyboard then.
+TEST_F(SceneTest, WhatIsTypedWhileALoaderIsInFrontGoesIntoThePagesFieldOrNowhere) {
+    ASSERT_TRUE(Eventually([] { return Stage::Ins().Window()->isActive(); }));
+    for (const bool fieldComes : {true, false}) {
+        const std::unique_ptr<QQuickItem> page(Load(R"(Item {
+            anchors.fill: parent
+            Button { objectName: "beneath"; property int clicks; onClicked: clicks++ }
+            TextField { objectName: "field"; y: 60; visible: false; PageField.main: true }
+        })"));
+        auto* field = page->findChild<QQuickItem*>("field");
+        Find("beneath")->forceActiveFocus(Qt::TabFocusReason);
+        UIPopup* loader = MakePopup("loader", "holdsTyping: true");
+        Popups::Ins().Show(loader, false);
+        Frames();
+        for (const char key : {'h', 'i'})
+            QTest::keyClick(Stage::Ins().Window(), key);
+        QTest::keyClick(Stage::Ins().Window(), Qt::Key_Return);
+        field->setVisible(fieldComes);
+        loader->Hide();
+        Advance(1);
+        EXPECT_EQ(field->property("text").toString(), fieldComes ? "hi" : "") << fieldComes;
+        EXPECT_EQ(Find("beneath")->property("clicks").toInt(), 0) << fieldComes;
+        EXPECT_EQ(Stage::Ins().Window()->activeFocusItem(), fieldComes ? field : Find("beneath"))
+            << fieldComes;
+    }
 }
 
 // The screens are taken from the panels that exist, not from a walk of the scene: those open in
