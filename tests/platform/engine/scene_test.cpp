@@ -5,6 +5,7 @@
 #include "tests/support/ui_test.h"
 
 #include <QTest>
+
 #include <gtest/gtest-spi.h>
 
 namespace zemko {
