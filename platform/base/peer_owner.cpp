@@ -1,6 +1,7 @@
 #include "platform/base/peer_owner.h"
 
 #include <QScopeGuard>
+#include <QString>
 
 #include <arpa/inet.h>
 #include <linux/inet_diag.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -73,12 +75,12 @@ std::optional<End> EndOf(const sockaddr_storage& address) {
 std::optional<Ends> EndsOf(int connection) {
     sockaddr_storage own{};
     sockaddr_storage peer{};
-    socklen_t size = sizeof own;
-    if (::getsockname(connection, reinterpret_cast<sockaddr*>(&own), &size) != 0)
-        return std::nullopt;
-    size = sizeof peer;
-    // Fails once the peer has reset the connection.
+    // Fails once the peer has reset the connection, and so comes first.
+    socklen_t size = sizeof peer;
     if (::getpeername(connection, reinterpret_cast<sockaddr*>(&peer), &size) != 0)
+        return std::nullopt;
+    size = sizeof own;
+    if (::getsockname(connection, reinterpret_cast<sockaddr*>(&own), &size) != 0)
         return std::nullopt;
     const auto ownEnd = EndOf(own);
     const auto peerEnd = EndOf(peer);
@@ -101,10 +103,19 @@ End EndIn(uint8_t family, const __be32 (&from)[4], __be16 port) {
 /// Asks sock_diag for the TCP socket whose own end is `own` and whose other end is `other`, by
 /// those four alone. Nothing where it is not found, or sock_diag cannot be asked.
 std::optional<Entry> AskSockDiag(const End& own, const End& other) {
-    const int diag = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    // Each thread keeps its own, since a socket and its binding cost more than the ask.
+    struct Kept {
+        const int handle = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+        uint32_t asked = 0;
+        ~Kept() {
+            if (handle >= 0)
+                ::close(handle);
+        }
+    };
+    thread_local Kept kept;
+    const int diag = kept.handle;
     if (diag < 0)
         return std::nullopt;
-    const auto closing = qScopeGuard([diag] { ::close(diag); });
 
     // The kernel looks an IPv4 connection up among IPv4's, where it finds those of IPv6 sockets
     // too.
@@ -116,6 +127,7 @@ std::optional<Entry> AskSockDiag(const End& own, const End& other) {
     message.header.nlmsg_len = sizeof message;
     message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
     message.header.nlmsg_flags = NLM_F_REQUEST;
+    message.header.nlmsg_seq = ++kept.asked;
     message.request.sdiag_family = v4 ? AF_INET : AF_INET6;
     message.request.sdiag_protocol = IPPROTO_TCP;
     message.request.idiag_states = ~0U;
@@ -130,10 +142,14 @@ std::optional<Entry> AskSockDiag(const End& own, const End& other) {
                  sizeof kernel) != static_cast<ssize_t>(sizeof message))
         return std::nullopt;
 
-    // The kernel has answered by the time the request is sent, so nothing waits here.
+    // The kernel has answered by the time the request is sent, so nothing waits here. An answer
+    // to an earlier ask, which cannot be but would be taken for this one's, is passed over.
     alignas(nlmsghdr) char reply[4096];
-    const ssize_t size = ::recv(diag, reply, sizeof reply, MSG_DONTWAIT);
     const auto* header = reinterpret_cast<const nlmsghdr*>(reply);
+    ssize_t size = 0;
+    do
+        size = ::recv(diag, reply, sizeof reply, MSG_DONTWAIT);
+    while (size >= static_cast<ssize_t>(sizeof(nlmsghdr)) && header->nlmsg_seq != kept.asked);
     if (size < 0 || !NLMSG_OK(header, static_cast<size_t>(size)) ||
         header->nlmsg_type != SOCK_DIAG_BY_FAMILY ||
         header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
@@ -197,18 +213,82 @@ std::optional<Entry> FindInSocketTables(const Ends& ends) {
     return std::nullopt;
 }
 
+/// Whether sock_diag answers here: it finds a listener of this run's own by its exact end. A
+/// kernel without it, or a sandbox that keeps netlink from the program, finds nothing.
+bool SockDiagAnswers() {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0)
+        return false;
+    const auto closing = qScopeGuard([listener] { ::close(listener); });
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(listener, 1) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return false;
+    const in_addr anywhere{};
+    return AskSockDiag(End::V4(&address.sin_addr, ntohs(address.sin_port)), End::V4(&anywhere, 0))
+        .has_value();
+}
+
+bool SocketTablesReadable() {
+    std::FILE* file = std::fopen("/proc/net/tcp", "re");
+    if (!file)
+        return false;
+    char line[512];
+    const bool read = std::fgets(line, sizeof line, file) != nullptr;
+    std::fclose(file);
+    return read;
+}
+
+PeerOwnerAsks FoundAsks() {
+    static const PeerOwnerAsks found{.sockDiag = SockDiagAnswers(),
+                                     .socketTables = SocketTablesReadable()};
+    return found;
+}
+
+/// What a test has set in place of what was found: the two ways as bits, and a bit for "set".
+std::atomic<int> assumed = 0;
+constexpr int kAssumed = 1;
+constexpr int kSockDiag = 2;
+constexpr int kSocketTables = 4;
+
 } // namespace
+
+PeerOwnerAsks PossiblePeerOwnerAsks() {
+    const int given = assumed.load();
+    if (given & kAssumed)
+        return {.sockDiag = (given & kSockDiag) != 0, .socketTables = (given & kSocketTables) != 0};
+    return FoundAsks();
+}
+
+void AssumePeerOwnerAsks(std::optional<PeerOwnerAsks> asks) {
+    assumed = !asks ? 0
+                    : kAssumed | (asks->sockDiag ? kSockDiag : 0) |
+                          (asks->socketTables ? kSocketTables : 0);
+}
+
+std::optional<QString> WhyNoPeerOwnerCanBeTold() {
+    const PeerOwnerAsks asks = PossiblePeerOwnerAsks();
+    if (asks.sockDiag || asks.socketTables)
+        return std::nullopt;
+    return QStringLiteral("neither do the kernel's socket diagnostics (sock_diag, over netlink) "
+                          "answer here, nor can /proc/net/tcp be read");
+}
 
 std::optional<uid_t> PeerOwner(int connection) {
     const auto ends = EndsOf(connection);
     if (!ends)
         return std::nullopt;
-    if (const auto peer = AskSockDiag(ends->peer, ends->own))
-        return OwnerOf(peer);
-    // Not found: the peer is gone where sock_diag finds this end, and else it cannot be asked.
-    if (AskSockDiag(ends->own, ends->peer))
-        return std::nullopt;
-    return OwnerOf(FindInSocketTables(*ends));
+    const PeerOwnerAsks asks = PossiblePeerOwnerAsks();
+    // Not found is the answer: the peer is gone, or the kernel holds the connection no more. The
+    // tables, megabytes on a busy machine, would tell nothing more, and slowly.
+    if (asks.sockDiag)
+        return OwnerOf(AskSockDiag(ends->peer, ends->own));
+    if (asks.socketTables)
+        return OwnerOf(FindInSocketTables(*ends));
+    return std::nullopt;
 }
 
 std::optional<uid_t> PeerOwnerInSocketTables(int connection) {

@@ -28,6 +28,9 @@ constexpr time_t kSocketTimeoutSeconds = 30;
 constexpr auto kGrace = std::chrono::milliseconds(250);
 /// The connections taken from the backlog at a time, before those taken are read.
 constexpr int kAcceptsAtOnce = 64;
+/// And those looked at, of which another user's and those that are gone are closed as they come:
+/// a backlog's worth, so that a flood of them empties it at once and leaves room for a newcomer.
+constexpr int kLookedAtOnce = SOMAXCONN;
 
 using Clock = std::chrono::steady_clock;
 
@@ -190,6 +193,11 @@ void NameThread(const char* name) {
 class Listener::Server final : public httplib::Server {
 public:
     Server(Host& host, int wantedPort) : host(host), port(wantedPort) {
+        // They would close every connection, the user's own too, and nothing would say why.
+        if (const auto why = WhyNoPeerOwnerCanBeTold())
+            throw Error("The local services cannot start: they would not know their user's "
+                        "programs from another user's, since " +
+                        *why + ". Run them where either can be had");
         set_tcp_nodelay(true);
         // The library's default would let a second server share the port.
         set_socket_options([](socket_t socket) {
@@ -453,7 +461,8 @@ private:
     }
 
     void Accept(std::list<Pending>& pending) {
-        for (int count = 0; count < kAcceptsAtOnce; ++count) {
+        for (int taken = 0, looked = 0; taken < kAcceptsAtOnce && looked < kLookedAtOnce;
+             ++looked) {
             const bool full = IsFull(pending.size());
             if (full && (pending.empty() || pending.front().taken + kGrace > Clock::now()))
                 return;
@@ -466,9 +475,10 @@ private:
             }
             // Before anything of it is read, and before it takes a place.
             if (!IsTheUsers(socket)) {
-                Close(socket);
+                ::close(socket);
                 continue;
             }
+            ++taken;
             if (full) {
                 Close(pending.front().socket);
                 pending.pop_front();

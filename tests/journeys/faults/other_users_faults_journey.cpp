@@ -164,14 +164,25 @@ QList<int> ListeningPorts(qint64 pid) {
     return ports;
 }
 
-/// Some `count` connections of the test's own in TIME_WAIT, as a busy machine's socket table holds
-/// them, made within `limit`: each client closes first, so that its end waits. The kernel lets
-/// them go a minute later. Returns how many the table holds.
+/// The connections in TIME_WAIT that the machine's socket table holds.
+int InTimeWait() {
+    QFile table("/proc/net/tcp");
+    if (!table.open(QIODevice::ReadOnly))
+        return 0;
+    int waiting = 0;
+    for (const QByteArray& line : table.readAll().split('\n'))
+        waiting += line.simplified().split(' ').value(3) == "06";
+    return waiting;
+}
+
+/// Grows the machine's socket table to some `count` connections in TIME_WAIT, as a busy machine
+/// has, with connections of the test's own, made within `limit`: each client closes first, so
+/// that its end waits. The kernel lets them go a minute later. Returns how many the table holds.
 int GrowSocketTable(int count, std::chrono::seconds limit) {
     constexpr int kEachListener = 15'000;
     constexpr int kAtOnce = 500;
     const auto end = std::chrono::steady_clock::now() + limit;
-    int made = 0;
+    int made = InTimeWait();
     while (made < count && std::chrono::steady_clock::now() < end) {
         const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const auto closing = qScopeGuard([listener] { ::close(listener); });
@@ -207,13 +218,7 @@ int GrowSocketTable(int count, std::chrono::seconds limit) {
                 break;
         }
     }
-    QFile table("/proc/net/tcp");
-    if (!table.open(QIODevice::ReadOnly))
-        return 0;
-    int waiting = 0;
-    for (const QByteArray& line : table.readAll().split('\n'))
-        waiting += line.simplified().split(' ').value(3) == "06";
-    return waiting;
+    return InTimeWait();
 }
 
 /// How the user's own client fared: a fresh GET every 50 ms, each timed from its connect to the
@@ -247,7 +252,7 @@ Answers AskEvery50Ms(int port, std::chrono::seconds span) {
 /// requests back by no more than a moment: the services never read the whole table for a
 /// connection, and take connections faster than they come.
 void ExpectResetsNotToHoldTheUserBack(int port) {
-    constexpr int kResetters = 4;
+    constexpr int kResetters = 8;
     const int grown = GrowSocketTable(60'000, 30s);
     const Answers quiet = AskEvery50Ms(port, 5s);
 
