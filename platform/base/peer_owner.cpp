@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace zemko {
 namespace {
@@ -103,16 +104,15 @@ End EndIn(uint8_t family, const __be32 (&from)[4], __be16 port) {
 /// Asks sock_diag for the TCP socket whose own end is `own` and whose other end is `other`, by
 /// those four alone. Nothing where it is not found, or sock_diag cannot be asked.
 std::optional<Entry> AskSockDiag(const End& own, const End& other) {
-    // Each thread keeps its own, since a socket and its binding cost more than the ask.
+    // One for the run, since a socket and its binding cost more than the ask, and its asks one at
+    // a time, so that each reads its own answer.
     struct Kept {
         const int handle = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
         uint32_t asked = 0;
-        ~Kept() {
-            if (handle >= 0)
-                ::close(handle);
-        }
+        std::mutex mutex;
     };
-    thread_local Kept kept;
+    static Kept kept;
+    const std::scoped_lock lock(kept.mutex);
     const int diag = kept.handle;
     if (diag < 0)
         return std::nullopt;

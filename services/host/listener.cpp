@@ -12,6 +12,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <future>
 #include <list>
 #include <set>
@@ -26,11 +27,11 @@ constexpr time_t kSocketTimeoutSeconds = 30;
 /// A connection that has not sent a whole request may be closed for a newcomer once it has had
 /// this long, which is long enough for any client to send one that it has at hand.
 constexpr auto kGrace = std::chrono::milliseconds(250);
-/// The connections taken from the backlog at a time, before those taken are read.
-constexpr int kAcceptsAtOnce = 64;
-/// And those looked at, of which another user's and those that are gone are closed as they come:
-/// a backlog's worth, so that a flood of them empties it at once and leaves room for a newcomer.
-constexpr int kLookedAtOnce = SOMAXCONN;
+/// The threads that take connections from the backlog, and close another user's and those that
+/// are gone. A program that connects and resets as fast as it can, from several processes, makes
+/// far more of those than one thread takes; a backlog that is full drops the next SYN, and its
+/// client waits a second to send it again.
+constexpr int kAcceptors = 4;
 
 using Clock = std::chrono::steady_clock;
 
@@ -218,6 +219,8 @@ public:
 
         host.waits.SetStopping(false);
         gatherer = std::thread([this] { Gather(); });
+        for (int index = 0; index < kAcceptors; ++index)
+            acceptors.emplace_back([this] { Accept(); });
     }
 
     ~Server() override {
@@ -227,14 +230,21 @@ public:
             for (const socket_t socket : served)
                 ::shutdown(socket, SHUT_RDWR);
         }
+        roomChanged.notify_all();
+        eventfd_write(stopAccepting, 1);
+        for (std::thread& acceptor : acceptors)
+            acceptor.join();
         host.waits.SetStopping(true);
         Wake();
         gatherer.join();
         serving.clear();
         for (const socket_t socket : answered)
             Close(socket);
+        for (const Accepted& connection : accepted)
+            Close(connection.socket);
         ::close(svr_sock_.exchange(INVALID_SOCKET));
         ::close(wake);
+        ::close(stopAccepting);
     }
 
     int Port() const { return port; }
@@ -249,6 +259,13 @@ private:
         Room room;
         /// Whether it was not read last time for want of room.
         bool waitsForRoom = false;
+    };
+
+    /// A connection of the user's that an acceptor has taken, for the gatherer, and whether the
+    /// oldest that waits is closed for it.
+    struct Accepted {
+        socket_t socket;
+        bool givenWay;
     };
 
     /// A connection that has been answered, whose client may still be sending; it holds no place.
@@ -390,9 +407,11 @@ private:
                     Close(connection.socket);
                 return over;
             });
+            TakeAccepted(pending);
             // The oldest is the first that may make room.
             const bool full = IsFull(pending.size());
             const bool makesRoom = !pending.empty() && pending.front().taken + kGrace <= now;
+            Publish(pending, now);
             auto due = Clock::time_point::max();
             for (const Pending& connection : pending)
                 due = std::min(due, connection.taken + host.options.requestTimeout);
@@ -402,9 +421,6 @@ private:
                 due = std::min(due, pending.front().taken + kGrace);
 
             waiting.assign({{.fd = wake, .events = POLLIN}});
-            const bool accepts = !full || makesRoom;
-            if (accepts)
-                waiting.push_back({.fd = svr_sock_, .events = POLLIN});
             readers.clear();
             for (auto connection = pending.begin(); connection != pending.end(); ++connection) {
                 // One that would take the bytes in use past the budget is not read until there
@@ -436,7 +452,7 @@ private:
                 eventfd_t ignored = 0;
                 eventfd_read(wake, &ignored);
             }
-            const size_t firstReader = accepts ? 2 : 1;
+            const size_t firstReader = 1;
             for (size_t index = 0; index < readers.size(); ++index) {
                 if (waiting[firstReader + index].revents != 0)
                     Read(pending, draining, readers[index]);
@@ -446,8 +462,6 @@ private:
                 if (waiting[firstDrained + index].revents != 0)
                     Drain(draining, drained[index]);
             }
-            if (accepts && waiting[1].revents != 0)
-                Accept(pending);
         }
         for (const Pending& connection : pending)
             Close(connection.socket);
@@ -460,33 +474,105 @@ private:
         return static_cast<int>(pending + served.size()) >= host.options.maxConnections;
     }
 
-    void Accept(std::list<Pending>& pending) {
-        for (int taken = 0, looked = 0; taken < kAcceptsAtOnce && looked < kLookedAtOnce;
-             ++looked) {
-            const bool full = IsFull(pending.size());
-            if (full && (pending.empty() || pending.front().taken + kGrace > Clock::now()))
-                return;
-            const socket_t socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (socket == INVALID_SOCKET) {
-                // The backlog keeps the newcomer until a handle is free.
-                if (errno == EMFILE || errno == ENFILE)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return;
-            }
-            // Before anything of it is read, and before it takes a place.
-            if (!IsTheUsers(socket)) {
-                ::close(socket);
-                continue;
-            }
-            ++taken;
-            if (full) {
+    /// What the acceptors need to know of the connections that wait for their whole request: how
+    /// many there are, and how many of the oldest have had their grace and may be closed for a
+    /// newcomer.
+    void Publish(const std::list<Pending>& pending, Clock::time_point now) {
+        size_t givingWay = 0;
+        for (const Pending& connection : pending) {
+            if (connection.taken + kGrace > now)
+                break;
+            ++givingWay;
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            gathered = pending.size();
+            mayGiveWay = givingWay;
+        }
+        roomChanged.notify_all();
+    }
+
+    /// The user's connections that the acceptors have taken, each with its place.
+    void TakeAccepted(std::list<Pending>& pending) {
+        std::vector<Accepted> taken;
+        {
+            // They hold their places as they go from one list to the other.
+            const std::scoped_lock lock(mutex);
+            taken.swap(accepted);
+            gathered += taken.size();
+        }
+        for (const Accepted& connection : taken) {
+            if (connection.givenWay && IsFull(pending.size()) && !pending.empty()) {
                 Close(pending.front().socket);
                 pending.pop_front();
             }
             const int on = 1;
-            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            pending.push_back({socket, Clock::now(), PendingRequest(host.options.maxBodyBytes),
-                               Room(heldRequestBytes)});
+            setsockopt(connection.socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            pending.push_back({connection.socket, Clock::now(),
+                               PendingRequest(host.options.maxBodyBytes), Room(heldRequestBytes)});
+        }
+    }
+
+    /// Whether a newcomer may be taken now, with a place of its own (false) or one that the oldest
+    /// that waits gives way for (true); nothing while every place is held. Under `mutex`. What
+    /// the acceptors are taking, and what they have taken, hold theirs already. One at a time is
+    /// taken for a place given way, since it holds a file handle until the gatherer has closed
+    /// the oldest.
+    std::optional<bool> PlaceForNewcomer() const {
+        const size_t held = gathered + served.size() + accepted.size() + accepting;
+        if (static_cast<int>(held) < host.options.maxConnections)
+            return false;
+        if (mayGiveWay > 0 && acceptingGivenWay == 0 &&
+            std::ranges::none_of(accepted, &Accepted::givenWay))
+            return true;
+        return std::nullopt;
+    }
+
+    /// Takes connections from the backlog while there is a place for them, and hands the user's
+    /// to the gatherer: before anything of a connection is read, and before it holds a place.
+    void Accept() {
+        NameThread("services-accept");
+        pollfd waiting[] = {{.fd = stopAccepting, .events = POLLIN},
+                            {.fd = svr_sock_, .events = POLLIN}};
+        for (;;) {
+            bool givenWay = false;
+            {
+                std::unique_lock lock(mutex);
+                roomChanged.wait(lock, [&] {
+                    const auto place = PlaceForNewcomer();
+                    givenWay = place.value_or(false);
+                    return closing || place;
+                });
+                if (closing)
+                    return;
+                ++accepting;
+                acceptingGivenWay += givenWay;
+            }
+            const socket_t socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+            const int error = errno;
+            const bool kept = socket != INVALID_SOCKET && IsTheUsers(socket);
+            {
+                const std::scoped_lock lock(mutex);
+                --accepting;
+                acceptingGivenWay -= givenWay;
+                if (kept)
+                    accepted.push_back({socket, givenWay});
+            }
+            if (kept) {
+                Wake();
+                continue;
+            }
+            roomChanged.notify_all();
+            if (socket != INVALID_SOCKET) {
+                ::close(socket);
+            } else if (error == EMFILE || error == ENFILE) {
+                // The backlog keeps the newcomer until a handle is free.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } else if (error == EAGAIN || error == EWOULDBLOCK) {
+                // Until a newcomer comes, or the services close.
+                if (::poll(waiting, 2, -1) > 0 && waiting[0].revents != 0)
+                    return;
+            }
         }
     }
 
@@ -498,7 +584,7 @@ private:
             return true;
         // One whose owner cannot be told has been closed by its client already: no one waits for
         // its answer, and nothing needs to be said.
-        if (owner && !std::exchange(toldOfAnother, true))
+        if (owner && !toldOfAnother.exchange(true))
             Log::Warning(QString("The local services closed a connection of user %1: they answer "
                                  "only the programs of user %2, who runs them")
                              .arg(*owner)
@@ -607,6 +693,7 @@ private:
                 {
                     const std::scoped_lock lock(mutex);
                     served.erase(socket);
+                    roomChanged.notify_all();
                     // The gatherer takes in the rest of the body, and the place is free at once.
                     if (bodyUnread && !closing) {
                         ::shutdown(socket, SHUT_WR);
@@ -626,10 +713,24 @@ private:
     /// The one user whose programs are answered.
     const uid_t user = ::geteuid();
     /// Whether a refused connection has been logged: once is enough to tell the user why.
-    bool toldOfAnother = false;
+    std::atomic<bool> toldOfAnother = false;
     const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    /// Readable once the acceptors are to end.
+    const int stopAccepting = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     std::thread gatherer;
+    std::vector<std::thread> acceptors;
     std::mutex mutex;
+    /// Said when a place may have come free.
+    std::condition_variable roomChanged;
+    /// What the gatherer holds: the connections that wait for their whole request, and how many
+    /// of the oldest of them may be closed for a newcomer.
+    size_t gathered = 0;
+    size_t mayGiveWay = 0;
+    /// The connections that the acceptors are taking, and of those the ones that the oldest gives
+    /// way for; and the user's that they have taken, for the gatherer.
+    int accepting = 0;
+    int acceptingGivenWay = 0;
+    std::vector<Accepted> accepted;
     /// The connections that have sent a whole request and are being served.
     std::set<socket_t> served;
     /// Those served whose client may still be sending, for the gatherer to drain.
