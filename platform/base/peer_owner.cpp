@@ -55,6 +55,9 @@ struct Entry {
     uint64_t inode;
 };
 
+/// The state of a listening socket, in sock_diag and in the tables.
+constexpr unsigned kListening = 10;
+
 std::optional<uid_t> OwnerOf(const std::optional<Entry>& entry) {
     if (!entry || entry->inode == 0)
         return std::nullopt;
@@ -102,8 +105,10 @@ End EndIn(uint8_t family, const __be32 (&from)[4], __be16 port) {
 }
 
 /// Asks sock_diag for the TCP socket whose own end is `own` and whose other end is `other`, by
-/// those four alone. Nothing where it is not found, or sock_diag cannot be asked.
-std::optional<Entry> AskSockDiag(const End& own, const End& other) {
+/// those four alone. Nothing where it is not found, or sock_diag cannot be asked. The kernel finds
+/// a listener for any other end, and one of every address for its port; that is taken only when
+/// `listener`.
+std::optional<Entry> AskSockDiag(const End& own, const End& other, bool listener = false) {
     // One for the run, since a socket and its binding cost more than the ask, and its asks one at
     // a time, so that each reads its own answer.
     struct Kept {
@@ -155,6 +160,10 @@ std::optional<Entry> AskSockDiag(const End& own, const End& other) {
         header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
         return std::nullopt;
     const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+    if (listener)
+        return found->idiag_state == kListening
+                   ? std::optional(Entry{found->idiag_uid, found->idiag_inode})
+                   : std::nullopt;
     if (EndIn(found->idiag_family, found->id.idiag_src, found->id.idiag_sport) != own ||
         EndIn(found->idiag_family, found->id.idiag_dst, found->id.idiag_dport) != other)
         return std::nullopt;
@@ -179,7 +188,9 @@ std::optional<std::array<unsigned char, 16>> ParseAddress(const char* hex, size_
     return end.address;
 }
 
-std::optional<Entry> FindInSocketTables(const Ends& ends) {
+/// The first socket of the tables for which `wanted(own end, other end, state)` holds.
+template <class Wanted>
+std::optional<Entry> FindInSocketTables(const Wanted& wanted) {
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
         std::FILE* file = std::fopen(table, "re");
         if (!file)
@@ -194,23 +205,31 @@ std::optional<Entry> FindInSocketTables(const Ends& ends) {
             char other[33] = {};
             unsigned ownPort = 0;
             unsigned otherPort = 0;
+            unsigned state = 0;
             unsigned owner = 0;
             unsigned long long inode = 0;
             // sl local rem st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout inode
             if (std::sscanf(
                     line,
-                    " %*u: %32[0-9A-Fa-f]:%x %32[0-9A-Fa-f]:%x %*x %*x:%*x %*x:%*x %*x %u %*d %llu",
-                    own, &ownPort, other, &otherPort, &owner, &inode) != 6)
+                    " %*u: %32[0-9A-Fa-f]:%x %32[0-9A-Fa-f]:%x %x %*x:%*x %*x:%*x %*x %u %*d %llu",
+                    own, &ownPort, other, &otherPort, &state, &owner, &inode) != 7)
                 continue;
             const auto ownAddress = ParseAddress(own, std::strlen(own));
             const auto otherAddress = ParseAddress(other, std::strlen(other));
             if (ownAddress && otherAddress &&
-                End{*ownAddress, static_cast<uint16_t>(ownPort)} == ends.peer &&
-                End{*otherAddress, static_cast<uint16_t>(otherPort)} == ends.own)
+                wanted(End{*ownAddress, static_cast<uint16_t>(ownPort)},
+                       End{*otherAddress, static_cast<uint16_t>(otherPort)}, state))
                 return Entry{owner, inode};
         }
     }
     return std::nullopt;
+}
+
+/// The socket of the tables at the other end of a connection of `ends`.
+std::optional<Entry> PeerInSocketTables(const Ends& ends) {
+    return FindInSocketTables([&](const End& own, const End& other, unsigned) {
+        return own == ends.peer && other == ends.own;
+    });
 }
 
 /// Whether sock_diag answers here: it finds a listener of this run's own by its exact end. A
@@ -287,7 +306,7 @@ std::optional<uid_t> PeerOwner(int connection) {
     if (asks.sockDiag)
         return OwnerOf(AskSockDiag(ends->peer, ends->own));
     if (asks.socketTables)
-        return OwnerOf(FindInSocketTables(*ends));
+        return OwnerOf(PeerInSocketTables(*ends));
     return std::nullopt;
 }
 
@@ -295,7 +314,23 @@ std::optional<uid_t> PeerOwnerInSocketTables(int connection) {
     const auto ends = EndsOf(connection);
     if (!ends)
         return std::nullopt;
-    return OwnerOf(FindInSocketTables(*ends));
+    return OwnerOf(PeerInSocketTables(*ends));
+}
+
+std::optional<uid_t> ListenerOwner(uint16_t port) {
+    const in_addr loopback{htonl(INADDR_LOOPBACK)};
+    const in_addr anywhere{};
+    const End own = End::V4(&loopback, port);
+    const PeerOwnerAsks asks = PossiblePeerOwnerAsks();
+    if (asks.sockDiag)
+        return OwnerOf(AskSockDiag(own, End::V4(&anywhere, 0), true));
+    if (!asks.socketTables)
+        return std::nullopt;
+    const End everyV4 = End::V4(&anywhere, port);
+    const End everyV6{.port = port};
+    return OwnerOf(FindInSocketTables([&](const End& end, const End&, unsigned state) {
+        return state == kListening && (end == own || end == everyV4 || end == everyV6);
+    }));
 }
 
 } // namespace zemko

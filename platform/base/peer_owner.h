@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 
 class QString;
@@ -18,6 +19,10 @@ std::optional<uid_t> PeerOwner(int connection);
 
 /// The same from the socket tables of /proc/net alone.
 std::optional<uid_t> PeerOwnerInSocketTables(int connection);
+
+/// The user who owns the socket that listens on `port` of 127.0.0.1, or of every address, as the
+/// kernel tells it in the same way. Nothing where none listens there, or it cannot be told.
+std::optional<uid_t> ListenerOwner(uint16_t port);
 
 /// The ways that this run has of asking the kernel for the owner of a connection's other end,
 /// found once, at the first ask.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <cstring>
 #include <future>
 #include <list>
 #include <set>
@@ -180,6 +181,30 @@ qint64 RoomFor(size_t bytes) {
     return static_cast<qint64>(bytes > kReadBytes ? bytes - kReadBytes : 0);
 }
 
+/// Why `port` of loopback cannot be listened on, and what to do.
+QString WhyNotListening(int port) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int error =
+        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+    ::close(probe);
+    const QString where = QString("Cannot listen on %1:%2").arg(kLoopback).arg(port);
+    if (error != EADDRINUSE)
+        return error == 0 ? where : where + ": " + std::strerror(error);
+    const std::optional<uid_t> holder = ListenerOwner(static_cast<uint16_t>(port));
+    const QString who = !holder                  ? QString("another program")
+                        : *holder == ::geteuid() ? QString("another program of yours")
+                                                 : QString("a program of another user of this "
+                                                           "machine (user %1)")
+                                                       .arg(*holder);
+    return QString("%1: the port is taken by %2. Give another port, or end the program that holds "
+                   "it")
+        .arg(where, who);
+}
+
 void NameThread(const char* name) {
     pthread_setname_np(pthread_self(), name);
 }
@@ -212,7 +237,7 @@ public:
         else if (!bind_to_port(kLoopback, port))
             port = -1;
         if (port < 0)
-            throw Error(QString("Cannot listen on %1:%2").arg(kLoopback).arg(wantedPort));
+            throw Error(WhyNotListening(wantedPort));
         // The library's backlog of 5 makes a burst of clients wait for a second.
         ::listen(svr_sock_, SOMAXCONN);
         ::fcntl(svr_sock_, F_SETFL, ::fcntl(svr_sock_, F_GETFL) | O_NONBLOCK);

@@ -10,14 +10,15 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-#include <optional>
-#include <thread>
-
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <optional>
+#include <thread>
 
 namespace vela::test {
 namespace {
@@ -193,8 +194,8 @@ int GrowSocketTable(int count, std::chrono::seconds limit) {
             ::listen(listener, kAtOnce) != 0 ||
             ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
             break;
-        for (int onThis = 0; onThis < kEachListener && made < count &&
-                             std::chrono::steady_clock::now() < end;
+        for (int onThis = 0;
+             onThis < kEachListener && made < count && std::chrono::steady_clock::now() < end;
              onThis += kAtOnce) {
             std::vector<int> clients;
             std::vector<int> taken;
@@ -240,8 +241,9 @@ Answers AskEvery50Ms(int port, std::chrono::seconds span) {
             ++answers.asked;
             answers.answered += own.ReadToEnd(10s).endsWith("\r\n\r\nok");
         }
-        answers.worst = std::max(answers.worst, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                    std::chrono::steady_clock::now() - start));
+        answers.worst =
+            std::max(answers.worst, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - start));
         std::this_thread::sleep_until(start + 50ms);
     }
     return answers;
@@ -400,6 +402,45 @@ TEST_F(ServicesProgramAndOtherUsers, AnotherUsersResetsDoNotHoldTheirUserBack) {
     ExpectResetsNotToHoldTheUserBack(services.port);
 
     services.End();
+}
+
+// A port that another program listens on is told as taken, with who holds it and what to do.
+TEST_F(ServicesProgramAndOtherUsers, SayWhoHoldsTheirPort) {
+    const struct {
+        uid_t holder;
+        const char* told;
+    } cases[] = {
+        {::geteuid(), "another program of yours"},
+        {65534, "a program of another user of this machine (user 65534)"},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.told);
+        // The kernel gives a socket the file system's user of the thread that makes it.
+        const auto own = static_cast<uid_t>(::setfsuid(tried.holder));
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ::setfsuid(own);
+        const auto closing = qScopeGuard([listener] { ::close(listener); });
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        ASSERT_EQ(::listen(listener, 1), 0);
+        ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+        const int port = ntohs(address.sin_port);
+
+        QTemporaryDir folder;
+        QProcess services;
+        services.start(QCoreApplication::applicationDirPath() + "/../vela-services",
+                       {"--port", QString::number(port), "--data-dir", folder.path()});
+        ASSERT_TRUE(services.waitForFinished(kStartsWithinMs));
+        EXPECT_EQ(services.exitCode(), 1);
+        EXPECT_EQ(services.readAllStandardError().trimmed().toStdString(),
+                  QString("vela-services: Cannot listen on 127.0.0.1:%1: the port is taken by %2. "
+                          "Give another port, or end the program that holds it")
+                      .arg(port)
+                      .arg(tried.told)
+                      .toStdString());
+    }
 }
 
 // The app runs the same services inside itself, in the Default and Developer profiles.

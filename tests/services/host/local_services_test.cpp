@@ -1,6 +1,6 @@
+#include "platform/base/peer_owner.h"
 #include "tests/services/backend/backend_test.h"
 #include "tests/support/services/services_test.h"
-#include "platform/base/peer_owner.h"
 #include "tests/support/services/slow_clients.h"
 
 #include <QDir>
@@ -8,7 +8,6 @@
 #include <QTcpSocket>
 
 #include <gmock/gmock.h>
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -197,10 +196,10 @@ TEST_F(LocalServicesTest, DataTokensAndPortOutliveTheServer) {
 // asked, read from the socket tables; where neither can be, nothing would be answered.
 TEST_F(LocalServicesTest, StartOnlyWhereTheyCanTellWhoseAConnectionIs) {
     const auto restoring = qScopeGuard([] { AssumePeerOwnerAsks(std::nullopt); });
-    for (const PeerOwnerAsks asks : {PeerOwnerAsks{true, true}, PeerOwnerAsks{true, false},
-                                     PeerOwnerAsks{false, true}}) {
-        SCOPED_TRACE(testing::Message() << "sock_diag " << asks.sockDiag << ", tables "
-                                        << asks.socketTables);
+    for (const PeerOwnerAsks asks :
+         {PeerOwnerAsks{true, true}, PeerOwnerAsks{true, false}, PeerOwnerAsks{false, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "sock_diag " << asks.sockDiag << ", tables " << asks.socketTables);
         AssumePeerOwnerAsks(asks);
         const QTemporaryDir folder;
         const services::LocalServices services({.dataDir = folder.path()});
