@@ -214,8 +214,8 @@ void NameThread(const char* name) {
 /// A connection is read by one thread until it has sent a whole request, and only then gets a
 /// thread of its own to be served on; every connection has one deadline for its whole request. So
 /// clients that send slowly, or not at all, hold neither a thread nor, past the listener's limit,
-/// a place that a newcomer needs. A connection of another user is closed as it is taken, and holds
-/// nothing at all.
+/// a place that a newcomer needs. Connections are taken from the backlog by threads of their own,
+/// and one of another user is closed as it is taken, and holds nothing at all.
 class Listener::Server final : public httplib::Server {
 public:
     Server(Host& host, int wantedPort) : host(host), port(wantedPort) {
@@ -607,8 +607,9 @@ private:
         const std::optional<uid_t> owner = PeerOwner(socket);
         if (owner == user)
             return true;
-        // One whose owner cannot be told has been closed by its client already: no one waits for
-        // its answer, and nothing needs to be said.
+        // One whose owner cannot be told is closed as well, since it may be another user's, and
+        // without a word: its client has closed or reset it already, so that no one waits for its
+        // answer; or the kernel could not be asked this once, and its client may try again.
         if (owner && !toldOfAnother.exchange(true))
             Log::Warning(QString("The local services closed a connection of user %1: they answer "
                                  "only the programs of user %2, who runs them")
