@@ -285,10 +285,12 @@ void ExpectResetsNotToHoldTheUserBack(int port) {
         resets += resetter->readAllStandardOutput().trimmed().split(' ').value(0).toLongLong();
     }
 
-    std::printf("With %d connections in TIME_WAIT, the user's own %d answers took %lld ms at the "
-                "most; with another user's %lld resets as well, its %d of %d took %lld ms\n",
-                grown, quiet.answered, static_cast<long long>(quiet.worst.count()), resets,
-                flooded.answered, flooded.asked, static_cast<long long>(flooded.worst.count()));
+    std::printf("With %d connections in TIME_WAIT, %d of the user's own %d requests were "
+                "answered within %lld ms; with another user's %lld resets as well, %d of %d within "
+                "%lld ms\n",
+                grown, quiet.answered, quiet.asked, static_cast<long long>(quiet.worst.count()),
+                resets, flooded.answered, flooded.asked,
+                static_cast<long long>(flooded.worst.count()));
     EXPECT_GE(grown, 50'000) << "The socket table did not grow";
     EXPECT_EQ(quiet.answered, quiet.asked);
     EXPECT_EQ(flooded.answered, flooded.asked)
