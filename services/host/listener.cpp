@@ -590,13 +590,13 @@ private:
             roomChanged.notify_all();
             if (socket != INVALID_SOCKET) {
                 ::close(socket);
-            } else if (error == EMFILE || error == ENFILE) {
-                // The backlog keeps the newcomer until a handle is free.
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             } else if (error == EAGAIN || error == EWOULDBLOCK) {
                 // Until a newcomer comes, or the services close.
                 if (::poll(waiting, 2, -1) > 0 && waiting[0].revents != 0)
                     return;
+            } else if (error != EINTR && error != ECONNABORTED) {
+                // Out of file handles or memory: the backlog keeps the newcomer until there are.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
     }
