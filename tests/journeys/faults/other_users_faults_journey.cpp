@@ -178,13 +178,15 @@ int InTimeWait() {
 
 /// Grows the machine's socket table to some `count` connections in TIME_WAIT, as a busy machine
 /// has, with connections of the test's own, made within `limit`: each client closes first, so
-/// that its end waits. The kernel lets them go a minute later. Returns how many the table holds.
+/// that its end waits. The kernel lets them go a minute later, those of earlier tests too, and so
+/// the table is counted again as it grows. Returns how many the table holds.
 int GrowSocketTable(int count, std::chrono::seconds limit) {
     constexpr int kEachListener = 15'000;
     constexpr int kAtOnce = 500;
     const auto end = std::chrono::steady_clock::now() + limit;
-    int made = InTimeWait();
-    while (made < count && std::chrono::steady_clock::now() < end) {
+    int held = InTimeWait();
+    int made = 0;
+    while (held < count && made < 2 * count && std::chrono::steady_clock::now() < end) {
         const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const auto closing = qScopeGuard([listener] { ::close(listener); });
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
@@ -194,8 +196,8 @@ int GrowSocketTable(int count, std::chrono::seconds limit) {
             ::listen(listener, kAtOnce) != 0 ||
             ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
             break;
-        for (int onThis = 0;
-             onThis < kEachListener && made < count && std::chrono::steady_clock::now() < end;
+        const int wanted = std::min(kEachListener, count - held);
+        for (int onThis = 0; onThis < wanted && std::chrono::steady_clock::now() < end;
              onThis += kAtOnce) {
             std::vector<int> clients;
             std::vector<int> taken;
@@ -218,8 +220,9 @@ int GrowSocketTable(int count, std::chrono::seconds limit) {
             if (clients.empty())
                 break;
         }
+        held = InTimeWait();
     }
-    return InTimeWait();
+    return held;
 }
 
 /// How the user's own client fared: a fresh GET every 50 ms, each timed from its connect to the
