@@ -252,41 +252,72 @@ Answers AskEvery50Ms(int port, std::chrono::seconds span) {
     return answers;
 }
 
+/// Processes of another user that connect to a port and reset each connection at once, as fast
+/// as they can, until `End()`.
+class Resetters {
+public:
+    Resetters(int count, int port) {
+        for (int index = 0; index < count; ++index) {
+            processes.push_back(std::make_unique<QProcess>());
+            StartAsAnotherUser(*processes.back(), {"reset", QByteArray::number(port), "60"});
+        }
+        for (const auto& process : processes)
+            started = started && process->waitForReadyRead(30'000) &&
+                      process->readAll().startsWith("resetting");
+    }
+    ~Resetters() { End(); }
+
+    bool Started() const { return started; }
+
+    /// Whether each was still at it when asked to end, and how many connections they reset.
+    std::pair<bool, long long> End() {
+        bool running = true;
+        long long resets = 0;
+        for (const auto& process : processes) {
+            running = running && process->state() == QProcess::Running;
+            process->closeWriteChannel();
+            if (!process->waitForFinished(10'000))
+                process->kill();
+            process->waitForFinished();
+            resets += process->readAllStandardOutput().trimmed().split(' ').value(0).toLongLong();
+        }
+        processes.clear();
+        return {running, resets};
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> processes;
+    bool started = true;
+};
+
 /// While the machine's socket table holds some 60,000 entries, another user of the machine who
 /// connects and resets at once, as fast as it can from several processes, holds the user's own
 /// requests back by no more than a moment: the services never read the whole table for a
-/// connection, and take connections faster than they come.
+/// connection, and take connections faster than they come. The quiet figure is taken while the
+/// same processes reset connections at a port where nothing listens, so that the machine is as
+/// busy and only the services are spared.
 void ExpectResetsNotToHoldTheUserBack(int port) {
     constexpr int kResetters = 8;
     const int grown = GrowSocketTable(60'000, 30s);
-    const Answers quiet = AskEvery50Ms(port, 5s);
+    // A port that is bound but does not listen refuses every connection at once.
+    const int closed = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto closing = qScopeGuard([closed] { ::close(closed); });
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(closed, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::getsockname(closed, reinterpret_cast<sockaddr*>(&address), &size), 0);
 
-    std::vector<std::unique_ptr<QProcess>> resetters;
-    for (int index = 0; index < kResetters; ++index) {
-        resetters.push_back(std::make_unique<QProcess>());
-        StartAsAnotherUser(*resetters.back(), {"reset", QByteArray::number(port), "60"});
-    }
-    const auto ending = qScopeGuard([&] {
-        for (const auto& resetter : resetters) {
-            resetter->closeWriteChannel();
-            if (!resetter->waitForFinished(10'000))
-                resetter->kill();
-            resetter->waitForFinished();
-        }
-    });
-    for (const auto& resetter : resetters)
-        ASSERT_TRUE(resetter->waitForReadyRead(30'000) &&
-                    resetter->readAll().startsWith("resetting"))
-            << "Another user's connections were not made";
-    const Answers flooded = AskEvery50Ms(port, 10s);
-    for (const auto& resetter : resetters)
-        EXPECT_EQ(resetter->state(), QProcess::Running) << "The resets ended before the answers";
-    long long resets = 0;
-    for (const auto& resetter : resetters) {
-        resetter->closeWriteChannel();
-        ASSERT_TRUE(resetter->waitForFinished(10'000));
-        resets += resetter->readAllStandardOutput().trimmed().split(' ').value(0).toLongLong();
-    }
+    Resetters elsewhere(kResetters, ntohs(address.sin_port));
+    ASSERT_TRUE(elsewhere.Started()) << "Another user's processes did not start";
+    const Answers quiet = AskEvery50Ms(port, 8s);
+    EXPECT_TRUE(elsewhere.End().first) << "The resets ended before the answers";
+
+    Resetters atTheServices(kResetters, port);
+    ASSERT_TRUE(atTheServices.Started()) << "Another user's processes did not start";
+    const Answers flooded = AskEvery50Ms(port, 8s);
+    const auto [running, resets] = atTheServices.End();
+    EXPECT_TRUE(running) << "The resets ended before the answers";
 
     std::printf("With %d connections in TIME_WAIT, %d of the user's own %d requests were "
                 "answered within %lld ms; with another user's %lld resets as well, %d of %d within "
@@ -295,6 +326,7 @@ void ExpectResetsNotToHoldTheUserBack(int port) {
                 resets, flooded.answered, flooded.asked,
                 static_cast<long long>(flooded.worst.count()));
     EXPECT_GE(grown, 50'000) << "The socket table did not grow";
+    EXPECT_GT(resets, 10'000) << "Another user's connections were not made";
     EXPECT_EQ(quiet.answered, quiet.asked);
     EXPECT_EQ(flooded.answered, flooded.asked)
         << "The user's own requests were not answered while another user reset connections";

@@ -7,7 +7,8 @@
 //     server closes it, until its input ends. Writes "open" once each has been opened.
 // loopback-client reset <port> <seconds>
 //     Connects and resets the connection at once (SO_LINGER 0), as fast as it can, for <seconds>
-//     or until its input ends. Writes "resetting" once it has reset one, and at the end how many.
+//     or until its input ends. Writes "resetting" once it has tried one, and at the end how many
+//     it reset (a connection that is refused is not counted).
 
 #include "tests/support/services/slow_clients.h"
 
@@ -59,15 +60,17 @@ int Reset(int port, int seconds) {
     const linger reset{.l_onoff = 1, .l_linger = 0};
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     long long count = 0;
+    bool tried = false;
     while (!ended && std::chrono::steady_clock::now() < end) {
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            ++count == 1) {
+        count += ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(socket);
+        if (!tried) {
+            tried = true;
             std::printf("resetting\n");
             std::fflush(stdout);
         }
-        ::close(socket);
     }
     std::printf("%lld resets\n", count);
     return 0;
