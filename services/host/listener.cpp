@@ -576,15 +576,20 @@ private:
             const socket_t socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
             const int error = errno;
             const bool kept = socket != INVALID_SOCKET && IsTheUsers(socket);
+            // The gatherer takes all that are there when it wakes.
+            bool wakes = false;
             {
                 const std::scoped_lock lock(mutex);
                 --accepting;
                 acceptingGivenWay -= givenWay;
-                if (kept)
+                if (kept) {
+                    wakes = accepted.empty();
                     accepted.push_back({socket, givenWay});
+                }
             }
             if (kept) {
-                Wake();
+                if (wakes)
+                    Wake();
                 continue;
             }
             roomChanged.notify_all();

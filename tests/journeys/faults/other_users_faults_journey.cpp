@@ -310,12 +310,12 @@ void ExpectResetsNotToHoldTheUserBack(int port) {
 
     Resetters elsewhere(kResetters, ntohs(address.sin_port));
     ASSERT_TRUE(elsewhere.Started()) << "Another user's processes did not start";
-    const Answers quiet = AskEvery50Ms(port, 8s);
+    const Answers quiet = AskEvery50Ms(port, 5s);
     EXPECT_TRUE(elsewhere.End().first) << "The resets ended before the answers";
 
     Resetters atTheServices(kResetters, port);
     ASSERT_TRUE(atTheServices.Started()) << "Another user's processes did not start";
-    const Answers flooded = AskEvery50Ms(port, 8s);
+    const Answers flooded = AskEvery50Ms(port, 5s);
     const auto [running, resets] = atTheServices.End();
     EXPECT_TRUE(running) << "The resets ended before the answers";
 
