@@ -1,6 +1,7 @@
 #include "platform/base/peer_owner.h"
 
 #include <QScopeGuard>
+#include <QString>
 
 #include <arpa/inet.h>
 #include <linux/inet_diag.h>
@@ -11,8 +12,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace zemko {
 namespace {
@@ -52,6 +55,9 @@ struct Entry {
     uint64_t inode;
 };
 
+/// The state of a listening socket, in sock_diag and in the tables.
+constexpr unsigned kListening = 10;
+
 std::optional<uid_t> OwnerOf(const std::optional<Entry>& entry) {
     if (!entry || entry->inode == 0)
         return std::nullopt;
@@ -73,12 +79,12 @@ std::optional<End> EndOf(const sockaddr_storage& address) {
 std::optional<Ends> EndsOf(int connection) {
     sockaddr_storage own{};
     sockaddr_storage peer{};
-    socklen_t size = sizeof own;
-    if (::getsockname(connection, reinterpret_cast<sockaddr*>(&own), &size) != 0)
-        return std::nullopt;
-    size = sizeof peer;
-    // Fails once the peer has reset the connection.
+    // Fails once the peer has reset the connection, and so comes first.
+    socklen_t size = sizeof peer;
     if (::getpeername(connection, reinterpret_cast<sockaddr*>(&peer), &size) != 0)
+        return std::nullopt;
+    size = sizeof own;
+    if (::getsockname(connection, reinterpret_cast<sockaddr*>(&own), &size) != 0)
         return std::nullopt;
     const auto ownEnd = EndOf(own);
     const auto peerEnd = EndOf(peer);
@@ -99,12 +105,22 @@ End EndIn(uint8_t family, const __be32 (&from)[4], __be16 port) {
 }
 
 /// Asks sock_diag for the TCP socket whose own end is `own` and whose other end is `other`, by
-/// those four alone. Nothing where it is not found, or sock_diag cannot be asked.
-std::optional<Entry> AskSockDiag(const End& own, const End& other) {
-    const int diag = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+/// those four alone. Nothing where it is not found, or sock_diag cannot be asked. The kernel finds
+/// a listener for any other end, and one of every address for its port; that is taken only when
+/// `listener`.
+std::optional<Entry> AskSockDiag(const End& own, const End& other, bool listener = false) {
+    // One for the run, since a socket and its binding cost more than the ask, and its asks one at
+    // a time, so that each reads its own answer.
+    struct Kept {
+        const int handle = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+        uint32_t asked = 0;
+        std::mutex mutex;
+    };
+    static Kept kept;
+    const std::scoped_lock lock(kept.mutex);
+    const int diag = kept.handle;
     if (diag < 0)
         return std::nullopt;
-    const auto closing = qScopeGuard([diag] { ::close(diag); });
 
     // The kernel looks an IPv4 connection up among IPv4's, where it finds those of IPv6 sockets
     // too.
@@ -116,6 +132,7 @@ std::optional<Entry> AskSockDiag(const End& own, const End& other) {
     message.header.nlmsg_len = sizeof message;
     message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
     message.header.nlmsg_flags = NLM_F_REQUEST;
+    message.header.nlmsg_seq = ++kept.asked;
     message.request.sdiag_family = v4 ? AF_INET : AF_INET6;
     message.request.sdiag_protocol = IPPROTO_TCP;
     message.request.idiag_states = ~0U;
@@ -130,15 +147,23 @@ std::optional<Entry> AskSockDiag(const End& own, const End& other) {
                  sizeof kernel) != static_cast<ssize_t>(sizeof message))
         return std::nullopt;
 
-    // The kernel has answered by the time the request is sent, so nothing waits here.
+    // The kernel has answered by the time the request is sent, so nothing waits here. An answer
+    // to an earlier ask, which cannot be but would be taken for this one's, is passed over.
     alignas(nlmsghdr) char reply[4096];
-    const ssize_t size = ::recv(diag, reply, sizeof reply, MSG_DONTWAIT);
     const auto* header = reinterpret_cast<const nlmsghdr*>(reply);
+    ssize_t size = 0;
+    do
+        size = ::recv(diag, reply, sizeof reply, MSG_DONTWAIT);
+    while (size >= static_cast<ssize_t>(sizeof(nlmsghdr)) && header->nlmsg_seq != kept.asked);
     if (size < 0 || !NLMSG_OK(header, static_cast<size_t>(size)) ||
         header->nlmsg_type != SOCK_DIAG_BY_FAMILY ||
         header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
         return std::nullopt;
     const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+    if (listener)
+        return found->idiag_state == kListening
+                   ? std::optional(Entry{found->idiag_uid, found->idiag_inode})
+                   : std::nullopt;
     if (EndIn(found->idiag_family, found->id.idiag_src, found->id.idiag_sport) != own ||
         EndIn(found->idiag_family, found->id.idiag_dst, found->id.idiag_dport) != other)
         return std::nullopt;
@@ -163,7 +188,9 @@ std::optional<std::array<unsigned char, 16>> ParseAddress(const char* hex, size_
     return end.address;
 }
 
-std::optional<Entry> FindInSocketTables(const Ends& ends) {
+/// The first socket of the tables for which `wanted(own end, other end, state)` holds.
+template <class Wanted>
+std::optional<Entry> FindInSocketTables(const Wanted& wanted) {
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
         std::FILE* file = std::fopen(table, "re");
         if (!file)
@@ -178,44 +205,132 @@ std::optional<Entry> FindInSocketTables(const Ends& ends) {
             char other[33] = {};
             unsigned ownPort = 0;
             unsigned otherPort = 0;
+            unsigned state = 0;
             unsigned owner = 0;
             unsigned long long inode = 0;
             // sl local rem st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout inode
             if (std::sscanf(
                     line,
-                    " %*u: %32[0-9A-Fa-f]:%x %32[0-9A-Fa-f]:%x %*x %*x:%*x %*x:%*x %*x %u %*d %llu",
-                    own, &ownPort, other, &otherPort, &owner, &inode) != 6)
+                    " %*u: %32[0-9A-Fa-f]:%x %32[0-9A-Fa-f]:%x %x %*x:%*x %*x:%*x %*x %u %*d %llu",
+                    own, &ownPort, other, &otherPort, &state, &owner, &inode) != 7)
                 continue;
             const auto ownAddress = ParseAddress(own, std::strlen(own));
             const auto otherAddress = ParseAddress(other, std::strlen(other));
             if (ownAddress && otherAddress &&
-                End{*ownAddress, static_cast<uint16_t>(ownPort)} == ends.peer &&
-                End{*otherAddress, static_cast<uint16_t>(otherPort)} == ends.own)
+                wanted(End{*ownAddress, static_cast<uint16_t>(ownPort)},
+                       End{*otherAddress, static_cast<uint16_t>(otherPort)}, state))
                 return Entry{owner, inode};
         }
     }
     return std::nullopt;
 }
 
+/// The socket of the tables at the other end of a connection of `ends`.
+std::optional<Entry> PeerInSocketTables(const Ends& ends) {
+    return FindInSocketTables([&](const End& own, const End& other, unsigned) {
+        return own == ends.peer && other == ends.own;
+    });
+}
+
+/// Whether sock_diag answers here: it finds a listener of this run's own by its exact end. A
+/// kernel without it, or a sandbox that keeps netlink from the program, finds nothing.
+bool SockDiagAnswers() {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0)
+        return false;
+    const auto closing = qScopeGuard([listener] { ::close(listener); });
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(listener, 1) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return false;
+    const in_addr anywhere{};
+    return AskSockDiag(End::V4(&address.sin_addr, ntohs(address.sin_port)), End::V4(&anywhere, 0))
+        .has_value();
+}
+
+bool SocketTablesReadable() {
+    std::FILE* file = std::fopen("/proc/net/tcp", "re");
+    if (!file)
+        return false;
+    char line[512];
+    const bool read = std::fgets(line, sizeof line, file) != nullptr;
+    std::fclose(file);
+    return read;
+}
+
+PeerOwnerAsks FoundAsks() {
+    static const PeerOwnerAsks found{.sockDiag = SockDiagAnswers(),
+                                     .socketTables = SocketTablesReadable()};
+    return found;
+}
+
+/// What a test has set in place of what was found: the two ways as bits, and a bit for "set".
+std::atomic<int> assumed = 0;
+constexpr int kAssumed = 1;
+constexpr int kSockDiag = 2;
+constexpr int kSocketTables = 4;
+
 } // namespace
+
+PeerOwnerAsks PossiblePeerOwnerAsks() {
+    const int given = assumed.load();
+    if (given & kAssumed)
+        return {.sockDiag = (given & kSockDiag) != 0, .socketTables = (given & kSocketTables) != 0};
+    return FoundAsks();
+}
+
+void AssumePeerOwnerAsks(std::optional<PeerOwnerAsks> asks) {
+    assumed = !asks ? 0
+                    : kAssumed | (asks->sockDiag ? kSockDiag : 0) |
+                          (asks->socketTables ? kSocketTables : 0);
+}
+
+std::optional<QString> WhyNoPeerOwnerCanBeTold() {
+    const PeerOwnerAsks asks = PossiblePeerOwnerAsks();
+    if (asks.sockDiag || asks.socketTables)
+        return std::nullopt;
+    return QStringLiteral("neither do the kernel's socket diagnostics (sock_diag, over netlink) "
+                          "answer here, nor can /proc/net/tcp be read");
+}
 
 std::optional<uid_t> PeerOwner(int connection) {
     const auto ends = EndsOf(connection);
     if (!ends)
         return std::nullopt;
-    if (const auto peer = AskSockDiag(ends->peer, ends->own))
-        return OwnerOf(peer);
-    // Not found: the peer is gone where sock_diag finds this end, and else it cannot be asked.
-    if (AskSockDiag(ends->own, ends->peer))
-        return std::nullopt;
-    return OwnerOf(FindInSocketTables(*ends));
+    const PeerOwnerAsks asks = PossiblePeerOwnerAsks();
+    // Not found is the answer: the peer is gone, or the kernel holds the connection no more. The
+    // tables, megabytes on a busy machine, would tell nothing more, and slowly.
+    if (asks.sockDiag)
+        return OwnerOf(AskSockDiag(ends->peer, ends->own));
+    if (asks.socketTables)
+        return OwnerOf(PeerInSocketTables(*ends));
+    return std::nullopt;
 }
 
 std::optional<uid_t> PeerOwnerInSocketTables(int connection) {
     const auto ends = EndsOf(connection);
     if (!ends)
         return std::nullopt;
-    return OwnerOf(FindInSocketTables(*ends));
+    return OwnerOf(PeerInSocketTables(*ends));
+}
+
+std::optional<uid_t> ListenerOwner(uint16_t port) {
+    const in_addr loopback{htonl(INADDR_LOOPBACK)};
+    const in_addr anywhere{};
+    const End own = End::V4(&loopback, port);
+    const PeerOwnerAsks asks = PossiblePeerOwnerAsks();
+    if (asks.sockDiag)
+        return OwnerOf(AskSockDiag(own, End::V4(&anywhere, 0), true));
+    if (!asks.socketTables)
+        return std::nullopt;
+    const End everyV4 = End::V4(&anywhere, port);
+    const End everyV6{.port = port};
+    return OwnerOf(FindInSocketTables([&](const End& end, const End&, unsigned state) {
+        return state == kListening && (end == own || end == everyV4 || end == everyV6);
+    }));
 }
 
 } // namespace zemko

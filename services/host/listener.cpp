@@ -12,6 +12,8 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <cstring>
 #include <future>
 #include <list>
 #include <set>
@@ -26,8 +28,11 @@ constexpr time_t kSocketTimeoutSeconds = 30;
 /// A connection that has not sent a whole request may be closed for a newcomer once it has had
 /// this long, which is long enough for any client to send one that it has at hand.
 constexpr auto kGrace = std::chrono::milliseconds(250);
-/// The connections taken from the backlog at a time, before those taken are read.
-constexpr int kAcceptsAtOnce = 64;
+/// The threads that take connections from the backlog, and close another user's and those that
+/// are gone. A program that connects and resets as fast as it can, from several processes, makes
+/// far more of those than one thread takes; a backlog that is full drops the next SYN, and its
+/// client waits a second to send it again.
+constexpr int kAcceptors = 4;
 
 using Clock = std::chrono::steady_clock;
 
@@ -176,6 +181,30 @@ qint64 RoomFor(size_t bytes) {
     return static_cast<qint64>(bytes > kReadBytes ? bytes - kReadBytes : 0);
 }
 
+/// Why `port` of loopback cannot be listened on, and what to do.
+QString WhyNotListening(int port) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int error =
+        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+    ::close(probe);
+    const QString where = QString("Cannot listen on %1:%2").arg(kLoopback).arg(port);
+    if (error != EADDRINUSE)
+        return error == 0 ? where : where + ": " + std::strerror(error);
+    const std::optional<uid_t> holder = ListenerOwner(static_cast<uint16_t>(port));
+    const QString who = !holder                  ? QString("another program")
+                        : *holder == ::geteuid() ? QString("another program of yours")
+                                                 : QString("a program of another user of this "
+                                                           "machine (user %1)")
+                                                       .arg(*holder);
+    return QString("%1: the port is taken by %2. Give another port, or end the program that holds "
+                   "it")
+        .arg(where, who);
+}
+
 void NameThread(const char* name) {
     pthread_setname_np(pthread_self(), name);
 }
@@ -185,11 +214,16 @@ void NameThread(const char* name) {
 /// A connection is read by one thread until it has sent a whole request, and only then gets a
 /// thread of its own to be served on; every connection has one deadline for its whole request. So
 /// clients that send slowly, or not at all, hold neither a thread nor, past the listener's limit,
-/// a place that a newcomer needs. A connection of another user is closed as it is taken, and holds
-/// nothing at all.
+/// a place that a newcomer needs. Connections are taken from the backlog by threads of their own,
+/// and one of another user is closed as it is taken, and holds nothing at all.
 class Listener::Server final : public httplib::Server {
 public:
     Server(Host& host, int wantedPort) : host(host), port(wantedPort) {
+        // They would close every connection, the user's own too, and nothing would say why.
+        if (const auto why = WhyNoPeerOwnerCanBeTold())
+            throw Error("The local services cannot start: they would not know their user's "
+                        "programs from another user's, since " +
+                        *why + ". Run them where either can be had");
         set_tcp_nodelay(true);
         // The library's default would let a second server share the port.
         set_socket_options([](socket_t socket) {
@@ -203,13 +237,15 @@ public:
         else if (!bind_to_port(kLoopback, port))
             port = -1;
         if (port < 0)
-            throw Error(QString("Cannot listen on %1:%2").arg(kLoopback).arg(wantedPort));
+            throw Error(WhyNotListening(wantedPort));
         // The library's backlog of 5 makes a burst of clients wait for a second.
         ::listen(svr_sock_, SOMAXCONN);
         ::fcntl(svr_sock_, F_SETFL, ::fcntl(svr_sock_, F_GETFL) | O_NONBLOCK);
 
         host.waits.SetStopping(false);
         gatherer = std::thread([this] { Gather(); });
+        for (int index = 0; index < kAcceptors; ++index)
+            acceptors.emplace_back([this] { Accept(); });
     }
 
     ~Server() override {
@@ -219,14 +255,21 @@ public:
             for (const socket_t socket : served)
                 ::shutdown(socket, SHUT_RDWR);
         }
+        roomChanged.notify_all();
+        eventfd_write(stopAccepting, 1);
+        for (std::thread& acceptor : acceptors)
+            acceptor.join();
         host.waits.SetStopping(true);
         Wake();
         gatherer.join();
         serving.clear();
         for (const socket_t socket : answered)
             Close(socket);
+        for (const Accepted& connection : accepted)
+            Close(connection.socket);
         ::close(svr_sock_.exchange(INVALID_SOCKET));
         ::close(wake);
+        ::close(stopAccepting);
     }
 
     int Port() const { return port; }
@@ -241,6 +284,13 @@ private:
         Room room;
         /// Whether it was not read last time for want of room.
         bool waitsForRoom = false;
+    };
+
+    /// A connection of the user's that an acceptor has taken, for the gatherer, and whether the
+    /// oldest that waits is closed for it.
+    struct Accepted {
+        socket_t socket;
+        bool givenWay;
     };
 
     /// A connection that has been answered, whose client may still be sending; it holds no place.
@@ -382,9 +432,11 @@ private:
                     Close(connection.socket);
                 return over;
             });
+            TakeAccepted(pending);
             // The oldest is the first that may make room.
             const bool full = IsFull(pending.size());
             const bool makesRoom = !pending.empty() && pending.front().taken + kGrace <= now;
+            Publish(pending, now);
             auto due = Clock::time_point::max();
             for (const Pending& connection : pending)
                 due = std::min(due, connection.taken + host.options.requestTimeout);
@@ -394,9 +446,6 @@ private:
                 due = std::min(due, pending.front().taken + kGrace);
 
             waiting.assign({{.fd = wake, .events = POLLIN}});
-            const bool accepts = !full || makesRoom;
-            if (accepts)
-                waiting.push_back({.fd = svr_sock_, .events = POLLIN});
             readers.clear();
             for (auto connection = pending.begin(); connection != pending.end(); ++connection) {
                 // One that would take the bytes in use past the budget is not read until there
@@ -428,7 +477,7 @@ private:
                 eventfd_t ignored = 0;
                 eventfd_read(wake, &ignored);
             }
-            const size_t firstReader = accepts ? 2 : 1;
+            const size_t firstReader = 1;
             for (size_t index = 0; index < readers.size(); ++index) {
                 if (waiting[firstReader + index].revents != 0)
                     Read(pending, draining, readers[index]);
@@ -438,8 +487,6 @@ private:
                 if (waiting[firstDrained + index].revents != 0)
                     Drain(draining, drained[index]);
             }
-            if (accepts && waiting[1].revents != 0)
-                Accept(pending);
         }
         for (const Pending& connection : pending)
             Close(connection.socket);
@@ -452,31 +499,110 @@ private:
         return static_cast<int>(pending + served.size()) >= host.options.maxConnections;
     }
 
-    void Accept(std::list<Pending>& pending) {
-        for (int count = 0; count < kAcceptsAtOnce; ++count) {
-            const bool full = IsFull(pending.size());
-            if (full && (pending.empty() || pending.front().taken + kGrace > Clock::now()))
-                return;
-            const socket_t socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (socket == INVALID_SOCKET) {
-                // The backlog keeps the newcomer until a handle is free.
-                if (errno == EMFILE || errno == ENFILE)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return;
-            }
-            // Before anything of it is read, and before it takes a place.
-            if (!IsTheUsers(socket)) {
-                Close(socket);
-                continue;
-            }
-            if (full) {
+    /// What the acceptors need to know of the connections that wait for their whole request: how
+    /// many there are, and how many of the oldest have had their grace and may be closed for a
+    /// newcomer.
+    void Publish(const std::list<Pending>& pending, Clock::time_point now) {
+        size_t givingWay = 0;
+        for (const Pending& connection : pending) {
+            if (connection.taken + kGrace > now)
+                break;
+            ++givingWay;
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            gathered = pending.size();
+            mayGiveWay = givingWay;
+        }
+        roomChanged.notify_all();
+    }
+
+    /// The user's connections that the acceptors have taken, each with its place.
+    void TakeAccepted(std::list<Pending>& pending) {
+        std::vector<Accepted> taken;
+        {
+            // They hold their places as they go from one list to the other.
+            const std::scoped_lock lock(mutex);
+            taken.swap(accepted);
+            gathered += taken.size();
+        }
+        for (const Accepted& connection : taken) {
+            if (connection.givenWay && IsFull(pending.size()) && !pending.empty()) {
                 Close(pending.front().socket);
                 pending.pop_front();
             }
             const int on = 1;
-            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            pending.push_back({socket, Clock::now(), PendingRequest(host.options.maxBodyBytes),
-                               Room(heldRequestBytes)});
+            setsockopt(connection.socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            pending.push_back({connection.socket, Clock::now(),
+                               PendingRequest(host.options.maxBodyBytes), Room(heldRequestBytes)});
+        }
+    }
+
+    /// Whether a newcomer may be taken now, with a place of its own (false) or one that the oldest
+    /// that waits gives way for (true); nothing while every place is held. Under `mutex`. What
+    /// the acceptors are taking, and what they have taken, hold theirs already. One at a time is
+    /// taken for a place given way, since it holds a file handle until the gatherer has closed
+    /// the oldest.
+    std::optional<bool> PlaceForNewcomer() const {
+        const size_t held = gathered + served.size() + accepted.size() + accepting;
+        if (static_cast<int>(held) < host.options.maxConnections)
+            return false;
+        if (mayGiveWay > 0 && acceptingGivenWay == 0 &&
+            std::ranges::none_of(accepted, &Accepted::givenWay))
+            return true;
+        return std::nullopt;
+    }
+
+    /// Takes connections from the backlog while there is a place for them, and hands the user's
+    /// to the gatherer: before anything of a connection is read, and before it holds a place.
+    void Accept() {
+        NameThread("services-accept");
+        pollfd waiting[] = {{.fd = stopAccepting, .events = POLLIN},
+                            {.fd = svr_sock_, .events = POLLIN}};
+        for (;;) {
+            bool givenWay = false;
+            {
+                std::unique_lock lock(mutex);
+                roomChanged.wait(lock, [&] {
+                    const auto place = PlaceForNewcomer();
+                    givenWay = place.value_or(false);
+                    return closing || place;
+                });
+                if (closing)
+                    return;
+                ++accepting;
+                acceptingGivenWay += givenWay;
+            }
+            const socket_t socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+            const int error = errno;
+            const bool kept = socket != INVALID_SOCKET && IsTheUsers(socket);
+            // The gatherer takes all that are there when it wakes.
+            bool wakes = false;
+            {
+                const std::scoped_lock lock(mutex);
+                --accepting;
+                acceptingGivenWay -= givenWay;
+                if (kept) {
+                    wakes = accepted.empty();
+                    accepted.push_back({socket, givenWay});
+                }
+            }
+            if (kept) {
+                if (wakes)
+                    Wake();
+                continue;
+            }
+            roomChanged.notify_all();
+            if (socket != INVALID_SOCKET) {
+                ::close(socket);
+            } else if (error == EAGAIN || error == EWOULDBLOCK) {
+                // Until a newcomer comes, or the services close.
+                if (::poll(waiting, 2, -1) > 0 && waiting[0].revents != 0)
+                    return;
+            } else if (error != EINTR && error != ECONNABORTED) {
+                // Out of file handles or memory: the backlog keeps the newcomer until there are.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         }
     }
 
@@ -486,9 +612,10 @@ private:
         const std::optional<uid_t> owner = PeerOwner(socket);
         if (owner == user)
             return true;
-        // One whose owner cannot be told has been closed by its client already: no one waits for
-        // its answer, and nothing needs to be said.
-        if (owner && !std::exchange(toldOfAnother, true))
+        // One whose owner cannot be told is closed as well, since it may be another user's, and
+        // without a word: its client has closed or reset it already, so that no one waits for its
+        // answer; or the kernel could not be asked this once, and its client may try again.
+        if (owner && !toldOfAnother.exchange(true))
             Log::Warning(QString("The local services closed a connection of user %1: they answer "
                                  "only the programs of user %2, who runs them")
                              .arg(*owner)
@@ -597,6 +724,7 @@ private:
                 {
                     const std::scoped_lock lock(mutex);
                     served.erase(socket);
+                    roomChanged.notify_all();
                     // The gatherer takes in the rest of the body, and the place is free at once.
                     if (bodyUnread && !closing) {
                         ::shutdown(socket, SHUT_WR);
@@ -616,10 +744,24 @@ private:
     /// The one user whose programs are answered.
     const uid_t user = ::geteuid();
     /// Whether a refused connection has been logged: once is enough to tell the user why.
-    bool toldOfAnother = false;
+    std::atomic<bool> toldOfAnother = false;
     const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    /// Readable once the acceptors are to end.
+    const int stopAccepting = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     std::thread gatherer;
+    std::vector<std::thread> acceptors;
     std::mutex mutex;
+    /// Said when a place may have come free.
+    std::condition_variable roomChanged;
+    /// What the gatherer holds: the connections that wait for their whole request, and how many
+    /// of the oldest of them may be closed for a newcomer.
+    size_t gathered = 0;
+    size_t mayGiveWay = 0;
+    /// The connections that the acceptors are taking, and of those the ones that the oldest gives
+    /// way for; and the user's that they have taken, for the gatherer.
+    int accepting = 0;
+    int acceptingGivenWay = 0;
+    std::vector<Accepted> accepted;
     /// The connections that have sent a whole request and are being served.
     std::set<socket_t> served;
     /// Those served whose client may still be sending, for the gatherer to drain.

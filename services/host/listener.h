@@ -8,7 +8,8 @@ namespace zemko::services {
 /// as it lives. Destroying it breaks every open connection, and returns when the handlers have.
 class Listener {
 public:
-    /// Port 0 is any free one. Throws when the port is taken.
+    /// Port 0 is any free one. Throws when the port is taken, saying by whom where that can be
+    /// told, and where the owner of no connection can be told, saying what is missing.
     Listener(Host& host, int port);
     ~Listener();
 

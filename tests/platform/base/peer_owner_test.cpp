@@ -1,5 +1,8 @@
 #include "platform/base/peer_owner.h"
 
+#include <QScopeGuard>
+#include <QString>
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -152,6 +155,65 @@ TEST(PeerOwner, IsTheOwnerOfTheOtherEndAndNoneOnceItHasClosed) {
 
 TEST(PeerOwner, IsTheSameInTheSocketTablesAlone) {
     ExpectOwners(PeerOwnerInSocketTables);
+    // Which is what it asks where sock_diag cannot be asked.
+    AssumePeerOwnerAsks(PeerOwnerAsks{.socketTables = true});
+    const auto restoring = qScopeGuard([] { AssumePeerOwnerAsks(std::nullopt); });
+    ExpectOwners(PeerOwner);
+}
+
+TEST(PeerOwner, IsNoneWhereNeitherWayCanBeAsked) {
+    EXPECT_EQ(WhyNoPeerOwnerCanBeTold(), std::nullopt) << "This machine has a way";
+    AssumePeerOwnerAsks(PeerOwnerAsks{});
+    const auto restoring = qScopeGuard([] { AssumePeerOwnerAsks(std::nullopt); });
+    ASSERT_TRUE(WhyNoPeerOwnerCanBeTold());
+    EXPECT_TRUE(WhyNoPeerOwnerCanBeTold()->contains("sock_diag"));
+    auto listening = Listen(AF_INET, "127.0.0.1");
+    ASSERT_TRUE(listening);
+    const Socket client = MakeSocket(AF_INET, ::geteuid());
+    ASSERT_EQ(::connect(client.Handle(), reinterpret_cast<sockaddr*>(&listening->second),
+                        SizeOf(listening->second)),
+              0);
+    const Socket taken = Take(listening->first);
+    EXPECT_EQ(PeerOwner(taken.Handle()), std::nullopt);
+}
+
+// Of the listeners that hold a port of 127.0.0.1: its own, and those of every address.
+TEST(PeerOwner, OfAListenerIsTheOwnerOfWhatHoldsThePort) {
+    const bool isRoot = ::geteuid() == 0;
+    const struct {
+        int family;
+        const char* address;
+        uid_t owner;
+    } listeners[] = {
+        {AF_INET, "127.0.0.1", ::geteuid()},
+        {AF_INET, "0.0.0.0", isRoot ? kNobody : ::geteuid()},
+        {AF_INET6, "::", isRoot ? kNobody : ::geteuid()},
+    };
+    const auto restoring = qScopeGuard([] { AssumePeerOwnerAsks(std::nullopt); });
+    for (const PeerOwnerAsks asks :
+         {PeerOwnerAsks{.sockDiag = true}, PeerOwnerAsks{.socketTables = true}}) {
+        AssumePeerOwnerAsks(asks);
+        for (const auto& tried : listeners) {
+            SCOPED_TRACE(testing::Message()
+                         << tried.address << (asks.sockDiag ? ", sock_diag" : ", tables"));
+            Socket listener = MakeSocket(tried.family, tried.owner);
+            sockaddr_storage address = Address(tried.family, tried.address);
+            socklen_t size = SizeOf(address);
+            if (::bind(listener.Handle(), reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+                ::listen(listener.Handle(), 1) != 0) {
+                std::printf("Skipped %s: it cannot be listened on here\n", tried.address);
+                continue;
+            }
+            ASSERT_EQ(
+                ::getsockname(listener.Handle(), reinterpret_cast<sockaddr*>(&address), &size), 0);
+            const uint16_t port = ntohs(
+                tried.family == AF_INET ? reinterpret_cast<const sockaddr_in&>(address).sin_port
+                                        : reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+            EXPECT_EQ(ListenerOwner(port), tried.owner);
+            listener.Close();
+            EXPECT_EQ(ListenerOwner(port), std::nullopt) << "No one holds it any more";
+        }
+    }
 }
 
 TEST(PeerOwner, IsNoneForWhatIsNotAConnection) {

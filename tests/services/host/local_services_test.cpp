@@ -1,10 +1,13 @@
+#include "platform/base/peer_owner.h"
 #include "tests/services/backend/backend_test.h"
 #include "tests/support/services/services_test.h"
 #include "tests/support/services/slow_clients.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTcpSocket>
 
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -187,6 +190,34 @@ TEST_F(LocalServicesTest, DataTokensAndPortOutliveTheServer) {
     EXPECT_NE(services::LocalServices({.dataDir = folder}).Port(), next.Port());
     EXPECT_TRUE(Send("GET", own, token).body.contains("kept"));
     EXPECT_NO_THROW(Await(CloudAuth::Ins().IdToken(true)));
+}
+
+// The owner of a connection's other end is asked of sock_diag, or only where that cannot be
+// asked, read from the socket tables; where neither can be, nothing would be answered.
+TEST_F(LocalServicesTest, StartOnlyWhereTheyCanTellWhoseAConnectionIs) {
+    const auto restoring = qScopeGuard([] { AssumePeerOwnerAsks(std::nullopt); });
+    for (const PeerOwnerAsks asks :
+         {PeerOwnerAsks{true, true}, PeerOwnerAsks{true, false}, PeerOwnerAsks{false, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "sock_diag " << asks.sockDiag << ", tables " << asks.socketTables);
+        AssumePeerOwnerAsks(asks);
+        const QTemporaryDir folder;
+        const services::LocalServices services({.dataDir = folder.path()});
+        RawClient own(services.Port());
+        own.Write("GET /probe HTTP/1.1\r\nConnection: close\r\n\r\n");
+        EXPECT_TRUE(own.ReadToEnd(10s).endsWith("\r\n\r\nok")) << "The user was not answered";
+    }
+    AssumePeerOwnerAsks(PeerOwnerAsks{false, false});
+    const QTemporaryDir folder;
+    try {
+        const services::LocalServices services({.dataDir = folder.path()});
+        ADD_FAILURE() << "They started on port " << services.Port();
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(),
+                    testing::AllOf(testing::HasSubstr("The local services cannot start"),
+                                   testing::HasSubstr("sock_diag"),
+                                   testing::HasSubstr("/proc/net/tcp")));
+    }
 }
 
 TEST_F(LocalServicesTest, ARouteCanBeReplacedHeldAndCutShort) {
