@@ -4,6 +4,8 @@
 #include "platform/engine/scene/covers.h"
 #include "platform/engine/scene/stage.h"
 
+#include <QGuiApplication>
+
 namespace zemko {
 namespace {
 
@@ -59,6 +61,16 @@ bool IsTyping(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Backspace)
         return true;
     return !key.text().isEmpty() && key.text().front().isPrint();
+}
+
+/// The text field in front that has the keyboard, if one has it.
+QQuickItem* TypingFocus(const Panel* front) {
+    const auto* window = qobject_cast<const QQuickWindow*>(QGuiApplication::focusWindow());
+    QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    if (!focused || !(focused->flags() & QQuickItem::ItemAcceptsInputMethod) ||
+        (front && !InFront(front, focused)) || Covers::IsBehindPage(focused))
+        return nullptr;
+    return focused;
 }
 
 /// A user types far fewer keys than this while a page opens.
@@ -306,10 +318,15 @@ bool Popups::HoldsTyping() {
 
 bool Popups::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        IsTyping(*static_cast<QKeyEvent*>(event)) && HoldsTyping()) {
-        if (held.size() < kMostHeldKeys)
-            held.emplace_back(event->clone());
-        return true;
+        IsTyping(*static_cast<QKeyEvent*>(event))) {
+        if (HoldsTyping()) {
+            if (held.size() < kMostHeldKeys)
+                held.emplace_back(event->clone());
+            return true;
+        }
+        // What was held goes first, so that the keys keep the order they were typed in.
+        if (!held.empty())
+            GiveFieldTheKeys();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -340,11 +357,16 @@ void Popups::GiveFieldTheKeys() {
         !Covers::IsBehindPage(field)) {
         waitingField = nullptr;
         field->forceActiveFocus();
-        for (const std::unique_ptr<QEvent>& key : std::exchange(held, {}))
-            QCoreApplication::sendEvent(field->window(), key.get());
     }
-    if (!HoldsTyping())
-        held.clear();
+    // Held until the screen that holds them has gone; then they go into the field that has the
+    // keyboard, which may have taken it before that screen had gone, or nowhere.
+    if (held.empty() || HoldsTyping())
+        return;
+    const std::vector<std::unique_ptr<QEvent>> keys = std::exchange(held, {});
+    if (QQuickItem* typing = TypingFocus(now)) {
+        for (const std::unique_ptr<QEvent>& key : keys)
+            QCoreApplication::sendEvent(typing->window(), key.get());
+    }
 }
 
 } // namespace zemko

@@ -304,6 +304,33 @@ TEST_F(SceneTest, WhatIsTypedWhileALoaderIsInFrontGoesIntoThePagesFieldOrNowhere
     }
 }
 
+// A loader that comes over a page whose field has the keyboard already, as one over the chat while
+// a request is on its way: what is typed while it is in front or going goes into that field once it
+// has gone, before what is typed after.
+TEST_F(SceneTest, WhatIsTypedWhileALoaderIsOverTheFieldThatHasTheKeyboardGoesIntoItInOrder) {
+    ASSERT_TRUE(Eventually([] { return Stage::Ins().Window()->isActive(); }));
+    const std::unique_ptr<QQuickItem> page(Load(R"(Item {
+        anchors.fill: parent
+        TextField { objectName: "field"; visible: false; PageField.main: true }
+    })"));
+    auto* field = page->findChild<QQuickItem*>("field");
+    field->setVisible(true);
+    Frames();
+    ASSERT_EQ(Stage::Ins().Window()->activeFocusItem(), field);
+    UIPopup* loader = MakePopup("loader", "holdsTyping: true");
+    Popups::Ins().Show(loader, false);
+    Frames();
+    QTest::keyClick(Stage::Ins().Window(), 'q');
+    loader->Hide();
+    Frames();
+    ASSERT_EQ(loader->CurrentPhase(), Panel::Phase::Hiding);
+    QTest::keyClick(Stage::Ins().Window(), 'u');
+    Advance(1);
+    QTest::keyClick(Stage::Ins().Window(), 'e');
+    EXPECT_EQ(field->property("text").toString(), "que");
+    EXPECT_EQ(Stage::Ins().Window()->activeFocusItem(), field);
+}
+
 // The screens are taken from the panels that exist, not from a walk of the scene: those open in
 // the stage come back to front as they are drawn, whatever order they were made in, and one that
 // has gone, is hidden or lies outside the stage is not among them.
