@@ -22,6 +22,7 @@
 #include "platform/desktop/device/desktop_device.h"
 #include "platform/desktop/secrets/desktop_secrets.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/net/network.h"
 #include "platform/engine/scene/stage.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/ports/cloud/cloud_auth.h"
@@ -105,6 +106,17 @@ void TellOfStorageFaults() {
     zemko::GameEvents::Named("Reboot").Add(&store, [unreadable] { unreadable->atMain = false; });
 }
 
+/// A server of another user at an address that the app asks is sent nothing, and the request fails
+/// (`Network`); the user is told once for each address.
+void TellOfOtherUsersServers() {
+    zemko::Network::OnAnotherUsersServer().Add(
+        &zemko::Runtime::Current().Get<zemko::Network>(), [](const QString& address) {
+            ConfirmDialog::ShowOneButtonNoQueue(
+                qtTrId("TXT_BOOT_ANOTHER_USERS_SERVER_TITLE"),
+                qtTrId("TXT_BOOT_ANOTHER_USERS_SERVER").arg(address), {});
+        });
+}
+
 /// The desktop's secret service where a session bus runs, else owner-only key files in the
 /// config folder. Either way one data folder's secrets are apart from another's.
 void ProvideSecrets() {
@@ -137,6 +149,7 @@ void StartWithBootScene(const QString& bootScene) {
     zemko::ProvideDesktopDevice();
     ProvideSecrets();
     ConnectServices();
+    TellOfOtherUsersServers();
     zemko::StartFramework();
     RegisterAppRecords();
     TellOfStorageFaults();

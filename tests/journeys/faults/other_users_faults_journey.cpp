@@ -1,4 +1,5 @@
 #include "services/local_services.h"
+#include "tests/support/another_user.h"
 #include "tests/support/built_program.h"
 #include "tests/support/services/slow_clients.h"
 
@@ -18,35 +19,15 @@ namespace vela::test {
 namespace {
 
 using namespace std::chrono_literals;
+using zemko::test::CanRunAsAnotherUser;
 using zemko::test::RawClient;
 using zemko::test::SignUpAnonymously;
+using zemko::test::StartAsAnotherUser;
 using zemko::test::Users;
 
 // What a program takes to start, with the sanitizers on a loaded machine.
 constexpr int kStartsWithinMs = 90'000;
 constexpr auto kAnsweredWithin = 3s;
-const QString kNobody = "65534";
-
-/// Whether this test can run programs as another user of the machine: as root, through setpriv.
-bool CanRunAsAnotherUser() {
-    return ::geteuid() == 0 && QProcess::execute("setpriv", {"--reuid", kNobody, "--regid", kNobody,
-                                                             "--clear-groups", "true"}) == 0;
-}
-
-/// Starts the loopback client with `arguments`, as another user of the machine.
-void StartAsAnotherUser(QProcess& client, const QByteArrayList& arguments) {
-    QStringList given{"--reuid",
-                      kNobody,
-                      "--regid",
-                      kNobody,
-                      "--clear-groups",
-                      "--",
-                      QCoreApplication::applicationDirPath() + "/loopback-client"};
-    for (const QByteArray& argument : arguments)
-        given.append(QString::fromUtf8(argument));
-    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    client.start("setpriv", given);
-}
 
 /// A request for every route of the services, as its method and pattern make it: each kind of
 /// route that there is, and whatever a new one is.
