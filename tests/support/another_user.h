@@ -33,7 +33,7 @@ inline void StartAsAnotherUser(QProcess& client, const QByteArrayList& arguments
 }
 
 /// A server of another user of the machine on a loopback port, which takes every connection and
-/// answers nothing, and says what it was sent.
+/// answers nothing, or `answer` and its close, and says what it was sent.
 class AnotherUsersServer {
 public:
     struct Received {
@@ -41,8 +41,11 @@ public:
         long long bytes = -1;
     };
 
-    explicit AnotherUsersServer(int port = 0) {
-        StartAsAnotherUser(process, {"listen", QByteArray::number(port)});
+    explicit AnotherUsersServer(int port = 0, const QByteArray& answer = {}) {
+        QByteArrayList arguments{"listen", QByteArray::number(port)};
+        if (!answer.isEmpty())
+            arguments.append(answer);
+        StartAsAnotherUser(process, arguments);
         if (process.waitForReadyRead(30'000))
             this->port = QRegularExpression(R"(listening (\d+))")
                              .match(QString::fromLatin1(process.readLine()))
@@ -60,13 +63,21 @@ public:
     /// Its port, or 0 where it could not listen.
     int Port() const { return port; }
 
+    /// Whether it has been sent anything yet.
+    bool WasSentAnything() {
+        process.waitForReadyRead(0);
+        output += process.readAllStandardOutput();
+        return output.contains("got ");
+    }
+
     /// Ends it, and says what it was sent.
     Received End() {
         process.closeWriteChannel();
         if (!process.waitForFinished(10'000))
             return {};
+        output += process.readAllStandardOutput();
         const auto told = QRegularExpression(R"((\d+) connections (\d+) bytes)")
-                              .match(QString::fromLatin1(process.readAllStandardOutput()));
+                              .match(QString::fromLatin1(output));
         if (!told.hasMatch())
             return {};
         return {told.captured(1).toLongLong(), told.captured(2).toLongLong()};
@@ -74,6 +85,7 @@ public:
 
 private:
     QProcess process;
+    QByteArray output;
     int port = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/engine/net/network.h"
+#include "platform/engine/net/own_server_reply.h"
 #include "platform/engine/net/web_request.h"
 #include "tests/support/another_user.h"
 #include "tests/support/engine_test.h"
@@ -150,16 +151,24 @@ TEST_F(NetworkTest, ARequestDeletedMidStreamClosesItsConnection) {
 // A server that leaves the connection in its backlog cannot be told from another user's.
 TEST_F(NetworkTest, SendsNothingToAServerThatNeverTakesTheConnection) {
     const Listener listener;
+    QElapsedTimer since;
+    since.start();
 
-    const HttpResponse response = Await(Fetch(HttpRequest::PostForm(listener.Url(), {{"a", "b"}})));
+    const Task<HttpResponse> answer = Fetch(HttpRequest::PostForm(listener.Url(), {{"a", "b"}}));
+    // Were it sent, the request would wait for an answer that never comes.
+    ASSERT_TRUE(Eventually([&] {
+        return !answer.IsRunning() || since.elapsed() > OwnServerReply::kOwnerWaitMs + 10'000;
+    }));
 
-    EXPECT_EQ(response.result, Result::ConnectionError);
-    EXPECT_EQ(response.error,
-              UntoldServerError(QString("127.0.0.1:%1").arg(listener.port)));
     const int connection = ::accept(listener.socket, nullptr, nullptr);
     char byte;
-    EXPECT_LE(::recv(connection, &byte, 1, MSG_DONTWAIT), 0);
+    EXPECT_LE(::recv(connection, &byte, 1, MSG_DONTWAIT), 0)
+        << "A server whose owner could not be told was sent the request";
     ::close(connection);
+    ASSERT_TRUE(Eventually([&] { return !answer.IsRunning(); }));
+    EXPECT_EQ(answer.Result().result, Result::ConnectionError);
+    EXPECT_EQ(answer.Result().error,
+              UntoldServerError(QString("127.0.0.1:%1").arg(listener.port)));
 }
 
 // Every kind of request that WebRequest sends, to a server of another user of the machine, while
@@ -184,18 +193,25 @@ TEST_F(NetworkTest, SendsAnotherUsersServerNothingAndTellsItOnce) {
     const std::vector<HttpRequest> requests{HttpRequest::Get(url), withToken,
                                             HttpRequest::PostForm(url, {{"password", "secret"}}),
                                             {.url = url, .staysOpen = true}};
-    for (const HttpRequest& request : requests) {
-        SCOPED_TRACE(request.method.toStdString());
-        const HttpResponse response = Await(Fetch(request));
-        EXPECT_EQ(response.result, Result::ConnectionError);
-        EXPECT_EQ(response.error, AnotherUsersServerError(address));
-        EXPECT_EQ(Await(Fetch(HttpRequest::Get(own.Url("/")))).body, "own");
-    }
-
-    EXPECT_EQ(told, QStringList{address});
+    std::vector<Task<HttpResponse>> answers;
+    for (const HttpRequest& request : requests)
+        answers.push_back(Fetch(request));
+    const auto allDone = [&] {
+        return std::ranges::none_of(answers, &Task<HttpResponse>::IsRunning);
+    };
+    // Were a request sent, it would wait for an answer that never comes.
+    ASSERT_TRUE(Eventually([&] { return allDone() || other.WasSentAnything(); }));
+    EXPECT_FALSE(other.WasSentAnything()) << "Another user's server was sent the user's requests";
+    EXPECT_EQ(Await(Fetch(HttpRequest::Get(own.Url("/")))).body, "own");
     const auto received = other.End();
+    EXPECT_EQ(received.bytes, 0);
     EXPECT_EQ(received.connections, static_cast<long long>(requests.size()));
-    EXPECT_EQ(received.bytes, 0) << "Another user's server was sent the user's requests";
+    ASSERT_TRUE(Eventually(allDone));
+    for (const Task<HttpResponse>& answer : answers) {
+        EXPECT_EQ(answer.Result().result, Result::ConnectionError);
+        EXPECT_EQ(answer.Result().error, AnotherUsersServerError(address));
+    }
+    EXPECT_EQ(told, QStringList{address});
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 // loopback-client hold <port> <count> <opening>...
 //     Keeps <count> connections, each sending an opening in turn, and each again as soon as the
 //     server closes it, until its input ends. Writes "open" once each has been opened.
-// loopback-client listen <port>
+// loopback-client listen <port> [<answer>]
 //     Listens on 127.0.0.1:<port> (0 for any free one) and takes every connection, answering
-//     nothing, until its input ends. Writes "listening <port>" once it listens, and at the end
-//     "<connections> connections <bytes> bytes": what it was sent.
+//     nothing, or <answer> once the connection has sent something, until its input ends. Writes "listening <port>" once it listens, "got <bytes>" as
+//     bytes come, and at the end "<connections> connections <bytes> bytes": what it was sent.
 
 #include "tests/support/services/slow_clients.h"
 
@@ -53,7 +53,7 @@ int Hold(int port, int count, char** openings, int openingCount) {
     return 0;
 }
 
-int Listen(int port) {
+int Listen(int port, const char* answer) {
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     const int yes = 1;
     ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -93,6 +93,14 @@ int Listen(int port) {
                 const ssize_t read = ::read(watched[index].fd, buffer, sizeof buffer);
                 if (read > 0) {
                     bytes += read;
+                    std::printf("got %lld\n", bytes);
+                    std::fflush(stdout);
+                    // Once, and then the connection ends on this side.
+                    if (answer && watched[index].events == POLLIN) {
+                        ::write(watched[index].fd, answer, std::strlen(answer));
+                        ::shutdown(watched[index].fd, SHUT_WR);
+                        watched[index].events = POLLIN | POLLPRI;
+                    }
                 } else {
                     ::close(watched[index].fd);
                     watched[index].fd = -1;
@@ -112,10 +120,10 @@ int main(int argc, char** argv) {
         return Ask(std::atoi(argv[2]), argv + 3, argc - 3);
     if (argc >= 5 && std::strcmp(argv[1], "hold") == 0)
         return Hold(std::atoi(argv[2]), std::atoi(argv[3]), argv + 4, argc - 4);
-    if (argc == 3 && std::strcmp(argv[1], "listen") == 0)
-        return Listen(std::atoi(argv[2]));
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "listen") == 0)
+        return Listen(std::atoi(argv[2]), argc == 4 ? argv[3] : nullptr);
     std::fprintf(stderr, "Usage: loopback-client ask <port> <request>...\n"
                          "       loopback-client hold <port> <count> <opening>...\n"
-                         "       loopback-client listen <port>\n");
+                         "       loopback-client listen <port> [<answer>]\n");
     return 2;
 }
