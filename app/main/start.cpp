@@ -107,13 +107,29 @@ void TellOfStorageFaults() {
 }
 
 /// A server of another user at an address that the app asks is sent nothing, and the request fails
-/// (`Network`); the user is told once for each address.
+/// (`Network`); the user is told once for each address, in a dialog that a reboot, which hides
+/// it with the other popups, brings back until the user has closed it.
 void TellOfOtherUsersServers() {
-    zemko::Network::OnAnotherUsersServer().Add(
-        &zemko::Runtime::Current().Get<zemko::Network>(), [](const QString& address) {
-            ConfirmDialog::ShowOneButtonNoQueue(
-                qtTrId("TXT_BOOT_ANOTHER_USERS_SERVER_TITLE"),
-                qtTrId("TXT_BOOT_ANOTHER_USERS_SERVER").arg(address), {});
+    struct Told {
+        std::map<QString, QPointer<ConfirmDialog>> shown;
+        QSet<QString> closed;
+    };
+    auto told = std::make_shared<Told>();
+    const auto tell = [told](const QString& address) {
+        QPointer<ConfirmDialog>& dialog = told->shown[address];
+        if (told->closed.contains(address) || (dialog && dialog->isVisible()))
+            return;
+        dialog = ConfirmDialog::ShowOneButtonNoQueue(
+            qtTrId("TXT_BOOT_ANOTHER_USERS_SERVER_TITLE"),
+            qtTrId("TXT_BOOT_ANOTHER_USERS_SERVER").arg(address),
+            [told, address] { told->closed.insert(address); }, qtTrId("TXT_INFO_OK"));
+    };
+    zemko::Network& network = zemko::Runtime::Current().Get<zemko::Network>();
+    zemko::Network::OnAnotherUsersServer().Add(&network, tell);
+    for (const char* shown : {"GoToMain", "SignInShown"})
+        zemko::GameEvents::Named(shown).Add(&network, [told, tell] {
+            for (const auto& [address, dialog] : told->shown)
+                tell(address);
         });
 }
 

@@ -70,6 +70,12 @@ public:
         return output.contains("got ");
     }
 
+    /// How many connections it has taken yet.
+    int Connections() {
+        WasSentAnything();
+        return static_cast<int>(output.count("took "));
+    }
+
     /// Ends it, and says what it was sent.
     Received End() {
         process.closeWriteChannel();

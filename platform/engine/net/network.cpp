@@ -25,13 +25,14 @@ QNetworkReply* Network::PassOn(Operation operation, const QNetworkRequest& reque
 }
 
 void Network::Met(const QString& address) {
+    // A manager of a thread of its own (a last word before quitting) tells nobody.
+    if (thread() != QCoreApplication::instance()->thread())
+        return Log::Error(AnotherUsersServerError(address));
     if (told.contains(address))
         return;
     told.insert(address);
-    Log::Error(AnotherUsersServerError(address));
-    // A manager of a thread of its own (a last word before quitting) tells nobody.
-    if (thread() == QCoreApplication::instance()->thread())
-        Guarded([&] { OnAnotherUsersServer()(address); });
+    Log::Error(ToldOfAnotherUsersServer(address));
+    Guarded([&] { OnAnotherUsersServer()(address); });
 }
 
 QNetworkReply* Network::createRequest(Operation operation, const QNetworkRequest& request,
@@ -43,6 +44,12 @@ QNetworkReply* Network::createRequest(Operation operation, const QNetworkRequest
 
 QString AnotherUsersServerError(const QString& address) {
     return QString("%1 is held by another user of this machine, so nothing was sent to it")
+        .arg(address);
+}
+
+QString ToldOfAnotherUsersServer(const QString& address) {
+    return QString("Another user of this machine holds %1: nothing is sent to it, and the user is "
+                   "told once")
         .arg(address);
 }
 

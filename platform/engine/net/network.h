@@ -42,6 +42,9 @@ private:
 /// request that met another user's server, `address` being its "host:port".
 QString AnotherUsersServerError(const QString& address);
 
+/// What the log says once for each address that meets a server of another user.
+QString ToldOfAnotherUsersServer(const QString& address);
+
 /// The error of a request to an address of this machine whose server did not take the
 /// connection, so that who holds it could not be told.
 QString UntoldServerError(const QString& address);
