@@ -29,7 +29,7 @@ struct Settings {
     int minimumVersion = 0;
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),
-                      (formKey, leaderboardKey, modelUrl, modelUser, modelKey, chatModel, imageModel,
-                       maintenance, pictureMaintenance, minimumVersion))
+                      (formKey, leaderboardKey, modelUrl, modelUser, modelKey, chatModel,
+                       imageModel, maintenance, pictureMaintenance, minimumVersion))
 
 } // namespace zemko::services

@@ -115,7 +115,7 @@ void TellOfOtherUsersServers() {
         QSet<QString> closed;
     };
     auto told = std::make_shared<Told>();
-    const auto tell = [told](const QString& address) {
+    const auto warn = [told](const QString& address) {
         QPointer<ConfirmDialog>& dialog = told->shown[address];
         if (told->closed.contains(address) || (dialog && dialog->isVisible()))
             return;
@@ -125,11 +125,11 @@ void TellOfOtherUsersServers() {
             [told, address] { told->closed.insert(address); }, qtTrId("TXT_INFO_OK"));
     };
     zemko::Network& network = zemko::Runtime::Current().Get<zemko::Network>();
-    zemko::Network::OnAnotherUsersServer().Add(&network, tell);
+    zemko::Network::OnAnotherUsersServer().Add(&network, warn);
     for (const char* shown : {"GoToMain", "SignInShown"})
-        zemko::GameEvents::Named(shown).Add(&network, [told, tell] {
+        zemko::GameEvents::Named(shown).Add(&network, [told, warn] {
             for (const auto& [address, dialog] : told->shown)
-                tell(address);
+                warn(address);
         });
 }
 

@@ -15,12 +15,18 @@ constexpr qint64 kReadBuffer = 1024 * 1024;
 
 QByteArray VerbOf(QNetworkAccessManager::Operation operation, const QNetworkRequest& request) {
     switch (operation) {
-    case QNetworkAccessManager::HeadOperation: return "HEAD";
-    case QNetworkAccessManager::GetOperation: return "GET";
-    case QNetworkAccessManager::PutOperation: return "PUT";
-    case QNetworkAccessManager::PostOperation: return "POST";
-    case QNetworkAccessManager::DeleteOperation: return "DELETE";
-    default: return request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray();
+    case QNetworkAccessManager::HeadOperation:
+        return "HEAD";
+    case QNetworkAccessManager::GetOperation:
+        return "GET";
+    case QNetworkAccessManager::PutOperation:
+        return "PUT";
+    case QNetworkAccessManager::PostOperation:
+        return "POST";
+    case QNetworkAccessManager::DeleteOperation:
+        return "DELETE";
+    default:
+        return request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray();
     }
 }
 
@@ -41,8 +47,11 @@ QList<QByteArray> HeadLines(const QByteArray& head) {
 
 OwnServerReply::OwnServerReply(Network& network, QNetworkAccessManager::Operation operation,
                                const QNetworkRequest& request, QIODevice* body)
-    : QNetworkReply(&network), network(network), verb(VerbOf(operation, request)),
-      body(body ? body->readAll() : QByteArray()), target(request.url()),
+    : QNetworkReply(&network),
+      network(network),
+      verb(VerbOf(operation, request)),
+      body(body ? body->readAll() : QByteArray()),
+      target(request.url()),
       redirectsLeft(request.maximumRedirectsAllowed()) {
     setRequest(request);
     setUrl(target);
@@ -212,8 +221,8 @@ bool OwnServerReply::ReadHead() {
                         auto* buffer = new QBuffer(this);
                         buffer->setData(body);
                         buffer->open(QIODevice::ReadOnly);
-                        Relay(network.PassOn(QNetworkAccessManager::CustomOperation, onward,
-                                             buffer));
+                        Relay(
+                            network.PassOn(QNetworkAccessManager::CustomOperation, onward, buffer));
                     } else {
                         Connect();
                     }
@@ -346,10 +355,11 @@ void OwnServerReply::OnSocketError(QAbstractSocket::SocketError error) {
         return OnClosed();
     if (phase == Phase::Done)
         return;
-    const NetworkError code = error == QAbstractSocket::ConnectionRefusedError ? ConnectionRefusedError
-                              : error == QAbstractSocket::HostNotFoundError    ? HostNotFoundError
-                              : error == QAbstractSocket::SocketTimeoutError   ? TimeoutError
-                                                                               : UnknownNetworkError;
+    const NetworkError code = error == QAbstractSocket::ConnectionRefusedError
+                                  ? ConnectionRefusedError
+                              : error == QAbstractSocket::HostNotFoundError  ? HostNotFoundError
+                              : error == QAbstractSocket::SocketTimeoutError ? TimeoutError
+                                                                             : UnknownNetworkError;
     Fail(code, socket->errorString());
 }
 

@@ -14,10 +14,11 @@ class Network;
 /// Once connected, and before it writes a byte, it asks `PeerIsOwn` whether the other end may be
 /// given the request (an address of this machine, which a name may resolve to as well, must be
 /// held by the user who runs the program), and fails with `AnotherUsersServerError` when not, or
-/// with `UntoldServerError` when its owner is still not known after `kOwnerWaitMs`. It carries what Qt's own reply carries for the app: the
-/// status, the reason, the raw headers, a body of a length given, chunked or ended by the close,
-/// handed on as it comes; errors; abort and deletion at any moment; and redirects as the
-/// request's policy allows them, an https one through Qt. It waits for nothing on its thread.
+/// with `UntoldServerError` when its owner is still not known after `kOwnerWaitMs`. It carries what
+/// Qt's own reply carries for the app: the status, the reason, the raw headers, a body of a length
+/// given, chunked or ended by the close, handed on as it comes; errors; abort and deletion at any
+/// moment; and redirects as the request's policy allows them, an https one through Qt. It waits for
+/// nothing on its thread.
 class OwnServerReply : public QNetworkReply {
     Q_OBJECT
 

@@ -216,8 +216,9 @@ TEST(AppAndAnotherUsersServer, SendsItNothing) {
     QTemporaryDir folder;
     const QString settings = folder.filePath("settings.json");
     const QString address = QString("127.0.0.1:%1").arg(other.Port());
-    zemko::test::WriteProgramSettings(QJsonObject{{"GlobalConfig", QJsonObject{{"selectedProfileId", 3}}}},
-                                      "http://" + address, settings);
+    zemko::test::WriteProgramSettings(
+        QJsonObject{{"GlobalConfig", QJsonObject{{"selectedProfileId", 3}}}}, "http://" + address,
+        settings);
     zemko::test::BuiltProgram app(display, QProcessEnvironment::systemEnvironment(),
                                   {"--data-dir", folder.filePath("data"), "--settings", settings});
     const auto ending = qScopeGuard([&] { app.Reap(app.process.state() == QProcess::NotRunning); });

@@ -85,11 +85,10 @@ protected:
         const QString at = QString("http://127.0.0.1:%1").arg(other.Port());
         QString value = setting.asset == "LocalServices"
                             ? at + "/v1"
-                            : zemko::Json::Parse(zemko::Files::Read(":/assets/GameAssets/" +
-                                                                    setting.asset + ".json"))
-                                  [setting.key]
-                                      .toString()
-                                      .replace("{local}", at);
+                            : zemko::Json::Parse(zemko::Files::Read(
+                                  ":/assets/GameAssets/" + setting.asset + ".json"))[setting.key]
+                                  .toString()
+                                  .replace("{local}", at);
         OverrideSettings(setting.asset, QJsonObject{{setting.key, value}});
     }
 
@@ -145,10 +144,16 @@ TEST_P(OtherUsersServerFaultsJourney, SendsItNothingAndTellsTheUserOnce) {
         // The services tell it in the answer, as they tell any failure of the model server.
         EXPECT_TRUE(Eventually([&] {
             const QStringList saved = Saved();
-            return !saved.isEmpty() && saved.last().contains(Address() + " is held by another user");
+            return other.WasSentAnything() ||
+                   (!saved.isEmpty() &&
+                    saved.last().contains(Address() + " is held by another user"));
         })) << Saved().join('\n').toStdString();
+        ASSERT_FALSE(other.WasSentAnything()) << "Another user's server was sent the chat";
     } else {
-        ASSERT_TRUE(Eventually([&] { return Told(); })) << "The user was not told";
+        ASSERT_TRUE(Eventually([&] { return Told() || other.WasSentAnything(); }))
+            << "The user was not told";
+        ASSERT_FALSE(other.WasSentAnything())
+            << "Another user's server was sent the user's request";
         Screenshot("another-users-server");
         Click("yesButton");
         // The app goes on asking, in vain; the user has been told.

@@ -137,8 +137,8 @@ TEST_F(NetworkTest, HandsOnEachPieceAsItComesAndTellsAWholeBodyFromACutOne) {
 
 TEST_F(NetworkTest, ARequestDeletedMidStreamClosesItsConnection) {
     OneAnswer server(kChunked + "6\r\ndata: \r\n", {});
-    auto request = std::make_unique<WebRequest>(
-        HttpRequest{.url = server.listener.Url(), .staysOpen = true});
+    auto request =
+        std::make_unique<WebRequest>(HttpRequest{.url = server.listener.Url(), .staysOpen = true});
     const Task<HttpResponse> answer = request->Send();
     ASSERT_TRUE(Eventually([&] { return request->Response().body == "data: "; }));
 
@@ -167,8 +167,7 @@ TEST_F(NetworkTest, SendsNothingToAServerThatNeverTakesTheConnection) {
     ::close(connection);
     ASSERT_TRUE(Eventually([&] { return !answer.IsRunning(); }));
     EXPECT_EQ(answer.Result().result, Result::ConnectionError);
-    EXPECT_EQ(answer.Result().error,
-              UntoldServerError(QString("127.0.0.1:%1").arg(listener.port)));
+    EXPECT_EQ(answer.Result().error, UntoldServerError(QString("127.0.0.1:%1").arg(listener.port)));
 }
 
 // Every kind of request that WebRequest sends, to a server of another user of the machine, while
@@ -190,7 +189,8 @@ TEST_F(NetworkTest, SendsAnotherUsersServerNothingAndTellsItOnce) {
     const QString url = "http://" + address + "/v1/token";
     HttpRequest withToken = HttpRequest::PostJson(url, QJsonObject{{"refresh_token", "secret"}});
     withToken.SetHeader("Authorization", "Bearer secret");
-    const std::vector<HttpRequest> requests{HttpRequest::Get(url), withToken,
+    const std::vector<HttpRequest> requests{HttpRequest::Get(url),
+                                            withToken,
                                             HttpRequest::PostForm(url, {{"password", "secret"}}),
                                             {.url = url, .staysOpen = true}};
     std::vector<Task<HttpResponse>> answers;

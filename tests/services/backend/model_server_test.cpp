@@ -124,9 +124,10 @@ TEST_F(AiModelServer, AServerOfAnotherUserIsSentNothingUnlessTheSettingsNameThat
 
         if (user.isEmpty()) {
             EXPECT_EQ(other.End().bytes, 0) << "Another user's server was sent the key and chat";
-            EXPECT_TRUE(said.contains(
-                QString("127.0.0.1:%1 is held by another user of this machine").arg(other.Port())
-                    .toUtf8()))
+            EXPECT_TRUE(
+                said.contains(QString("127.0.0.1:%1 is held by another user of this machine")
+                                  .arg(other.Port())
+                                  .toUtf8()))
                 << said.toStdString();
             EXPECT_EQ(Credits(), 10);
         } else {

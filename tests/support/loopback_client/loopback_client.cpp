@@ -7,8 +7,9 @@
 //     server closes it, until its input ends. Writes "open" once each has been opened.
 // loopback-client listen <port> [<answer>]
 //     Listens on 127.0.0.1:<port> (0 for any free one) and takes every connection, answering
-//     nothing, or <answer> once the connection has sent something, until its input ends. Writes "listening <port>" once it listens, "took <count>" and
-//     "got <bytes>" as connections and bytes come, and at the end "<connections> connections <bytes> bytes": what it was sent.
+//     nothing, or <answer> once the connection has sent something, until its input ends. Writes
+//     "listening <port>" once it listens, "took <count>" and "got <bytes>" as connections and bytes
+//     come, and at the end "<connections> connections <bytes> bytes": what it was sent.
 
 #include "tests/support/services/slow_clients.h"
 
