@@ -65,12 +65,7 @@ OwnServerReply::OwnServerReply(Network& network, QNetworkAccessManager::Operatio
 void OwnServerReply::Connect() {
     if (phase == Phase::Done)
         return;
-    // Called from the old connection's own signals, on a redirect.
-    if (socket) {
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    }
+    DropSocket();
     socket = new QTcpSocket(this);
     // What is not yet taken stays in the kernel, which slows the server, and not in memory.
     socket->setReadBufferSize(kReadBuffer);
@@ -81,6 +76,16 @@ void OwnServerReply::Connect() {
     connect(socket, &QTcpSocket::disconnected, this, &OwnServerReply::OnClosed);
     connect(socket, &QTcpSocket::errorOccurred, this, &OwnServerReply::OnSocketError);
     socket->connectToHost(target.host(), target.port(80));
+}
+
+void OwnServerReply::DropSocket() {
+    if (!socket)
+        return;
+    // Called from the connection's own signals, on a redirect: it says nothing more.
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    socket = nullptr;
 }
 
 QString OwnServerReply::Address() const {
@@ -214,7 +219,7 @@ bool OwnServerReply::ReadHead() {
                     target = next;
                     emit redirected(next);
                     if (next.scheme() == "https") {
-                        socket->abort();
+                        DropSocket();
                         QNetworkRequest onward = request();
                         onward.setUrl(next);
                         onward.setAttribute(QNetworkRequest::CustomVerbAttribute, verb);

@@ -46,6 +46,7 @@ private:
     enum class ChunkPart { Size, Data, DataEnd, Trailer };
 
     void Connect();
+    void DropSocket();
     void OnConnected();
     void AskOwner(int nextWaitMs);
     void Write();

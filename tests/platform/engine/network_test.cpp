@@ -148,6 +148,24 @@ TEST_F(NetworkTest, ARequestDeletedMidStreamClosesItsConnection) {
     EXPECT_TRUE(Eventually([&] { return server.clientGone.load(); }));
 }
 
+// An https address is Qt's, redirected to or not: its certificate tells who the server is.
+TEST_F(NetworkTest, ARedirectToHttpsGoesOnThroughQt) {
+    int closedPort = 0;
+    {
+        const Listener gone;
+        closedPort = gone.port;
+    }
+    test::TestServer server;
+    server.http.Get("/moved", [&](const auto&, httplib::Response& response) {
+        response.set_redirect(QString("https://127.0.0.1:%1/").arg(closedPort).toStdString());
+    });
+
+    const HttpResponse response = Await(Fetch(HttpRequest::Get(server.Url("/moved"))));
+
+    EXPECT_EQ(response.result, Result::ConnectionError);
+    EXPECT_EQ(response.error, "Connection refused");
+}
+
 // A server that leaves the connection in its backlog cannot be told from another user's.
 TEST_F(NetworkTest, SendsNothingToAServerThatNeverTakesTheConnection) {
     const Listener listener;
