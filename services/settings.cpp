@@ -9,6 +9,7 @@ Settings Settings::Load(const Options& options) {
         Json::Deserialize<Settings>(Files::Read(":/assets/GameAssets/LocalServices.json"));
     // A variable that is not set leaves the asset's value.
     for (auto [variable, field] : {std::pair{"VELA_MODEL_URL", &settings.modelUrl},
+                                   {"VELA_MODEL_USER", &settings.modelUser},
                                    {"VELA_MODEL_KEY", &settings.modelKey},
                                    {"VELA_MODEL_CHAT", &settings.chatModel},
                                    {"VELA_MODEL_IMAGE", &settings.imageModel}})

@@ -15,6 +15,10 @@ struct Settings {
 
     /// The model server. Without an address, the built-in generators answer.
     QString modelUrl;
+    /// The login name of the user of this machine who runs the model server, when that is not
+    /// the user who runs the services: a server at an address of this machine held by anyone
+    /// else is sent nothing.
+    QString modelUser;
     QString modelKey;
     QString chatModel;
     QString imageModel;
@@ -25,7 +29,7 @@ struct Settings {
     int minimumVersion = 0;
 };
 BOOST_DESCRIBE_STRUCT(Settings, (),
-                      (formKey, leaderboardKey, modelUrl, modelKey, chatModel, imageModel,
-                       maintenance, pictureMaintenance, minimumVersion))
+                      (formKey, leaderboardKey, modelUrl, modelUser, modelKey, chatModel,
+                       imageModel, maintenance, pictureMaintenance, minimumVersion))
 
 } // namespace zemko::services

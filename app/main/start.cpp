@@ -22,6 +22,7 @@
 #include "platform/desktop/device/desktop_device.h"
 #include "platform/desktop/secrets/desktop_secrets.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/net/network.h"
 #include "platform/engine/scene/stage.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/ports/cloud/cloud_auth.h"
@@ -105,6 +106,33 @@ void TellOfStorageFaults() {
     zemko::GameEvents::Named("Reboot").Add(&store, [unreadable] { unreadable->atMain = false; });
 }
 
+/// A server of another user at an address that the app asks is sent nothing, and the request fails
+/// (`Network`); the user is told once for each address, in a dialog that a reboot, which hides
+/// it with the other popups, brings back until the user has closed it.
+void TellOfOtherUsersServers() {
+    struct Told {
+        std::map<QString, QPointer<ConfirmDialog>> shown;
+        QSet<QString> closed;
+    };
+    auto told = std::make_shared<Told>();
+    const auto warn = [told](const QString& address) {
+        QPointer<ConfirmDialog>& dialog = told->shown[address];
+        if (told->closed.contains(address) || (dialog && dialog->isVisible()))
+            return;
+        dialog = ConfirmDialog::ShowOneButtonNoQueue(
+            qtTrId("TXT_BOOT_ANOTHER_USERS_SERVER_TITLE"),
+            qtTrId("TXT_BOOT_ANOTHER_USERS_SERVER").arg(address),
+            [told, address] { told->closed.insert(address); }, qtTrId("TXT_INFO_OK"));
+    };
+    zemko::Network& network = zemko::Runtime::Current().Get<zemko::Network>();
+    zemko::Network::OnAnotherUsersServer().Add(&network, warn);
+    for (const char* shown : {"GoToMain", "SignInShown"})
+        zemko::GameEvents::Named(shown).Add(&network, [told, warn] {
+            for (const auto& [address, dialog] : told->shown)
+                warn(address);
+        });
+}
+
 /// The desktop's secret service where a session bus runs, else owner-only key files in the
 /// config folder. Either way one data folder's secrets are apart from another's.
 void ProvideSecrets() {
@@ -137,6 +165,7 @@ void StartWithBootScene(const QString& bootScene) {
     zemko::ProvideDesktopDevice();
     ProvideSecrets();
     ConnectServices();
+    TellOfOtherUsersServers();
     zemko::StartFramework();
     RegisterAppRecords();
     TellOfStorageFaults();

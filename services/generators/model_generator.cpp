@@ -1,10 +1,15 @@
+#include "platform/base/log.h"
+#include "platform/base/own_peer.h"
 #include "services/generators/generator.h"
 #include "services/host/id_tokens.h"
 #include "services/settings.h"
 
 #include <httplib.h>
+#include <pwd.h>
 
 #include <future>
+#include <mutex>
+#include <thread>
 
 namespace zemko::services {
 namespace {
@@ -34,6 +39,68 @@ Body MultipartBody(const QJsonObject& fields, const QByteArray& png) {
     bytes += opening + "image\"; filename=\"image.png\"\r\nContent-Type: image/png\r\n\r\n" + png +
              "\r\n--" + boundary + "--\r\n";
     return {"multipart/form-data; boundary=" + boundary, bytes};
+}
+
+/// A client of a plain-http server that writes nothing to a server of this machine held by another
+/// user than the one who runs the services, or `alsoTrusted`: a loopback port answers whoever took
+/// it first, and the request holds the model key and the conversation.
+class OwnServerClient final : public httplib::ClientImpl {
+public:
+    OwnServerClient(const std::string& host, int port, std::optional<uid_t> alsoTrusted)
+        : ClientImpl(host, port), alsoTrusted(alsoTrusted) {}
+
+    /// What the last connection met, when it was closed unwritten.
+    std::optional<Peer> Refused() const {
+        const std::scoped_lock lock(mutex);
+        return refused;
+    }
+
+protected:
+    bool create_and_connect_socket(Socket& socket, httplib::Error& error) override {
+        if (!ClientImpl::create_and_connect_socket(socket, error))
+            return false;
+        // A server has not taken a connection from its backlog until it accepts it, and the
+        // kernel names no owner before that.
+        const auto until = std::chrono::steady_clock::now() + kOwnerWait;
+        Peer peer = PeerOf(socket.sock, alsoTrusted);
+        for (auto pause = 1ms; peer == Peer::Unknown && std::chrono::steady_clock::now() < until;
+             pause = std::min(2 * pause, std::chrono::milliseconds(100))) {
+            std::this_thread::sleep_for(pause);
+            peer = PeerOf(socket.sock, alsoTrusted);
+        }
+        if (peer == Peer::Own)
+            return true;
+        {
+            const std::scoped_lock lock(mutex);
+            refused = peer;
+        }
+        ::close(socket.sock);
+        socket.sock = INVALID_SOCKET;
+        error = httplib::Error::Connection;
+        return false;
+    }
+
+private:
+    static constexpr auto kOwnerWait = 5s;
+
+    const std::optional<uid_t> alsoTrusted;
+    mutable std::mutex mutex;
+    std::optional<Peer> refused;
+};
+
+/// The user that `modelUser` names, who may hold the model server's port besides the user who runs
+/// the services.
+std::optional<uid_t> TrustedUser(const QString& name) {
+    if (name.isEmpty())
+        return std::nullopt;
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16 * 1024);
+    if (getpwnam_r(name.toUtf8().constData(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        !found)
+        throw GeneratorError(
+            QString("The model server's user \"%1\" is not a user of this machine.").arg(name));
+    return found->pw_uid;
 }
 
 class ModelGenerator final : public Generator {
@@ -127,9 +194,18 @@ private:
         const QUrl url(settings.modelUrl);
         if (url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https"))
             throw GeneratorError("The model server's address is not an http(s) address.");
-        httplib::Client client(
-            url.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveUserInfo)
-                .toStdString());
+        const std::string host = url.host().toStdString();
+        // https is left to its certificate, which tells who the server is.
+        std::unique_ptr<httplib::ClientImpl> made;
+        OwnServerClient* plain = nullptr;
+        if (url.scheme() == "https") {
+            made = std::make_unique<httplib::SSLClient>(host, url.port(443));
+        } else {
+            made = std::make_unique<OwnServerClient>(host, url.port(80),
+                                                     TrustedUser(settings.modelUser));
+            plain = static_cast<OwnServerClient*>(made.get());
+        }
+        httplib::ClientImpl& client = *made;
         client.set_connection_timeout(10s);
         client.set_read_timeout(kTimeLimit);
         if (!settings.modelKey.isEmpty())
@@ -174,6 +250,20 @@ private:
             return;
         if (thrown)
             std::rethrow_exception(thrown);
+        if (const auto refused = plain ? plain->Refused() : std::nullopt) {
+            const QString address = QString("%1:%2").arg(url.host()).arg(url.port(80));
+            const QString error =
+                *refused == Peer::AnotherUsers
+                    ? QString("The model server's address %1 is held by another user of this "
+                              "machine, so nothing was sent to it. If that user runs your model "
+                              "server, name them in the setting modelUser.")
+                          .arg(address)
+                    : QString("The model server at %1 did not take the connection, so who "
+                              "holds it cannot be told and nothing was sent to it.")
+                          .arg(address);
+            Log::Error(error);
+            throw GeneratorError(error);
+        }
         // The server's own error text is left out: it may quote the key.
         throw GeneratorError(
             status == 0 ? "The model server could not be reached."

@@ -7,5 +7,7 @@
     <message id="TXT_SPLASH_TAGLINE"><source></source><translation>Chat, imagine, create</translation></message>
     <message id="TXT_BOOT_CONNECTING"><source></source><translation>Connecting</translation></message>
     <message id="TXT_BOOT_OFFLINE"><source></source><translation>No connection. Vela will carry on as soon as you are back online.</translation></message>
+    <message id="TXT_BOOT_ANOTHER_USERS_SERVER_TITLE"><source></source><translation>Not your server</translation></message>
+    <message id="TXT_BOOT_ANOTHER_USERS_SERVER"><source></source><translation>Another user of this computer holds %1, so Vela sent nothing there. Run your own Vela services at that address, or choose another.</translation></message>
 </context>
 </TS>

@@ -2,9 +2,9 @@
 
 #include "platform/base/json.h"
 #include "platform/engine/net/net_settings.h"
+#include "platform/engine/net/network.h"
 
 #include <QEventLoop>
-#include <QNetworkAccessManager>
 #include <QThread>
 
 namespace zemko {
@@ -50,7 +50,7 @@ void SendBeforeQuit(const HttpRequest& request, std::chrono::milliseconds limit)
     // On a thread of its own, so that the main thread runs no more frames meanwhile.
     const std::unique_ptr<QThread> thread(QThread::create([&] {
         QEventLoop loop;
-        QNetworkAccessManager network;
+        Network network;
         QObject::connect(&network, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(limit, &loop, &QEventLoop::quit);
         network.sendCustomRequest(ToNetworkRequest(request), request.method, request.body);
@@ -102,7 +102,7 @@ Task<HttpResponse> WebRequest::Send() {
     const qint64 mostAllowed = NetSettings::Ins().maxBodyBytes;
     bodyLimit =
         request.maxBodyBytes > 0 ? std::min(request.maxBodyBytes, mostAllowed) : mostAllowed;
-    auto& network = runtime.Get<QNetworkAccessManager>();
+    auto& network = runtime.Get<Network>();
     reply = request.method == "GET" ? network.get(ToNetworkRequest(request))
                                     : network.sendCustomRequest(ToNetworkRequest(request),
                                                                 request.method, request.body);

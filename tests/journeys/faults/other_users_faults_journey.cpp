@@ -1,4 +1,6 @@
+#include "platform/engine/net/network.h"
 #include "services/local_services.h"
+#include "tests/support/another_user.h"
 #include "tests/support/built_program.h"
 #include "tests/support/services/slow_clients.h"
 
@@ -24,35 +26,15 @@ namespace vela::test {
 namespace {
 
 using namespace std::chrono_literals;
+using zemko::test::CanRunAsAnotherUser;
 using zemko::test::RawClient;
 using zemko::test::SignUpAnonymously;
+using zemko::test::StartAsAnotherUser;
 using zemko::test::Users;
 
 // What a program takes to start, with the sanitizers on a loaded machine.
 constexpr int kStartsWithinMs = 90'000;
 constexpr auto kAnsweredWithin = 3s;
-const QString kNobody = "65534";
-
-/// Whether this test can run programs as another user of the machine: as root, through setpriv.
-bool CanRunAsAnotherUser() {
-    return ::geteuid() == 0 && QProcess::execute("setpriv", {"--reuid", kNobody, "--regid", kNobody,
-                                                             "--clear-groups", "true"}) == 0;
-}
-
-/// Starts the loopback client with `arguments`, as another user of the machine.
-void StartAsAnotherUser(QProcess& client, const QByteArrayList& arguments) {
-    QStringList given{"--reuid",
-                      kNobody,
-                      "--regid",
-                      kNobody,
-                      "--clear-groups",
-                      "--",
-                      QCoreApplication::applicationDirPath() + "/loopback-client"};
-    for (const QByteArray& argument : arguments)
-        given.append(QString::fromUtf8(argument));
-    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    client.start("setpriv", given);
-}
 
 /// A request for every route of the services, as its method and pattern make it: each kind of
 /// route that there is, and whatever a new one is.
@@ -497,6 +479,40 @@ TEST_F(AppServicesAndOtherUsers, AnotherUsersResetsDoNotHoldTheirUserBack) {
     ExpectResetsNotToHoldTheUserBack(app.port);
 
     app.End();
+}
+
+// The other way: the Remote profile's address taken first by another user, while the user's own
+// services do not run there, as docs/services.md has them run. The program asks it again and
+// again, in vain, and says so once.
+TEST(AppAndAnotherUsersServer, SendsItNothing) {
+    if (!CanRunAsAnotherUser())
+        GTEST_SKIP() << "Only root can run a server as another user, and the tests do not run as "
+                        "root here";
+    zemko::test::AnotherUsersServer other;
+    ASSERT_GT(other.Port(), 0);
+    const zemko::test::VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
+    QTemporaryDir folder;
+    const QString settings = folder.filePath("settings.json");
+    const QString address = QString("127.0.0.1:%1").arg(other.Port());
+    zemko::test::WriteProgramSettings(
+        QJsonObject{{"GlobalConfig", QJsonObject{{"selectedProfileId", 3}}}}, "http://" + address,
+        settings);
+    zemko::test::BuiltProgram app(display, QProcessEnvironment::systemEnvironment(),
+                                  {"--data-dir", folder.filePath("data"), "--settings", settings});
+    const auto ending = qScopeGuard([&] { app.Reap(app.process.state() == QProcess::NotRunning); });
+
+    ASSERT_TRUE(app.WaitFor([&] { return other.Connections() >= 3 || other.WasSentAnything(); },
+                            kStartsWithinMs))
+        << app.output.right(3000).toStdString();
+    EXPECT_FALSE(other.WasSentAnything()) << "Another user's server was sent the user's requests";
+    const QByteArray told = zemko::ToldOfAnotherUsersServer(address).toUtf8();
+    EXPECT_TRUE(app.WaitFor([&] { return app.output.contains(told); }, kStartsWithinMs));
+    app.process.terminate();
+    EXPECT_TRUE(app.WaitFor([&] { return app.process.state() == QProcess::NotRunning; },
+                            zemko::test::kQuitsWithinMs));
+    EXPECT_EQ(app.output.count(told), 1) << "The user was not told once";
+    EXPECT_EQ(other.End().bytes, 0) << "Another user's server was sent the user's requests";
 }
 
 } // namespace

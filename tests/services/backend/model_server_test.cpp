@@ -1,4 +1,5 @@
 #include "tests/services/backend/backend_test.h"
+#include "tests/support/another_user.h"
 #include "tests/support/test_server.h"
 
 #include <future>
@@ -101,6 +102,39 @@ TEST_F(AiModelServer, StoppingDoesNotWaitForIt) {
     job.wait();
     Restart();
     EXPECT_EQ(Credits(), 10);
+}
+
+// A loopback port answers whoever took it first, and the request holds the key and the chat.
+TEST_F(AiModelServer, AServerOfAnotherUserIsSentNothingUnlessTheSettingsNameThatUser) {
+    if (!test::CanRunAsAnotherUser())
+        GTEST_SKIP() << "Only root can run a server as another user, and the tests do not run as "
+                        "root here";
+    const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\n\r\n"
+                              R"(data: {"choices":[{"delta":{"content":"From the model"}}]})"
+                              "\n\ndata: [DONE]\n\n";
+    for (const QString user : {"", "nobody"}) {
+        SCOPED_TRACE(user.toStdString());
+        test::AnotherUsersServer other(0, answer);
+        ASSERT_GT(other.Port(), 0);
+        Restart({{"modelUrl", QString("http://127.0.0.1:%1/v1").arg(other.Port())},
+                 {"modelUser", user},
+                 {"modelKey", "secret"}});
+
+        const QByteArray said = Act("chatWithAI", {{"chat", "Hi"}}).body;
+
+        if (user.isEmpty()) {
+            EXPECT_EQ(other.End().bytes, 0) << "Another user's server was sent the key and chat";
+            EXPECT_TRUE(
+                said.contains(QString("127.0.0.1:%1 is held by another user of this machine")
+                                  .arg(other.Port())
+                                  .toUtf8()))
+                << said.toStdString();
+            EXPECT_EQ(Credits(), 10);
+        } else {
+            EXPECT_GT(other.End().bytes, 0);
+            EXPECT_EQ(said, "From the model");
+        }
+    }
 }
 
 } // namespace

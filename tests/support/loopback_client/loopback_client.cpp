@@ -9,12 +9,23 @@
 //     Connects and resets the connection at once (SO_LINGER 0), as fast as it can, for <seconds>
 //     or until its input ends. Writes "resetting" once it has tried one, and at the end how many
 //     it reset (a connection that is refused is not counted).
+// loopback-client listen <port> [<answer>]
+//     Listens on 127.0.0.1:<port> (0 for any free one) and takes every connection, answering
+//     nothing, or <answer> once the connection has sent something, until its input ends. Writes
+//     "listening <port>" once it listens, "took <count>" and "got <bytes>" as connections and bytes
+//     come, and at the end "<connections> connections <bytes> bytes": what it was sent.
 
 #include "tests/support/services/slow_clients.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 using namespace zemko::test;
 
@@ -76,6 +87,67 @@ int Reset(int port, int seconds) {
     return 0;
 }
 
+int Listen(int port, const char* answer) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int yes = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    socklen_t size = sizeof address;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(listener, 128) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        std::perror("listen");
+        return 1;
+    }
+    std::printf("listening %d\n", ntohs(address.sin_port));
+    std::fflush(stdout);
+    std::vector<pollfd> watched{{.fd = STDIN_FILENO, .events = POLLIN},
+                                {.fd = listener, .events = POLLIN}};
+    long long connections = 0;
+    long long bytes = 0;
+    for (bool ended = false; !ended;) {
+        if (::poll(watched.data(), watched.size(), -1) < 0)
+            break;
+        char buffer[4096];
+        for (std::size_t index = 0; index < watched.size(); ++index) {
+            if (!watched[index].revents)
+                continue;
+            if (index == 0) {
+                ended = ::read(STDIN_FILENO, buffer, sizeof buffer) <= 0;
+            } else if (index == 1) {
+                const int taken = ::accept(listener, nullptr, nullptr);
+                if (taken >= 0) {
+                    std::printf("took %lld\n", ++connections);
+                    std::fflush(stdout);
+                    watched.push_back({.fd = taken, .events = POLLIN});
+                }
+            } else {
+                const ssize_t read = ::read(watched[index].fd, buffer, sizeof buffer);
+                if (read > 0) {
+                    bytes += read;
+                    std::printf("got %lld\n", bytes);
+                    std::fflush(stdout);
+                    // Once, and then the connection ends on this side.
+                    if (answer && watched[index].events == POLLIN) {
+                        ::write(watched[index].fd, answer, std::strlen(answer));
+                        ::shutdown(watched[index].fd, SHUT_WR);
+                        watched[index].events = POLLIN | POLLPRI;
+                    }
+                } else {
+                    ::close(watched[index].fd);
+                    watched[index].fd = -1;
+                }
+            }
+        }
+        std::erase_if(watched, [](const pollfd& entry) { return entry.fd < 0; });
+    }
+    std::printf("%lld connections %lld bytes\n", connections, bytes);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,8 +157,11 @@ int main(int argc, char** argv) {
         return Hold(std::atoi(argv[2]), std::atoi(argv[3]), argv + 4, argc - 4);
     if (argc == 4 && std::strcmp(argv[1], "reset") == 0)
         return Reset(std::atoi(argv[2]), std::atoi(argv[3]));
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "listen") == 0)
+        return Listen(std::atoi(argv[2]), argc == 4 ? argv[3] : nullptr);
     std::fprintf(stderr, "Usage: loopback-client ask <port> <request>...\n"
                          "       loopback-client hold <port> <count> <opening>...\n"
-                         "       loopback-client reset <port> <seconds>\n");
+                         "       loopback-client reset <port> <seconds>\n"
+                         "       loopback-client listen <port> [<answer>]\n");
     return 2;
 }
