@@ -21,6 +21,8 @@ UIView {
     name: "Splash"
     objectName: "Splash"
     shownAtStart: true
+    // The main page opens as it goes: what is typed meanwhile goes into the chat's field.
+    holdsTyping: true
     opacity: openness
     onProgressChanged: progressor.value = progress
 

@@ -8,7 +8,7 @@ namespace zemko {
 
 /// `PageField.main: true`, for QML, marks a page's one text field. Each time it comes into sight,
 /// as its page opens, it takes the keyboard as soon as no screen is in front of it, with what was
-/// typed while a screen that holds the typing was in front (`UIPopup::holdsTyping`): the first key
+/// typed while a screen that holds the typing was in front (`Panel::holdsTyping`): the first key
 /// after a page opens, and what was typed while it was on its way, go into its field.
 class PageField : public QObject {
     Q_OBJECT

@@ -30,6 +30,7 @@ class Panel : public Component {
     Q_PROPERTY(qreal openness READ Openness NOTIFY opennessChanged)
     Q_PROPERTY(qreal showDuration MEMBER showDuration)
     Q_PROPERTY(qreal hideDuration MEMBER hideDuration)
+    Q_PROPERTY(bool holdsTyping MEMBER holdsTyping)
 
 public:
     enum class Phase { Hidden, Showing, Shown, Hiding };
@@ -64,6 +65,11 @@ public:
     bool modal = true;
     qreal showDuration = 0.22;
     qreal hideDuration = 0.16;
+    /// It stands for a page on its way, as a loader or the boot's splash does: what is typed while
+    /// it goes, and while a popup that holds the typing is in front, is held for the field of the
+    /// page that opens after it (`PageField`), and dropped when none takes the keyboard. A view in
+    /// front keeps its keys for its own controls, as the splash does for the sign-in buttons.
+    bool holdsTyping = false;
 
 signals:
     void opennessChanged();

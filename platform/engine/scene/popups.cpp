@@ -310,9 +310,10 @@ void Popups::KeepFocusInFront() {
 bool Popups::HoldsTyping() {
     const Panel* now = FrontScreen();
     return std::ranges::any_of(Panel::All(), [now](const Panel* screen) {
-        const auto* popup = qobject_cast<const UIPopup*>(screen);
-        return popup && popup->holdsTyping &&
-               (popup->CurrentPhase() == Panel::Phase::Hiding || (popup == now && popup->IsOpen()));
+        if (!screen->holdsTyping)
+            return false;
+        const bool popupInFront = qobject_cast<const UIPopup*>(screen) && screen == now;
+        return screen->CurrentPhase() == Panel::Phase::Hiding || (popupInFront && screen->IsOpen());
     });
 }
 
@@ -322,6 +323,8 @@ bool Popups::eventFilter(QObject* watched, QEvent* event) {
         if (HoldsTyping()) {
             if (held.size() < kMostHeldKeys)
                 held.emplace_back(event->clone());
+            if (!std::exchange(watchingCovers, true))
+                Covers::Ins().changed.Add(this, &Popups::GiveFieldTheKeys);
             return true;
         }
         // What was held goes first, so that the keys keep the order they were typed in.

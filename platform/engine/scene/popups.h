@@ -10,7 +10,6 @@ class UIPopup : public Panel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool dismissible MEMBER dismissible NOTIFY dismissibleChanged)
-    Q_PROPERTY(bool holdsTyping MEMBER holdsTyping)
 
 public:
     UIPopup();
@@ -30,10 +29,6 @@ public:
     }
 
     bool dismissible = true;
-    /// It stands for a page on its way, as a loader does: what is typed while it is in front, or
-    /// while it goes, is held for the field of the page that opens after it (`PageField`), and
-    /// dropped when none does.
-    bool holdsTyping = false;
 
 signals:
     void dismissibleChanged();
@@ -122,7 +117,8 @@ private:
     void KeepFocusInFront();
 
     void ShowWaitingForEmptyQueue();
-    /// Whether a screen that holds the typing is in front, or going.
+    /// Whether what the user types now is held for the field of the page on its way: while a
+    /// screen that holds the typing goes, or a popup that does is in front.
     static bool HoldsTyping();
     /// Gives the keyboard to the field that waits for it, if it can have it now.
     void GiveFieldTheKeys();

@@ -331,6 +331,39 @@ TEST_F(SceneTest, WhatIsTypedWhileALoaderIsOverTheFieldThatHasTheKeyboardGoesInt
     EXPECT_EQ(Stage::Ins().Window()->activeFocusItem(), field);
 }
 
+// The boot's splash stands for the main page as it goes: what is typed meanwhile, Enter with it,
+// goes into the page's field once the splash has gone. While it is in front, its own controls
+// (the sign-in buttons) take the keys.
+TEST_F(SceneTest, WhatIsTypedWhileAViewThatStandsForThePageGoesGoesIntoThePagesField) {
+    ASSERT_TRUE(Eventually([] { return Stage::Ins().Window()->isActive(); }));
+    const std::unique_ptr<QQuickItem> page(Load(R"(Item {
+        anchors.fill: parent
+        TextField { objectName: "field"; property int sent; onAccepted: sent++; PageField.main: true }
+        UIView {
+            objectName: "splash"; holdsTyping: true; shownAtStart: true; anchors.fill: parent
+            Button { objectName: "signIn"; property int clicks; onClicked: clicks++ }
+        }
+    })"));
+    auto* field = page->findChild<QQuickItem*>("field");
+    auto* splash = qobject_cast<Panel*>(page->findChild<QQuickItem*>("splash"));
+    QQuickItem* signIn = page->findChild<QQuickItem*>("signIn");
+    Advance(1);
+    signIn->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(Stage::Ins().Window(), Qt::Key_Space);
+    EXPECT_EQ(signIn->property("clicks").toInt(), 1) << "a view in front holds no keys";
+    splash->AnimateOut();
+    Frames();
+    ASSERT_EQ(splash->CurrentPhase(), Panel::Phase::Hiding);
+    for (const char key : {'h', 'i'})
+        QTest::keyClick(Stage::Ins().Window(), key);
+    QTest::keyClick(Stage::Ins().Window(), Qt::Key_Return);
+    Advance(1);
+    EXPECT_EQ(field->property("text").toString(), "hi");
+    EXPECT_EQ(field->property("sent").toInt(), 1);
+    EXPECT_EQ(signIn->property("clicks").toInt(), 1);
+    EXPECT_EQ(Stage::Ins().Window()->activeFocusItem(), field);
+}
+
 // The screens are taken from the panels that exist, not from a walk of the scene: those open in
 // the stage come back to front as they are drawn, whatever order they were made in, and one that
 // has gone, is hidden or lies outside the stage is not among them.
