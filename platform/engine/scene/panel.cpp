@@ -91,9 +91,11 @@ protected:
             const double now = Clock::Ins().RealTime();
             swallowing = Holds(point, now);
             // A press that is held is the gone screen's too, so that a third one is.
+            // Only a press on a screen that is open may be on a button that closes it: one on a
+            // screen that goes already, which its guard takes, makes no double click of the next.
             if (!swallowing) {
                 Panel* taker = ScreenAt(point);
-                onScreen = taker != nullptr;
+                onScreen = taker != nullptr && taker->IsOpen();
                 screen = taker;
             }
             last = point;
