@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include <functional>
+#include <vector>
 
 namespace zemko::test {
 
@@ -92,6 +93,19 @@ public:
             WaitFor(answering, 3000);
         }
         return answering();
+    }
+
+    /// Taps its window at `taps`, in turn and again, until `done`: a tap on a window just shown,
+    /// or on a control that has only just come in, can be lost.
+    bool TapUntil(VirtualDisplay& display, const std::vector<QPoint>& taps,
+                  const std::function<bool()>& done, int waitMs = 500) {
+        for (int attempt = 0; attempt < 10 && !done(); ++attempt) {
+            for (const QPoint tap : taps) {
+                display.Click(display.ShownWindow(), tap);
+                WaitFor(done, waitMs);
+            }
+        }
+        return done();
     }
 
     /// How many answers it has begun.

@@ -298,8 +298,9 @@ TEST_P(ChatAnswerEndFaultsJourney, ShowsSavesAndKeepsWhatCameOrSaysThatNoneCame)
                 Services().Stop();
             ASSERT_TRUE(app.Ask(display, window, input, "how does it end"))
                 << app.output.right(3000).toStdString();
+            // The stop button comes in once the question has gone: a tap before that is lost.
             if (ending.how == Stop)
-                display.Click(window, stop);
+                app.TapUntil(display, {stop}, [&] { return app.Answered(); });
             EXPECT_TRUE(app.WaitFor([&] { return app.Answered(); }, 60'000))
                 << app.output.right(4000).toStdString();
             if (ending.how == Refuse)

@@ -138,20 +138,6 @@ protected:
         return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
     }
 
-    /// Taps the program's window at `taps`, in turn and again, until `done`: a tap on a window just
-    /// shown, or one that has just laid itself out, can be lost.
-    template <typename Done>
-    static bool TapUntil(zemko::test::BuiltProgram& app, zemko::test::VirtualDisplay& display,
-                         const std::vector<QPoint>& taps, Done done, int waitMs = 500) {
-        for (int attempt = 0; attempt < 10 && !done(); ++attempt) {
-            for (const QPoint tap : taps) {
-                display.Click(display.ShownWindow(), tap);
-                app.WaitFor(done, waitMs);
-            }
-        }
-        return done();
-    }
-
     /// Where the program shows the way from the main screen to the list of pictures for the
     /// profile, as the app in the test lays it out, and with `theRow` that of "Waiting.png" in the
     /// Pictures folder; then signs the guest in for the program.
@@ -398,8 +384,8 @@ TEST_F(QuitFaultsProgram, APickedFifoHoldsNoWorkerAndSigtermEndsItWithItsSaves) 
         return app->output.contains(
             ("Not read, and left as it is: " + picked + " is not a file").toUtf8());
     };
-    ASSERT_TRUE(TapUntil(*app, display, taps, refused)) << "The picture was never tried\n"
-                                                        << app->output.right(3000).toStdString();
+    ASSERT_TRUE(app->TapUntil(display, taps, refused)) << "The picture was never tried\n"
+                                                       << app->output.right(3000).toStdString();
     EXPECT_FALSE(waiting()) << "A worker waits in the open of the FIFO";
     ::kill(pid, SIGTERM);
     ExpectEndedWithItsSaves(*app, app->process.waitForFinished(kQuitsWithinMs), before);
@@ -438,8 +424,8 @@ TEST_F(QuitFaultsProgram, SigtermEndsItWhileAWorkerWaitsOnTheDisk) {
         return held.Waiting() > 0 &&
                zemko::test::AThreadWaitsIn(pid, zemko::test::HeldFile::kWaitsIn);
     };
-    ASSERT_TRUE(TapUntil(*app, display, taps, waiting)) << "The picture was never opened\n"
-                                                        << app->output.right(3000).toStdString();
+    ASSERT_TRUE(app->TapUntil(display, taps, waiting)) << "The picture was never opened\n"
+                                                       << app->output.right(3000).toStdString();
     // To the main thread, which the kernel gives a process's signal to while it can take it, as
     // it can here: given to the worker, it would interrupt the wait.
     ::syscall(SYS_tgkill, pid, pid, SIGTERM);
@@ -484,7 +470,7 @@ TEST_F(QuitFaultsProgram, TheBotsPicturesThatAnotherUserLeftAreNeitherShownNorKe
         return app->output.contains(adaRefused.toUtf8()) &&
                app->output.contains(meiRefused.toUtf8());
     };
-    TapUntil(*app, display, {bots}, told, 1000);
+    app->TapUntil(display, {bots}, told, 1000);
     ::kill(static_cast<pid_t>(app->process.processId()), SIGTERM);
     ExpectEndedWithItsSaves(*app, app->process.waitForFinished(kQuitsWithinMs), sessions);
     EXPECT_TRUE(told()) << app->output.right(3000).toStdString();
