@@ -287,19 +287,28 @@ void OwnServerReply::ReadBody() {
         Finish();
 }
 
+std::optional<QByteArray> OwnServerReply::TakeLine(qsizetype longest, const char* tooLong) {
+    const qsizetype end = unread.indexOf("\r\n");
+    if (end < 0) {
+        if (unread.size() > longest)
+            Fail(ProtocolFailure, tooLong);
+        return std::nullopt;
+    }
+    QByteArray line = unread.left(end);
+    unread.remove(0, end + 2);
+    return line;
+}
+
 bool OwnServerReply::ReadChunks(QByteArray& into) {
     for (;;) {
         switch (chunkPart) {
         case ChunkPart::Size: {
-            const qsizetype end = unread.indexOf("\r\n");
-            if (end < 0) {
-                if (unread.size() > kLongestChunkLine)
-                    Fail(ProtocolFailure, "A chunk's size line is too long");
+            const std::optional<QByteArray> line =
+                TakeLine(kLongestChunkLine, "A chunk's size line is too long");
+            if (!line)
                 return false;
-            }
             bool isNumber = false;
-            left = unread.left(end).split(';').first().trimmed().toLongLong(&isNumber, 16);
-            unread.remove(0, end + 2);
+            left = line->split(';').first().trimmed().toLongLong(&isNumber, 16);
             if (!isNumber || left < 0) {
                 Fail(ProtocolFailure, "A chunk's size is not a number");
                 return false;
@@ -328,14 +337,11 @@ bool OwnServerReply::ReadChunks(QByteArray& into) {
             chunkPart = ChunkPart::Size;
             break;
         case ChunkPart::Trailer: {
-            const qsizetype end = unread.indexOf("\r\n");
-            if (end < 0) {
-                if (unread.size() > kLongestHead)
-                    Fail(ProtocolFailure, "The answer's trailer is too long");
+            const std::optional<QByteArray> line =
+                TakeLine(kLongestHead, "The answer's trailer is too long");
+            if (!line)
                 return false;
-            }
-            unread.remove(0, end + 2);
-            if (end == 0)
+            if (line->isEmpty())
                 return true;
             break;
         }

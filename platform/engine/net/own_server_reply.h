@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#include <optional>
+
 namespace zemko {
 
 class Network;
@@ -55,6 +57,9 @@ private:
     void OnSocketError(QAbstractSocket::SocketError error);
     bool ReadHead();
     void ReadBody();
+    /// The next whole line of what has come, taken from it; none until it has come, and none
+    /// with the reply failed as `tooLong` once more than `longest` bytes have come without one.
+    std::optional<QByteArray> TakeLine(qsizetype longest, const char* tooLong);
     bool ReadChunks(QByteArray& into);
     bool FollowRedirect();
     void Relay(QNetworkReply* inner);
