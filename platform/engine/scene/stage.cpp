@@ -177,24 +177,28 @@ QUrl Stage::LayoutUrl(const QString& layout) const {
     if (const auto known = layouts.constFind(layout); known != layouts.cend())
         return *known;
     if (!modules) {
-        // A module is flat, each in a folder of its URI's first part: :/qml/Vela/Controls.
+        // A module is flat, in a folder of its URI's first part, such as :/qml/Vela/Controls; a
+        // folder of files of its own may stand just below the root.
         modules.emplace();
         const QDir::Filters folders = QDir::Dirs | QDir::NoDotAndDotDot;
         for (const QString& top : QDir(kModuleRoot).entryList(folders)) {
             const QString parent = kModuleRoot + ('/' + top);
+            modules->append(parent);
             for (const QString& module : QDir(parent).entryList(folders))
                 modules->append(parent + '/' + module);
         }
     }
-    QUrl found;
     for (const QString& module : *modules) {
-        if (const QString path = module + '/' + layout + kLayoutSuffix; QFileInfo::exists(path)) {
-            found = QUrl("qrc" + path);
-            break;
-        }
+        if (const QString path = module + '/' + layout + kLayoutSuffix; QFileInfo::exists(path))
+            return *layouts.insert(layout, QUrl("qrc" + path));
     }
-    layouts.insert(layout, found);
-    return found;
+    // Anywhere else below the root, or nowhere: the first such name walks every file once.
+    if (!std::exchange(walked, true)) {
+        const QHash<QString, QUrl> every = Layouts();
+        for (auto found = every.cbegin(); found != every.cend(); ++found)
+            layouts.insert(found.key(), *found);
+    }
+    return *layouts.insert(layout, layouts.value(layout));
 }
 
 QHash<QString, QUrl> Stage::Layouts() const {

@@ -91,6 +91,8 @@ private:
     mutable QHash<QString, QUrl> layouts;
     /// The folders of the linked QML modules.
     mutable std::optional<QStringList> modules;
+    /// Whether every file below the modules' root has been looked at for layouts.
+    mutable bool walked = false;
     QHash<QString, QQmlComponent*> sources;
     QList<QQmlComponent*> creating;
     std::unique_ptr<QQmlEngine> qml;
