@@ -565,6 +565,7 @@ void MeasureLongConversation(std::vector<Figure>& figures, const QString& dataDi
     WaitForMain();
     At(figures, "start_overhead_ms").value =
         Milliseconds(Clock::now() - started) - kFixedBootWaitsMs;
+    Note("resident after it, MiB", ResidentMiB());
     if (Only("start_overhead_ms"))
         return;
     FrameProbe& probe = app.Probe();

@@ -2,6 +2,8 @@
 
 #include "platform/engine/engine_settings.h"
 
+#include <malloc.h>
+
 namespace zemko {
 namespace {
 
@@ -94,6 +96,7 @@ QJsonValue SaveStore::LoadEntry(const QString& entry, const RowLists& lists,
     // One damaged row costs that row alone, and is kept so that nothing writes over it.
     std::vector<std::pair<QString, qint64>> damaged;
     bool anyRowRead = false;
+    bool readOnThreads = false;
     for (const auto& [name, list] : lists) {
         std::vector<qint64> keys;
         std::vector<QByteArray> sealedRows;
@@ -127,7 +130,12 @@ QJsonValue SaveStore::LoadEntry(const QString& entry, const RowLists& lists,
             anyRowRead = true;
         }
         list->matchesStore = true;
+        readOnThreads = readOnThreads || keys.size() > 2 * kRowsATurn;
     }
+    // Each thread's allocator keeps the pages that held its rows' JSON, between the rows that it
+    // made: 30 MiB after 20,000 rows. They go back to the system.
+    if (readOnThreads)
+        malloc_trim(0);
     // When no row opens either, the key is likely not the one the entry was written under.
     if (!fields && !anyRowRead)
         throw Error("The entry is damaged, or was saved under another password");
