@@ -61,6 +61,15 @@ constexpr int kHistoryPictures = 60;
 // the pause before signing in and the one before fetching the user's document (0.2 s each).
 constexpr double kFixedBootWaitsMs = 900;
 
+/// How many times longer than usual a wait may last: more under a profiler that slows the app.
+double patience = 1;
+/// The one figure asked for, if any: the run stops once it is taken.
+QString onlyFigure;
+
+bool Only(std::string_view key) {
+    return onlyFigure == QLatin1StringView(key.data(), qsizetype(key.size()));
+}
+
 double Median(std::vector<double> values) {
     if (values.empty())
         return 0;
@@ -109,7 +118,8 @@ bool WaitFor(const std::function<bool()>& condition, double seconds = 30) {
             loop.quit();
     });
     poll.start(2);
-    QTimer::singleShot(std::chrono::milliseconds(qint64(seconds * 1000)), &loop, &QEventLoop::quit);
+    QTimer::singleShot(std::chrono::milliseconds(qint64(seconds * patience * 1000)), &loop,
+                       &QEventLoop::quit);
     loop.exec();
     return condition();
 }
@@ -555,6 +565,9 @@ void MeasureLongConversation(std::vector<Figure>& figures, const QString& dataDi
     WaitForMain();
     At(figures, "start_overhead_ms").value =
         Milliseconds(Clock::now() - started) - kFixedBootWaitsMs;
+    Note("resident after it, MiB", ResidentMiB());
+    if (Only("start_overhead_ms"))
+        return;
     FrameProbe& probe = app.Probe();
     Rest(2);
 
@@ -645,6 +658,8 @@ void MeasurePictures(std::vector<Figure>& figures, const QString& dataDir, const
     Require(!probe.Costs().empty(), "No frame came while the photo was sent");
     Note("frames", double(probe.Costs().size()));
     At(figures, "pick_longest_frame_ms").value = std::ranges::max(probe.Costs());
+    if (Only("pick_longest_frame_ms"))
+        return;
     ImageAIDrawerPopup::Dismiss();
     Rest(1);
 
@@ -745,9 +760,24 @@ int Run(int argc, char** argv) {
                                           QString::number(kStarts));
     const QCommandLineOption seedOption(
         "seed", "Only fill <folder> with a guest and 20,000 messages, for a profiler.", "folder");
-    parser.addOptions({appOption, outOption, startsOption, seedOption});
+    const QCommandLineOption onlyOption(
+        "only",
+        "Take only <key> of first_frame_ratio, start_overhead_ms and pick_longest_frame_ms, and "
+        "stop there, for a profiler.",
+        "key");
+    const QCommandLineOption patienceOption(
+        "patience", "Wait <factor> times longer for what is asked, as under a profiler.", "factor",
+        "1");
+    parser.addOptions({appOption, outOption, startsOption, seedOption, onlyOption, patienceOption});
     parser.addHelpOption();
     parser.process(application);
+    patience = std::max(1.0, parser.value(patienceOption).toDouble());
+    onlyFigure = parser.value(onlyOption);
+    if (!onlyFigure.isEmpty() &&
+        !QStringList{"first_frame_ratio", "start_overhead_ms", "pick_longest_frame_ms"}.contains(
+            onlyFigure))
+        throw std::runtime_error("--only takes first_frame_ratio, start_overhead_ms or "
+                                 "pick_longest_frame_ms");
 
     if (parser.isSet(seedOption)) {
         // Under the app's name, so that the guest's session key goes where the app looks for it
@@ -776,25 +806,30 @@ int Run(int argc, char** argv) {
         {"rss_growth_percent", "round 20 to 200 of popups", 5, {}, {}},
     };
 
-    MeasureFirstFrames(figures, parser.value(appOption), parser.value(startsOption).toInt());
+    if (onlyFigure.isEmpty() || Only("first_frame_ratio"))
+        MeasureFirstFrames(figures, parser.value(appOption), parser.value(startsOption).toInt());
 
     const StreamingModel model;
     const QTemporaryDir many;
     const QTemporaryDir few;
-    for (const auto& [dir, messages] : {std::pair{&many, kSavedMessages}, {&few, kFewMessages}}) {
-        const App app(dir->path(), model.Url());
-        WaitForMain();
-        SeedConversation(messages);
+    if (onlyFigure.isEmpty() || Only("start_overhead_ms")) {
+        for (const auto& [dir, messages] :
+             {std::pair{&many, kSavedMessages}, {&few, kFewMessages}}) {
+            const App app(dir->path(), model.Url());
+            WaitForMain();
+            SeedConversation(messages);
+        }
+        MeasureLongConversation(figures, many.path(), model.Url());
     }
-
-    MeasureLongConversation(figures, many.path(), model.Url());
-    {
+    if (onlyFigure.isEmpty() || Only("pick_longest_frame_ms")) {
         const QTemporaryDir pictures;
         MeasurePictures(figures, pictures.path(), WritePhoto(pictures));
     }
-    MeasureStreaming(figures, many, few, model.Url());
-    MeasureFirstTip(figures);
-    MeasureUnbrokenAnswer(figures);
+    if (onlyFigure.isEmpty()) {
+        MeasureStreaming(figures, many, few, model.Url());
+        MeasureFirstTip(figures);
+        MeasureUnbrokenAnswer(figures);
+    }
 
     Print(figures);
     Write(figures, parser.value(outOption));

@@ -28,12 +28,29 @@ quint32 Cycles(const Words& block) {
     return 6 + 52 / block.size();
 }
 
-/// What one cycle adds to the word at `index`, from its two neighbours in the ring.
-quint32 Mix(const Words& block, std::size_t index, quint32 sum, const Words& key) {
-    const quint32 z = block[(index + block.size() - 1) % block.size()];
-    const quint32 y = block[(index + 1) % block.size()];
+/// What one cycle adds to the word at `index`, from its two neighbours in the ring: `z` before it
+/// and `y` after it.
+quint32 Mix(quint32 z, quint32 y, std::size_t index, quint32 sum, const Words& key) {
     return ((z >> 5 ^ y << 2) + (y >> 3 ^ z << 4)) ^
            ((sum ^ y) + (key[(index ^ sum >> 2) & 3] ^ z));
+}
+
+// The neighbours of the first and the last word wrap around the ring; the words between are
+// taken without a division each, which a picture's form of a million words needs six times.
+void EncryptCycle(Words& block, quint32 sum, const Words& key) {
+    const std::size_t last = block.size() - 1;
+    block[0] += Mix(block[last], block[1], 0, sum, key);
+    for (std::size_t index = 1; index < last; ++index)
+        block[index] += Mix(block[index - 1], block[index + 1], index, sum, key);
+    block[last] += Mix(block[last - 1], block[0], last, sum, key);
+}
+
+void DecryptCycle(Words& block, quint32 sum, const Words& key) {
+    const std::size_t last = block.size() - 1;
+    block[last] -= Mix(block[last - 1], block[0], last, sum, key);
+    for (std::size_t index = last - 1; index > 0; --index)
+        block[index] -= Mix(block[index - 1], block[index + 1], index, sum, key);
+    block[0] -= Mix(block[last], block[1], 0, sum, key);
 }
 
 } // namespace
@@ -44,10 +61,8 @@ QByteArray Encrypt(const QByteArray& plain, const QByteArray& key) {
     const Words keyWords = ToWords(key, 4);
     Words block = ToWords(plain, (plain.size() + 3) / 4);
     block.push_back(plain.size());
-    for (quint32 cycle = 1; cycle <= Cycles(block); ++cycle) {
-        for (std::size_t index = 0; index < block.size(); ++index)
-            block[index] += Mix(block, index, cycle * kDelta, keyWords);
-    }
+    for (quint32 cycle = 1; cycle <= Cycles(block); ++cycle)
+        EncryptCycle(block, cycle * kDelta, keyWords);
     return ToBytes(block);
 }
 
@@ -58,10 +73,8 @@ std::optional<QByteArray> Decrypt(const QByteArray& encrypted, const QByteArray&
         return std::nullopt;
     const Words keyWords = ToWords(key, 4);
     Words block = ToWords(encrypted, encrypted.size() / 4);
-    for (quint32 cycle = Cycles(block); cycle > 0; --cycle) {
-        for (std::size_t index = block.size(); index-- > 0;)
-            block[index] -= Mix(block, index, cycle * kDelta, keyWords);
-    }
+    for (quint32 cycle = Cycles(block); cycle > 0; --cycle)
+        DecryptCycle(block, cycle * kDelta, keyWords);
     const qsizetype length = block.back();
     if ((length + 3) / 4 != std::ssize(block) - 1)
         return std::nullopt;

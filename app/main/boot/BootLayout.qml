@@ -100,11 +100,14 @@ DontDestroy {
                 onDoAuth: welcome.SignInStarted()
                 onAuthFailed: code => welcome.SignInFailed(code)
 
-                SignInButtons {
+                WhenFirstShown {
                     id: buttons
 
                     width: parent.width
-                    node: signIn
+
+                    SignInButtons {
+                        node: signIn
+                    }
                 }
             }
         }
@@ -116,11 +119,15 @@ DontDestroy {
             anchors.fill: parent
             color: Theme.background
 
-            SafeArea {
-                UIIntroduction2Layout {
-                    anchors.fill: parent
-                    loginWithAnonymous: false
-                    onFinished: welcome.Login()
+            WhenFirstShown {
+                anchors.fill: parent
+
+                SafeArea {
+                    UIIntroduction2Layout {
+                        anchors.fill: parent
+                        loginWithAnonymous: false
+                        onFinished: welcome.Login()
+                    }
                 }
             }
         }

@@ -17,17 +17,25 @@ FormValue::FormValue(bool flag)
 QString QuoteJson(const QString& text) {
     constexpr QStringView kEscaped = u"\"\\\b\t\n\f\r";
     constexpr QStringView kLetters = u"\"\\btnfr";
-    QString quoted = "\"";
+    QString quoted;
     quoted.reserve(text.size() + 2);
-    for (const QChar unit : text) {
+    quoted += '"';
+    // Runs of what stands as it is are copied whole: a picture in base 64 is megabytes of them.
+    qsizetype runStart = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar unit = text[at];
         if (unit >= ' ' && unit <= '~' && unit != '"' && unit != '\\')
-            quoted += unit;
-        else if (const qsizetype known = kEscaped.indexOf(unit); known >= 0)
+            continue;
+        quoted += QStringView(text).sliced(runStart, at - runStart);
+        runStart = at + 1;
+        if (const qsizetype known = kEscaped.indexOf(unit); known >= 0)
             quoted.append('\\').append(kLetters[known]);
         else
             quoted += QString("\\u%1").arg(uint(unit.unicode()), 4, 16, QChar('0'));
     }
-    return quoted + '"';
+    quoted += QStringView(text).sliced(runStart);
+    quoted += '"';
+    return quoted;
 }
 
 } // namespace zemko

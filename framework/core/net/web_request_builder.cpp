@@ -17,6 +17,15 @@ bool IsSecretName(const FormValue& name) {
     return RestAPI::IsSecretName(name.Text());
 }
 
+/// Looks at the names alone: a value may be a picture of megabytes.
+bool HasSecretName(const PairList& pairs) {
+    for (std::size_t index = 0; index < pairs.size(); index += 2) {
+        if (IsSecretName(pairs[index]))
+            return true;
+    }
+    return false;
+}
+
 void LogPairs(const PairList& pairs) {
     if (!GlobalConfig::Ins().LogRestApi())
         return;
@@ -112,7 +121,7 @@ FormFields BuilFormWithEncryptByKey(const QString& xxteakey, const PairList& dat
     const QString data =
         Xxtea::Encrypt(ToJsonString(datas).toLatin1(), xxteakey.toUtf8()).toBase64();
     // The key is no secret from whoever has the app, so cipher text would give a secret away.
-    if (std::ranges::none_of(datas, IsSecretName))
+    if (!HasSecretName(datas))
         LogPairs({"data", data, "enc", 1});
     return {{"data", data}, {"enc", "1"}};
 }

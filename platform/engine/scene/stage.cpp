@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QScreen>
 
 namespace zemko {
@@ -140,12 +141,6 @@ Stage::Stage() : root(std::make_unique<QQuickItem>()) {
         layer = new QQuickItem(root.get());
         FillParent(layer);
     }
-    for (QDirIterator files(kModuleRoot, {"*" + kLayoutSuffix}, QDir::Files,
-                            QDirIterator::Subdirectories);
-         files.hasNext();) {
-        const QString path = files.next();
-        layouts.insert(files.fileName().chopped(kLayoutSuffix.size()), QUrl("qrc" + path));
-    }
 }
 
 Stage::~Stage() {
@@ -191,7 +186,50 @@ QQuickWindow* Stage::OpenWindow(const QString& layout, const QVariantMap& proper
 }
 
 bool Stage::HasLayout(const QString& layout) const {
-    return layouts.contains(layout);
+    return !LayoutUrl(layout).isEmpty();
+}
+
+QUrl Stage::LayoutUrl(const QString& layout) const {
+    if (const auto known = layouts.constFind(layout); known != layouts.cend())
+        return *known;
+    if (!modules) {
+        // A module is flat, in a folder of its URI's first part, such as :/qml/Vela/Controls; a
+        // folder of files of its own may stand just below the root.
+        modules.emplace();
+        const QDir::Filters folders = QDir::Dirs | QDir::NoDotAndDotDot;
+        for (const QString& top : QDir(kModuleRoot).entryList(folders)) {
+            const QString parent = kModuleRoot + ('/' + top);
+            modules->append(parent);
+            for (const QString& module : QDir(parent).entryList(folders))
+                modules->append(parent + '/' + module);
+        }
+    }
+    for (const QString& module : *modules) {
+        if (const QString path = module + '/' + layout + kLayoutSuffix; QFileInfo::exists(path))
+            return *layouts.insert(layout, QUrl("qrc" + path));
+    }
+    // Anywhere else below the root, or nowhere: the first such name walks every file once.
+    if (!std::exchange(walked, true)) {
+        const QHash<QString, QUrl> every = Layouts();
+        for (auto found = every.cbegin(); found != every.cend(); ++found)
+            layouts.insert(found.key(), *found);
+    }
+    return *layouts.insert(layout, layouts.value(layout));
+}
+
+QHash<QString, QUrl> Stage::Layouts() const {
+    QHash<QString, QUrl> every;
+    for (QDirIterator files(kModuleRoot, {"*" + kLayoutSuffix}, QDir::Files,
+                            QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString path = files.next();
+        every.insert(files.fileName().chopped(kLayoutSuffix.size()), QUrl("qrc" + path));
+    }
+    for (auto layout = layouts.cbegin(); layout != layouts.cend(); ++layout) {
+        if (!layout->isEmpty())
+            every.insert(layout.key(), *layout);
+    }
+    return every;
 }
 
 QQuickItem* Stage::Instantiate(const QString& layout, QQuickItem* parent,
@@ -264,7 +302,7 @@ QQmlComponent& Stage::Source(const QString& layout, QQmlComponent::CompilationMo
         throw Error("There is no layout " + layout + kLayoutSuffix);
     QQmlComponent*& source = sources[layout];
     if (!source || (source->isLoading() && mode == QQmlComponent::PreferSynchronous))
-        source = new QQmlComponent(&Qml(), layouts[layout], mode, &Qml());
+        source = new QQmlComponent(&Qml(), LayoutUrl(layout), mode, &Qml());
     return *source;
 }
 

@@ -61,8 +61,8 @@ public:
     QQuickWindow* Window() const { return window.get(); }
 
     bool HasLayout(const QString& layout) const;
-    /// Every layout known by name, and the file it comes from.
-    const QHash<QString, QUrl>& Layouts() const { return layouts; }
+    /// Every layout known by name, and the file it comes from. It looks at every module's files.
+    QHash<QString, QUrl> Layouts() const;
     /// Adds a layout that is no file of a module.
     void AddLayout(const QString& layout, const QUrl& url) { layouts.insert(layout, url); }
 
@@ -103,8 +103,16 @@ private:
     /// moves nothing, so that a press that begins a drag at the edge does not scroll first.
     void KeepFocusInSight();
     void ShowInViews(QQuickItem& item);
+    /// The file of a layout, looked for in each module when it is first asked for, since a walk
+    /// of every module's files took 5 ms of the start; empty when there is none.
+    QUrl LayoutUrl(const QString& layout) const;
 
-    QHash<QString, QUrl> layouts;
+    /// The layouts asked for so far, each with its file or, when it has none, an empty address.
+    mutable QHash<QString, QUrl> layouts;
+    /// The folders of the linked QML modules.
+    mutable std::optional<QStringList> modules;
+    /// Whether every file below the modules' root has been looked at for layouts.
+    mutable bool walked = false;
     QHash<QString, QQmlComponent*> sources;
     QList<QQmlComponent*> creating;
     std::unique_ptr<QQmlEngine> qml;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/in_parallel.h"
 #include "platform/base/json.h"
 
 #include <set>
@@ -7,6 +8,9 @@
 namespace zemko {
 
 class SaveStore;
+
+/// How many saved rows a thread reads at a time.
+constexpr std::size_t kRowsATurn = 512;
 
 /// What the save store needs of a RowList, whatever its rows are.
 class RowListBase {
@@ -26,7 +30,10 @@ private:
     friend SaveStore;
 
     virtual QJsonValue WriteRow(std::size_t index) const = 0;
-    virtual void ReadRow(const QJsonValue& json) = 0;
+    /// Appends the rows of `jsons` that it can read, in their order, reading several at once on
+    /// threads of their own. Gives for each row the exception that kept it out, if it had JSON.
+    virtual std::vector<std::exception_ptr>
+    ReadRows(const std::vector<std::optional<QJsonValue>>& jsons) = 0;
 
     /// False until the list has been loaded or saved: the store may hold another list's rows.
     bool matchesStore = false;
@@ -80,7 +87,27 @@ public:
 
 private:
     QJsonValue WriteRow(std::size_t index) const override { return Json::Write(rows[index]); }
-    void ReadRow(const QJsonValue& json) override { rows.push_back(Json::Read<T>(json)); }
+    std::vector<std::exception_ptr>
+    ReadRows(const std::vector<std::optional<QJsonValue>>& jsons) override {
+        std::vector<std::optional<T>> read(jsons.size());
+        std::vector<std::exception_ptr> failures(jsons.size());
+        InParallel(jsons.size(), kRowsATurn, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t index = begin; index < end; ++index) {
+                try {
+                    if (jsons[index])
+                        read[index] = Json::Read<T>(*jsons[index]);
+                } catch (...) {
+                    failures[index] = std::current_exception();
+                }
+            }
+        });
+        rows.reserve(rows.size() + jsons.size());
+        for (std::optional<T>& row : read) {
+            if (row)
+                rows.push_back(std::move(*row));
+        }
+        return failures;
+    }
 
     std::vector<T> rows;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/engine/engine_settings.h"
 
+#include <malloc.h>
+
 namespace zemko {
 namespace {
 
@@ -34,8 +36,13 @@ std::future<QByteArray> Prepare(Database& database) {
         database.First("SELECT bytes FROM salt", {}, FirstBlob).value(), kKeyIterations);
 }
 
+/// What every row of a list is tied to, before its key.
+QByteArray ListPlace(const QString& entry, const QString& list) {
+    return entry.toUtf8() + '\n' + list.toUtf8() + '\n';
+}
+
 QByteArray PlaceOf(const QString& entry, const QString& list = {}, qint64 key = 0) {
-    return entry.toUtf8() + '\n' + list.toUtf8() + '\n' + QByteArray::number(key);
+    return ListPlace(entry, list) + QByteArray::number(key);
 }
 
 constexpr auto kSelectFields = "SELECT sealed FROM rows WHERE entry = ? AND copy = 0 AND list = ''";
@@ -84,27 +91,51 @@ QJsonValue SaveStore::LoadEntry(const QString& entry, const RowLists& lists,
     const auto sealed = database.First(kSelectFields, {entry}, FirstBlob);
     if (!sealed)
         throw Error("The save store has no entry " + entry);
-    std::optional<QJsonValue> fields = TryUnseal(*sealed, PlaceOf(entry));
+    std::optional<QJsonValue> fields = Unseal(Sealer(), *sealed, PlaceOf(entry));
 
     // One damaged row costs that row alone, and is kept so that nothing writes over it.
     std::vector<std::pair<QString, qint64>> damaged;
     bool anyRowRead = false;
+    bool readOnThreads = false;
     for (const auto& [name, list] : lists) {
+        std::vector<qint64> keys;
+        std::vector<QByteArray> sealedRows;
         database.ForEach(
             "SELECT key, sealed FROM rows WHERE entry = ? AND copy = 0 AND list = ? ORDER BY key",
             {entry, name}, [&](const SqlRow& row) {
-                const qint64 key = row.Integer(0);
-                list->nextKey = key + 1;
-                const auto json = TryUnseal(row.Blob(1), PlaceOf(entry, name, key));
-                if (!json || !Guarded([&] { list->ReadRow(*json); })) {
-                    damaged.emplace_back(name, key);
-                    return;
-                }
-                list->keys.push_back(key);
-                anyRowRead = true;
+                keys.push_back(row.Integer(0));
+                sealedRows.push_back(row.Blob(1));
             });
+        if (!keys.empty())
+            list->nextKey = keys.back() + 1;
+        // A long list, such as 20,000 messages, is opened and read on several threads at once,
+        // each with a sealer of its own: one thread took a fifth of a second for it.
+        const QByteArray listPlace = ListPlace(entry, name);
+        std::vector<std::optional<QJsonValue>> jsons(keys.size());
+        InParallel(keys.size(), kRowsATurn, [&](std::size_t begin, std::size_t end) {
+            Crypto::Sealer opener(derivedKey);
+            for (std::size_t index = begin; index < end; ++index)
+                jsons[index] =
+                    Unseal(opener, sealedRows[index], listPlace + QByteArray::number(keys[index]));
+        });
+        const std::vector<std::exception_ptr> failures = list->ReadRows(jsons);
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            if (failures[index])
+                Log::Exception(failures[index]);
+            if (!jsons[index] || failures[index]) {
+                damaged.emplace_back(name, keys[index]);
+                continue;
+            }
+            list->keys.push_back(keys[index]);
+            anyRowRead = true;
+        }
         list->matchesStore = true;
+        readOnThreads = readOnThreads || keys.size() > 2 * kRowsATurn;
     }
+    // Each thread's allocator keeps the pages that held its rows' JSON, between the rows that it
+    // made: 30 MiB after 20,000 rows. They go back to the system.
+    if (readOnThreads)
+        malloc_trim(0);
     // When no row opens either, the key is likely not the one the entry was written under.
     if (!fields && !anyRowRead)
         throw Error("The entry is damaged, or was saved under another password");
@@ -169,13 +200,16 @@ void SaveStore::SaveRows(const QString& entry, const QString& listName, const Ro
 }
 
 Crypto::Sealer& SaveStore::Sealer() {
-    if (!sealer)
-        sealer.emplace(pendingKey.get());
+    if (!sealer) {
+        derivedKey = pendingKey.get();
+        sealer.emplace(derivedKey);
+    }
     return *sealer;
 }
 
-std::optional<QJsonValue> SaveStore::TryUnseal(const QByteArray& sealed, const QByteArray& place) {
-    const auto plain = Sealer().Open(sealed, place);
+std::optional<QJsonValue> SaveStore::Unseal(Crypto::Sealer& opener, const QByteArray& sealed,
+                                            const QByteArray& place) {
+    const auto plain = opener.Open(sealed, place);
     if (!plain)
         return std::nullopt;
     try {

@@ -81,7 +81,9 @@ private:
     }
 
     QJsonValue LoadEntry(const QString& entry, const RowLists& lists, std::size_t& setAside);
-    std::optional<QJsonValue> TryUnseal(const QByteArray& sealed, const QByteArray& place);
+    /// None when the row cannot be opened or is not JSON.
+    static std::optional<QJsonValue> Unseal(Crypto::Sealer& opener, const QByteArray& sealed,
+                                            const QByteArray& place);
     void SetAsideRows(const QString& entry, const std::vector<std::pair<QString, qint64>>& rows);
     void SaveEntry(const QString& entry, const QJsonValue& fields, const RowLists& lists);
     void SaveRows(const QString& entry, const QString& listName, const RowListBase& list);
@@ -89,6 +91,8 @@ private:
 
     Database database;
     std::future<QByteArray> pendingKey;
+    /// Once it has been derived, for a sealer on each thread that opens rows.
+    QByteArray derivedKey;
     std::optional<Crypto::Sealer> sealer;
 };
 

@@ -9,17 +9,25 @@ namespace {
 
 TEST(Xxtea, MatchesTheWireFormat) {
     const QByteArray key = "Tq9!hW%3yL-eB^k";
-    const QByteArray plain =
-        R"({"chat":"hello","hasBotRole":"{\"$content\":false,\"$type\":\"System.Boolean\"}",)"
-        R"("requestTime":"1700000000"})";
-    const QByteArray encrypted = Xxtea::Encrypt(plain, key);
-
-    EXPECT_EQ(encrypted.toBase64(), "Bolm8crg5KKzxpzHqbfzLy2FprsLYKaIrR8wbMAgop9ekZ7Fj9fQ6tqfkMLWzz"
-                                    "2hqHOxT/L/UOOu0BdEkdB2DFGOE+0Q"
-                                    "P8ErIm+vYF9wXkyK0EfWKwwQSuTX9mzeKCAXOtLFivMWaZSWfKkuSKa3xw==");
-    EXPECT_EQ(Xxtea::Decrypt(encrypted, key), plain);
-    EXPECT_EQ(Xxtea::Decrypt(encrypted, "another key"), std::nullopt);
-    EXPECT_EQ(Xxtea::Decrypt(encrypted.chopped(1), key), std::nullopt);
+    // The shortest text has two words, each the other's two neighbours in the ring.
+    const struct {
+        QByteArray plain;
+        QByteArray base64;
+    } cases[] = {
+        {R"({"chat":"hello","hasBotRole":"{\"$content\":false,\"$type\":\"System.Boolean\"}",)"
+         R"("requestTime":"1700000000"})",
+         "Bolm8crg5KKzxpzHqbfzLy2FprsLYKaIrR8wbMAgop9ekZ7Fj9fQ6tqfkMLWzz2hqHOxT/L/UOOu0BdEkdB2DFG"
+         "OE+0QP8ErIm+vYF9wXkyK0EfWKwwQSuTX9mzeKCAXOtLFivMWaZSWfKkuSKa3xw=="},
+        {"ok", "rnrM7wL99rI="},
+    };
+    for (const auto& [plain, base64] : cases) {
+        SCOPED_TRACE(plain.toStdString());
+        const QByteArray encrypted = Xxtea::Encrypt(plain, key);
+        EXPECT_EQ(encrypted.toBase64(), base64);
+        EXPECT_EQ(Xxtea::Decrypt(encrypted, key), plain);
+        EXPECT_EQ(Xxtea::Decrypt(encrypted, "another key"), std::nullopt);
+        EXPECT_EQ(Xxtea::Decrypt(encrypted.chopped(1), key), std::nullopt);
+    }
 }
 
 TEST(Sealer, OpensOnlyWhatItSealedForThatPlace) {

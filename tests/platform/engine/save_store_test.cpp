@@ -120,6 +120,30 @@ TEST_F(SaveStoreTest, ADamagedRowCostsThatRowAloneAndIsKept) {
     }
 }
 
+// Thousands of rows are opened and read on several threads at once.
+TEST_F(SaveStoreTest, ALongListKeepsItsOrderAndADamagedRowCostsThatRowAlone) {
+    Diary thick;
+    std::vector<QString> kept;
+    for (int page = 0; page < 3000; ++page) {
+        thick.pages.Append(QString("page %1").arg(page));
+        if (page != 5 && page != 2222)
+            kept.push_back(QString("page %1").arg(page));
+    }
+    SaveStore::Ins().Save("diary", thick);
+    ASSERT_EQ(
+        test::DamageSealedRows(dataDir.filePath("save.db"), "list = 'pages' AND key IN (5, 2222)"),
+        2);
+    Restart();
+
+    Diary loaded;
+    EXPECT_EQ(SaveStore::Ins().Load("diary", loaded), 2);
+    EXPECT_THAT(QStringList(loaded.pages.begin(), loaded.pages.end()), ElementsAreArray(kept));
+    loaded.pages.Append("after");
+    SaveStore::Ins().Save("diary", loaded);
+    kept.emplace_back("after");
+    EXPECT_THAT(StoredPages(), ElementsAreArray(kept)) << "Each row keeps its own key";
+}
+
 TEST_F(SaveStoreTest, IsUnreadableWithoutThePasswordAndCanBeSetAside) {
     OverrideSettings("EngineSettings", R"({"savePassword": "wrongwrong"})");
     Restart();

@@ -30,6 +30,19 @@ protected:
     test::TestServer server;
 };
 
+// Its own encoder, which a picture's form of megabytes needs, says what Qt's would.
+TEST(EncodeForm, QuotesEachNameAndValueAsAnAddressDoes) {
+    QString everyUnit;
+    for (char16_t unit = 1; unit < 0x180; ++unit)
+        everyUnit += QChar(unit);
+    const QString texts[] = {"", "plain-._~09AZaz", "a+b/c=d&e f", everyUnit, u"名前 🙂 é"_qs};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(EncodeForm({{text, text}, {"next", ""}}),
+                  QUrl::toPercentEncoding(text) + '=' + QUrl::toPercentEncoding(text) + "&next=");
+    }
+}
+
 TEST_F(WebRequestTest, SendsAFormInOrderAndReadsAnErrorAnswer) {
     server.http.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
         response.status = 418;
