@@ -537,5 +537,14 @@ TEST_F(CoversJourney, TheCompanionsFormHoldsTheTabKeyInTheMainScreen) {
     ExpectTabGoesRound(Find<Panel>("Main"), false);
 }
 
+// The stage looks for a layout by its name in the modules' folders alone: one that stands
+// anywhere else below their root would be shown by no screen that asks for it.
+TEST_F(CoversJourney, EveryLayoutIsFoundByItsName) {
+    const QHash<QString, QUrl> every = Stage::Ins().Layouts();
+    ASSERT_GT(every.size(), 100);
+    for (auto layout = every.cbegin(); layout != every.cend(); ++layout)
+        EXPECT_TRUE(Stage::Ins().HasLayout(layout.key())) << layout->toString().toStdString();
+}
+
 } // namespace
 } // namespace vela::test

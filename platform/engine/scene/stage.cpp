@@ -208,13 +208,8 @@ QUrl Stage::LayoutUrl(const QString& layout) const {
         if (const QString path = module + '/' + layout + kLayoutSuffix; QFileInfo::exists(path))
             return *layouts.insert(layout, QUrl("qrc" + path));
     }
-    // Anywhere else below the root, or nowhere: the first such name walks every file once.
-    if (!std::exchange(walked, true)) {
-        const QHash<QString, QUrl> every = Layouts();
-        for (auto found = every.cbegin(); found != every.cend(); ++found)
-            layouts.insert(found.key(), *found);
-    }
-    return *layouts.insert(layout, layouts.value(layout));
+    // A name that no module holds is known as none, so that asking for it again costs nothing.
+    return *layouts.insert(layout, QUrl());
 }
 
 QHash<QString, QUrl> Stage::Layouts() const {

@@ -14,7 +14,8 @@ namespace zemko {
 /// The root of the item tree, the QML engine that fills it and the window that shows it. The tree
 /// works without a window.
 ///
-/// A layout is a QML file of any linked module, known by name: "Main" is MainLayout.qml.
+/// A layout is a QML file of any linked module, known by name: "Main" is MainLayout.qml. It stands
+/// in its module's folder, or in a folder of files of its own just below the modules' root.
 class Stage : public QObject, public Service<Stage> {
     Q_OBJECT
 
@@ -61,7 +62,8 @@ public:
     QQuickWindow* Window() const { return window.get(); }
 
     bool HasLayout(const QString& layout) const;
-    /// Every layout known by name, and the file it comes from. It looks at every module's files.
+    /// Every file below the modules' root that is named as a layout, and where it is, with those
+    /// added. It walks every file, so the stage itself never asks it.
     QHash<QString, QUrl> Layouts() const;
     /// Adds a layout that is no file of a module.
     void AddLayout(const QString& layout, const QUrl& url) { layouts.insert(layout, url); }
@@ -111,8 +113,6 @@ private:
     mutable QHash<QString, QUrl> layouts;
     /// The folders of the linked QML modules.
     mutable std::optional<QStringList> modules;
-    /// Whether every file below the modules' root has been looked at for layouts.
-    mutable bool walked = false;
     QHash<QString, QQmlComponent*> sources;
     QList<QQmlComponent*> creating;
     std::unique_ptr<QQmlEngine> qml;
