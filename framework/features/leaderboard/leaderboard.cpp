@@ -389,10 +389,17 @@ int Leaderboard::GetLastRank(const QString& leaderboardId, LeaderboardTimespan t
 
 // Writes.
 
+Task<> Leaderboard::ClearOnceAnswered(Boards leaderboardIds, Task<> report) {
+    co_await report;
+    for (const QString& board : leaderboardIds)
+        RemoveAllCached(board);
+}
+
 void Leaderboard::SubmitScore(const QString& leaderboardId, quint64 score, bool isOverride) {
     RemoveAllCached(leaderboardId);
-    LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardId, score, std::nullopt,
-                                         isOverride);
+    ClearOnceAnswered({leaderboardId},
+                      LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardId, score,
+                                                           std::nullopt, isOverride));
 }
 
 Task<> Leaderboard::SubmitScoreAsync(QString leaderboardId, quint64 score, QString metadata,
@@ -403,8 +410,9 @@ Task<> Leaderboard::SubmitScoreAsync(QString leaderboardId, quint64 score, QStri
         UpdateMetadataLocally(caches.topLeaderboards, metadata);
         UpdateMetadataLocally(caches.centerLeaderboards, metadata);
     }
-    co_await LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardId, score,
-                                                  metadata, isOverride);
+    co_await ClearOnceAnswered(
+        {leaderboardId}, LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardId,
+                                                              score, metadata, isOverride));
 }
 
 Task<> Leaderboard::SubmitScoreAsync(Boards leaderboardIds, quint64 score, QString metadata,
@@ -416,8 +424,9 @@ Task<> Leaderboard::SubmitScoreAsync(Boards leaderboardIds, quint64 score, QStri
         UpdateMetadataLocally(caches.topLeaderboards, metadata);
         UpdateMetadataLocally(caches.centerLeaderboards, metadata);
     }
-    co_await LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardIds, score,
-                                                  metadata, isOverride);
+    co_await ClearOnceAnswered(
+        leaderboardIds, LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardIds,
+                                                             score, metadata, isOverride));
 }
 
 namespace {

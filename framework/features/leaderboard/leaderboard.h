@@ -144,6 +144,9 @@ private:
     /// it stands. Gives what `entry` holds when the page was added, else null.
     static LeaderboardDataInternal* AppendPage(const LeaderboardDataPtr& entry, int generation,
                                                const LeaderboardDataInternal& page, int pageRows);
+    /// Clears the boards again once `report` has been answered: a list read while the score was on
+    /// its way is the board from before it.
+    static Task<> ClearOnceAnswered(Boards leaderboardIds, Task<> report);
     static void ClearLearderboard(Cache& cache, const QString& key);
     static void UpdateMetadataLocally(Cache& cache, const QString& metadata);
     static void UpdateNameLocally(Cache& cache);

@@ -232,6 +232,33 @@ TEST_F(LeaderboardTest, AReaderAfterASubmissionGetsTheBoardWithTheScore) {
     }
 }
 
+TEST_F(LeaderboardTest, AListReadWhileAScoreIsOnItsWayIsReadAgainOnceItIsIn) {
+    struct Case {
+        const char* action;
+        std::function<void(quint64)> submit;
+    };
+    const Case cases[] = {
+        {"report-v3", [](quint64 score) { Leaderboard::SubmitScore(kBoard, score); }},
+        {"report-v3", [](quint64 score) { Leaderboard::SubmitScoreAsync(kBoard, score); }},
+        {"reports-v3",
+         [](quint64 score) { Leaderboard::SubmitScoreAsync(QStringList{kBoard}, score); }},
+    };
+    quint64 score = 10;
+    Await(Leaderboard::SubmitScoreAsync(kBoard, score));
+    for (const auto& [action, submit] : cases) {
+        Services().router.Override(QString("/leaderboard/") + action, {.delay = 10min, .times = 1});
+        submit(score * 10);
+        ASSERT_TRUE(Eventually([&] { return Services().router.Stalled() == 1; })) << action;
+        EXPECT_EQ(Await(Leaderboard::LoadMyScore(kBoard, Span::Weekly))->Value(), score) << action;
+        Services().router.ClearOverrides();
+        score *= 10;
+
+        ASSERT_TRUE(Eventually([&] { return !Leaderboard::HaveMyScore(kBoard, Span::Weekly); }))
+            << action;
+        EXPECT_EQ(Await(Leaderboard::LoadMyScore(kBoard, Span::Weekly))->Value(), score) << action;
+    }
+}
+
 TEST_F(LeaderboardTest, NamesAndMetadataPatchTheOwnRowsOfTheRunningPeriod) {
     Await(Leaderboard::SubmitScoreAsync(kBoard, 3000));
     Await(Leaderboard::LoadCenterScores(kBoard, Span::Weekly, 5));
