@@ -90,10 +90,10 @@ void LeaderboardData::Clear() {
     ++generation;
 }
 
-void LeaderboardData::Settle() {
+void LeaderboardData::Settle(int asked) {
     requesting = false;
-    for (const Deferred<>& waiter : std::exchange(waiters, {}))
-        waiter.Resolve();
+    for (const Deferred<int>& waiter : std::exchange(waiters, {}))
+        waiter.Resolve(asked);
 }
 
 QString Leaderboard::ToId(const QString& leaderboardId, const QString& second,
@@ -101,17 +101,24 @@ QString Leaderboard::ToId(const QString& leaderboardId, const QString& second,
     return QString("%1:%2:%3").arg(leaderboardId, second, third);
 }
 
-Task<bool> Leaderboard::BeginLoad(LeaderboardDataPtr entry) {
-    if (entry->Exist())
-        co_return false;
-    if (entry->requesting) {
-        Deferred<> waiter;
+Task<> Leaderboard::Fill(LeaderboardDataPtr entry,
+                         std::function<Task<LeaderboardDataInternal>()> read,
+                         std::function<void(LeaderboardDataInternal&)> keep) {
+    const int asked = entry->generation;
+    while (!entry->Exist() && entry->requesting) {
+        Deferred<int> waiter;
         entry->waiters.push_back(waiter);
-        co_await waiter.GetTask();
-        co_return false;
+        // A read sent before a clear that came before this ask answers nothing of it.
+        if (co_await waiter.GetTask() == asked || entry->generation != asked)
+            co_return;
     }
+    if (entry->Exist())
+        co_return;
     entry->requesting = true;
-    co_return true;
+    LeaderboardDataInternal answer = co_await read();
+    if (entry->generation == asked)
+        keep(answer);
+    entry->Settle(asked);
 }
 
 LeaderboardDataInternal* Leaderboard::AppendPage(const LeaderboardDataPtr& entry, int generation,
@@ -137,18 +144,20 @@ Task<LeaderboardDataPtr> Leaderboard::_LoadTopScores(QString leaderboardId, Cach
                                                      LeaderboardTimespan timeSpan,
                                                      LeaderboardTimeForm timeForm, int maxRow) {
     const LeaderboardDataPtr entry = Entry(*cache, ToId(leaderboardId, SpanName(timeSpan), "0"));
-    if (!co_await BeginLoad(entry))
-        co_return entry;
-    const int generation = entry->generation;
-    LeaderboardDataInternal answer = co_await LeaderboardRestAPI::LoadTopScores(
-        UserData::UserId(), leaderboardId, timeSpan, timeForm, maxRow);
-    if (answer.code == 0 && entry->generation == generation) {
-        TakeOwnRow(answer);
-        entry->data = std::move(answer);
-        entry->prevPageToken = {leaderboardId, timeSpan, PageDirection::Backward, maxRow};
-        entry->nextPageToken = {leaderboardId, timeSpan, PageDirection::Forward, maxRow};
-    }
-    entry->Settle();
+    co_await Fill(
+        entry,
+        [=] {
+            return LeaderboardRestAPI::LoadTopScores(UserData::UserId(), leaderboardId, timeSpan,
+                                                     timeForm, maxRow);
+        },
+        [&](LeaderboardDataInternal& answer) {
+            if (answer.code != 0)
+                return;
+            TakeOwnRow(answer);
+            entry->data = std::move(answer);
+            entry->prevPageToken = {leaderboardId, timeSpan, PageDirection::Backward, maxRow};
+            entry->nextPageToken = {leaderboardId, timeSpan, PageDirection::Forward, maxRow};
+        });
     co_return entry;
 }
 
@@ -214,21 +223,23 @@ Task<LeaderboardDataPtr> Leaderboard::_LoadLeaderboardCenter(QString leaderboard
     const int rows = std::min(maxRow, kMaxCenterRow);
     const LeaderboardDataPtr entry =
         Entry(*cache, ToId(leaderboardId, SpanName(timeSpan), QString::number(rows)));
-    if (!co_await BeginLoad(entry))
-        co_return entry;
-    const int generation = entry->generation;
-    LeaderboardDataInternal answer = co_await LeaderboardRestAPI::LoadCenterScores(
-        UserData::UserId(), leaderboardId, timeSpan, timeForm, rows);
-    if (answer.code == 0 && !answer.scores.empty() && entry->generation == generation) {
-        answer.playerScore = OwnRow(answer.scores);
-        // A user without a row has no rank yet, and so climbs from the end of the board.
-        entry->lastRank = answer.playerScore ? answer.playerScore->Rank() : -1;
-        entry->data = std::move(answer);
-        std::vector<int>& counts = LeaderboardCaches::Ins().maxCenterRowCacheds;
-        if (std::ranges::find(counts, rows) == counts.end())
-            counts.push_back(rows);
-    }
-    entry->Settle();
+    co_await Fill(
+        entry,
+        [=] {
+            return LeaderboardRestAPI::LoadCenterScores(UserData::UserId(), leaderboardId, timeSpan,
+                                                        timeForm, rows);
+        },
+        [&](LeaderboardDataInternal& answer) {
+            if (answer.code != 0 || answer.scores.empty())
+                return;
+            answer.playerScore = OwnRow(answer.scores);
+            // A user without a row has no rank yet, and so climbs from the end of the board.
+            entry->lastRank = answer.playerScore ? answer.playerScore->Rank() : -1;
+            entry->data = std::move(answer);
+            std::vector<int>& counts = LeaderboardCaches::Ins().maxCenterRowCacheds;
+            if (std::ranges::find(counts, rows) == counts.end())
+                counts.push_back(rows);
+        });
     co_return entry;
 }
 
@@ -265,24 +276,24 @@ Task<Scores> Leaderboard::LoadScoresByRange(QString leaderboardId, quint64 minSc
                                             quint64 maxScore) {
     const LeaderboardDataPtr entry = Entry(LeaderboardCaches::Current().byRangeLeaderboards,
                                            RangeId(leaderboardId, minScore, maxScore));
-    if (!co_await BeginLoad(entry))
-        co_return RowsOf(entry);
-    const int generation = entry->generation;
-    LeaderboardDataInternal answer = co_await LeaderboardRestAPI::LoadScoresByRange(
-        UserData::UserId(), leaderboardId, minScore, maxScore, 0, kMaxRow);
-    Scores rows;
-    if (answer.code == 0 && entry->generation == generation) {
-        answer.maxRange = RangeMaxRange(answer.scores.size(), answer.scores.size());
-        TakeOwnRow(answer);
-        rows = answer.scores;
-        entry->data = std::move(answer);
-        entry->prevPageToken = {leaderboardId, LeaderboardTimespan::AllTime,
-                                PageDirection::Backward, kMaxRow};
-        entry->nextPageToken = {leaderboardId, LeaderboardTimespan::AllTime, PageDirection::Forward,
-                                kMaxRow};
-    }
-    entry->Settle();
-    co_return rows;
+    co_await Fill(
+        entry,
+        [=] {
+            return LeaderboardRestAPI::LoadScoresByRange(UserData::UserId(), leaderboardId,
+                                                         minScore, maxScore, 0, kMaxRow);
+        },
+        [&](LeaderboardDataInternal& answer) {
+            if (answer.code != 0)
+                return;
+            answer.maxRange = RangeMaxRange(answer.scores.size(), answer.scores.size());
+            TakeOwnRow(answer);
+            entry->data = std::move(answer);
+            entry->prevPageToken = {leaderboardId, LeaderboardTimespan::AllTime,
+                                    PageDirection::Backward, kMaxRow};
+            entry->nextPageToken = {leaderboardId, LeaderboardTimespan::AllTime,
+                                    PageDirection::Forward, kMaxRow};
+        });
+    co_return RowsOf(entry);
 }
 
 Task<Scores> Leaderboard::LoadMoreScoresByRange(QString leaderboardId, quint64 minScore,
@@ -378,10 +389,17 @@ int Leaderboard::GetLastRank(const QString& leaderboardId, LeaderboardTimespan t
 
 // Writes.
 
+Task<> Leaderboard::ClearOnceAnswered(Boards leaderboardIds, Task<> report) {
+    co_await report;
+    for (const QString& board : leaderboardIds)
+        RemoveAllCached(board);
+}
+
 void Leaderboard::SubmitScore(const QString& leaderboardId, quint64 score, bool isOverride) {
     RemoveAllCached(leaderboardId);
-    LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardId, score, std::nullopt,
-                                         isOverride);
+    ClearOnceAnswered({leaderboardId},
+                      LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardId, score,
+                                                           std::nullopt, isOverride));
 }
 
 Task<> Leaderboard::SubmitScoreAsync(QString leaderboardId, quint64 score, QString metadata,
@@ -392,8 +410,9 @@ Task<> Leaderboard::SubmitScoreAsync(QString leaderboardId, quint64 score, QStri
         UpdateMetadataLocally(caches.topLeaderboards, metadata);
         UpdateMetadataLocally(caches.centerLeaderboards, metadata);
     }
-    co_await LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardId, score,
-                                                  metadata, isOverride);
+    co_await ClearOnceAnswered(
+        {leaderboardId}, LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardId,
+                                                              score, metadata, isOverride));
 }
 
 Task<> Leaderboard::SubmitScoreAsync(Boards leaderboardIds, quint64 score, QString metadata,
@@ -405,8 +424,9 @@ Task<> Leaderboard::SubmitScoreAsync(Boards leaderboardIds, quint64 score, QStri
         UpdateMetadataLocally(caches.topLeaderboards, metadata);
         UpdateMetadataLocally(caches.centerLeaderboards, metadata);
     }
-    co_await LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardIds, score,
-                                                  metadata, isOverride);
+    co_await ClearOnceAnswered(
+        leaderboardIds, LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), leaderboardIds,
+                                                             score, metadata, isOverride));
 }
 
 namespace {
@@ -493,7 +513,9 @@ void Leaderboard::RemoveAllCached(const QString& leaderboardId) {
     for (const LeaderboardTimespan span : kSpans) {
         ClearLearderboard(caches.topLeaderboards, ToId(leaderboardId, SpanName(span), "0"));
         ClearLearderboard(caches.lastTopLeaderboards, ToId(leaderboardId, SpanName(span), "0"));
-        for (const int count : caches.maxCenterRowCacheds) {
+        // Every row count, and not only those that have loaded: the first centred list of a
+        // count may be on its way, with an answer from before the score.
+        for (int count = 1; count <= kMaxCenterRow; ++count) {
             const QString key = ToId(leaderboardId, SpanName(span), QString::number(count));
             ClearLearderboard(caches.centerLeaderboards, key);
             ClearLearderboard(caches.lastCenterLeaderboards, key);

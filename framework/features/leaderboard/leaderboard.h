@@ -27,10 +27,11 @@ private:
 
     /// Drops the rows and wakes nobody: the load in flight, if any, still settles its waiters.
     void Clear();
-    /// Wakes those who wait for the load that has just settled.
-    void Settle();
+    /// Wakes those who wait for the load that has just settled, with the generation that it was
+    /// asked for.
+    void Settle(int asked);
 
-    std::vector<Deferred<>> waiters;
+    std::vector<Deferred<int>> waiters;
     /// Counts the clears, so that an answer to a request from before one is dropped.
     int generation = 0;
 };
@@ -130,14 +131,22 @@ private:
     _LoadMyScoreAsync(Cache* cache, QString leaderboardId, LeaderboardTimespan timeSpan);
     static bool _CheckHaveMyScore(Cache& cache, const QString& leaderboardId,
                                   LeaderboardTimespan timeSpan);
-    /// True when the caller is to ask the server for the entry, which is then marked as on its
-    /// way; false when it is held, or once the request already on its way has settled.
-    static Task<bool> BeginLoad(LeaderboardDataPtr entry);
+    /// Reads `entry` with `read` unless it holds rows; whoever asks while a read is on its way
+    /// waits for that one. `keep` stores an answer, unless it failed. An answer to a request from
+    /// before the entry was cleared is dropped, and those who asked before the clear get none; one
+    /// who asks after it while that answer is on its way reads the list again, so that nobody is
+    /// handed a list from before the clear that came before their ask, nor none in its place.
+    static Task<> Fill(LeaderboardDataPtr entry,
+                       std::function<Task<LeaderboardDataInternal>()> read,
+                       std::function<void(LeaderboardDataInternal&)> keep);
     /// Adds a further page of rows to `entry`, unless its rows were cleared while the page was on
     /// its way, and moves the next page's start on by `pageRows`. A failed page ends the list where
     /// it stands. Gives what `entry` holds when the page was added, else null.
     static LeaderboardDataInternal* AppendPage(const LeaderboardDataPtr& entry, int generation,
                                                const LeaderboardDataInternal& page, int pageRows);
+    /// Clears the boards again once `report` has been answered: a list read while the score was on
+    /// its way is the board from before it.
+    static Task<> ClearOnceAnswered(Boards leaderboardIds, Task<> report);
     static void ClearLearderboard(Cache& cache, const QString& key);
     static void UpdateMetadataLocally(Cache& cache, const QString& metadata);
     static void UpdateNameLocally(Cache& cache);

@@ -7,7 +7,9 @@
 namespace zemko::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 using Span = LeaderboardTimespan;
 
 constexpr auto kBoard = "weekly_pts";
@@ -198,6 +200,63 @@ TEST_F(LeaderboardTest, AnAnswerFromBeforeAClearOrAnotherUserIsDropped) {
     EXPECT_FALSE(Leaderboard::HasAllScores(kBoard, Span::Weekly, LeaderboardTimeForm::Current));
     Await(Leaderboard::LoadTopScores(kBoard, Span::Weekly));
     EXPECT_EQ(Sent("top"), 3);
+}
+
+TEST_F(LeaderboardTest, AReaderAfterASubmissionGetsTheBoardWithTheScore) {
+    struct Case {
+        const char* action;
+        std::function<Task<Leaderboard::Scores>()> load;
+    };
+    const Case cases[] = {
+        // The first centred list of all, whose row count no load has recorded yet.
+        {"center", [] { return Leaderboard::LoadCenterScores(kBoard, Span::Weekly, 5); }},
+        {"top", [] { return Leaderboard::LoadTopScores(kBoard, Span::Weekly); }},
+        {"range-scores", [] { return Leaderboard::LoadScoresByRange(kBoard, 0, 2'000'000); }},
+    };
+    for (const auto& [action, load] : cases) {
+        // The board as it stood before the score, held on its way until the score is in and
+        // another reader waits for the same list.
+        Services().router.Override(QString("/leaderboard/") + action,
+                                   {.body = Rows(0, 5), .delay = 10min, .times = 1});
+        const auto before = load();
+        ASSERT_TRUE(Eventually([&] { return Services().router.Stalled() == 1; })) << action;
+        Await(Leaderboard::SubmitScoreAsync(kBoard, 1'000'000));
+        const auto after = load();
+        Services().router.ClearOverrides();
+
+        EXPECT_THAT(Users(Await(after)), Contains("u7")) << action;
+        EXPECT_TRUE(Await(before).empty()) << action;
+        EXPECT_THAT(Users(Await(load())), Contains("u7")) << action;
+        EXPECT_EQ(Sent(action), 2) << action;
+        Services().router.ClearRequests();
+    }
+}
+
+TEST_F(LeaderboardTest, AListReadWhileAScoreIsOnItsWayIsReadAgainOnceItIsIn) {
+    struct Case {
+        const char* action;
+        std::function<void(quint64)> submit;
+    };
+    const Case cases[] = {
+        {"report-v3", [](quint64 score) { Leaderboard::SubmitScore(kBoard, score); }},
+        {"report-v3", [](quint64 score) { Leaderboard::SubmitScoreAsync(kBoard, score); }},
+        {"reports-v3",
+         [](quint64 score) { Leaderboard::SubmitScoreAsync(QStringList{kBoard}, score); }},
+    };
+    quint64 score = 10;
+    Await(Leaderboard::SubmitScoreAsync(kBoard, score));
+    for (const auto& [action, submit] : cases) {
+        Services().router.Override(QString("/leaderboard/") + action, {.delay = 10min, .times = 1});
+        submit(score * 10);
+        ASSERT_TRUE(Eventually([&] { return Services().router.Stalled() == 1; })) << action;
+        EXPECT_EQ(Await(Leaderboard::LoadMyScore(kBoard, Span::Weekly))->Value(), score) << action;
+        Services().router.ClearOverrides();
+        score *= 10;
+
+        ASSERT_TRUE(Eventually([&] { return !Leaderboard::HaveMyScore(kBoard, Span::Weekly); }))
+            << action;
+        EXPECT_EQ(Await(Leaderboard::LoadMyScore(kBoard, Span::Weekly))->Value(), score) << action;
+    }
 }
 
 TEST_F(LeaderboardTest, NamesAndMetadataPatchTheOwnRowsOfTheRunningPeriod) {
