@@ -27,6 +27,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -217,15 +218,18 @@ double NextFrameMs(FrameProbe& probe, Clock::time_point since) {
 }
 
 /// Milliseconds from the click that selects the tab to the next frame; 0 when it was open already.
-/// The first press on the main screen is sometimes lost, so it clicks again.
+/// A page may open a popup over the tab bar as it first shows (the games page its quiz's
+/// introduction), which a press outside it closes; it clicks again once a second press would no
+/// longer be a double click on that popup, which the popup would take as it went.
 double OpenTab(FrameProbe& probe, const QString& name) {
     QQuickItem* tab = Find(name);
+    const double doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
     for (int attempt = 0; attempt < 3 && !tab->property("selected").toBool(); ++attempt) {
         const auto since = Clock::now();
         Click(tab);
         if (tab->property("selected").toBool())
             return NextFrameMs(probe, since);
-        Rest(0.2);
+        Rest(doubleClick + 0.1);
     }
     Require(tab->property("selected").toBool(), qPrintable("The tab did not open: " + name));
     return 0;
