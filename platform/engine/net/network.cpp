@@ -35,6 +35,26 @@ void Network::Met(const QString& address) {
     Guarded([&] { OnAnotherUsersServer()(address); });
 }
 
+void Network::Admit(OwnServerReply& reply, const QString& address) {
+    if (connections.value(address) >= kConnectionsAnAddress)
+        return waiting[address].append(&reply);
+    ++connections[address];
+    reply.Connect(this, address);
+}
+
+void Network::Release(const QString& address) {
+    QList<QPointer<OwnServerReply>>& next = waiting[address];
+    while (!next.isEmpty()) {
+        // One that was aborted or deleted meanwhile needs no turn.
+        const QPointer<OwnServerReply> reply = next.takeFirst();
+        if (reply && !reply->isFinished())
+            return reply->Connect(this, address);
+    }
+    waiting.remove(address);
+    if (--connections[address] == 0)
+        connections.remove(address);
+}
+
 QNetworkReply* Network::createRequest(Operation operation, const QNetworkRequest& request,
                                       QIODevice* body) {
     if (request.url().scheme() != "http")

@@ -3,8 +3,11 @@
 #include "platform/base/event.h"
 
 #include <QNetworkAccessManager>
+#include <QPointer>
 
 namespace zemko {
+
+class OwnServerReply;
 
 /// The one `QNetworkAccessManager` of a runtime, through which every request of the app goes.
 ///
@@ -18,6 +21,11 @@ class Network : public QNetworkAccessManager {
     Q_OBJECT
 
 public:
+    /// How many of those connections are open to one address at once, as many as Qt opens to a
+    /// server; the others wait their turn, in the order asked. A page of many pictures then asks
+    /// for a few at a time, and does not hold every one of them in memory at once.
+    static constexpr int kConnectionsAnAddress = 6;
+
     using QNetworkAccessManager::QNetworkAccessManager;
 
     /// Raised on the main thread, once a run for each address, the first time that a request to
@@ -35,7 +43,16 @@ protected:
                                  QIODevice* body) override;
 
 private:
+    friend class OwnServerReply;
+
+    /// Connects `reply` to `address` now, or once a connection to it has ended.
+    void Admit(OwnServerReply& reply, const QString& address);
+    /// Called once by each reply that was connected, when it has ended.
+    void Release(const QString& address);
+
     QSet<QString> told;
+    QHash<QString, int> connections;
+    QHash<QString, QList<QPointer<OwnServerReply>>> waiting;
 };
 
 /// "<address> is held by another user of this machine, so nothing was sent to it": the error of a

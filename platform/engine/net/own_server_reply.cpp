@@ -59,7 +59,29 @@ OwnServerReply::OwnServerReply(Network& network, QNetworkAccessManager::Operatio
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     // Later, as Qt's own replies do: a socket may fail at once (no file handle is free), and
     // the caller connects to the reply's signals only once it has it.
-    QMetaObject::invokeMethod(this, &OwnServerReply::Connect, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (phase != Phase::Done)
+                this->network.Admit(*this, Address());
+        },
+        Qt::QueuedConnection);
+}
+
+OwnServerReply::~OwnServerReply() {
+    EndTurn();
+}
+
+void OwnServerReply::Connect(Network* holder, const QString& address) {
+    turnOf = holder;
+    turnAt = address;
+    Connect();
+}
+
+void OwnServerReply::EndTurn() {
+    // A manager that is being destroyed has no turns left to give.
+    if (const QPointer<Network> holder = std::exchange(turnOf, nullptr))
+        holder->Release(turnAt);
 }
 
 void OwnServerReply::Connect() {
@@ -416,6 +438,7 @@ void OwnServerReply::Finish() {
     phase = Phase::Done;
     if (socket)
         socket->abort();
+    EndTurn();
     if (isFinished())
         return;
     setFinished(true);

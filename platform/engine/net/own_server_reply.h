@@ -33,6 +33,7 @@ public:
 
     OwnServerReply(Network& network, QNetworkAccessManager::Operation operation,
                    const QNetworkRequest& request, QIODevice* body);
+    ~OwnServerReply() override;
 
     void abort() override;
     qint64 bytesAvailable() const override;
@@ -43,11 +44,18 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    friend class Network;
+
     enum class Phase { Connecting, Head, Body, Done };
     enum class Framing { Length, Chunked, Close };
     enum class ChunkPart { Size, Data, DataEnd, Trailer };
 
+    /// Its turn to connect has come, and holds one of the connections that `holder` allows to
+    /// `address` until the reply has ended.
+    void Connect(Network* holder, const QString& address);
     void Connect();
+    /// Gives back its turn, once.
+    void EndTurn();
     void DropSocket();
     void OnConnected();
     void AskOwner(int nextWaitMs);
@@ -73,6 +81,9 @@ private:
     QUrl target;
     int redirectsLeft;
 
+    /// The manager whose turn it has, and the address of that turn; none before or after it.
+    QPointer<Network> turnOf;
+    QString turnAt;
     QTcpSocket* socket = nullptr;
     QElapsedTimer waitingForOwner;
     QPointer<QNetworkReply> inner;

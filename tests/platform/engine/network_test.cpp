@@ -6,10 +6,14 @@
 #include "tests/support/held_back.h"
 #include "tests/support/test_server.h"
 
+#include <QScopeGuard>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <semaphore>
 #include <thread>
 
@@ -146,6 +150,63 @@ TEST_F(NetworkTest, ARequestDeletedMidStreamClosesItsConnection) {
     server.WaitForTheClientToGo();
 
     EXPECT_TRUE(Eventually([&] { return server.clientGone.load(); }));
+}
+
+// A page of many pictures asks for a few at a time, as Qt's own handling did, and a request
+// that is given up before its turn has come sends nothing.
+TEST_F(NetworkTest, OpensAFewConnectionsToAnAddressAtOnceAndTheRestInTheirTurn) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool goOn = false;
+    int open = 0;
+    int most = 0;
+    int arrived = 0;
+    const auto release = [&] {
+        {
+            const std::scoped_lock lock(mutex);
+            goOn = true;
+        }
+        released.notify_all();
+    };
+    test::TestServer server;
+    // Whatever the test finds, the server's threads go on before it is stopped.
+    const auto releasedAtLast = qScopeGuard(release);
+    server.http.Get("/held", [&](const auto&, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        ++arrived;
+        most = std::max(most, ++open);
+        released.wait(lock, [&] { return goOn; });
+        --open;
+        response.body = "picture";
+    });
+
+    constexpr int kAsked = 10;
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    std::vector<Task<HttpResponse>> answers;
+    for (int index = 0; index < kAsked; ++index) {
+        requests.push_back(std::make_unique<WebRequest>(HttpRequest::Get(server.Url("/held"))));
+        answers.push_back(requests.back()->Send());
+    }
+    ASSERT_TRUE(Eventually([&] {
+        const std::scoped_lock lock(mutex);
+        return arrived >= Network::kConnectionsAnAddress;
+    }));
+    // Two that wait for their turn are given up.
+    requests[7].reset();
+    requests[8].reset();
+    release();
+
+    for (int index = 0; index < kAsked; ++index) {
+        if (!requests[index])
+            continue;
+        SCOPED_TRACE(index);
+        const HttpResponse response = Await(answers[index]);
+        EXPECT_EQ(response.result, Result::Success);
+        EXPECT_EQ(response.body, "picture");
+    }
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(most, Network::kConnectionsAnAddress);
+    EXPECT_EQ(arrived, kAsked - 2);
 }
 
 // An https address is Qt's, redirected to or not: its certificate tells who the server is.
