@@ -35,6 +35,13 @@ void Network::Met(const QString& address) {
     Guarded([&] { OnAnotherUsersServer()(address); });
 }
 
+Network::~Network() {
+    // Qt's manager deletes its replies only once the members of this one have gone: none of them
+    // gives its turn back to a manager that ends.
+    for (OwnServerReply* reply : findChildren<OwnServerReply*>())
+        reply->turnOf = nullptr;
+}
+
 void Network::Admit(OwnServerReply& reply, const QString& address) {
     if (connections.value(address) >= kConnectionsAnAddress)
         return waiting[address].append(&reply);

@@ -27,6 +27,7 @@ public:
     static constexpr int kConnectionsAnAddress = 6;
 
     using QNetworkAccessManager::QNetworkAccessManager;
+    ~Network() override;
 
     /// Raised on the main thread, once a run for each address, the first time that a request to
     /// it meets a server of another user. Its argument is the address's "host:port".
