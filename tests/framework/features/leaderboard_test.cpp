@@ -92,8 +92,9 @@ TEST_F(LeaderboardTest, WritesEncipherTheirFieldsInOrderAsStrings) {
 
 TEST_F(LeaderboardTest, ScoresKeepAllSixtyFourBits) {
     for (const quint64 score : {(quint64(1) << 53) + 1, std::numeric_limits<quint64>::max()}) {
-        Leaderboard::SubmitScore(kBoard, score, true);
-        ASSERT_TRUE(Eventually([&] { return Sent("report-v3") > 0; }));
+        // Read once the report is answered: a request that has only arrived may not be stored.
+        Await(Leaderboard::SubmitScoreAsync(QString(kBoard), score, {}, true));
+        ASSERT_EQ(Sent("report-v3"), 1);
         const auto own = Await(Leaderboard::LoadMyScore(kBoard, Span::AllTime));
         ASSERT_TRUE(own);
         EXPECT_EQ(own->Value(), score);
