@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QSet>
+#include <QTimeZone>
 
 #include <array>
 #include <charconv>
@@ -193,7 +194,12 @@ bool Codec<QDateTime>::Read(const QJsonValue& json, QDateTime& value, Reader& re
     const QDateTime time = QDateTime::fromString(json.toString(), Qt::ISODateWithMs);
     if (!time.isValid() && !json.isNull())
         return reader.Reject("expected a date and time");
-    value = time.toLocalTime();
+    // The machine's zone gives the wall time that Qt::LocalTime gives, without asking the C
+    // library: a conversion to local time takes a lock of the whole process and looks at
+    // /etc/localtime again, and 20,000 rows read on several threads waited 130 ms on one another
+    // for it. Without a zone of its own (no time zone data), the machine's local time.
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    value = zone.isValid() ? time.toTimeZone(zone) : time.toLocalTime();
     return true;
 }
 

@@ -262,7 +262,7 @@ struct Codec<QString> {
     static bool Read(const QJsonValue& json, QString& value, Reader& reader);
 };
 
-/// ISO 8601 in UTC with milliseconds; null for an invalid time.
+/// ISO 8601 in UTC with milliseconds; null for an invalid time. Read in the machine's time zone.
 template <>
 struct Codec<QDateTime> {
     static QJsonValue Write(const QDateTime& value);

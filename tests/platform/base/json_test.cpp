@@ -74,5 +74,27 @@ TEST(Json, ParsesAnyValueAndRefusesTheRest) {
         EXPECT_THROW(Json::Parse(broken), Json::ParseError) << broken;
 }
 
+// Each test runs in a program of its own, and the zone is taken at the first date read.
+TEST(Json, ADateIsReadAtItsInstantAndAtTheWallTimeOfTheMachinesZone) {
+    qputenv("TZ", "Europe/Berlin");
+    struct Case {
+        const char* written;
+        const char* wallTime;
+    };
+    for (const auto& [written, wallTime] : {
+             Case{"2026-01-15T10:00:00.000Z", "2026-01-15 11:00"},
+             Case{"2026-07-01T22:30:00.250Z", "2026-07-02 00:30"},
+             // Either side of the hour that summer time skips.
+             Case{"2026-03-29T00:59:59.999Z", "2026-03-29 01:59"},
+             Case{"2026-03-29T01:00:00.000Z", "2026-03-29 03:00"},
+         }) {
+        const auto value = Json::Read<QDateTime>(QJsonValue(written));
+        EXPECT_EQ(value.toString("yyyy-MM-dd hh:mm"), wallTime) << written;
+        EXPECT_EQ(value, QDateTime::fromString(written, Qt::ISODateWithMs)) << written;
+        EXPECT_EQ(Json::Write(value), QJsonValue(written));
+    }
+    EXPECT_FALSE(Json::Read<QDateTime>(QJsonValue::Null).isValid());
+}
+
 } // namespace
 } // namespace zemko
