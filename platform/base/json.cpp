@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 
 namespace zemko::Json {
@@ -22,6 +23,27 @@ QString DescribePlace(const QByteArray& text, qsizetype offset) {
 template <class T>
 std::optional<T> OnlyIf(bool valid, T value) {
     return valid ? std::optional(value) : std::nullopt;
+}
+
+/// The machine's time zone, which gives the wall time that Qt::LocalTime gives without asking the
+/// C library: a conversion to local time takes a lock of the whole process and looks at
+/// /etc/localtime again, and 20,000 rows read on several threads waited 130 ms on one another for
+/// it. Each thread looks the zone up again at most once a second, so that a change of zone during
+/// a run is seen as local time sees it. Without time zone data it is invalid.
+const QTimeZone& MachinesZone() {
+    using namespace std::chrono_literals;
+    thread_local QTimeZone zone;
+    thread_local QByteArray id;
+    thread_local std::optional<std::chrono::steady_clock::time_point> lookedAt;
+    const auto now = std::chrono::steady_clock::now();
+    if (!lookedAt || now - *lookedAt >= 1s) {
+        lookedAt = now;
+        if (QByteArray current = QTimeZone::systemTimeZoneId(); current != id || !zone.isValid()) {
+            id = std::move(current);
+            zone = QTimeZone::systemTimeZone();
+        }
+    }
+    return zone;
 }
 
 } // namespace
@@ -194,11 +216,7 @@ bool Codec<QDateTime>::Read(const QJsonValue& json, QDateTime& value, Reader& re
     const QDateTime time = QDateTime::fromString(json.toString(), Qt::ISODateWithMs);
     if (!time.isValid() && !json.isNull())
         return reader.Reject("expected a date and time");
-    // The machine's zone gives the wall time that Qt::LocalTime gives, without asking the C
-    // library: a conversion to local time takes a lock of the whole process and looks at
-    // /etc/localtime again, and 20,000 rows read on several threads waited 130 ms on one another
-    // for it. Without a zone of its own (no time zone data), the machine's local time.
-    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QTimeZone& zone = MachinesZone();
     value = zone.isValid() ? time.toTimeZone(zone) : time.toLocalTime();
     return true;
 }

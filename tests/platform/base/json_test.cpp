@@ -1,7 +1,11 @@
 #include "platform/base/json.h"
 #include "tests/support/printers.h"
 
+#include <QDeadlineTimer>
+
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace zemko {
 namespace {
@@ -75,7 +79,7 @@ TEST(Json, ParsesAnyValueAndRefusesTheRest) {
 }
 
 // Each test runs in a program of its own, and the zone is taken at the first date read.
-TEST(Json, ADateIsReadAtItsInstantAndAtTheWallTimeOfTheMachinesZone) {
+TEST(Json, ADateIsReadAtItsInstantInTheMachinesZoneAndFollowsItsChange) {
     qputenv("TZ", "Europe/Berlin");
     struct Case {
         const char* written;
@@ -94,6 +98,14 @@ TEST(Json, ADateIsReadAtItsInstantAndAtTheWallTimeOfTheMachinesZone) {
         EXPECT_EQ(Json::Write(value), QJsonValue(written));
     }
     EXPECT_FALSE(Json::Read<QDateTime>(QJsonValue::Null).isValid());
+
+    // A change of zone during a run is seen, at most a second later.
+    qputenv("TZ", "America/New_York");
+    const QJsonValue written("2026-07-01T16:00:00.000Z");
+    const QDeadlineTimer limit(5000);
+    while (Json::Read<QDateTime>(written).toString("hh:mm") != "12:00" && !limit.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Json::Read<QDateTime>(written).toString("hh:mm"), "12:00");
 }
 
 } // namespace
