@@ -6,8 +6,12 @@ namespace zemko {
 
 PageField::PageField(QObject* attachee)
     : QObject(attachee), item(qobject_cast<QQuickItem*>(attachee)) {
-    if (item)
-        connect(item, &QQuickItem::visibleChanged, this, &PageField::Update);
+    if (!item)
+        return;
+    connect(item, &QQuickItem::visibleChanged, this, &PageField::Update);
+    // A field made before its page is put in the window is offered again once it is there, and
+    // takes the keyboard when that window becomes active.
+    connect(item, &QQuickItem::windowChanged, this, &PageField::Update);
 }
 
 void PageField::SetMain(bool on) {

@@ -73,6 +73,13 @@ QQuickItem* TypingFocus(const Panel* front) {
     return focused;
 }
 
+/// Whether the page's `field` may have the keyboard with `front` in front, once its window is
+/// active.
+bool MayHaveTheKeyboard(const QQuickItem* field, const Panel* front) {
+    return field && field->isVisible() && field->isEnabled() && field->window() &&
+           (!front || InFront(front, field)) && !Covers::IsBehindPage(field);
+}
+
 /// A user types far fewer keys than this while a page opens.
 constexpr size_t kMostHeldKeys = 4096;
 
@@ -320,7 +327,9 @@ bool Popups::HoldsTyping() {
 bool Popups::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
         IsTyping(*static_cast<QKeyEvent*>(event))) {
-        if (HoldsTyping()) {
+        // Once keys are held for a field that waits for its window, those typed after them wait
+        // with them, so that they keep their order.
+        if (HoldsTyping() || (!held.empty() && FieldWaitsForItsWindow())) {
             if (held.size() < kMostHeldKeys)
                 held.emplace_back(event->clone());
             if (!std::exchange(watchingCovers, true))
@@ -351,19 +360,23 @@ void Popups::WithdrawField(QQuickItem* field) {
         waitingField = nullptr;
 }
 
+bool Popups::FieldWaitsForItsWindow() const {
+    const QQuickItem* field = waitingField;
+    return MayHaveTheKeyboard(field, FrontScreen()) && !field->window()->isActive();
+}
+
 void Popups::GiveFieldTheKeys() {
     QQuickItem* field = waitingField;
     Panel* now = FrontScreen();
     // Only an active window has the keyboard; one that becomes active gives it then.
-    if (field && field->isVisible() && field->isEnabled() && field->window() &&
-        field->window()->isActive() && (!now || InFront(now, field)) &&
-        !Covers::IsBehindPage(field)) {
+    if (MayHaveTheKeyboard(field, now) && field->window()->isActive()) {
         waitingField = nullptr;
         field->forceActiveFocus();
     }
-    // Held until the screen that holds them has gone; then they go into the field that has the
-    // keyboard, which may have taken it before that screen had gone, or nowhere.
-    if (held.empty() || HoldsTyping())
+    // Held until the screen that holds them has gone, and while the field that is to have them
+    // waits for its window; then they go into the field that has the keyboard, which may have
+    // taken it before that screen had gone, or nowhere.
+    if (held.empty() || HoldsTyping() || FieldWaitsForItsWindow())
         return;
     const std::vector<std::unique_ptr<QEvent>> keys = std::exchange(held, {});
     if (QQuickItem* typing = TypingFocus(now)) {

@@ -122,6 +122,10 @@ private:
     static bool HoldsTyping();
     /// Gives the keyboard to the field that waits for it, if it can have it now.
     void GiveFieldTheKeys();
+    /// Whether the field that waits for the keyboard could have it now but for its window, which
+    /// has not become active yet: a press on a window that is not active makes it so a moment
+    /// later, after the keys typed just after the press have come.
+    bool FieldWaitsForItsWindow() const;
 
     QList<QPointer<UIPopup>> queue;
     /// Those that wait for the queue to empty, in order.

@@ -364,6 +364,40 @@ TEST_F(SceneTest, WhatIsTypedWhileAViewThatStandsForThePageGoesGoesIntoThePagesF
     EXPECT_EQ(Stage::Ins().Window()->activeFocusItem(), field);
 }
 
+// A press on a window that is not active makes it active only after the keys typed just after it
+// have come. What is held while the splash goes, and what is typed once it has gone, wait for the
+// window and go into the page's field in the order they were typed.
+TEST_F(SceneTest, WhatIsTypedBeforeTheWindowIsActiveWaitsForItInOrder) {
+    const std::unique_ptr<QQuickItem> page(Load(R"(Item {
+        anchors.fill: parent
+        TextField { objectName: "field"; PageField.main: true }
+        UIView { objectName: "splash"; holdsTyping: true; shownAtStart: true; anchors.fill: parent }
+    })"));
+    auto* field = page->findChild<QQuickItem*>("field");
+    auto* splash = qobject_cast<Panel*>(page->findChild<QQuickItem*>("splash"));
+    Advance(1);
+    QWindow other;
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(Eventually([] { return !Stage::Ins().Window()->isActive(); }));
+    splash->AnimateOut();
+    Frames();
+    ASSERT_EQ(splash->CurrentPhase(), Panel::Phase::Hiding);
+    for (const char key : {'h', 'i'})
+        QTest::keyClick(Stage::Ins().Window(), key);
+    Advance(1);
+    ASSERT_EQ(splash->CurrentPhase(), Panel::Phase::Hidden);
+    QTest::keyClick(Stage::Ins().Window(), 'm');
+    EXPECT_EQ(field->property("text").toString(), "");
+
+    Stage::Ins().Window()->requestActivate();
+    ASSERT_TRUE(Eventually([] { return Stage::Ins().Window()->isActive(); }));
+    EXPECT_EQ(field->property("text").toString(), "him");
+    QTest::keyClick(Stage::Ins().Window(), 'o');
+    EXPECT_EQ(field->property("text").toString(), "himo");
+    EXPECT_EQ(Stage::Ins().Window()->activeFocusItem(), field);
+}
+
 // The screens are taken from the panels that exist, not from a walk of the scene: those open in
 // the stage come back to front as they are drawn, whatever order they were made in, and one that
 // has gone, is hidden or lies outside the stage is not among them.
