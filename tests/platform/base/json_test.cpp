@@ -78,7 +78,7 @@ TEST(Json, ParsesAnyValueAndRefusesTheRest) {
         EXPECT_THROW(Json::Parse(broken), Json::ParseError) << broken;
 }
 
-// Each test runs in a program of its own, and the zone is taken at the first date read.
+// Each test runs in a program of its own: TZ is set here before the first date that it reads.
 TEST(Json, ADateIsReadAtItsInstantInTheMachinesZoneAndFollowsItsChange) {
     qputenv("TZ", "Europe/Berlin");
     struct Case {
